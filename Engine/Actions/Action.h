@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Base/Ref.h"
+
+#include <string>
+
+namespace cocos2d {
+
+class Node;
+
+// Something that changes a node over time, run by the action manager.
+class Action : public Ref
+{
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    ~Action() override;
+
+    virtual std::string description() const;
+    // Copies and reversals exist only where an action defines them.
+    virtual Action* clone() const;
+    virtual Action* reverse() const;
+    virtual bool isDone() const;
+    virtual void startWithTarget(Node* target);
+    // Ends the action early or at its end; the target is forgotten.
+    virtual void stop();
+    // Advances by dt seconds of frame time.
+    virtual void step(float dt);
+    // Applies the state at a fraction of the duration, 0 to 1.
+    virtual void update(float time);
+
+    Node* getTarget() const { return _target; }
+    void setTarget(Node* target) { _target = target; }
+    Node* getOriginalTarget() const { return _originalTarget; }
+    void setOriginalTarget(Node* originalTarget) { _originalTarget = originalTarget; }
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
+
+protected:
+    Action();
+
+    Node* _originalTarget;
+    Node* _target;
+    int _tag;
+};
+
+} // namespace cocos2d

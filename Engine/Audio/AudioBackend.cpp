@@ -1,0 +1,11 @@
+#include "Audio/AudioBackend.h"
+
+namespace cocos2d {
+namespace experimental {
+
+AudioBackend::~AudioBackend() {}
+
+void AudioBackend::update() {}
+
+} // namespace experimental
+} // namespace cocos2d

@@ -1,0 +1,175 @@
+#include "Audio/AudioEngine.h"
+
+#include "Audio/NullAudioBackend.h"
+#include "Platform/FileUtils.h"
+
+#include <vector>
+
+namespace cocos2d {
+namespace experimental {
+
+namespace {
+AudioBackend* s_backend = nullptr;
+int s_nextAudioID = 0;
+} // namespace
+
+std::map<int, AudioEngine::Sound>& AudioEngine::sounds()
+{
+    // Never destroyed: the game's static data may still stop sounds while the process exits.
+    static std::map<int, Sound>* playing = new std::map<int, Sound>();
+    return *playing;
+}
+
+AudioBackend* AudioEngine::getBackend()
+{
+    if (s_backend == nullptr)
+    {
+        s_backend = new NullAudioBackend();
+    }
+    return s_backend;
+}
+
+void AudioEngine::setBackend(AudioBackend* backend)
+{
+    stopAll();
+    delete s_backend;
+    s_backend = backend;
+}
+
+void AudioEngine::end()
+{
+    setBackend(nullptr);
+}
+
+int AudioEngine::play2d(const std::string& filePath, bool loop, float volume)
+{
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filePath);
+    if (fullPath.empty())
+    {
+        return INVALID_AUDIO_ID;
+    }
+    int audioID = s_nextAudioID++;
+    if (!getBackend()->play(audioID, fullPath, loop, volume))
+    {
+        return INVALID_AUDIO_ID;
+    }
+    sounds()[audioID] = Sound{filePath, volume, false, nullptr};
+    return audioID;
+}
+
+void AudioEngine::setFinishCallback(int audioID, const std::function<void(int, const std::string&)>& callback)
+{
+    auto found = sounds().find(audioID);
+    if (found != sounds().end())
+    {
+        found->second.finishCallback = callback;
+    }
+}
+
+void AudioEngine::setVolume(int audioID, float volume)
+{
+    auto found = sounds().find(audioID);
+    if (found != sounds().end() && found->second.volume != volume)
+    {
+        found->second.volume = volume;
+        getBackend()->setVolume(audioID, volume);
+    }
+}
+
+float AudioEngine::getVolume(int audioID)
+{
+    auto found = sounds().find(audioID);
+    return found != sounds().end() ? found->second.volume : 0.0f;
+}
+
+void AudioEngine::pause(int audioID)
+{
+    auto found = sounds().find(audioID);
+    if (found != sounds().end() && !found->second.paused)
+    {
+        found->second.paused = true;
+        getBackend()->pause(audioID);
+    }
+}
+
+void AudioEngine::pauseAll()
+{
+    for (auto& entry : sounds())
+    {
+        pause(entry.first);
+    }
+}
+
+void AudioEngine::resume(int audioID)
+{
+    auto found = sounds().find(audioID);
+    if (found != sounds().end() && found->second.paused)
+    {
+        found->second.paused = false;
+        getBackend()->resume(audioID);
+    }
+}
+
+void AudioEngine::resumeAll()
+{
+    for (auto& entry : sounds())
+    {
+        resume(entry.first);
+    }
+}
+
+void AudioEngine::stop(int audioID)
+{
+    auto found = sounds().find(audioID);
+    if (found != sounds().end())
+    {
+        sounds().erase(found);
+        getBackend()->stop(audioID);
+    }
+}
+
+void AudioEngine::stopAll()
+{
+    std::vector<int> ids;
+    for (auto& entry : sounds())
+    {
+        ids.push_back(entry.first);
+    }
+    for (int audioID : ids)
+    {
+        stop(audioID);
+    }
+}
+
+bool AudioEngine::isPlaying(int audioID)
+{
+    auto found = sounds().find(audioID);
+    return found != sounds().end() && !found->second.paused;
+}
+
+void AudioEngine::update()
+{
+    if (s_backend != nullptr)
+    {
+        s_backend->update();
+    }
+}
+
+void AudioEngine::onSoundFinished(int audioID)
+{
+    auto found = sounds().find(audioID);
+    if (found == sounds().end())
+    {
+        return;
+    }
+    // Forgotten before the call: the callback often starts the next sound.
+    Sound finished = found->second;
+    sounds().erase(found);
+    if (finished.finishCallback)
+    {
+        finished.finishCallback(audioID, finished.filePath);
+    }
+}
+
+} // namespace experimental
+} // namespace cocos2d

@@ -1,0 +1,235 @@
+#include "Base/Director.h"
+
+#include "Actions/ActionManager.h"
+#include "Audio/AudioEngine.h"
+#include "Base/AffineTransform.h"
+#include "Base/PoolManager.h"
+#include "Base/Scheduler.h"
+#include "Input/EventDispatcher.h"
+#include "Platform/GLView.h"
+#include "Renderer/Renderer.h"
+#include "Scene/Scene.h"
+
+namespace cocos2d {
+
+namespace {
+// Zero-initialised before any constructor runs, so static data of the game
+// may ask for the director during start-up.
+Director* s_director = nullptr;
+} // namespace
+
+Director* Director::getInstance()
+{
+    if (s_director == nullptr)
+    {
+        s_director = new Director();
+    }
+    return s_director;
+}
+
+Director::Director()
+    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
+      _nullRenderer(new Renderer()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _invalid(false), _displayStats(false),
+      _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
+{
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+}
+
+Director::~Director()
+{
+    // The director lives for the whole process; this is never reached in practice.
+    delete _nullRenderer;
+}
+
+void Director::runWithScene(Scene* scene)
+{
+    if (scene == nullptr || scene == _runningScene)
+    {
+        return;
+    }
+    scene->retain();
+    Scene* previous = _runningScene;
+    _runningScene = scene;
+    _ended = false;
+    _purgeInNextLoop = false;
+    if (previous != nullptr)
+    {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        previous->cleanup();
+        previous->release();
+    }
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene == nullptr)
+    {
+        return;
+    }
+    scene->retain();
+    CC_SAFE_RELEASE(_nextScene);
+    _nextScene = scene;
+}
+
+void Director::enterNextScene()
+{
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    runWithScene(next);
+    next->release();
+}
+
+void Director::end()
+{
+    _purgeInNextLoop = true;
+}
+
+void Director::setAnimationInterval(float interval)
+{
+    if (interval > 0.0f)
+    {
+        _animationInterval = interval;
+    }
+}
+
+void Director::startAnimation()
+{
+    _invalid = false;
+    // The pause is not frame time.
+    _hasLastFrameTime = false;
+}
+
+void Director::stopAnimation()
+{
+    _invalid = true;
+}
+
+Size Director::getWinSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getDesignResolutionSize() : Size::ZERO;
+}
+
+Size Director::getVisibleSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleSize() : Size::ZERO;
+}
+
+Vec2 Director::getVisibleOrigin() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
+}
+
+Vec2 Director::convertToGL(const Vec2& uiPoint) const
+{
+    return _openGLView != nullptr ? _openGLView->convertFrameToDesign(uiPoint) : uiPoint;
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const
+{
+    return _openGLView != nullptr ? _openGLView->convertDesignToFrame(glPoint) : glPoint;
+}
+
+Renderer* Director::getRenderer() const
+{
+    Renderer* backend = _openGLView != nullptr ? _openGLView->getRenderer() : nullptr;
+    return backend != nullptr ? backend : _nullRenderer;
+}
+
+void Director::setOpenGLView(GLView* openGLView)
+{
+    if (openGLView == _openGLView)
+    {
+        return;
+    }
+    CC_SAFE_RETAIN(openGLView);
+    CC_SAFE_RELEASE(_openGLView);
+    _openGLView = openGLView;
+}
+
+void Director::mainLoop()
+{
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    float dt = 0.0f;
+    if (_hasLastFrameTime)
+    {
+        dt = std::chrono::duration<float>(now - _lastFrameTime).count();
+    }
+    _lastFrameTime = now;
+    _hasLastFrameTime = true;
+    mainLoop(dt);
+}
+
+void Director::mainLoop(float dt)
+{
+    if (_purgeInNextLoop)
+    {
+        _purgeInNextLoop = false;
+        purge();
+    }
+    else if (!_invalid)
+    {
+        drawScene(dt);
+    }
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+void Director::drawScene(float dt)
+{
+    if (_nextScene != nullptr)
+    {
+        enterNextScene();
+    }
+    _deltaTime = dt;
+    _scheduler->update(dt);
+    // Sounds that ended are reported here, on the main thread.
+    experimental::AudioEngine::update();
+    Renderer* renderer = getRenderer();
+    renderer->beginFrame();
+    if (_runningScene != nullptr)
+    {
+        _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+    }
+    renderer->endFrame();
+    if (_openGLView != nullptr)
+    {
+        _openGLView->swapBuffers();
+        _openGLView->pollEvents();
+    }
+    ++_totalFrames;
+}
+
+void Director::purge()
+{
+    if (_runningScene != nullptr)
+    {
+        Scene* scene = _runningScene;
+        _runningScene = nullptr;
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        scene->cleanup();
+        scene->release();
+    }
+    CC_SAFE_RELEASE_NULL(_nextScene);
+    // Whatever was registered refers to objects that the end of the run may destroy.
+    _scheduler->unscheduleAll();
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+    if (_openGLView != nullptr)
+    {
+        GLView* view = _openGLView;
+        _openGLView = nullptr;
+        view->end();
+        view->release();
+    }
+    _hasLastFrameTime = false;
+    // A later run starts animating, whatever this one left.
+    _invalid = false;
+    _ended = true;
+}
+
+} // namespace cocos2d

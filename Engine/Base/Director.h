@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Base/Ref.h"
+#include "Base/Size.h"
+#include "Base/Vec2.h"
+
+#include <chrono>
+
+namespace cocos2d {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+
+// Runs the frames. One frame: the scheduler advances (actions first, then
+// per-frame updates, then timed callbacks), the running scene is drawn, the
+// window's input is delivered, and the autorelease pool is emptied.
+// mainLoop() measures the frame time; mainLoop(dt) steps by a chosen time,
+// for tests and headless runs.
+class Director : public Ref
+{
+public:
+    static Director* getInstance();
+
+    // Takes effect at once: the scene enters and becomes the running scene.
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene; }
+    // Ends at the next frame: the scene leaves, the view closes, every
+    // callback, action and listener is dropped, and isEnded() becomes true.
+    void end();
+    bool isEnded() const { return _ended; }
+
+    void setAnimationInterval(float interval);
+    float getAnimationInterval() const { return _animationInterval; }
+    // While stopped, frames neither advance nor draw.
+    void startAnimation();
+    void stopAnimation();
+    bool isAnimationStopped() const { return _invalid; }
+
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    // Window pixels (origin upper left) to design coordinates, and back.
+    Vec2 convertToGL(const Vec2& uiPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    Scheduler* getScheduler() const { return _scheduler; }
+    ActionManager* getActionManager() const { return _actionManager; }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    Renderer* getRenderer() const;
+
+    void setOpenGLView(GLView* openGLView);
+    GLView* getOpenGLView() const { return _openGLView; }
+
+    void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
+    bool isDisplayStats() const { return _displayStats; }
+
+    float getDeltaTime() const { return _deltaTime; }
+    unsigned int getTotalFrames() const { return _totalFrames; }
+
+    void mainLoop();
+    void mainLoop(float dt);
+
+private:
+    Director();
+    ~Director() override;
+
+    void enterNextScene();
+    void drawScene(float dt);
+    void purge();
+
+    Scheduler* _scheduler;
+    ActionManager* _actionManager;
+    EventDispatcher* _eventDispatcher;
+    Renderer* _nullRenderer;
+    GLView* _openGLView;
+    Scene* _runningScene;
+    Scene* _nextScene;
+    float _animationInterval;
+    float _deltaTime;
+    unsigned int _totalFrames;
+    bool _invalid;
+    bool _displayStats;
+    bool _purgeInNextLoop;
+    bool _ended;
+    bool _hasLastFrameTime;
+    std::chrono::steady_clock::time_point _lastFrameTime;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+// Resource lookup and the few file operations the game needs. Relative names
+// are looked up in the search paths, in order, then in the resource root.
+class FileUtils
+{
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // The resource root, always ending in "/". Defaults to the "Resources"
+    // folder beside the executable.
+    const std::string& getDefaultResourceRootPath() const { return _defaultResRootPath; }
+    void setDefaultResourceRootPath(const std::string& path);
+
+    // Relative entries are taken below the resource root at lookup time, so
+    // the order of setting the root and the paths does not matter.
+    void setSearchPaths(const std::vector<std::string>& searchPaths);
+    void addSearchPath(const std::string& path, bool front = false);
+    // The resolved folders in lookup order, each ending in "/"; the resource
+    // root is the last one.
+    std::vector<std::string> getSearchPaths() const;
+
+    // The full path of an existing file, or empty when no search path has it.
+    // An absolute name is returned unchanged when the file exists.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dirPath) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    // The per-user folder for saves, ending in "/"; created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& writablePath);
+    // The per-user folder for an environment, without touching the disk.
+    // configHome and home may be null (unset).
+    static std::string writablePathFor(const char* configHome, const char* home,
+                                       const std::string& executableName);
+    // The executable's file name, without its folder.
+    static std::string getExecutableName();
+    // The folder holding the executable, ending in "/".
+    static std::string getExecutableDirectory();
+
+    // Creates the folder and every missing parent; true when it exists after.
+    bool createDirectory(const std::string& dirPath);
+    bool removeFile(const std::string& filepath);
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
+    bool renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName);
+
+    // The whole file, byte for byte; empty when it is missing or unreadable.
+    std::string getStringFromFile(const std::string& filename) const;
+    bool writeStringToFile(const std::string& data, const std::string& fullPath);
+
+private:
+    FileUtils();
+
+    std::string resolveSearchPath(const std::string& searchPath) const;
+    std::string findInSearchPaths(const std::string& name, bool wantDirectory) const;
+
+    std::string _defaultResRootPath;
+    std::vector<std::string> _searchPaths;
+    mutable std::string _writablePath;
+};
+
+} // namespace cocos2d

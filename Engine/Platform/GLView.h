@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Base/Rect.h"
+#include "Base/Ref.h"
+#include "Base/Size.h"
+#include "Base/Vec2.h"
+#include "Input/EventKeyboard.h"
+#include "Platform/GLContextAttrs.h"
+#include "Platform/ResolutionPolicy.h"
+
+#include <map>
+#include <string>
+
+namespace cocos2d {
+
+class Renderer;
+class Touch;
+
+// The window the game draws into, behind one interface: a backend derives
+// and feeds the window system's input to the handle* functions, which turn
+// it into engine events. The design resolution maps window pixels to the
+// coordinates the scene is laid out in.
+class GLView : public Ref
+{
+public:
+    // Custom events sent through the director's dispatcher.
+    static const std::string EVENT_WINDOW_RESIZED;
+    static const std::string EVENT_WINDOW_FOCUSED;
+    static const std::string EVENT_WINDOW_UNFOCUSED;
+
+    static void setGLContextAttrs(GLContextAttrs& glContextAttrs);
+    static GLContextAttrs getGLContextAttrs();
+
+    ~GLView() override;
+
+    // Closes the window; the view is not used afterwards.
+    virtual void end() = 0;
+    virtual bool isOpenGLReady() = 0;
+    virtual void swapBuffers() = 0;
+    // Delivers the input that arrived since the last frame.
+    virtual void pollEvents();
+    // True once the user asked to close the window.
+    virtual bool windowShouldClose();
+    // The backend's drawing, or null for none.
+    virtual Renderer* getRenderer();
+
+    virtual void setFrameSize(float width, float height);
+    virtual Size getFrameSize() const { return _screenSize; }
+    virtual void setFrameZoomFactor(float zoomFactor) { _frameZoomFactor = zoomFactor; }
+    virtual float getFrameZoomFactor() const { return _frameZoomFactor; }
+    virtual void setCursorVisible(bool) {}
+
+    virtual void setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy);
+    virtual const Size& getDesignResolutionSize() const { return _designResolutionSize; }
+    ResolutionPolicy getResolutionPolicy() const { return _resolutionPolicy; }
+    // The part of the design area that the window shows.
+    virtual Size getVisibleSize() const;
+    virtual Vec2 getVisibleOrigin() const;
+    Rect getVisibleRect() const;
+    // Where the design area lands in the window, in pixels from the lower left.
+    const Rect& getViewPortRect() const { return _viewPortRect; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    void setViewName(const std::string& viewname) { _viewName = viewname; }
+    const std::string& getViewName() const { return _viewName; }
+
+    // Window pixels (origin upper left) to design coordinates (origin lower left), and back.
+    Vec2 convertFrameToDesign(const Vec2& framePoint) const;
+    Vec2 convertDesignToFrame(const Vec2& designPoint) const;
+
+    // Input from the window system, in window pixels.
+    void handleTouchBegin(int id, float x, float y);
+    void handleTouchMove(int id, float x, float y);
+    void handleTouchEnd(int id, float x, float y);
+    void handleTouchCancel(int id, float x, float y);
+    // scrollY is positive when the wheel turns towards the user.
+    void handleMouseScroll(float x, float y, float scrollX, float scrollY);
+    void handleKey(EventKeyboard::KeyCode keyCode, bool pressed);
+    void handleFocus(bool focused);
+
+protected:
+    GLView();
+
+    void updateDesignResolutionSize();
+
+    Size _screenSize;
+    Size _designResolutionSize;
+    Rect _viewPortRect;
+    float _scaleX;
+    float _scaleY;
+    float _frameZoomFactor;
+    ResolutionPolicy _resolutionPolicy;
+    std::string _viewName;
+
+private:
+    enum class TouchPhase
+    {
+        BEGAN,
+        MOVED,
+        ENDED,
+        CANCELLED
+    };
+    void handleTouch(TouchPhase phase, int id, float x, float y);
+
+    std::map<int, Touch*> _activeTouches;
+};
+
+} // namespace cocos2d

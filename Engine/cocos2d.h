@@ -1,0 +1,58 @@
+#pragma once
+
+// Umbrella header of the engine layer.
+
+#include "Base/AffineTransform.h"
+#include "Base/AutoreleasePool.h"
+#include "Base/Color3B.h"
+#include "Base/Color4B.h"
+#include "Base/Color4F.h"
+#include "Base/Director.h"
+#include "Base/Macros.h"
+#include "Base/PoolManager.h"
+#include "Base/Rect.h"
+#include "Base/Ref.h"
+#include "Base/Scheduler.h"
+#include "Base/Size.h"
+#include "Base/Vec2.h"
+#include "Base/Vector.h"
+
+#include "Actions/Action.h"
+#include "Actions/ActionInstant.h"
+#include "Actions/ActionInterval.h"
+#include "Actions/ActionManager.h"
+#include "Actions/CallFunc.h"
+#include "Actions/DelayTime.h"
+#include "Actions/FiniteTimeAction.h"
+#include "Actions/MoveTo.h"
+#include "Actions/Sequence.h"
+
+#include "Audio/AudioBackend.h"
+#include "Audio/AudioEngine.h"
+#include "Audio/NullAudioBackend.h"
+
+#include "Input/Event.h"
+#include "Input/EventCustom.h"
+#include "Input/EventDispatcher.h"
+#include "Input/EventKeyboard.h"
+#include "Input/EventListener.h"
+#include "Input/EventListenerCustom.h"
+#include "Input/EventListenerKeyboard.h"
+#include "Input/EventListenerMouse.h"
+#include "Input/EventListenerTouchOneByOne.h"
+#include "Input/EventMouse.h"
+#include "Input/EventTouch.h"
+#include "Input/Touch.h"
+
+#include "Platform/Application.h"
+#include "Platform/Desktop/GLViewImpl.h"
+#include "Platform/FileUtils.h"
+#include "Platform/GLContextAttrs.h"
+#include "Platform/GLView.h"
+#include "Platform/Null/NullGLView.h"
+#include "Platform/ResolutionPolicy.h"
+
+#include "Renderer/Renderer.h"
+
+#include "Scene/Node.h"
+#include "Scene/Scene.h"

@@ -1,0 +1,121 @@
+#include "Platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+using cocos2d::FileUtils;
+
+namespace {
+
+TEST(FileUtilsWritablePath, FollowsTheEnvironment)
+{
+    struct Case
+    {
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/ann", "/xdg/Galdmere/"},
+        {"/xdg/", "/home/ann", "/xdg/Galdmere/"},
+        {nullptr, "/home/ann", "/home/ann/.config/Galdmere/"},
+        {"", "/home/ann", "/home/ann/.config/Galdmere/"},
+        {nullptr, nullptr, "./.config/Galdmere/"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(FileUtils::writablePathFor(c.configHome, c.home, "Galdmere"), c.expected);
+    }
+}
+
+TEST(FileUtilsWritablePath, NamedAfterThisExecutableAndEndsInASlash)
+{
+    EXPECT_EQ(FileUtils::getExecutableName(), "TestEngine");
+    std::string directory = FileUtils::getExecutableDirectory();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.back(), '/');
+    EXPECT_EQ(FileUtils::getInstance()->getDefaultResourceRootPath(), directory + "Resources/");
+}
+
+class FileUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/engine-fileutils-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        _root = std::string(pattern) + "/";
+        _files = FileUtils::getInstance();
+        _savedRoot = _files->getDefaultResourceRootPath();
+        _files->setDefaultResourceRootPath(_root);
+    }
+
+    void TearDown() override
+    {
+        _files->setSearchPaths({});
+        _files->setDefaultResourceRootPath(_savedRoot);
+        std::string command = "rm -rf '" + _root + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    std::string _root;
+    std::string _savedRoot;
+    FileUtils* _files = nullptr;
+};
+
+TEST_F(FileUtilsTest, WritesReadsRenamesAndRemovesByteForByte)
+{
+    const std::string folder = _root + "a/b/c";
+    ASSERT_TRUE(_files->createDirectory(folder));
+    EXPECT_TRUE(_files->isDirectoryExist(folder));
+    EXPECT_FALSE(_files->isFileExist(folder));
+
+    const std::string data("line\r\n\0\xff tail", 13);
+    const std::string path = folder + "/Progress.sav";
+    ASSERT_TRUE(_files->writeStringToFile(data, path));
+    EXPECT_EQ(_files->getStringFromFile(path), data);
+
+    ASSERT_TRUE(_files->renameFile(folder, "Progress.sav", "Slot.sav"));
+    EXPECT_FALSE(_files->isFileExist(path));
+    ASSERT_TRUE(_files->renameFile(folder + "/Slot.sav", path));
+    EXPECT_EQ(_files->getStringFromFile(path), data);
+
+    EXPECT_TRUE(_files->removeFile(path));
+    EXPECT_FALSE(_files->isFileExist(path));
+    EXPECT_EQ(_files->getStringFromFile(path), "");
+    EXPECT_FALSE(_files->removeFile(path));
+    EXPECT_FALSE(_files->renameFile(path, path + ".moved"));
+    EXPECT_FALSE(_files->writeStringToFile(data, _root + "missing/folder/file"));
+}
+
+TEST_F(FileUtilsTest, RelativeNamesAreFoundInSearchPathOrderThenTheRoot)
+{
+    ASSERT_TRUE(_files->createDirectory(_root + "Assets/1920x1080/Scenes"));
+    ASSERT_TRUE(_files->createDirectory(_root + "Data/Scenes"));
+    ASSERT_TRUE(_files->writeStringToFile("data", _root + "Data/Scenes/Main.csb"));
+    ASSERT_TRUE(_files->writeStringToFile("root", _root + "Only.txt"));
+    _files->setSearchPaths({"Assets/1920x1080", "Data"});
+
+    EXPECT_EQ(_files->fullPathForFilename("Scenes/Main.csb"), _root + "Data/Scenes/Main.csb");
+    ASSERT_TRUE(_files->writeStringToFile("assets", _root + "Assets/1920x1080/Scenes/Main.csb"));
+    EXPECT_EQ(_files->getStringFromFile("Scenes/Main.csb"), "assets");
+    EXPECT_EQ(_files->getStringFromFile("Only.txt"), "root");
+    EXPECT_TRUE(_files->isDirectoryExist("Scenes"));
+    EXPECT_FALSE(_files->isFileExist("Scenes/Missing.csb"));
+    EXPECT_EQ(_files->fullPathForFilename("Scenes/Missing.csb"), "");
+    EXPECT_EQ(_files->fullPathForFilename(""), "");
+
+    std::vector<std::string> resolved = _files->getSearchPaths();
+    EXPECT_EQ(resolved, (std::vector<std::string>{_root + "Assets/1920x1080/", _root + "Data/", _root}));
+}
+
+TEST_F(FileUtilsTest, SetWritablePathIsUsedAsGivenWithATrailingSlash)
+{
+    _files->setWritablePath(_root + "saves");
+    EXPECT_EQ(_files->getWritablePath(), _root + "saves/");
+}
+
+} // namespace
