@@ -1,0 +1,679 @@
+#include "SaveData/SaveDataFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "Platform/FileUtils.h"
+#include "Utils/Utils.h"
+
+namespace
+{
+// Deeper chunks are skipped on reading, so an edited file cannot exhaust the stack. The game's
+// trees are a handful of levels deep.
+const int MaxChunkDepth = 64;
+const std::size_t NoPosition = static_cast<std::size_t>(-1);
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void WriteIndent(std::string& text, int depth)
+{
+    text.append(static_cast<std::size_t>(depth) * 2, ' ');
+}
+
+void WriteFileRecursive(std::string& text, const ISaveDataElement* first, int depth)
+{
+    for (const ISaveDataElement* element = first; element != nullptr; element = element->GetNext())
+    {
+        WriteIndent(text, depth);
+        text += element->GetName();
+        if (element->GetType() != SAVE_DATA_TYPE_SIMPLE)
+        {
+            text += " = ";
+        }
+        switch (element->GetType())
+        {
+        case SAVE_DATA_TYPE_BOOL:
+            text += static_cast<const CSaveDataElement<bool>*>(element)->GetValue() ? "true" : "false";
+            break;
+        case SAVE_DATA_TYPE_INT:
+            text += std::to_string(static_cast<const CSaveDataElement<int>*>(element)->GetValue());
+            break;
+        case SAVE_DATA_TYPE_STRING:
+            text += '"';
+            text += static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+            text += '"';
+            break;
+        case SAVE_DATA_TYPE_CHUNK:
+        {
+            const CSaveData* chunk = static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue();
+            text += '\n';
+            WriteIndent(text, depth);
+            text += "{\n";
+            if (chunk != nullptr)
+            {
+                WriteFileRecursive(text, chunk->GetNextElement(nullptr), depth + 1);
+            }
+            text += '\n';
+            WriteIndent(text, depth);
+            text += '}';
+            break;
+        }
+        default:
+            // Floats have no text form: the value stays empty and the reader skips the element.
+            break;
+        }
+        if (element->GetNext() != nullptr)
+        {
+            text += ",\n";
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool IsBlank(char character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+// Removes blanks outside double quotes, compacting the buffer in place; returns the new size.
+std::size_t TrimBuffer(char* buffer, std::size_t size)
+{
+    bool inQuotes = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const char character = buffer[i];
+        if (character == '"')
+        {
+            inQuotes = !inQuotes;
+        }
+        else if (!inQuotes && IsBlank(character))
+        {
+            continue;
+        }
+        buffer[kept++] = character;
+    }
+    return kept;
+}
+
+bool CompareBuffer(const char* text, std::size_t size, const char* word)
+{
+    const std::size_t wordSize = std::strlen(word);
+    return size == wordSize && std::memcmp(text, word, size) == 0;
+}
+
+// A name the writer could have written: not empty, and nothing that would change the
+// structure of the file when written back.
+bool ReadName(const char* text, std::size_t size, std::string& name)
+{
+    if (size == 0)
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        if (text[i] == '"' || text[i] == '{' || text[i] == '}')
+        {
+            return false;
+        }
+    }
+    name.assign(text, size);
+    return true;
+}
+
+int32_t ReadTypeFromValue(const char* value, std::size_t size)
+{
+    if (size == 0)
+    {
+        return SAVE_DATA_TYPE_FLOAT;
+    }
+    if (value[0] == '"')
+    {
+        return SAVE_DATA_TYPE_STRING;
+    }
+    if (CompareBuffer(value, size, "true") || CompareBuffer(value, size, "false"))
+    {
+        return SAVE_DATA_TYPE_BOOL;
+    }
+    const std::size_t firstDigit = value[0] == '-' ? 1 : 0;
+    if (firstDigit == size)
+    {
+        return SAVE_DATA_TYPE_FLOAT;
+    }
+    for (std::size_t i = firstDigit; i < size; ++i)
+    {
+        if (value[i] < '0' || value[i] > '9')
+        {
+            return SAVE_DATA_TYPE_FLOAT;
+        }
+    }
+    return SAVE_DATA_TYPE_INT;
+}
+
+// False for a number outside the 32-bit signed range.
+bool ReadIntValue(const char* value, std::size_t size, int& result)
+{
+    const bool negative = value[0] == '-';
+    const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+    int64_t magnitude = 0;
+    for (std::size_t i = negative ? 1 : 0; i < size; ++i)
+    {
+        magnitude = magnitude * 10 + (value[i] - '0');
+        if (magnitude > limit)
+        {
+            return false;
+        }
+    }
+    result = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+// A quoted text with no double quote inside: a lone or stray quote is not a text, and keeping
+// one would unbalance the quotes of the next save.
+bool ReadStringValue(const char* value, std::size_t size, std::string& result)
+{
+    if (size < 2 || value[size - 1] != '"' || std::memchr(value + 1, '"', size - 2) != nullptr)
+    {
+        return false;
+    }
+    result.assign(value + 1, size - 2);
+    return true;
+}
+
+bool ReadBoolValue(const char* value, std::size_t size)
+{
+    return CompareBuffer(value, size, "true");
+}
+
+// The index of the "}" that closes the "{" just before `start`, or `size` when it never closes.
+std::size_t GetObjectEndIndex(const char* text, std::size_t start, std::size_t size)
+{
+    bool inQuotes = false;
+    std::size_t open = 0;
+    for (std::size_t i = start; i < size; ++i)
+    {
+        const char character = text[i];
+        if (character == '"')
+        {
+            inQuotes = !inQuotes;
+        }
+        else if (inQuotes)
+        {
+            continue;
+        }
+        else if (character == '{')
+        {
+            ++open;
+        }
+        else if (character == '}')
+        {
+            if (open == 0)
+            {
+                return i;
+            }
+            --open;
+        }
+    }
+    return size;
+}
+
+// The chunk being read. Lookups of long chunks go through an index of the first element of each
+// name, so that the reader's find-or-create stays linear however many elements a chunk holds.
+class CChunkReader
+{
+public:
+    explicit CChunkReader(CSaveData& chunk) : _chunk(chunk), _count(chunk.GetElementCount()) {}
+
+    ISaveDataElement* Find(const std::string& name)
+    {
+        if (_count < IndexedChunkSize)
+        {
+            return _chunk.FindElement(name);
+        }
+        if (_first.empty())
+        {
+            for (ISaveDataElement* element = _chunk.GetNextElement(nullptr); element != nullptr;
+                 element = element->GetNext())
+            {
+                _first.emplace(element->GetName(), element);
+            }
+        }
+        const auto found = _first.find(name);
+        return found == _first.end() ? nullptr : found->second;
+    }
+
+    void Push(ISaveDataElement* element)
+    {
+        _chunk.PushElement(element);
+        ++_count;
+        if (!_first.empty())
+        {
+            _first.emplace(element->GetName(), element);
+        }
+    }
+
+    template <typename T>
+    void Store(const std::string& name, const T& value)
+    {
+        ISaveDataElement* element = Find(name);
+        if (element == nullptr)
+        {
+            Push(new CSaveDataElement<T>(name, value));
+        }
+        else if (element->GetType() == SSaveDataTypeOf<T>::code)
+        {
+            static_cast<CSaveDataElement<T>*>(element)->SetValue(value);
+        }
+    }
+
+private:
+    // Below this size a linear search is cheaper than building the index.
+    static const uint32_t IndexedChunkSize = 32;
+
+    CSaveData& _chunk;
+    uint32_t _count;
+    std::unordered_map<std::string, ISaveDataElement*> _first;
+};
+
+void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth);
+
+void ReadElement(CChunkReader& reader, const char* name, std::size_t nameSize, const char* value,
+                 std::size_t valueSize)
+{
+    std::string elementName;
+    if (!ReadName(name, nameSize, elementName))
+    {
+        return;
+    }
+    switch (ReadTypeFromValue(value, valueSize))
+    {
+    case SAVE_DATA_TYPE_STRING:
+    {
+        std::string text;
+        if (ReadStringValue(value, valueSize, text))
+        {
+            reader.Store(elementName, text);
+        }
+        break;
+    }
+    case SAVE_DATA_TYPE_BOOL:
+        reader.Store(elementName, ReadBoolValue(value, valueSize));
+        break;
+    case SAVE_DATA_TYPE_INT:
+    {
+        int number = 0;
+        if (ReadIntValue(value, valueSize, number))
+        {
+            reader.Store(elementName, number);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// An element's whole text; `equals` is the offset of its "=" or NoPosition.
+void FinishElement(CChunkReader& reader, const char* element, std::size_t size, std::size_t equals)
+{
+    if (equals != NoPosition)
+    {
+        ReadElement(reader, element, equals, element + equals + 1, size - equals - 1);
+        return;
+    }
+    std::string name;
+    if (ReadName(element, size, name) && reader.Find(name) == nullptr)
+    {
+        reader.Push(new CSaveDataSimpleElement(name));
+    }
+}
+
+void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSize, const char* body,
+                     std::size_t bodySize, int depth)
+{
+    std::string chunkName;
+    if (depth > MaxChunkDepth || !ReadName(name, nameSize, chunkName))
+    {
+        return;
+    }
+    ISaveDataElement* existing = reader.Find(chunkName);
+    if (existing != nullptr && existing->GetType() != SAVE_DATA_TYPE_CHUNK)
+    {
+        // The name belongs to a value: the chunk would belong nowhere.
+        return;
+    }
+    CSaveData* chunk = new CSaveData();
+    {
+        CChunkReader nestedReader(*chunk);
+        ReadFileRecursive(nestedReader, body, bodySize, depth);
+    }
+    if (existing == nullptr)
+    {
+        reader.Push(new CSaveDataElement<CSaveData*>(chunkName, chunk));
+    }
+    else
+    {
+        // A later chunk of the same name replaces the earlier one's contents, in its place.
+        static_cast<CSaveDataElement<CSaveData*>*>(existing)->SetValue(chunk);
+    }
+}
+
+// The trimmed text of one chunk's elements, without its braces.
+void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth)
+{
+    std::size_t elementStart = 0;
+    std::size_t equals = NoPosition;
+    bool inQuotes = false;
+    // Set once the element was read as a nested chunk (or skipped): the rest up to "," is ignored.
+    bool elementDone = false;
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const char character = text[i];
+        if (character == '"')
+        {
+            inQuotes = !inQuotes;
+        }
+        else if (inQuotes)
+        {
+            continue;
+        }
+        else if (character == '=' && equals == NoPosition)
+        {
+            equals = i;
+        }
+        else if (character == ',')
+        {
+            if (!elementDone)
+            {
+                FinishElement(reader, text + elementStart, i - elementStart,
+                              equals == NoPosition ? NoPosition : equals - elementStart);
+            }
+            elementStart = i + 1;
+            equals = NoPosition;
+            elementDone = false;
+        }
+        else if (character == '{')
+        {
+            const std::size_t close = GetObjectEndIndex(text, i + 1, size);
+            // A "{" with no name before it, or a second one in the same element, is skipped whole.
+            if (!elementDone && equals != NoPosition)
+            {
+                ReadNestedChunk(reader, text + elementStart, equals - elementStart, text + i + 1, close - i - 1,
+                                depth + 1);
+            }
+            elementDone = true;
+            i = close;
+        }
+    }
+    if (!elementDone && elementStart < size)
+    {
+        FinishElement(reader, text + elementStart, size - elementStart,
+                      equals == NoPosition ? NoPosition : equals - elementStart);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    // Read to the end instead of trusting a seek: a folder or a special file has no real size.
+    char block[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(block, 1, sizeof(block), file)) > 0)
+    {
+        bytes.append(block, count);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
+std::string TemporaryPath(const std::string& path)
+{
+    return path + ".tmp";
+}
+
+#ifdef _WIN32
+
+bool WriteAndFlush(const std::string& path, const std::string& bytes)
+{
+    const int file = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (file < 0)
+    {
+        return false;
+    }
+    std::size_t written = 0;
+    bool ok = true;
+    while (ok && written < bytes.size())
+    {
+        const int count = _write(file, bytes.data() + written, static_cast<unsigned int>(bytes.size() - written));
+        ok = count > 0;
+        written += ok ? static_cast<std::size_t>(count) : 0;
+    }
+    ok = ok && _commit(file) == 0;
+    return _close(file) == 0 && ok;
+}
+
+// The C runtime cannot rename over an existing file: the old file goes first, so a crash
+// between the two steps leaves only the complete temporary file, which Load then takes.
+bool ReplaceFile(const std::string& from, const std::string& to)
+{
+    if (std::remove(to.c_str()) != 0 && errno != ENOENT)
+    {
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void RecoverInterruptedSave(const std::string& path)
+{
+    const std::string temporary = TemporaryPath(path);
+    struct _stat info;
+    if (_stat(path.c_str(), &info) != 0 && _stat(temporary.c_str(), &info) == 0)
+    {
+        std::rename(temporary.c_str(), path.c_str());
+    }
+}
+
+#else
+
+bool WriteAndFlush(const std::string& path, const std::string& bytes)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+    {
+        return false;
+    }
+    std::size_t written = 0;
+    bool ok = true;
+    while (ok && written < bytes.size())
+    {
+        const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        ok = count > 0;
+        written += ok ? static_cast<std::size_t>(count) : 0;
+    }
+    ok = ok && fsync(file) == 0;
+    const int savedErrno = errno;
+    const bool closed = close(file) == 0;
+    if (!ok)
+    {
+        errno = savedErrno;
+    }
+    return ok && closed;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+    {
+        return false;
+    }
+    // Make the rename itself durable; a failure here leaves a good file either way.
+    const std::size_t slash = to.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0)
+    {
+        fsync(directory);
+        close(directory);
+    }
+    return true;
+}
+
+void RecoverInterruptedSave(const std::string&)
+{
+    // rename() replaces atomically here: an interrupted save never removed the old file.
+}
+
+#endif
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`.
+bool WriteFileSafely(const std::string& path, const std::string& bytes)
+{
+    const std::string temporary = TemporaryPath(path);
+    if (WriteAndFlush(temporary, bytes) && ReplaceFile(temporary, path))
+    {
+        return true;
+    }
+    const int error = errno;
+    std::remove(temporary.c_str());
+    std::printf("Save data: could not write \"%s\" (%s); the previous file is kept.\n", path.c_str(),
+                std::strerror(error));
+    std::fflush(stdout);
+    return false;
+}
+} // namespace
+
+CSaveDataFile::CSaveDataFile(const std::string& name) : _encrypted(true), _name(name), _saveData(nullptr)
+{
+    InitFilePath();
+}
+
+CSaveDataFile::CSaveDataFile(const std::string& name, const CSaveData* saveData)
+    : _encrypted(true), _name(name), _saveData(saveData != nullptr ? new CSaveData(*saveData) : nullptr)
+{
+    InitFilePath();
+}
+
+CSaveDataFile::~CSaveDataFile()
+{
+    delete _saveData;
+}
+
+void CSaveDataFile::InitFilePath()
+{
+    _path = GetFilePath(_name);
+}
+
+void CSaveDataFile::Clear()
+{
+    delete _saveData;
+    _saveData = new CSaveData();
+}
+
+bool CSaveDataFile::Load()
+{
+    return Load(_path);
+}
+
+bool CSaveDataFile::Load(const std::string& path)
+{
+    RecoverInterruptedSave(path);
+    std::string bytes;
+    const bool read = ReadWholeFile(path, bytes);
+    Clear();
+    if (!read)
+    {
+        return false;
+    }
+    if (_encrypted)
+    {
+        DecryptBuffer(&bytes[0], bytes.size());
+    }
+    ReadText(&bytes[0], bytes.size(), *_saveData);
+    return true;
+}
+
+bool CSaveDataFile::Save()
+{
+    if (_saveData == nullptr)
+    {
+        return false;
+    }
+    std::string text = WriteText(*_saveData);
+    if (_encrypted)
+    {
+        EncryptBuffer(&text[0], text.size());
+    }
+    return WriteFileSafely(_path, text);
+}
+
+std::string CSaveDataFile::GetFileExtension()
+{
+    return ".sav";
+}
+
+std::string CSaveDataFile::GetFilePath(const std::string& name)
+{
+    return cocos2d::FileUtils::getInstance()->getWritablePath() + name + GetFileExtension();
+}
+
+std::string CSaveDataFile::WriteText(const CSaveData& saveData)
+{
+    std::string text;
+    WriteFileRecursive(text, saveData.GetNextElement(nullptr), 0);
+    return text;
+}
+
+void CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root)
+{
+    const std::size_t trimmed = TrimBuffer(buffer, size);
+    CChunkReader reader(root);
+    ReadFileRecursive(reader, buffer, trimmed, 0);
+}
+
+void CSaveDataFile::EncryptBuffer(char* buffer, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const char key = TextTools::TextEncryptionKey[i % TextTools::TextEncryptionKeyLength];
+        buffer[i] = TextTools::EncryptCharacter(buffer[i], key);
+    }
+}
+
+void CSaveDataFile::DecryptBuffer(char* buffer, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const char key = TextTools::TextEncryptionKey[i % TextTools::TextEncryptionKeyLength];
+        buffer[i] = TextTools::DecryptCharacter(buffer[i], key);
+    }
+}

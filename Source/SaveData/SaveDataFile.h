@@ -1,0 +1,64 @@
+#pragma once
+
+// One save file: its name, its path in the writable folder, whether its bytes are enciphered,
+// and the tree it holds. The text form is a list of "name = value" elements separated by ",\n",
+// nested chunks in braces, two blanks of indentation per level; there is no header, no version
+// and no check field. Names must not contain blanks, "=", ",", braces or double quotes, and
+// texts must not contain double quotes (nothing is escaped).
+
+#include <cstddef>
+#include <string>
+
+#include "SaveData/SaveData.h"
+
+class CSaveDataFile
+{
+public:
+    explicit CSaveDataFile(const std::string& name);
+    // Holds a deep copy of `saveData` (none when it is null).
+    CSaveDataFile(const std::string& name, const CSaveData* saveData);
+    ~CSaveDataFile();
+    CSaveDataFile(const CSaveDataFile&) = delete;
+    CSaveDataFile& operator=(const CSaveDataFile&) = delete;
+
+    void SetEncrypted(bool encrypted) { _encrypted = encrypted; }
+    bool IsEncrypted() const { return _encrypted; }
+    const std::string& GetName() const { return _name; }
+    const std::string& GetPath() const { return _path; }
+    // Null before the first Load or Clear.
+    CSaveData* GetSaveData() const { return _saveData; }
+
+    // Replaces the tree with an empty one.
+    void Clear();
+
+    // Reads the file into a new tree; false (and an empty tree) when it cannot be opened.
+    bool Load();
+    bool Load(const std::string& path);
+
+    // Writes the tree by way of a temporary file in the same folder that is flushed to disk and
+    // then renamed over the old file, so an interrupted or failed save leaves the previous file
+    // whole. A failure prints one line; the result says whether the file was replaced.
+    // Nothing is written when the file holds no tree.
+    bool Save();
+
+    static std::string GetFileExtension();
+    // The writable folder, the name, ".sav".
+    static std::string GetFilePath(const std::string& name);
+
+    // The plain text of a tree, as Save writes it before enciphering.
+    static std::string WriteText(const CSaveData& saveData);
+    // Parses plain text into `root` (appending to what it holds). The buffer is trimmed in place.
+    static void ReadText(char* buffer, std::size_t size, CSaveData& root);
+
+    // The repeating-key XOR with TextTools::TextEncryptionKey; its own inverse.
+    static void EncryptBuffer(char* buffer, std::size_t size);
+    static void DecryptBuffer(char* buffer, std::size_t size);
+
+private:
+    void InitFilePath();
+
+    bool _encrypted;
+    std::string _name;
+    std::string _path;
+    CSaveData* _saveData;
+};

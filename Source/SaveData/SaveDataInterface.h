@@ -1,0 +1,83 @@
+#pragma once
+
+// A save participant: an object that owns one chunk of the game tree, found by its chunk name
+// under its parent participant's chunk (or under the root at top level). It writes its values as
+// they change (SaveValue), reads them back (LoadValue), and re-reads everything after a load
+// (LoadData). No chunk pointer is kept between calls: every load replaces the whole tree.
+
+#include <string>
+#include <vector>
+
+#include "SaveData/SaveData.h"
+
+class CSaveDataInterface
+{
+public:
+    CSaveDataInterface();
+    explicit CSaveDataInterface(const std::string& chunkName);
+
+    // The load cascade: OnLoadData, GeneratedOnLoadData, then every child, with the loading
+    // flag set so that setters called by the hooks do not write back what they read.
+    virtual void LoadData();
+    // Called by the save manager on a top-level participant right after its LoadData.
+    virtual void OnLoadDataFinished() {}
+    virtual const std::string& GetChunkName() const;
+    virtual void OnRegisterSaveDataInterface();
+    // Lets the generated binding register generated child participants.
+    virtual void GeneratedOnRegisterSaveDataInterface() {}
+    virtual void OnLoadData() {}
+    virtual void LoadChildsData();
+    virtual void GeneratedOnLoadData() {}
+
+    void SetChunkName(const std::string& chunkName) { _chunkName = chunkName; }
+    bool IsRegistered() const { return _registered; }
+    // True while this participant or any ancestor is loading.
+    bool IsLoadingData() const;
+
+    // Top-level registration with the save manager; only the first registration counts.
+    void RegisterSaveDataInterface();
+    // Registration as a child of `parent` (which need not be registered yet); only the first counts.
+    void RegisterSaveDataInterface(CSaveDataInterface* parent);
+
+    // This participant's chunk, created on first use and looked up from the root on every call.
+    CSaveData* GetDataChunk();
+    // A sub-chunk of this participant's chunk.
+    CSaveData* GetDataChunk(const std::string& name);
+
+    // Reads the element of that name when it has T's type; otherwise `value` keeps its value.
+    template <typename T>
+    void LoadValue(const std::string& name, T& value)
+    {
+        if (!_registered)
+        {
+            return;
+        }
+        const ISaveDataElement* element = GetDataChunk()->FindElement(name);
+        if (element != nullptr && element->GetType() == SSaveDataTypeOf<T>::code)
+        {
+            value = static_cast<const CSaveDataElement<T>*>(element)->GetValue();
+        }
+    }
+
+    // Find-or-create of a typed value; dropped while unregistered or loading.
+    template <typename T>
+    void SaveValue(const std::string& name, const T& value)
+    {
+        if (!_registered || IsLoadingData())
+        {
+            return;
+        }
+        GetDataChunk()->SetValue(name, value);
+    }
+    void SaveValue(const std::string& name, const char* value) { SaveValue(name, std::string(value)); }
+
+protected:
+    // Participants are members of long-lived game objects and never destroyed through this base.
+    ~CSaveDataInterface() = default;
+
+    std::string _chunkName;
+    bool _loadingData;
+    bool _registered;
+    CSaveDataInterface* _parent;
+    std::vector<CSaveDataInterface*> _children;
+};

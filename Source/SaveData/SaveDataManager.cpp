@@ -1,0 +1,208 @@
+#include "SaveData/SaveDataManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/FileUtils.h"
+#include "SaveData/SaveDataInterface.h"
+#include "Utils/PlatformFileUtils.h"
+
+CSaveDataManager* CSaveDataManager::_instance = nullptr;
+
+CSaveDataManager* CSaveDataManager::GetInstance()
+{
+    if (_instance == nullptr)
+    {
+        _instance = new CSaveDataManager();
+    }
+    return _instance;
+}
+
+CSaveDataManager::CSaveDataManager()
+    : _currentSaveName("default"),
+      _configName("config"),
+      _saveData(nullptr),
+      _configFile(_configName),
+      _autosaveKey("Autosave"),
+      _autosave(false)
+{
+}
+
+void CSaveDataManager::Init()
+{
+    delete _saveData;
+    _saveData = new CSaveData();
+    // Only this file object touches "config", so the settings are never enciphered.
+    _configFile.SetEncrypted(false);
+    LoadConfig();
+    LoadSaveDataFiles();
+}
+
+void CSaveDataManager::LoadConfig()
+{
+    _configFile.Load();
+    const ISaveDataElement* autosave = _configFile.GetSaveData()->FindElement(_autosaveKey);
+    if (autosave != nullptr && autosave->GetType() == SAVE_DATA_TYPE_BOOL)
+    {
+        _autosave = static_cast<const CSaveDataElement<bool>*>(autosave)->GetValue();
+    }
+    if (_userSettingsLoader)
+    {
+        _userSettingsLoader();
+    }
+}
+
+void CSaveDataManager::LoadSaveDataFiles()
+{
+    std::vector<std::string> files;
+    PlatformFileUtils::FindAllFiles(files, cocos2d::FileUtils::getInstance()->getWritablePath(),
+                                    CSaveDataFile::GetFileExtension());
+    const std::size_t extensionSize = CSaveDataFile::GetFileExtension().size();
+    // The list mirrors the folder: a second listing replaces the first instead of doubling it.
+    _slotNames.clear();
+    for (const std::string& file : files)
+    {
+        const std::string name = file.substr(0, file.size() - extensionSize);
+        if (!IsReservedName(name))
+        {
+            _slotNames.push_back(name);
+        }
+    }
+}
+
+void CSaveDataManager::RegisterSaveDataInterface(CSaveDataInterface* participant)
+{
+    _participants.push_back(participant);
+}
+
+CSaveData* CSaveDataManager::GetSaveData(const std::string& name)
+{
+    // Participants may ask before Init in tools and tests; they get the same fresh tree.
+    if (_saveData == nullptr)
+    {
+        _saveData = new CSaveData();
+    }
+    return _saveData->GetChunk(name);
+}
+
+CSaveData* CSaveDataManager::GetConfig()
+{
+    if (_configFile.GetSaveData() == nullptr)
+    {
+        _configFile.Clear();
+    }
+    return _configFile.GetSaveData();
+}
+
+void CSaveDataManager::SaveConfig()
+{
+    GetConfig();
+    _configFile.Save();
+}
+
+void CSaveDataManager::SetAutosave(bool autosave)
+{
+    _autosave = autosave;
+    GetConfig()->SetValue(_autosaveKey, autosave);
+    SaveConfig();
+}
+
+void CSaveDataManager::Save(const std::string& name)
+{
+    CSaveData empty;
+    CSaveDataFile file(name, _saveData != nullptr ? _saveData : &empty);
+    file.Save();
+}
+
+void CSaveDataManager::Save()
+{
+    Save(_currentSaveName);
+}
+
+bool CSaveDataManager::Load(const std::string& name)
+{
+    CSaveDataFile file(name);
+    const bool read = file.Load();
+    delete _saveData;
+    _saveData = new CSaveData(*file.GetSaveData());
+    for (CSaveDataInterface* participant : _participants)
+    {
+        participant->LoadData();
+        participant->OnLoadDataFinished();
+    }
+    return read;
+}
+
+void CSaveDataManager::Load()
+{
+    Load(_currentSaveName);
+}
+
+void CSaveDataManager::Delete(const std::string& name)
+{
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::string path = CSaveDataFile::GetFilePath(name);
+    if (files->isFileExist(path))
+    {
+        files->removeFile(path);
+    }
+}
+
+void CSaveDataManager::Clear()
+{
+    CSaveDataFile file(_currentSaveName);
+    file.Clear();
+    file.Save();
+}
+
+void CSaveDataManager::OnApplicationExit()
+{
+    if (_autosave)
+    {
+        Save();
+    }
+}
+
+std::string CSaveDataManager::GetSlotName(uint32_t index) const
+{
+    return "SaveDataSlot" + std::to_string(index);
+}
+
+std::string CSaveDataManager::GetUniqueSlotName(uint32_t index) const
+{
+    std::string name = GetSlotName(index);
+    if (std::find(_slotNames.begin(), _slotNames.end(), name) != _slotNames.end())
+    {
+        name += "-1";
+    }
+    return name;
+}
+
+void CSaveDataManager::SlotNameToBuffer(const std::string& name, char* buffer, uint32_t bufferSize) const
+{
+    if (bufferSize == 0)
+    {
+        return;
+    }
+    const std::size_t count = std::min<std::size_t>(name.size(), bufferSize - 1);
+    std::memcpy(buffer, name.data(), count);
+    buffer[count] = '\0';
+}
+
+void CSaveDataManager::BufferToSlotName(const char* name, uint32_t slotIndex)
+{
+    const std::string newName = name;
+    if (slotIndex >= _slotNames.size() || IsReservedName(newName) ||
+        std::find(_slotNames.begin(), _slotNames.end(), newName) != _slotNames.end())
+    {
+        return;
+    }
+    cocos2d::FileUtils::getInstance()->renameFile(CSaveDataFile::GetFilePath(_slotNames[slotIndex]),
+                                                  CSaveDataFile::GetFilePath(newName));
+    _slotNames[slotIndex] = newName;
+}
+
+bool CSaveDataManager::IsReservedName(const std::string& name) const
+{
+    return name == _currentSaveName || name == _configName;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// The process-wide owner of everything saved: the game tree that the participants write into,
+// the top-level participants in registration order, and the settings file "config".
+// Nothing reaches the disk except through Save, SaveConfig, Clear and SetAutosave.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SaveData/SaveData.h"
+#include "SaveData/SaveDataFile.h"
+
+class CSaveDataInterface;
+
+class CSaveDataManager
+{
+public:
+    static CSaveDataManager* GetInstance();
+
+    // Start-up, once: an empty game tree, the plain settings file read, the save files listed.
+    void Init();
+    // Reads "config" and its flag "Autosave", then lets the user settings read the rest.
+    void LoadConfig();
+    // Lists the save files of the writable folder as slot names; reads none of them.
+    void LoadSaveDataFiles();
+
+    // The user settings live above this module; start-up hands in the call that loads them
+    // (CApplicationConfig::GetInstance()->Load()), which LoadConfig makes after reading "config".
+    void SetUserSettingsLoader(std::function<void()> loader) { _userSettingsLoader = std::move(loader); }
+
+    void RegisterSaveDataInterface(CSaveDataInterface* participant);
+    // The game tree's top-level chunk of that name, created on first use.
+    CSaveData* GetSaveData(const std::string& name);
+    CSaveData* GetConfig();
+    void SaveConfig();
+
+    bool GetAutosave() const { return _autosave; }
+    void SetAutosave(bool autosave);
+
+    // Writes the whole game tree, enciphered, to "<name>.sav".
+    void Save(const std::string& name);
+    void Save();
+    // Replaces the game tree by the save of that name (empty when it is missing) and lets every
+    // top-level participant re-read its branch; true when the file was read.
+    bool Load(const std::string& name);
+    void Load();
+    // Removes "<name>.sav"; the tree in memory and the slot names are kept.
+    void Delete(const std::string& name);
+    // Writes an empty save "default".
+    void Clear();
+    void OnApplicationExit();
+    void DebugDraw() {}
+
+    const std::vector<std::string>& GetSlotNames() const { return _slotNames; }
+    std::string GetSlotName(uint32_t index) const;
+    std::string GetUniqueSlotName(uint32_t index) const;
+    void SlotNameToBuffer(const std::string& name, char* buffer, uint32_t bufferSize) const;
+    void BufferToSlotName(const char* name, uint32_t slotIndex);
+
+private:
+    CSaveDataManager();
+
+    bool IsReservedName(const std::string& name) const;
+
+    const std::string _currentSaveName;
+    const std::string _configName;
+    std::vector<CSaveDataInterface*> _participants;
+    CSaveData* _saveData;
+    CSaveDataFile _configFile;
+    const std::string _autosaveKey;
+    bool _autosave;
+    std::vector<std::string> _slotNames;
+    std::function<void()> _userSettingsLoader;
+
+    static CSaveDataManager* _instance;
+};

@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the save-file reader. Besides not crashing or hanging, whatever the
+// reader keeps must survive a save: writing the tree and reading it back gives the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "SaveData/SaveDataFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    CSaveData tree;
+    CSaveDataFile::ReadText(&bytes[0], bytes.size(), tree);
+    const std::string written = CSaveDataFile::WriteText(tree);
+
+    std::string again = written;
+    CSaveData reread;
+    CSaveDataFile::ReadText(&again[0], again.size(), reread);
+    if (CSaveDataFile::WriteText(reread) != written)
+    {
+        std::abort();
+    }
+
+    // The save copies the tree before writing it.
+    CSaveData copy(tree);
+    if (CSaveDataFile::WriteText(copy) != written)
+    {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "SaveData/SaveDataFile.h"
+#include "SaveDataTestFolder.h"
+#include "Utils/MiscTools.h"
+
+namespace
+{
+// Parses plain text and writes the tree back: the writer (pinned byte for byte below) shows
+// each element's kind, so this is a compact picture of what the reader made of the text.
+std::string Reread(std::string text)
+{
+    CSaveData root;
+    CSaveDataFile::ReadText(&text[0], text.size(), root);
+    return CSaveDataFile::WriteText(root);
+}
+
+std::string Xor(std::string text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        text[i] = static_cast<char>(text[i] ^ TextTools::TextEncryptionKey[i % 40]);
+    }
+    return text;
+}
+
+class SaveDataFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SaveDataTestFolder::Empty(); }
+};
+} // namespace
+
+TEST_F(SaveDataFileTest, WriterTextIsExact)
+{
+    CSaveData root;
+    CSaveData* plot = root.GetChunk("Plot");
+    plot->SetValue("Chapter", 2);
+    plot->SetValue("TutorialActive", false);
+    root.GetChunk("Quests")->GetChunk("QuestBrawl")->SetValue("Received", true);
+    EXPECT_EQ(CSaveDataFile::WriteText(root), "Plot = \n"
+                                              "{\n"
+                                              "  Chapter = 2,\n"
+                                              "  TutorialActive = false\n"
+                                              "},\n"
+                                              "Quests = \n"
+                                              "{\n"
+                                              "  QuestBrawl = \n"
+                                              "  {\n"
+                                              "    Received = true\n"
+                                              "  }\n"
+                                              "}");
+
+    CSaveData kinds;
+    kinds.SetValue("Name", "A text, with {all} = kinds");
+    kinds.SetValue("Debt", -42);
+    kinds.SetValue("Marker");
+    kinds.SetValue("Ratio", 0.5f);
+    kinds.GetChunk("Empty");
+    EXPECT_EQ(CSaveDataFile::WriteText(kinds),
+              "Name = \"A text, with {all} = kinds\",\nDebt = -42,\nMarker,\nRatio = ,\nEmpty = \n{\n\n}");
+    EXPECT_EQ(CSaveDataFile::WriteText(CSaveData()), "");
+}
+
+TEST_F(SaveDataFileTest, ReaderCases)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* input;
+        const char* tree;
+    };
+    const SCase cases[] = {
+        {"blanks, tabs and CR LF", "Plot = \r\n{\r\n\tChapter =  2 ,\r\n\t TutorialActive\t=false\r\n}\r\n",
+         "Plot = \n{\n  Chapter = 2,\n  TutorialActive = false\n}"},
+        {"texts keep their insides", "Say = \"a, b = {c} d\", Tab = \"\t\"",
+         "Say = \"a, b = {c} d\",\nTab = \"\t\""},
+        {"bool words", "A = true, B = false, C = tree, D = fakes, E = True, F = truee",
+         "A = true,\nB = false"},
+        {"ints", "A = -12, B = 12-, C = 1.5, D = -, E = , F = 007, G = 1a", "A = -12,\nF = 7"},
+        {"empty text", "T = \"\"", "T = \"\""},
+        {"a later duplicate wins in place", "N = 1, O = 0, N = 2", "N = 2,\nO = 0"},
+        {"a duplicate of another kind is dropped", "M = 1, M = true, M = \"x\"", "M = 1"},
+        {"name-only anywhere", "First, Mid = 1, Middle, Last", "First,\nMid = 1,\nMiddle,\nLast"},
+        {"name-only twice", "X, X, X = 1", "X"},
+        {"nested duplicates", "Q = { A = 1, B = 2 }, R = 1, Q = { C = 3 }", "Q = \n{\n  C = 3\n},\nR = 1"},
+        {"a chunk under a value's name", "V = 1, V = { A = 1 }, W = 2", "V = 1,\nW = 2"},
+        {"empty chunk", "E = {}", "E = \n{\n\n}"},
+        {"nothing", "", ""},
+        {"blanks only", " \r\n\t ", ""},
+        {"stray commas", ",, A = 1,,", "A = 1"},
+        {"ints outside 32 bits",
+         "Big = 2147483648, Small = -2147483649, Max = 2147483647, Min = -2147483648, "
+         "Huge = 99999999999999999999999, After = 1",
+         "Max = 2147483647,\nMin = -2147483648,\nAfter = 1"},
+        {"a lone quote at the end", "A = 1, B = \"", "A = 1"},
+        {"quotes inside a text", "A = \"x\"y\"z\", B = 2", "B = 2"},
+        {"an unclosed text", "A = 1, B = \"abc", "A = 1"},
+        {"a brace that never closes", "A = 1, P = { B = 2, C = { D = 3", "A = 1,\nP = \n{\n  B = 2,\n  C = \n  {\n    D = 3\n  }\n}"},
+        {"a brace without a name", "A = 1, P { B = 2 }, { C = 3 }, D = 4", "A = 1,\nD = 4"},
+        {"stray closing braces", "A = 1 }, B}, C = 2", "C = 2"},
+        {"names the writer cannot write", "\"Q\" = 1, R\"x\" = 2, S = 3", "S = 3"},
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(Reread(c.input), c.tree) << c.what;
+    }
+}
+
+TEST_F(SaveDataFileTest, DeepNestingIsBoundedAndTheRestIsKept)
+{
+    const int levels = 200000;
+    std::string text = "Deep = ";
+    for (int i = 0; i < levels; ++i)
+    {
+        text += "{ L = ";
+    }
+    text += "{ Bottom = 1 }";
+    text.append(levels, '}');
+    text += ", After = 1";
+    const std::string tree = Reread(text);
+    EXPECT_EQ(tree.substr(0, 7), "Deep = ");
+    EXPECT_EQ(tree.substr(tree.size() - 11), ",\nAfter = 1");
+    EXPECT_EQ(tree.find("Bottom"), std::string::npos);
+
+    // The reader keeps what it can write and read again unchanged.
+    EXPECT_EQ(Reread(tree), tree);
+}
+
+TEST_F(SaveDataFileTest, CipherIsARepeatingXorOfTheSameLength)
+{
+    std::string text = "Plot = \n{\n  Chapter = 2,\n  Name = \"a rather long text past the key\"\n}";
+    std::string bytes = text;
+    CSaveDataFile::EncryptBuffer(&bytes[0], bytes.size());
+    EXPECT_EQ(bytes, Xor(text));
+    CSaveDataFile::DecryptBuffer(&bytes[0], bytes.size());
+    EXPECT_EQ(bytes, text);
+}
+
+TEST_F(SaveDataFileTest, SavedFilesReadBackEncipheredOrPlain)
+{
+    CSaveData tree;
+    tree.GetChunk("Player")->SetValue("Name", "Hero");
+    tree.GetChunk("Player")->SetValue("Gold", 120);
+    const std::string text = CSaveDataFile::WriteText(tree);
+
+    CSaveDataFile secret("Secret", &tree);
+    EXPECT_EQ(secret.GetPath(), SaveDataTestFolder::Path() + "Secret.sav");
+    EXPECT_TRUE(secret.Save());
+    EXPECT_EQ(SaveDataTestFolder::Read("Secret.sav"), Xor(text));
+
+    CSaveDataFile plain("Plain", &tree);
+    plain.SetEncrypted(false);
+    EXPECT_TRUE(plain.Save());
+    EXPECT_EQ(SaveDataTestFolder::Read("Plain.sav"), text);
+
+    CSaveDataFile reader("Secret");
+    EXPECT_EQ(reader.GetSaveData(), nullptr);
+    ASSERT_TRUE(reader.Load());
+    EXPECT_EQ(CSaveDataFile::WriteText(*reader.GetSaveData()), text);
+    EXPECT_FALSE(SaveDataTestFolder::Exists("Secret.sav.tmp"));
+}
+
+TEST_F(SaveDataFileTest, MissingEmptyAndUnreadableFiles)
+{
+    CSaveDataFile missing("Missing");
+    EXPECT_FALSE(missing.Load());
+    ASSERT_NE(missing.GetSaveData(), nullptr);
+    EXPECT_EQ(missing.GetSaveData()->GetElementCount(), 0u);
+
+    SaveDataTestFolder::Write("Empty.sav", "");
+    CSaveDataFile empty("Empty");
+    EXPECT_TRUE(empty.Load());
+    EXPECT_EQ(empty.GetSaveData()->GetElementCount(), 0u);
+
+    ASSERT_EQ(mkdir((SaveDataTestFolder::Path() + "Folder.sav").c_str(), 0755), 0);
+    CSaveDataFile folder("Folder");
+    EXPECT_FALSE(folder.Load());
+    EXPECT_EQ(folder.GetSaveData()->GetElementCount(), 0u);
+
+    CSaveDataFile nothing("Nothing");
+    EXPECT_FALSE(nothing.Save());
+    EXPECT_FALSE(SaveDataTestFolder::Exists("Nothing.sav"));
+
+    CSaveDataFile cleared("Cleared");
+    cleared.Clear();
+    EXPECT_TRUE(cleared.Save());
+    EXPECT_EQ(SaveDataTestFolder::Read("Cleared.sav"), "");
+}
+
+TEST_F(SaveDataFileTest, FailedSaveKeepsThePreviousFileAndSaysSo)
+{
+    CSaveData first;
+    first.SetValue("Version", 1);
+    CSaveDataFile original("Slot", &first);
+    ASSERT_TRUE(original.Save());
+    const std::string before = SaveDataTestFolder::Read("Slot.sav");
+
+    // A folder in the way of the temporary file makes the write fail.
+    ASSERT_EQ(mkdir((SaveDataTestFolder::Path() + "Slot.sav.tmp").c_str(), 0755), 0);
+    CSaveData second;
+    second.SetValue("Version", 2);
+    CSaveDataFile update("Slot", &second);
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(update.Save());
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(SaveDataTestFolder::Read("Slot.sav"), before);
+    EXPECT_NE(printed.find("Slot.sav"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
+
+    // A folder that does not exist fails the same way.
+    CSaveDataFile nowhere("NoSuchFolder/Slot", &second);
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(nowhere.Save());
+    EXPECT_FALSE(::testing::internal::GetCapturedStdout().empty());
+}
+
+TEST_F(SaveDataFileTest, LeftoverTemporaryFileIsReplaced)
+{
+    SaveDataTestFolder::Write("Slot.sav.tmp", "half a save from a crash");
+    CSaveData tree;
+    tree.SetValue("Version", 3);
+    CSaveDataFile file("Slot", &tree);
+    file.SetEncrypted(false);
+    EXPECT_TRUE(file.Save());
+    EXPECT_EQ(SaveDataTestFolder::Read("Slot.sav"), "Version = 3");
+    EXPECT_FALSE(SaveDataTestFolder::Exists("Slot.sav.tmp"));
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SaveData/SaveDataInterface.h"
+#include "SaveData/SaveDataManager.h"
+#include "SaveDataTestFolder.h"
+#include "Utils/MiscTools.h"
+
+namespace
+{
+std::vector<std::string>& Log()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+// A top-level participant keeping one int, the way the game's participants keep their state.
+class CCounterParticipant : public CSaveDataInterface
+{
+public:
+    explicit CCounterParticipant(const std::string& name) : CSaveDataInterface(name) {}
+
+    void OnLoadData() override
+    {
+        Log().push_back("load " + _chunkName);
+        _count = 0;
+        LoadValue("Count", _count);
+    }
+    void OnLoadDataFinished() override { Log().push_back("finished " + _chunkName); }
+
+    void SetCount(int count)
+    {
+        _count = count;
+        SaveValue("Count", count);
+    }
+
+    int _count = 0;
+};
+
+class CChildParticipant : public CSaveDataInterface
+{
+public:
+    explicit CChildParticipant(const std::string& name) : CSaveDataInterface(name) {}
+    void OnLoadData() override { Log().push_back("load " + _chunkName); }
+};
+
+struct SParticipants
+{
+    CCounterParticipant inventory{"Inventory"};
+    CCounterParticipant player{"Player"};
+    CChildParticipant stat{"Fortitude"};
+    CCounterParticipant plot{"Plot"};
+
+    SParticipants()
+    {
+        inventory.RegisterSaveDataInterface();
+        player.RegisterSaveDataInterface();
+        stat.RegisterSaveDataInterface(&player);
+        plot.RegisterSaveDataInterface();
+    }
+};
+
+// Registered once for the whole process, as the game manager does at start-up.
+SParticipants& Participants()
+{
+    static SParticipants* participants = new SParticipants();
+    return *participants;
+}
+
+std::vector<std::string> OwnLines(const std::vector<std::string>& log)
+{
+    std::vector<std::string> own;
+    for (const std::string& line : log)
+    {
+        for (const char* name : {"Inventory", "Player", "Fortitude", "Plot"})
+        {
+            if (line.size() > std::string(name).size() && line.compare(line.size() - std::string(name).size(), std::string::npos, name) == 0)
+            {
+                own.push_back(line);
+            }
+        }
+    }
+    return own;
+}
+
+std::string Xor(std::string text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        text[i] = static_cast<char>(text[i] ^ TextTools::TextEncryptionKey[i % 40]);
+    }
+    return text;
+}
+
+class SaveDataManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SaveDataTestFolder::Empty();
+        _manager = CSaveDataManager::GetInstance();
+        _manager->Init();
+        Participants();
+        Log().clear();
+    }
+
+    CSaveDataManager* _manager = nullptr;
+};
+} // namespace
+
+TEST_F(SaveDataManagerTest, LoadRereadsParticipantsInRegistrationOrder)
+{
+    SParticipants& game = Participants();
+    game.player.SetCount(3);
+    game.plot.SetCount(9);
+    _manager->Save("Progress");
+    game.player.SetCount(4);
+
+    EXPECT_TRUE(_manager->Load("Progress"));
+    EXPECT_EQ(OwnLines(Log()), (std::vector<std::string>{"load Inventory", "finished Inventory", "load Player",
+                                                        "load Fortitude", "finished Player", "load Plot",
+                                                        "finished Plot"}));
+    EXPECT_EQ(game.player._count, 3);
+    EXPECT_EQ(game.plot._count, 9);
+
+    // A missing save still empties the tree and runs every cascade.
+    Log().clear();
+    EXPECT_FALSE(_manager->Load("LastChapter"));
+    EXPECT_EQ(OwnLines(Log()).size(), 7u);
+    EXPECT_EQ(game.player._count, 0);
+    EXPECT_EQ(_manager->GetSaveData("Player")->GetElementCount(), 0u);
+}
+
+TEST_F(SaveDataManagerTest, SecondLoadReplacesTheFirst)
+{
+    SParticipants& game = Participants();
+    game.player.SetCount(1);
+    _manager->GetSaveData("OnlyInFirst")->SetValue("Here", true);
+    _manager->Save("First");
+    _manager->Load("Second");
+    game.plot.SetCount(2);
+    _manager->Save("Second");
+
+    ASSERT_TRUE(_manager->Load("First"));
+    ASSERT_TRUE(_manager->Load("Second"));
+    EXPECT_EQ(game.player._count, 0);
+    EXPECT_EQ(game.plot._count, 2);
+    EXPECT_EQ(_manager->GetSaveData("OnlyInFirst")->GetElementCount(), 0u);
+}
+
+TEST_F(SaveDataManagerTest, SettingsArePlainAndSavesEnciphered)
+{
+    _manager->GetConfig()->SetValue("VolumeMaster", 80);
+    _manager->SaveConfig();
+    EXPECT_EQ(SaveDataTestFolder::Read("config.sav"), "VolumeMaster = 80");
+
+    Participants().plot.SetCount(5);
+    _manager->Save("Progress");
+    const std::string progress = SaveDataTestFolder::Read("Progress.sav");
+    EXPECT_NE(Xor(progress).find("Plot = \n{\n  Count = 5\n}"), std::string::npos) << Xor(progress);
+
+    _manager->Clear();
+    EXPECT_TRUE(SaveDataTestFolder::Exists("default.sav"));
+    EXPECT_EQ(SaveDataTestFolder::Read("default.sav"), "");
+}
+
+TEST_F(SaveDataManagerTest, AutosaveAtExitOnlyWhenTheSettingIsTrue)
+{
+    struct SCase
+    {
+        const char* config;
+        bool autosave;
+    };
+    const SCase cases[] = {
+        {"Autosave = true", true},
+        {"Autosave = false", false},
+        {"", false},
+        {"Autosave = 1", false},
+        {"Autosave = \"true\"", false},
+    };
+    for (const SCase& c : cases)
+    {
+        _manager->SetAutosave(false);
+        SaveDataTestFolder::Empty();
+        SaveDataTestFolder::Write("config.sav", c.config);
+        bool settingsLoaded = false;
+        _manager->SetUserSettingsLoader([&] { settingsLoaded = _manager->GetConfig() != nullptr; });
+        _manager->Init();
+        _manager->SetUserSettingsLoader(nullptr);
+
+        EXPECT_TRUE(settingsLoaded) << c.config;
+        EXPECT_EQ(_manager->GetAutosave(), c.autosave) << c.config;
+        _manager->OnApplicationExit();
+        EXPECT_EQ(SaveDataTestFolder::Exists("default.sav"), c.autosave) << c.config;
+    }
+
+    SaveDataTestFolder::Empty();
+    _manager->Init();
+    _manager->SetAutosave(true);
+    EXPECT_EQ(SaveDataTestFolder::Read("config.sav"), "Autosave = true");
+    _manager->SetAutosave(false);
+}
+
+TEST_F(SaveDataManagerTest, DeleteRemovesOnlyTheFile)
+{
+    Participants().player.SetCount(6);
+    _manager->Save("Progress");
+    _manager->Delete("Progress");
+    _manager->Delete("NeverSaved");
+    EXPECT_FALSE(SaveDataTestFolder::Exists("Progress.sav"));
+    EXPECT_EQ(Participants().player._count, 6);
+
+    _manager->Save("Progress");
+    ASSERT_TRUE(_manager->Load("Progress"));
+    EXPECT_EQ(Participants().player._count, 6);
+}
+
+TEST_F(SaveDataManagerTest, SlotNames)
+{
+    for (const char* file : {"Progress.sav", "LastChapter.sav", "default.sav", "config.sav", "notes.txt",
+                             "Progress.sav.tmp", "SaveDataSlot3.sav"})
+    {
+        SaveDataTestFolder::Write(file, "");
+    }
+    _manager->Init();
+    EXPECT_EQ(_manager->GetSlotNames(), (std::vector<std::string>{"LastChapter", "Progress", "SaveDataSlot3"}));
+
+    EXPECT_EQ(_manager->GetSlotName(3), "SaveDataSlot3");
+    EXPECT_EQ(_manager->GetUniqueSlotName(3), "SaveDataSlot3-1");
+    EXPECT_EQ(_manager->GetUniqueSlotName(4), "SaveDataSlot4");
+
+    char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+    _manager->SlotNameToBuffer("Progress", buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "Progr");
+    _manager->SlotNameToBuffer("Progress", buffer, 0);
+    EXPECT_STREQ(buffer, "Progr");
+
+    _manager->BufferToSlotName("config", 0);
+    _manager->BufferToSlotName("Progress", 0);
+    _manager->BufferToSlotName("Renamed", 7);
+    EXPECT_EQ(_manager->GetSlotNames()[0], "LastChapter");
+    _manager->BufferToSlotName("Renamed", 0);
+    EXPECT_EQ(_manager->GetSlotNames()[0], "Renamed");
+    EXPECT_TRUE(SaveDataTestFolder::Exists("Renamed.sav"));
+    EXPECT_FALSE(SaveDataTestFolder::Exists("LastChapter.sav"));
+}
