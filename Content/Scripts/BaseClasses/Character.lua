@@ -1,0 +1,4 @@
+Character = {
+	CharacterName = "",
+	Node = "",
+}

@@ -1,0 +1,7 @@
+Dialogue = {
+	TimeTrigger = 0,
+	VisitedLocationsTrigger = 0,
+}
+
+function Dialogue:Play()
+end

@@ -1,0 +1,2 @@
+-- Everything Inventory offers comes from its class.
+Inventory = { }

@@ -1,0 +1,2 @@
+-- Everything Plot offers comes from its class.
+Plot = { }

@@ -1,0 +1,2 @@
+-- Everything StatisticData offers comes from its class.
+StatisticData = { }

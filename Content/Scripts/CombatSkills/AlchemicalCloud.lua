@@ -1,0 +1,2 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+AlchemicalCloud = CombatSkill:New({ })

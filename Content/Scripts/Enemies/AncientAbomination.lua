@@ -1,0 +1,9 @@
+LoadGameObject("EldritchHorror")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+AncientAbomination = EldritchHorror:New({
+	Tier = 7,
+	Fortitude = 34,
+	Defense = 7,
+	Willpower = 18,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("SpiderQueen")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+AncientBroodmother = SpiderQueen:New({
+	Tier = 7,
+	Fortitude = 34,
+	Defense = 7,
+	Willpower = 18,
+})

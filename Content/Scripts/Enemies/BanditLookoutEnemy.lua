@@ -1,0 +1,9 @@
+LoadGameObject("Bandit")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+BanditLookoutEnemy = Bandit:New({
+	Tier = 2,
+	Fortitude = 14,
+	Defense = 2,
+	Willpower = 8,
+})

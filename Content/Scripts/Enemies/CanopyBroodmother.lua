@@ -1,0 +1,9 @@
+LoadGameObject("SpiderQueen")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+CanopyBroodmother = SpiderQueen:New({
+	Tier = 4,
+	Fortitude = 22,
+	Defense = 4,
+	Willpower = 12,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("Wyrm")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+CaveWyrm = Wyrm:New({
+	Tier = 4,
+	Fortitude = 22,
+	Defense = 4,
+	Willpower = 12,
+})

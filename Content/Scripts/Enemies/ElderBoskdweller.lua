@@ -1,0 +1,9 @@
+LoadGameObject("Dragon")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+ElderBoskdweller = Dragon:New({
+	Tier = 7,
+	Fortitude = 34,
+	Defense = 7,
+	Willpower = 18,
+})

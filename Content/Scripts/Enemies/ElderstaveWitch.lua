@@ -1,0 +1,9 @@
+LoadGameObject("Witch")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+ElderstaveWitch = Witch:New({
+	Tier = 5,
+	Fortitude = 26,
+	Defense = 5,
+	Willpower = 14,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("FoultongueWitch")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+FoultongueMatron = FoultongueWitch:New({
+	Tier = 6,
+	Fortitude = 30,
+	Defense = 6,
+	Willpower = 16,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("Giant")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+GiantSovereign = Giant:New({
+	Tier = 7,
+	Fortitude = 34,
+	Defense = 7,
+	Willpower = 18,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("Beastman")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+GreaterBeastman = Beastman:New({
+	Tier = 4,
+	Fortitude = 22,
+	Defense = 4,
+	Willpower = 12,
+})

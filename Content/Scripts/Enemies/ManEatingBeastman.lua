@@ -1,0 +1,9 @@
+LoadGameObject("Beastman")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+ManEatingBeastman = Beastman:New({
+	Tier = 3,
+	Fortitude = 18,
+	Defense = 3,
+	Willpower = 10,
+})

@@ -1,0 +1,9 @@
+LoadGameObject("Ogre")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+OgreAncient = Ogre:New({
+	Tier = 7,
+	Fortitude = 34,
+	Defense = 7,
+	Willpower = 18,
+})

@@ -1,0 +1,18 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+RavenousSpecter = Enemy:New({
+	Tier = 4,
+	Fortitude = 22,
+	Defense = 4,
+	Willpower = 12,
+	LootDropChance = 50,
+	Types = { "EvilSpirit" },
+})
+
+function RavenousSpecter:AttackAction()
+	return "InvadeMind", 10
+end
+
+-- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
+function RavenousSpecter:InvadeMind()
+	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+end

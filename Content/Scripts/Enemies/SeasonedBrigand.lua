@@ -1,0 +1,9 @@
+LoadGameObject("Bandit")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+SeasonedBrigand = Bandit:New({
+	Tier = 3,
+	Fortitude = 18,
+	Defense = 3,
+	Willpower = 10,
+})

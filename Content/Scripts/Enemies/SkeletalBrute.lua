@@ -1,0 +1,9 @@
+LoadGameObject("Skeleton")
+
+-- Placeholder: the real content of this script arrives with the content issues.
+SkeletalBrute = Skeleton:New({
+	Tier = 3,
+	Fortitude = 18,
+	Defense = 3,
+	Willpower = 10,
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+GloryVisor = Item:New({
+	Type = "accessory",
+	Subtype = "jewellery",
+	Tier = 3,
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+HeavyPauldrons = Item:New({
+	Type = "garb",
+	Subtype = "armor",
+	Tier = 3,
+})

@@ -1,0 +1,5 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+HerbalistSatchel = Item:New({
+	Type = "misc",
+	Tier = 3,
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+LeadFilledMace = Item:New({
+	Type = "weapon",
+	Subtype = "mace",
+	Tier = 3,
+})

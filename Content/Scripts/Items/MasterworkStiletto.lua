@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+MasterworkStiletto = Item:New({
+	Type = "weapon",
+	Subtype = "dagger",
+	Tier = 2,
+})

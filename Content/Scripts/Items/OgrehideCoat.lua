@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+OgrehideCoat = Item:New({
+	Type = "garb",
+	Subtype = "jacket",
+	Tier = 2,
+})

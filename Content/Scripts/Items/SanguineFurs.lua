@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+SanguineFurs = Item:New({
+	Type = "garb",
+	Subtype = "jacket",
+	Tier = 3,
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+SentientSpellrobe = Item:New({
+	Type = "garb",
+	Subtype = "robe",
+	Tier = 4,
+})

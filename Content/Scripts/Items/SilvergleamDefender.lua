@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+SilvergleamDefender = Item:New({
+	Type = "accessory",
+	Subtype = "jewellery",
+	Tier = 3,
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+AustereReliquary = Location:New({
+	Ring = { 2 },
+	Tier = 1,
+	Outcome = "EN_Witch",
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+EerieTownship = Location:New({
+	Ring = { 1 },
+	Tier = 2,
+	Outcome = "EN_FeralLunatic",
+})

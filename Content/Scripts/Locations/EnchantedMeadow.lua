@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+EnchantedMeadow = Location:New({
+	Ring = { 1 },
+	Tier = 3,
+	Outcome = "EN_Beastman",
+})

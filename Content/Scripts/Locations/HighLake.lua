@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+HighLake = Location:New({
+	Ring = { 2 },
+	Tier = 2,
+	Outcome = "EN_Wraith",
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+InnLocation = Location:New({
+	Ring = { 1 },
+	Tier = 1,
+	Outcome = "EN_FeebleWraith",
+})

@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+OvergrownStatuary = Location:New({
+	Ring = { 1 },
+	Tier = 1,
+	Outcome = "EN_Skeleton",
+})

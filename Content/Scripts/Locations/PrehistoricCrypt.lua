@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+PrehistoricCrypt = Location:New({
+	Ring = { 3 },
+	Tier = 3,
+	Outcome = "EN_EldritchHorror",
+})

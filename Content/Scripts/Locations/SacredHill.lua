@@ -1,0 +1,6 @@
+-- Placeholder: the real content of this script arrives with the content issues.
+SacredHill = Location:New({
+	Ring = { 2 },
+	Tier = 3,
+	Outcome = "EN_Wyrm",
+})

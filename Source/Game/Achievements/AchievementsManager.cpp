@@ -1,0 +1,6 @@
+#include "Game/Achievements/AchievementsManager.h"
+
+CAchievementsManager::CAchievementsManager()
+    : CSaveDataObjectsManager<CAchievement>("Achievements")
+{
+}

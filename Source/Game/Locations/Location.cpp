@@ -1,0 +1,1 @@
+#include "Game/Locations/Location.h"

@@ -1,0 +1,1 @@
+#include "Game/Merchants/Merchant.h"

@@ -1,0 +1,1 @@
+#include "Game/Merchants/MerchantsManager.h"

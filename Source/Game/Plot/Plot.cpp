@@ -1,0 +1,1 @@
+#include "Game/Plot/Plot.h"

@@ -1,0 +1,6 @@
+#include "Game/QuestsManager.h"
+
+CQuestsManager::CQuestsManager()
+    : CSaveDataObjectsManager<CQuest>("Quests")
+{
+}

@@ -1,0 +1,6 @@
+#include "Game/ScriptedEventsManager.h"
+
+CScriptedEventsManager::CScriptedEventsManager()
+    : CSaveDataObjectsManager<CScriptedEvent>("ScriptedEvents")
+{
+}

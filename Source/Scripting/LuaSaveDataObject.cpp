@@ -1,0 +1,1 @@
+#include "Scripting/LuaSaveDataObject.h"

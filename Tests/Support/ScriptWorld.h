@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+#include "Game/Achievements/Achievement.h"
+#include "Game/Achievements/AchievementsManager.h"
+#include "Game/Actor.h"
+#include "Game/Character.h"
+#include "Game/CharactersManager.h"
+#include "Game/CombatSkill.h"
+#include "Game/CombatSkillsManager.h"
+#include "Game/Dialogue.h"
+#include "Game/DialoguesManager.h"
+#include "Game/Effect.h"
+#include "Game/EffectsManager.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/EnemiesManager.h"
+#include "Game/Enemy.h"
+#include "Game/Game.h"
+#include "Game/Item.h"
+#include "Game/ItemsManager.h"
+#include "Game/Locations/Location.h"
+#include "Game/Locations/LocationsManager.h"
+#include "Game/Locations/Place.h"
+#include "Game/Locations/PlacesManager.h"
+#include "Game/Merchants/Merchant.h"
+#include "Game/Merchants/MerchantsManager.h"
+#include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Game/Quest.h"
+#include "Game/QuestsManager.h"
+#include "Game/ScriptedEvent.h"
+#include "Game/ScriptedEventsManager.h"
+#include "Game/StatisticData.h"
+#include "Scripting/LuaSaveDataObject.h"
+#include "Scripting/ScriptsManager.h"
+
+// The thirteen registries a world loads from; tests may hand in small ones of their own.
+struct SScriptRegistries
+{
+    const LuaData::ScriptRegistry* baseClasses;
+    const LuaData::ScriptRegistry* locations;
+    const LuaData::ScriptRegistry* places;
+    const LuaData::ScriptRegistry* enemies;
+    const LuaData::ScriptRegistry* items;
+    const LuaData::ScriptRegistry* combatSkills;
+    const LuaData::ScriptRegistry* effects;
+    const LuaData::ScriptRegistry* dialogues;
+    const LuaData::ScriptRegistry* characters;
+    const LuaData::ScriptRegistry* achievements;
+    const LuaData::ScriptRegistry* quests;
+    const LuaData::ScriptRegistry* scriptedEvents;
+    const LuaData::ScriptRegistry* merchants;
+
+    // The registries compiled into the program from Content/Scripts.
+    static SScriptRegistries Compiled();
+};
+
+// Test support: the script side of the game without the game manager. Owns the VM, the twenty
+// base objects and the twelve managers and loads them in the game's start-up order. Small on
+// purpose, so that the real game manager can take its place once it exists.
+class CScriptWorld
+{
+public:
+    explicit CScriptWorld(const SScriptRegistries& registries = SScriptRegistries::Compiled(),
+                          const std::string& scriptsDirectory = "Resources/Scripts");
+
+    // Creates the Lua state and loads every script: base scripts in their fixed order, the global
+    // "LoadGameObject", then every kind of object script.
+    void Load();
+
+    // Declared first so that it is destroyed last: the objects' tables live in its state.
+    CLuaVM vm;
+    CScriptsManager baseScripts;
+
+    CLuaSaveDataObject saveDataObject;
+    CGame game;
+    CActor actor;
+    CEnemy enemy;
+    CPlace place;
+    CLocation location;
+    CItem item;
+    CCombatSkill combatSkill;
+    CEffect effect;
+    CDialogue dialogue;
+    CCharacter character;
+    CAchievement achievement;
+    CQuest quest;
+    CScriptedEvent scriptedEvent;
+    CMerchant merchantScript;
+    CPlayer player;
+    CEncounter encounter;
+    CPlot plot;
+    CInventory inventory;
+    CStatisticData statisticData;
+
+    CPlacesManager placesManager;
+    CLocationsManager locationsManager;
+    CEnemiesManager enemiesManager;
+    CItemsManager itemsManager;
+    CCombatSkillsManager combatSkillsManager;
+    CEffectsManager effectsManager;
+    CDialoguesManager dialoguesManager;
+    CCharactersManager charactersManager;
+    CAchievementsManager achievementsManager;
+    CQuestsManager questsManager;
+    CScriptedEventsManager scriptedEventsManager;
+    CMerchantsManager merchantsManager;
+
+private:
+    SScriptRegistries _registries;
+    std::string _scriptsDirectory;
+};
