@@ -1,0 +1,252 @@
+#include "Localization/LocalizationSystem.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Utils/MiscTools.h"
+#include "Utils/Utils.h"
+
+CLocalizationSystem* CLocalizationSystem::_instance = nullptr;
+
+namespace
+{
+const char* const TablePath = "/Localization/Localization.dat";
+const char* const EmptyText = "<empty>";
+
+// The whole file, or false when it cannot be opened or read completely.
+bool ReadWholeFile(const std::string& path, std::vector<char>& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && static_cast<unsigned long>(size) < UINT32_MAX && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok)
+    {
+        bytes.resize(static_cast<size_t>(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+// What a look-up yields for a key that no row has.
+std::string KeyInBrackets(const char* key)
+{
+    return "<" + std::string(key != nullptr ? key : "") + ">";
+}
+} // namespace
+
+CLocalizationSystem* CLocalizationSystem::GetInstance()
+{
+    if (_instance == nullptr)
+    {
+        _instance = new CLocalizationSystem();
+    }
+    return _instance;
+}
+
+CLocalizationSystem::CLocalizationSystem()
+    : _language(ENG), _bufferLength(0), _rowCount(0), _columnCount(0), _emptyText(EmptyText)
+{
+    _emptyRecord.text = _emptyText;
+}
+
+CLocalizationSystem::Language CLocalizationSystem::GetLanguage() const
+{
+    return _language;
+}
+
+void CLocalizationSystem::SetLanguage(Language language)
+{
+    _language = language;
+}
+
+void CLocalizationSystem::LoadText(const char* resourceRoot)
+{
+    std::vector<char> bytes;
+    if (!ReadWholeFile(std::string(resourceRoot != nullptr ? resourceRoot : "") + TablePath, bytes))
+    {
+        return;
+    }
+    for (size_t index = 0; index < bytes.size(); ++index)
+    {
+        bytes[index] = TextTools::DecryptCharacter(
+            bytes[index], TextTools::TextEncryptionKey[index % TextTools::TextEncryptionKeyLength]);
+    }
+    LoadTable(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+void CLocalizationSystem::LoadTable(const char* text, uint32_t length)
+{
+    _table.clear();
+    _rowCount = 0;
+    _columnCount = 0;
+    _buffer.assign(text, text + length);
+    _buffer.push_back('\0');
+    _bufferLength = length;
+    ParseBuffer();
+}
+
+std::string CLocalizationSystem::Get(const char* key)
+{
+    const STextRecord* record = GetRecord(key);
+    return record != nullptr ? record->Get() : KeyInBrackets(key);
+}
+
+std::string CLocalizationSystem::Get(const char* key, const std::string& a0, const std::string& a1,
+                                     const std::string& a2, const std::string& a3,
+                                     const std::string& a4, const std::string& a5,
+                                     const std::string& a6, const std::string& a7,
+                                     const std::string& a8, const std::string& a9)
+{
+    const STextRecord* record = GetRecord(key);
+    return record != nullptr ? record->Get(a0, a1, a2, a3, a4, a5, a6, a7, a8, a9) : KeyInBrackets(key);
+}
+
+STextRecord* CLocalizationSystem::GetRecord(const char* key)
+{
+    if (_table.empty() || key == nullptr)
+    {
+        return nullptr;
+    }
+    // The whole key column is walked: when a key is present twice, the later row wins.
+    STextRecord* found = nullptr;
+    const std::vector<STextRecord>& keys = _table[0];
+    for (uint32_t row = 0; row < _rowCount; ++row)
+    {
+        if (keys[row].text != nullptr && std::strcmp(keys[row].text, key) == 0)
+        {
+            found = CellOrEmpty(row);
+        }
+    }
+    return found;
+}
+
+STextRecord* CLocalizationSystem::CellOrEmpty(uint32_t row)
+{
+    // A language whose column the table lacks reads as an empty cell, as does a short row.
+    const int column = static_cast<int>(_language);
+    if (column < 0 || static_cast<uint32_t>(column) >= _columnCount)
+    {
+        return &_emptyRecord;
+    }
+    STextRecord& cell = _table[column][row];
+    return cell.IsEmpty() ? &_emptyRecord : &cell;
+}
+
+void CLocalizationSystem::ParseBuffer()
+{
+    if (_buffer.empty())
+    {
+        return;
+    }
+    CountCells();
+    _table.assign(_columnCount, std::vector<STextRecord>(_rowCount));
+    SplitCells();
+    for (uint32_t row = 0; row < _rowCount; ++row)
+    {
+        for (uint32_t column = 0; column < _columnCount; ++column)
+        {
+            _table[column][row].Parse();
+        }
+    }
+}
+
+void CLocalizationSystem::CountCells()
+{
+    // Commas of the first row fix the column count, line breaks outside quotes the row count.
+    // A line break that ends the file closes the last row instead of opening an empty one.
+    _rowCount = 1;
+    _columnCount = 1;
+    bool inQuotes = false;
+    for (uint32_t index = 0; index < _bufferLength; ++index)
+    {
+        const char character = _buffer[index];
+        if (character == '"')
+        {
+            inQuotes = !inQuotes;
+        }
+        else if (!inQuotes && character == ',' && _rowCount == 1)
+        {
+            ++_columnCount;
+        }
+        else if (!inQuotes && character == '\n' && index + 1 < _bufferLength)
+        {
+            ++_rowCount;
+        }
+    }
+}
+
+void CLocalizationSystem::StartCell(uint32_t column, uint32_t row, char* text)
+{
+    // Cells beyond the first row's count, or rows past the last, have no record to start.
+    if (column < _columnCount && row < _rowCount)
+    {
+        _table[column][row].text = text;
+    }
+}
+
+void CLocalizationSystem::SplitCells()
+{
+    // Starts outside quotes whatever the counting pass ended with, so that one unbalanced quote
+    // cannot turn the reading of the whole table inside out.
+    char* const bytes = _buffer.data();
+    bool inQuotes = false;
+    uint32_t column = 0;
+    uint32_t row = 0;
+    StartCell(0, 0, bytes);
+    for (uint32_t index = 0; index < _bufferLength; ++index)
+    {
+        char& character = bytes[index];
+        if (character == '"')
+        {
+            if (inQuotes)
+            {
+                character = '\0';
+            }
+            else
+            {
+                StartCell(column, row, bytes + index + 1);
+            }
+            inQuotes = !inQuotes;
+        }
+        else if (inQuotes)
+        {
+            continue;
+        }
+        else if (character == ',')
+        {
+            character = '\0';
+            ++column;
+            StartCell(column, row, bytes + index + 1);
+        }
+        else if (character == '\r')
+        {
+            character = '\0';
+        }
+        else if (character == '\n')
+        {
+            character = '\0';
+            ++row;
+            column = 0;
+            StartCell(0, row, bytes + index + 1);
+        }
+    }
+}
+
+void CLocalizationSystem::Dump() const
+{
+    for (uint32_t row = 0; row < _rowCount; ++row)
+    {
+        for (uint32_t column = 0; column < _columnCount; ++column)
+        {
+            const char* text = _table[column][row].text;
+            std::printf("%s | ", text != nullptr ? text : "");
+        }
+        std::printf("\n");
+    }
+}

@@ -1,0 +1,330 @@
+#include "Settings/ApplicationConfig.h"
+
+#include <iterator>
+
+#include "Platform/Steam/SteamIntegrationSystem.h"
+#include "SaveData/SaveDataManager.h"
+#include "Utils/MiscTools.h"
+
+namespace
+{
+const char* const KeyVolumeMaster = "VolumeMaster";
+const char* const KeyVolumeSound = "VolumeSound";
+const char* const KeyVolumeMusic = "VolumeMusic";
+const char* const KeyMuteSound = "MuteSound";
+const char* const KeyMuteMusic = "MuteMusic";
+const char* const KeyFullScreen = "FullScreen";
+const char* const KeyWindowWidth = "WindowWidth";
+const char* const KeyWindowHeight = "WindowHeight";
+const char* const KeyInvertMouseScroll = "InvertMouseScroll";
+const char* const KeyShowSkillTooltips = "ShowSkillTooltips";
+const char* const KeyLanguage = "Language";
+
+const int DefaultVolume = 100;
+const char* const DefaultLanguage = "ENG";
+
+// The audio system's levels until that system exists; InitVolumePointers then points the
+// settings at its own.
+struct SAudioLevels
+{
+    int masterVolume = DefaultVolume;
+    int soundVolume = DefaultVolume;
+    int musicVolume = DefaultVolume;
+    float soundMute = 1.0f;
+    float musicMute = 1.0f;
+};
+SAudioLevels audioLevels;
+
+cocos2d::Size NoScreen()
+{
+    return cocos2d::Size(0.0f, 0.0f);
+}
+
+// The element's value when the settings tree holds one of that name and type, else the default.
+template <typename T>
+T ReadSetting(const CSaveData& settings, const char* name, const T& fallback)
+{
+    const ISaveDataElement* element = settings.FindElement(name);
+    if (element == nullptr || element->GetType() != SSaveDataTypeOf<T>::code)
+    {
+        return fallback;
+    }
+    return static_cast<const CSaveDataElement<T>*>(element)->GetValue();
+}
+
+CSaveData& Settings()
+{
+    return *CSaveDataManager::GetInstance()->GetConfig();
+}
+} // namespace
+
+CApplicationConfig* CApplicationConfig::_instance = nullptr;
+CApplicationConfig::ScreenSizeSource CApplicationConfig::_screenSizeSource = NoScreen;
+cocos2d::Size CApplicationConfig::_deviceScreenSize;
+// 1280 x 720 stands after 1280 x 1024: the options list shows them in this order.
+const cocos2d::Size CApplicationConfig::_supportedResolutions[10] = {
+    {1024, 768}, {1280, 800}, {1280, 1024}, {1280, 720}, {1360, 768},
+    {1366, 768}, {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1080},
+};
+std::vector<cocos2d::Size> CApplicationConfig::_availableResolutions;
+const std::string CApplicationConfig::_supportedLanguages[2] = {"ENG", "POL"};
+int* CApplicationConfig::_masterVolumePtr = nullptr;
+int* CApplicationConfig::_soundVolumePtr = nullptr;
+int* CApplicationConfig::_musicVolumePtr = nullptr;
+float* CApplicationConfig::_soundMutePtr = nullptr;
+float* CApplicationConfig::_musicMutePtr = nullptr;
+bool CApplicationConfig::_muteMusic = false;
+bool CApplicationConfig::_muteSound = false;
+bool CApplicationConfig::_fullscreen = true;
+int CApplicationConfig::_windowWidth = 0;
+int CApplicationConfig::_windowHeight = 0;
+bool CApplicationConfig::_invertScrolling = false;
+bool CApplicationConfig::_skillTooltips = true;
+CMainScene* CApplicationConfig::_mainScene = nullptr;
+
+CApplicationConfig* CApplicationConfig::GetInstance()
+{
+    if (_instance == nullptr)
+    {
+        _instance = new CApplicationConfig();
+        // The audio system is created before the settings at start-up; once it exists its
+        // GetInstance(false) belongs here, only to make sure of it.
+        InitVolumePointers();
+        InitResolutions(_screenSizeSource());
+    }
+    return _instance;
+}
+
+void CApplicationConfig::SetScreenSizeSource(ScreenSizeSource source)
+{
+    _screenSizeSource = source != nullptr ? source : NoScreen;
+}
+
+void CApplicationConfig::InitResolutions(const cocos2d::Size& screenSize)
+{
+    // Without a monitor the screen reads as 0 x 0, which would offer no window size and open a
+    // window of no size: the first offered size stands in for it.
+    const bool noScreen = screenSize.width <= 0.0f || screenSize.height <= 0.0f;
+    _deviceScreenSize = noScreen ? _supportedResolutions[0] : screenSize;
+    _availableResolutions.clear();
+    for (const cocos2d::Size& size : _supportedResolutions)
+    {
+        if (size.width <= _deviceScreenSize.width && size.height <= _deviceScreenSize.height)
+        {
+            _availableResolutions.push_back(size);
+        }
+    }
+}
+
+void CApplicationConfig::InitVolumePointers()
+{
+    _masterVolumePtr = &audioLevels.masterVolume;
+    _soundVolumePtr = &audioLevels.soundVolume;
+    _musicVolumePtr = &audioLevels.musicVolume;
+    _soundMutePtr = &audioLevels.soundMute;
+    _musicMutePtr = &audioLevels.musicMute;
+}
+
+void CApplicationConfig::Load()
+{
+    const CSaveData& settings = Settings();
+
+    // Volumes are used as stored, without a range check.
+    *_masterVolumePtr = ReadSetting(settings, KeyVolumeMaster, DefaultVolume);
+    *_soundVolumePtr = ReadSetting(settings, KeyVolumeSound, DefaultVolume);
+    *_musicVolumePtr = ReadSetting(settings, KeyVolumeMusic, DefaultVolume);
+
+    // An unmuted setting leaves the multiplier as the audio system has it.
+    _muteSound = ReadSetting(settings, KeyMuteSound, false);
+    _muteMusic = ReadSetting(settings, KeyMuteMusic, false);
+    if (_muteSound)
+    {
+        *_soundMutePtr = 0.0f;
+    }
+    if (_muteMusic)
+    {
+        *_musicMutePtr = 0.0f;
+    }
+
+    _fullscreen = ReadSetting(settings, KeyFullScreen, true);
+    _windowWidth = ReadSetting(settings, KeyWindowWidth, static_cast<int>(_deviceScreenSize.width));
+    _windowHeight = ReadSetting(settings, KeyWindowHeight, static_cast<int>(_deviceScreenSize.height));
+
+    _invertScrolling = ReadSetting(settings, KeyInvertMouseScroll, false);
+    _skillTooltips = ReadSetting(settings, KeyShowSkillTooltips, true);
+
+    // This is also where the platform layer is first started.
+    std::string language = DefaultLanguage;
+    if (CSteamIntegrationSystem* steam = CSteamIntegrationSystem::GetInstance())
+    {
+        language = steam->GetLanguageString();
+    }
+    language = ReadSetting(settings, KeyLanguage, language);
+    CLocalizationSystem::Language value = CLocalizationSystem::ENG;
+    TypeConverter::FromString(value, language);
+    CLocalizationSystem::GetInstance()->SetLanguage(value);
+}
+
+void CApplicationConfig::SaveGroup(void (*writeGroup)())
+{
+    // Find-or-create per key: a missing key is appended, one of another type is left alone.
+    writeGroup();
+    CSaveDataManager::GetInstance()->SaveConfig();
+}
+
+void CApplicationConfig::WriteAudioGroup()
+{
+    CSaveData& settings = Settings();
+    settings.SetValue(KeyVolumeMaster, *_masterVolumePtr);
+    settings.SetValue(KeyVolumeSound, *_soundVolumePtr);
+    settings.SetValue(KeyVolumeMusic, *_musicVolumePtr);
+    _muteSound = *_soundMutePtr < 1.0f;
+    _muteMusic = *_musicMutePtr < 1.0f;
+    settings.SetValue(KeyMuteSound, _muteSound);
+    settings.SetValue(KeyMuteMusic, _muteMusic);
+}
+
+void CApplicationConfig::WriteGraphicsGroup()
+{
+    CSaveData& settings = Settings();
+    settings.SetValue(KeyFullScreen, _fullscreen);
+    settings.SetValue(KeyWindowWidth, _windowWidth);
+    settings.SetValue(KeyWindowHeight, _windowHeight);
+}
+
+void CApplicationConfig::WriteGeneralGroup()
+{
+    CSaveData& settings = Settings();
+    settings.SetValue(KeyInvertMouseScroll, _invertScrolling);
+    settings.SetValue(KeyShowSkillTooltips, _skillTooltips);
+    settings.SetValue(KeyLanguage, GetLanguageString());
+}
+
+void CApplicationConfig::SaveAudioConfig()
+{
+    SaveGroup(WriteAudioGroup);
+}
+
+void CApplicationConfig::SaveGraphicsConfig()
+{
+    SaveGroup(WriteGraphicsGroup);
+}
+
+void CApplicationConfig::SaveGeneralConfig()
+{
+    SaveGroup(WriteGeneralGroup);
+}
+
+bool CApplicationConfig::IsMusicMuted()
+{
+    return _muteMusic;
+}
+
+bool CApplicationConfig::IsSoundMuted()
+{
+    return _muteSound;
+}
+
+void CApplicationConfig::SetMusicMuted(bool muted)
+{
+    _muteMusic = muted;
+    *_musicMutePtr = muted ? 0.0f : 1.0f;
+}
+
+void CApplicationConfig::SetSoundMuted(bool muted)
+{
+    _muteSound = muted;
+    *_soundMutePtr = muted ? 0.0f : 1.0f;
+}
+
+bool CApplicationConfig::IsFullscreen()
+{
+    return _fullscreen;
+}
+
+void CApplicationConfig::SetFullScreen(bool fullscreen)
+{
+    _fullscreen = fullscreen;
+}
+
+int CApplicationConfig::GetWindowWidth()
+{
+    return _windowWidth;
+}
+
+int CApplicationConfig::GetWindowHeight()
+{
+    return _windowHeight;
+}
+
+cocos2d::Size CApplicationConfig::GetWindowSize()
+{
+    return cocos2d::Size(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight));
+}
+
+void CApplicationConfig::SetWindowSize(int width, int height)
+{
+    _windowWidth = width;
+    _windowHeight = height;
+}
+
+void CApplicationConfig::UpdateScreen()
+{
+    // Full screen on the primary monitor or a window of the stored size, on the director's
+    // GL view. The engine's windowed view is a later part of the engine; until it offers
+    // setFullscreen and setWindowed there is no window to switch.
+}
+
+std::vector<cocos2d::Size>& CApplicationConfig::GetAvailableResolutions()
+{
+    return _availableResolutions;
+}
+
+bool CApplicationConfig::IsMouseInverted()
+{
+    return _invertScrolling;
+}
+
+void CApplicationConfig::SetMouseInverted(bool inverted)
+{
+    _invertScrolling = inverted;
+}
+
+CLocalizationSystem::Language CApplicationConfig::GetLanguage()
+{
+    return CLocalizationSystem::GetInstance()->GetLanguage();
+}
+
+void CApplicationConfig::SetLanguage(CLocalizationSystem::Language language)
+{
+    CLocalizationSystem::GetInstance()->SetLanguage(language);
+}
+
+std::string CApplicationConfig::GetLanguageString()
+{
+    std::string text;
+    TypeConverter::ToString(GetLanguage(), text);
+    return text;
+}
+
+std::vector<std::string> CApplicationConfig::GetAvailableLanguages()
+{
+    return std::vector<std::string>(std::begin(_supportedLanguages), std::end(_supportedLanguages));
+}
+
+void CApplicationConfig::InitMainScene(CMainScene* mainScene)
+{
+    _mainScene = mainScene;
+}
+
+void CApplicationConfig::UpdateMainScene()
+{
+    // Would have every widget read its texts again (CMainScene::RefreshText); nothing changes
+    // the language after start-up, and the main scene is a later part of the game.
+}
+
+void CApplicationConfig::ResetGameProgress()
+{
+    CSaveDataManager::GetInstance()->Delete("LastChapter");
+    CSaveDataManager::GetInstance()->Delete("Progress");
+}

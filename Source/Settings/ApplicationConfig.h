@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Base/Size.h"
+#include "Localization/LocalizationSystem.h"
+
+class CMainScene;
+
+// The user settings: volumes and mutes, full screen or a window of a chosen size, the wheel
+// inversion, the skill-tooltip flag and the language. They live as typed elements of the
+// settings tree "config", are read once at start-up and written back by group (audio,
+// graphics, general). All state is static; the one object only marks that it was set up.
+class CApplicationConfig
+{
+public:
+    // The size of the primary monitor's video mode, (0, 0) without a monitor.
+    using ScreenSizeSource = cocos2d::Size (*)();
+
+    static CApplicationConfig* GetInstance();
+    // Where the first GetInstance takes the desktop resolution from; the start-up sets the
+    // window library's reader before the settings are created. The default reports (0, 0).
+    static void SetScreenSizeSource(ScreenSizeSource source);
+    // Fixes the screen size and the window sizes offered for it.
+    static void InitResolutions(const cocos2d::Size& screenSize);
+
+    static void InitVolumePointers();
+    static void Load();
+    static void SaveAudioConfig();
+    static void SaveGraphicsConfig();
+    static void SaveGeneralConfig();
+
+    static bool IsMusicMuted();
+    static bool IsSoundMuted();
+    static void SetMusicMuted(bool muted);
+    static void SetSoundMuted(bool muted);
+
+    static bool IsFullscreen();
+    // Only stores the flag; UpdateScreen applies it.
+    static void SetFullScreen(bool fullscreen);
+    static int GetWindowWidth();
+    static int GetWindowHeight();
+    static cocos2d::Size GetWindowSize();
+    // Only stores the size; UpdateScreen applies it.
+    static void SetWindowSize(int width, int height);
+    static void UpdateScreen();
+    static std::vector<cocos2d::Size>& GetAvailableResolutions();
+
+    static bool IsMouseInverted();
+    static void SetMouseInverted(bool inverted);
+
+    static CLocalizationSystem::Language GetLanguage();
+    static void SetLanguage(CLocalizationSystem::Language language);
+    static std::string GetLanguageString();
+    static std::vector<std::string> GetAvailableLanguages();
+
+    static void InitMainScene(CMainScene* mainScene);
+    static void UpdateMainScene();
+
+    // Deletes the two progress saves; "config" stays.
+    static void ResetGameProgress();
+
+    // The audio levels the settings load and save. The options screen binds its sliders to the
+    // three volumes, so moving one changes the playing volume at once; a mute multiplier is 0.0
+    // while muted and 1.0 otherwise.
+    static int* _masterVolumePtr;
+    static int* _soundVolumePtr;
+    static int* _musicVolumePtr;
+    static float* _soundMutePtr;
+    static float* _musicMutePtr;
+
+private:
+    CApplicationConfig() = default;
+
+    static void SaveGroup(void (*writeGroup)());
+    static void WriteAudioGroup();
+    static void WriteGraphicsGroup();
+    static void WriteGeneralGroup();
+
+    static CApplicationConfig* _instance;
+    static ScreenSizeSource _screenSizeSource;
+    static cocos2d::Size _deviceScreenSize;
+    static const cocos2d::Size _supportedResolutions[10];
+    static std::vector<cocos2d::Size> _availableResolutions;
+    static const std::string _supportedLanguages[2];
+    static bool _muteMusic;
+    static bool _muteSound;
+    static bool _fullscreen;
+    static int _windowWidth;
+    static int _windowHeight;
+    static bool _invertScrolling;
+    static bool _skillTooltips;
+    static CMainScene* _mainScene;
+};

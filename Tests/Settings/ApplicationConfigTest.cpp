@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Platform/FileUtils.h"
+#include "SaveData/SaveDataManager.h"
+#include "Settings/ApplicationConfig.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Each test starts from a writable folder of its own holding the given "config" (or none) and
+// runs the save manager's start-up with the settings wired in, as the program does.
+class ApplicationConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _folder = fs::temp_directory_path() / ("galdmere-settings-" + std::to_string(::getpid()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        cocos2d::FileUtils::getInstance()->setWritablePath(_folder.string() + "/");
+        CApplicationConfig::GetInstance();
+        CApplicationConfig::InitResolutions(cocos2d::Size(1920, 1080));
+        // Multipliers belong to the audio system and outlive a settings load.
+        CApplicationConfig::SetSoundMuted(false);
+        CApplicationConfig::SetMusicMuted(false);
+        CSaveDataManager::GetInstance()->SetUserSettingsLoader([] {
+            CApplicationConfig::GetInstance();
+            CApplicationConfig::Load();
+        });
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    void WriteFile(const std::string& name, const std::string& text)
+    {
+        std::ofstream(_folder / name, std::ios::binary) << text;
+    }
+    std::string ReadConfig() const
+    {
+        std::ifstream input(_folder / "config.sav", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    }
+    void StartWith(const char* config)
+    {
+        if (config != nullptr)
+        {
+            WriteFile("config.sav", config);
+        }
+        CSaveDataManager::GetInstance()->Init();
+    }
+
+    fs::path _folder;
+};
+
+struct SLoadCase
+{
+    const char* name;
+    const char* config; // null: no settings file
+    int volumeMaster, volumeSound, volumeMusic;
+    bool muteSound, muteMusic;
+    float soundMultiplier, musicMultiplier;
+    bool fullscreen;
+    int windowWidth, windowHeight;
+    bool inverted;
+    const char* language;
+};
+
+const SLoadCase LoadCases[] = {
+    {"no file", nullptr, 100, 100, 100, false, false, 1, 1, true, 1920, 1080, false, "ENG"},
+    {"empty file", "", 100, 100, 100, false, false, 1, 1, true, 1920, 1080, false, "ENG"},
+    {"only music muted", "MuteMusic = true", 100, 100, 100, false, true, 1, 0, true, 1920, 1080, false, "ENG"},
+    {"every key set",
+     "VolumeMaster = 40,\nVolumeSound = 0,\nVolumeMusic = 250,\nMuteSound = true,\nMuteMusic = false,\n"
+     "FullScreen = false,\nWindowWidth = 1280,\nWindowHeight = 720,\nInvertMouseScroll = true,\n"
+     "ShowSkillTooltips = false,\nLanguage = \"POL\",\nAutosave = true",
+     40, 0, 250, true, false, 0, 1, false, 1280, 720, true, "POL"},
+    {"every key of the wrong type",
+     "VolumeMaster = \"50\",\nVolumeSound = true,\nVolumeMusic = Music,\nMuteSound = 1,\nMuteMusic = \"true\",\n"
+     "FullScreen = 0,\nWindowWidth = \"1280\",\nWindowHeight = false,\nInvertMouseScroll = 1,\n"
+     "Language = 3",
+     100, 100, 100, false, false, 1, 1, true, 1920, 1080, false, "ENG"},
+    {"unknown language reads as the key column", "Language = \"Klingon\"", 100, 100, 100, false, false, 1, 1,
+     true, 1920, 1080, false, ""},
+};
+
+class LoadTest : public ApplicationConfigTest, public ::testing::WithParamInterface<SLoadCase>
+{
+};
+
+TEST_P(LoadTest, ReadsEveryKeyOrItsDefault)
+{
+    const SLoadCase& c = GetParam();
+    StartWith(c.config);
+    EXPECT_EQ(*CApplicationConfig::_masterVolumePtr, c.volumeMaster);
+    EXPECT_EQ(*CApplicationConfig::_soundVolumePtr, c.volumeSound);
+    EXPECT_EQ(*CApplicationConfig::_musicVolumePtr, c.volumeMusic);
+    EXPECT_EQ(CApplicationConfig::IsSoundMuted(), c.muteSound);
+    EXPECT_EQ(CApplicationConfig::IsMusicMuted(), c.muteMusic);
+    EXPECT_EQ(*CApplicationConfig::_soundMutePtr, c.soundMultiplier);
+    EXPECT_EQ(*CApplicationConfig::_musicMutePtr, c.musicMultiplier);
+    EXPECT_EQ(CApplicationConfig::IsFullscreen(), c.fullscreen);
+    EXPECT_EQ(CApplicationConfig::GetWindowWidth(), c.windowWidth);
+    EXPECT_EQ(CApplicationConfig::GetWindowHeight(), c.windowHeight);
+    EXPECT_EQ(CApplicationConfig::GetWindowSize(), cocos2d::Size(c.windowWidth, c.windowHeight));
+    EXPECT_EQ(CApplicationConfig::IsMouseInverted(), c.inverted);
+    EXPECT_EQ(CApplicationConfig::GetLanguageString(), c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadTest, ::testing::ValuesIn(LoadCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+    {
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+        {
+            ch = '_';
+        }
+    }
+    return name;
+});
+
+TEST_F(ApplicationConfigTest, GroupsAreAppendedInKeyOrderAfterWhatTheFileHolds)
+{
+    StartWith("Autosave = true");
+    CApplicationConfig::SetSoundMuted(true);
+    *CApplicationConfig::_musicVolumePtr = 35;
+    CApplicationConfig::SaveAudioConfig();
+    EXPECT_EQ(ReadConfig(), "Autosave = true,\nVolumeMaster = 100,\nVolumeSound = 100,\nVolumeMusic = 35,\n"
+                            "MuteSound = true,\nMuteMusic = false")
+        << "only the audio group is written";
+
+    CApplicationConfig::SetFullScreen(false);
+    CApplicationConfig::SetWindowSize(1280, 720);
+    CApplicationConfig::SaveGraphicsConfig();
+    CApplicationConfig::SetMouseInverted(true);
+    CApplicationConfig::SaveGeneralConfig();
+    EXPECT_EQ(ReadConfig(), "Autosave = true,\nVolumeMaster = 100,\nVolumeSound = 100,\nVolumeMusic = 35,\n"
+                            "MuteSound = true,\nMuteMusic = false,\nFullScreen = false,\nWindowWidth = 1280,\n"
+                            "WindowHeight = 720,\nInvertMouseScroll = true,\nShowSkillTooltips = true,\n"
+                            "Language = \"ENG\"");
+}
+
+TEST_F(ApplicationConfigTest, SavedSettingsReadBackAtTheNextStart)
+{
+    StartWith(nullptr);
+    *CApplicationConfig::_masterVolumePtr = 70;
+    CApplicationConfig::SetMusicMuted(true);
+    CApplicationConfig::SetFullScreen(false);
+    CApplicationConfig::SetWindowSize(1366, 768);
+    CApplicationConfig::SetMouseInverted(true);
+    CApplicationConfig::SetLanguage(CLocalizationSystem::POL);
+    CApplicationConfig::SaveAudioConfig();
+    CApplicationConfig::SaveGraphicsConfig();
+    CApplicationConfig::SaveGeneralConfig();
+
+    // A fresh start: everything in memory back to what a first run would have.
+    CApplicationConfig::SetMusicMuted(false);
+    StartWith(nullptr);
+    EXPECT_EQ(*CApplicationConfig::_masterVolumePtr, 70);
+    EXPECT_TRUE(CApplicationConfig::IsMusicMuted());
+    EXPECT_EQ(*CApplicationConfig::_musicMutePtr, 0.0f);
+    EXPECT_FALSE(CApplicationConfig::IsFullscreen());
+    EXPECT_EQ(CApplicationConfig::GetWindowSize(), cocos2d::Size(1366, 768));
+    EXPECT_TRUE(CApplicationConfig::IsMouseInverted());
+    EXPECT_EQ(CApplicationConfig::GetLanguage(), CLocalizationSystem::POL);
+    EXPECT_EQ(CLocalizationSystem::GetInstance()->GetLanguage(), CLocalizationSystem::POL);
+}
+
+TEST_F(ApplicationConfigTest, SavingLeavesMistypedElementsAsTheyAre)
+{
+    StartWith("VolumeMaster = \"loud\",\nLanguage = \"Klingon\"");
+    *CApplicationConfig::_masterVolumePtr = 20;
+    CApplicationConfig::SaveAudioConfig();
+    CApplicationConfig::SaveGeneralConfig();
+    const std::string text = ReadConfig();
+    EXPECT_EQ(text.rfind("VolumeMaster = \"loud\",\nLanguage = \"\",\nVolumeSound = 100,", 0), 0u) << text;
+    EXPECT_EQ(text.find("VolumeMaster = 20"), std::string::npos);
+}
+
+TEST_F(ApplicationConfigTest, ResetGameProgressDeletesOnlyTheProgressSaves)
+{
+    StartWith("MuteSound = true");
+    WriteFile("Progress.sav", "x");
+    WriteFile("LastChapter.sav", "x");
+    WriteFile("default.sav", "x");
+    CApplicationConfig::ResetGameProgress();
+    EXPECT_FALSE(fs::exists(_folder / "Progress.sav"));
+    EXPECT_FALSE(fs::exists(_folder / "LastChapter.sav"));
+    EXPECT_TRUE(fs::exists(_folder / "default.sav"));
+    EXPECT_EQ(ReadConfig(), "MuteSound = true");
+
+    CApplicationConfig::ResetGameProgress(); // nothing left to delete
+    EXPECT_EQ(ReadConfig(), "MuteSound = true");
+}
+
+struct SScreenCase
+{
+    float width, height;
+    std::vector<cocos2d::Size> offered;
+};
+
+TEST_F(ApplicationConfigTest, OfferedWindowSizesFitTheScreen)
+{
+    const std::vector<cocos2d::Size> all = {{1024, 768},  {1280, 800}, {1280, 1024}, {1280, 720},
+                                            {1360, 768},  {1366, 768}, {1440, 900},  {1600, 900},
+                                            {1680, 1050}, {1920, 1080}};
+    const SScreenCase cases[] = {
+        {1366, 768, {{1024, 768}, {1280, 720}, {1360, 768}, {1366, 768}}},
+        {1000, 700, {}},
+        {1920, 1080, all},
+        {2560, 1440, all},
+        // No monitor: the first offered size stands in for the screen.
+        {0, 0, {{1024, 768}}},
+    };
+    for (const SScreenCase& c : cases)
+    {
+        CApplicationConfig::InitResolutions(cocos2d::Size(c.width, c.height));
+        EXPECT_EQ(CApplicationConfig::GetAvailableResolutions(), c.offered) << c.width << " x " << c.height;
+    }
+}
+
+TEST_F(ApplicationConfigTest, WithoutAMonitorTheWindowDefaultsToTheFirstOfferedSize)
+{
+    CApplicationConfig::InitResolutions(cocos2d::Size(0, 0));
+    StartWith("FullScreen = false");
+    EXPECT_EQ(CApplicationConfig::GetWindowSize(), cocos2d::Size(1024, 768));
+}
+
+TEST_F(ApplicationConfigTest, MuteSettersDriveTheAudioMultipliers)
+{
+    StartWith(nullptr);
+    CApplicationConfig::SetSoundMuted(true);
+    EXPECT_EQ(*CApplicationConfig::_soundMutePtr, 0.0f);
+    EXPECT_EQ(*CApplicationConfig::_musicMutePtr, 1.0f);
+    CApplicationConfig::SetSoundMuted(false);
+    EXPECT_EQ(*CApplicationConfig::_soundMutePtr, 1.0f);
+    // Saving follows the multiplier, whoever changed it.
+    *CApplicationConfig::_musicMutePtr = 0.0f;
+    CApplicationConfig::SaveAudioConfig();
+    EXPECT_TRUE(CApplicationConfig::IsMusicMuted());
+    EXPECT_NE(ReadConfig().find("MuteMusic = true"), std::string::npos);
+}
+
+TEST(ApplicationConfig, OffersEnglishAndPolish)
+{
+    EXPECT_EQ(CApplicationConfig::GetAvailableLanguages(), (std::vector<std::string>{"ENG", "POL"}));
+}
+} // namespace
