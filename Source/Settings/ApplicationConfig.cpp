@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Audio/AudioSystem.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Utils/MiscTools.h"
@@ -22,18 +23,6 @@ const char* const KeyLanguage = "Language";
 
 const int DefaultVolume = 100;
 const char* const DefaultLanguage = "ENG";
-
-// The audio system's levels until that system exists; InitVolumePointers then points the
-// settings at its own.
-struct SAudioLevels
-{
-    int masterVolume = DefaultVolume;
-    int soundVolume = DefaultVolume;
-    int musicVolume = DefaultVolume;
-    float soundMute = 1.0f;
-    float musicMute = 1.0f;
-};
-SAudioLevels audioLevels;
 
 cocos2d::Size NoScreen()
 {
@@ -87,8 +76,9 @@ CApplicationConfig* CApplicationConfig::GetInstance()
     if (_instance == nullptr)
     {
         _instance = new CApplicationConfig();
-        // The audio system is created before the settings at start-up; once it exists its
-        // GetInstance(false) belongs here, only to make sure of it.
+        // Start-up creates the audio system first; this only makes sure of it, since the
+        // settings write straight into its levels.
+        CAudioSystem::GetInstance(false);
         InitVolumePointers();
         InitResolutions(_screenSizeSource());
     }
@@ -118,11 +108,11 @@ void CApplicationConfig::InitResolutions(const cocos2d::Size& screenSize)
 
 void CApplicationConfig::InitVolumePointers()
 {
-    _masterVolumePtr = &audioLevels.masterVolume;
-    _soundVolumePtr = &audioLevels.soundVolume;
-    _musicVolumePtr = &audioLevels.musicVolume;
-    _soundMutePtr = &audioLevels.soundMute;
-    _musicMutePtr = &audioLevels.musicMute;
+    _masterVolumePtr = &CAudioSystem::_masterVolume;
+    _soundVolumePtr = &CAudioSystem::_soundVolume;
+    _musicVolumePtr = &CAudioSystem::_musicVolume;
+    _soundMutePtr = &CAudioSystem::_soundMute;
+    _musicMutePtr = &CAudioSystem::_musicMute;
 }
 
 void CApplicationConfig::Load()
