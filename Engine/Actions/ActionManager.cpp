@@ -129,26 +129,15 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    Element* element = findElement(target);
-    if (element == nullptr)
-    {
-        return;
-    }
-    for (size_t i = 0; i < element->actions.size(); ++i)
-    {
-        if (element->actions[i] != nullptr && element->actions[i]->getTag() == tag)
-        {
-            detachAt(element, i);
-            break;
-        }
-    }
-    if (!_updating)
-    {
-        compact();
-    }
+    removeByTag(tag, target, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
+    removeByTag(tag, target, true);
+}
+
+void ActionManager::removeByTag(int tag, Node* target, bool all)
 {
     Element* element = findElement(target);
     if (element == nullptr)
@@ -160,6 +149,10 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
         if (element->actions[i] != nullptr && element->actions[i]->getTag() == tag)
         {
             detachAt(element, i);
+            if (!all)
+            {
+                break;
+            }
         }
     }
     if (!_updating)

@@ -47,6 +47,7 @@ private:
 
     Element* findElement(const Node* target) const;
     void detachAt(Element* element, size_t index);
+    void removeByTag(int tag, Node* target, bool all);
     void compact();
 
     std::vector<Element*> _elements;
