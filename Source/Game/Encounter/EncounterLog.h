@@ -1,0 +1,80 @@
+#pragma once
+
+// The record tree of the current fight. The actors and the encounter write into it; each turn,
+// once closed, is rendered as lines for the combat screen; scripts ask it about earlier turns; and
+// the skill preview runs a dry run into a separate check record. Nothing of it is saved.
+
+#include <cstdint>
+#include <string>
+
+#include "Game/Encounter/Records.h"
+
+class CEncounterWidget;
+
+class CEncounterLog
+{
+public:
+    // How a rendered turn reaches the combat screen. The screen lives in a layer above this one,
+    // so that layer installs its CEncounterWidget::PushLog here once (InitPushLog).
+    using PushLogFunction = void (*)(CEncounterWidget* widget, const std::string& text);
+
+    CEncounterLog();
+    CEncounterLog(const CEncounterLog&) = delete;
+    CEncounterLog& operator=(const CEncounterLog&) = delete;
+
+    // Opens a turn of that actor at the end of the log (inside the last turn while that is still
+    // open). Goes to the main tree even during a check.
+    virtual void TurnStart(const std::string& owner);
+    // Takes ownership; into the check record while checking, else into the main tree; deleted
+    // when neither exists.
+    virtual void Add(CRecord* record);
+    // Closes the innermost open container; a closed turn of the main tree is rendered and pushed.
+    virtual void LockRecord();
+    virtual void Clear();
+
+    virtual int GetLastTurnDamage(const std::string& actor, const std::string& stat);
+    // Empty turn owner: among every turn; empty stat: every stat.
+    virtual int GetLastTurnDamageTaken(const std::string& turnOwner, const std::string& actor,
+                                       const std::string& stat, uint32_t count);
+    virtual int GetLastTurnStatLost(const std::string& turnOwner, const std::string& actor, const std::string& stat,
+                                    uint32_t count);
+    virtual int GetLastTurnStatGained(const std::string& turnOwner, const std::string& actor,
+                                      const std::string& stat, uint32_t count);
+    virtual std::string GetLastTurnAction(const std::string& actor);
+    virtual std::string GetLastTurnFizzledAction(const std::string& actor);
+    // The damage of that stat the actor took in the last action that did it any.
+    virtual int GetLastDamageTakenInOneAction(const std::string& actor, const std::string& stat);
+    virtual void DebugDraw() {}
+    virtual int GetCheckDamage(const std::string& actor, const std::string& stat);
+    virtual ~CEncounterLog();
+    // The top-level turn `count` places before the most recent one (0: the most recent), among
+    // that owner's turns or among all; null when there are not that many.
+    virtual CTurnRecord* GetLastTurn(const std::string& owner, uint32_t count);
+    virtual CTurnRecord* GetLastTurn(uint32_t count);
+    // Sums over one turn (null: 0). Damage counts every dealer; the others only `actor`'s records.
+    virtual int GetTurnDamage(CTurnRecord* turn, const std::string& stat);
+    virtual int GetTurnDamageTaken(CTurnRecord* turn, const std::string& actor, const std::string& stat);
+    virtual int GetTurnStatLost(CTurnRecord* turn, const std::string& actor, const std::string& stat);
+    virtual int GetTurnStatGained(CTurnRecord* turn, const std::string& actor, const std::string& stat);
+
+    void SetEncounterWidget(CEncounterWidget* widget) { _encounterWidget = widget; }
+    bool IsChecking() const { return _checking; }
+    void StartCheck();
+    void FinishCheck();
+    // The checking flag keeps its value.
+    void ClearCheckRecord();
+
+    static void InitPushLog(PushLogFunction pushLog) { _pushLog = pushLog; }
+
+private:
+    CTurnRecord* FindLastTurn(const std::string* owner, uint32_t count);
+    CTurnRecord* ChooseTurn(const std::string& turnOwner, uint32_t count);
+    void Render(CRecord* turn);
+
+    CRecord* _firstRecord;
+    CEncounterWidget* _encounterWidget;
+    bool _checking;
+    CTurnRecord* _checkRecord;
+
+    static PushLogFunction _pushLog;
+};

@@ -1,0 +1,160 @@
+#include "Game/Stat.h"
+
+#include <cmath>
+
+#include "Game/StatsOwner.h"
+
+namespace
+{
+const char* const BaseValueKey = "BaseValue";
+
+// Every scaling of a stat rounds the single-precision product to the nearest integer, halves away
+// from zero, so that -1.5 becomes -2 exactly as 1.5 becomes 2.
+int Scale(int value, float percent)
+{
+    return static_cast<int>(std::lround(static_cast<float>(value) * (percent / 100.0f)));
+}
+}
+
+CStat::StatModifier::StatModifier(float value) : _value(value), _next(nullptr)
+{
+}
+
+void CStat::StatModifier::Apply(int& value)
+{
+    value = Scale(value, _value);
+}
+
+CStat::StatModifier* CStat::StatModifier::GetNext()
+{
+    return _next;
+}
+
+void CStat::StatModifier::SetNext(StatModifier* next)
+{
+    _next = next;
+}
+
+CStat::StatBonus::StatBonus(int amount) : StatModifier(static_cast<float>(amount))
+{
+}
+
+void CStat::StatBonus::Apply(int& value)
+{
+    value += static_cast<int>(_value);
+}
+
+CStat::CStat()
+    : _baseValue(0), _bonusSum(0), _multiplier(100.0f), _name(""), _stackHead(nullptr), _stackTail(nullptr),
+      _owner(nullptr)
+{
+}
+
+CStat::~CStat()
+{
+    Clear();
+}
+
+void CStat::PushModifier(StatModifier* entry)
+{
+    if (_stackTail == nullptr)
+    {
+        _stackHead = entry;
+    }
+    else
+    {
+        _stackTail->SetNext(entry);
+    }
+    _stackTail = entry;
+}
+
+void CStat::Apply(int& value)
+{
+    for (StatModifier* entry = _stackHead; entry != nullptr; entry = entry->GetNext())
+    {
+        entry->Apply(value);
+    }
+}
+
+void CStat::OnLoadData()
+{
+    int value = _baseValue;
+    LoadValue(BaseValueKey, value);
+    SetBaseValue(value);
+}
+
+void CStat::SetName(const char* name)
+{
+    if (name == nullptr)
+    {
+        return;
+    }
+    _name = name;
+    SetChunkName(name);
+}
+
+void CStat::SetBaseValue(int value)
+{
+    _baseValue = value;
+    // Find-or-create of an int element; an element of another type is left alone, and nothing is
+    // written while unregistered or loading.
+    SaveValue(BaseValueKey, value);
+}
+
+void CStat::PushBonus(int amount)
+{
+    PushModifier(static_cast<StatModifier*>(new StatBonus(amount)));
+    if (_owner != nullptr)
+    {
+        _owner->OnStatBonusPushed(amount, this);
+    }
+}
+
+void CStat::PushModifier(float percent)
+{
+    PushModifier(new StatModifier(percent));
+    if (_owner != nullptr)
+    {
+        _owner->OnStatModified(static_cast<int>(percent), this);
+    }
+}
+
+void CStat::Set(int value)
+{
+    // The two entries are bookkeeping, not combat: the owner must not log them as points lost or
+    // gained, so it is detached while they are pushed.
+    CStatsOwner* owner = _owner;
+    _owner = nullptr;
+    PushBonus(-Get());
+    PushBonus(value);
+    _owner = owner;
+    if (_owner != nullptr)
+    {
+        _owner->OnStatValueChanged(Get(), this);
+    }
+}
+
+int CStat::GetIgnoringStack() const
+{
+    return Scale(_baseValue + _bonusSum, _multiplier);
+}
+
+int CStat::Get()
+{
+    int value = GetIgnoringStack();
+    Apply(value);
+    return value;
+}
+
+void CStat::Clear()
+{
+    StatModifier* entry = _stackHead;
+    while (entry != nullptr)
+    {
+        StatModifier* next = entry->GetNext();
+        delete entry;
+        entry = next;
+    }
+    _stackHead = nullptr;
+    _stackTail = nullptr;
+}
