@@ -1,1 +1,21 @@
 #include "Game/ScriptedEvent.h"
+
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
+
+void CScriptedEvent::ShowTextPrompt(const std::string& text)
+{
+    auto* event = new CShowTextPromptEvent();
+    event->Text = text;
+    event->CloseOnTouch = true;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
+}
+
+void CScriptedEvent::ResolveOutcome(const std::string& outcome)
+{
+    // The event's own outcome shows no location popup: the prompt has told the player already.
+    auto* event = new CResolveOutcomeEvent();
+    event->Outcome = outcome;
+    event->NoPopup = true;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
+}

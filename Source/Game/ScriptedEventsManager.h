@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Game/ScriptedEvent.h"
 #include "Scripting/SaveDataObjectsManager.h"
 
@@ -8,4 +10,8 @@ class CScriptedEventsManager : public CSaveDataObjectsManager<CScriptedEvent>
 {
 public:
     CScriptedEventsManager();
+
+    // Whether the event an "SE_" outcome text names may happen now. The kind prefix is dropped
+    // without being compared; a text that names no event is not available.
+    bool IsEventAvailable(const std::string& outcome);
 };
