@@ -1,1 +1,205 @@
 #include "Game/StatisticData.h"
+
+#include <vector>
+
+#include "Game/CombatSkillsManager.h"
+#include "Game/EffectsManager.h"
+#include "Game/ItemsManager.h"
+#include "Game/Locations/LocationsManager.h"
+
+namespace
+{
+// INTERIM: items do not bind "Subtype" yet, nor does the items manager offer GetItems; the script
+// field is read here with the same value rules.
+bool IsPotion(CItem& item)
+{
+    return LuaBinding::ReadField<EItemSubtype>(item, "Subtype") == ITEM_SUBTYPE_POTION;
+}
+
+// These three never count towards the combat-skill total.
+bool IsCountedCombatSkill(const std::string& name)
+{
+    return name != "MimicShot" && name != "SteadyBlow" && name != "ManaBlast";
+}
+} // namespace
+
+CStatisticData::CStatisticData()
+    : CSaveDataInterface("StatisticData")
+    , _locationsManager(nullptr)
+    , _itemsManager(nullptr)
+    , _combatSkillsManager(nullptr)
+    , _effectsManager(nullptr)
+{
+}
+
+void CStatisticData::InitManagers(CLocationsManager* locations, CItemsManager* items,
+                                  CCombatSkillsManager* combatSkills, CEffectsManager* effects)
+{
+    _locationsManager = locations;
+    _itemsManager = items;
+    _combatSkillsManager = combatSkills;
+    _effectsManager = effects;
+}
+
+void CStatisticData::OnLoadAllScripts()
+{
+    if (_locationsManager)
+    {
+        for (CLocation& location : _locationsManager->GetObjects())
+        {
+            if (!location.GetPlot())
+                _exploredLocations.emplace(location.GetName(), 0);
+        }
+    }
+    if (_itemsManager)
+    {
+        for (CItem& item : _itemsManager->GetObjects())
+        {
+            if (IsPotion(item))
+                _usedPotions.emplace(item.GetName(), 0);
+        }
+    }
+    if (_combatSkillsManager)
+    {
+        for (CCombatSkill& skill : _combatSkillsManager->GetObjects())
+        {
+            if (IsCountedCombatSkill(skill.GetName()))
+                _learnedCombatSkills.emplace(skill.GetName(), 0);
+        }
+    }
+    if (_effectsManager)
+    {
+        std::vector<CEffect*> effects;
+        _effectsManager->GetEffects(effects, false);
+        for (CEffect* effect : effects)
+            _learnedPassiveSkills.emplace(effect->GetName(), 0);
+    }
+}
+
+void CStatisticData::OnLocationExplored(const std::string& locationName)
+{
+    Count(_exploredLocations, locationName, {_locationsChunk, _exploredChunk});
+}
+
+void CStatisticData::OnPotionUsed(const std::string& potionName)
+{
+    Count(_usedPotions, potionName, {_itemsChunk, _potionsChunk, _usedChunk});
+}
+
+void CStatisticData::OnCombatSkillLearned(const std::string& skillName)
+{
+    Count(_learnedCombatSkills, skillName, {_skillsChunk, _combatChunk, _learnedChunk});
+}
+
+void CStatisticData::OnPassiveSkillLearned(const std::string& skillName)
+{
+    Count(_learnedPassiveSkills, skillName, {_skillsChunk, _passiveChunk, _learnedChunk});
+}
+
+bool CStatisticData::AllLocationsExplored()
+{
+    return NoneIsZero(_exploredLocations);
+}
+
+bool CStatisticData::AllPotionTypesUsed()
+{
+    return NoneIsZero(_usedPotions);
+}
+
+bool CStatisticData::AllCombatSkillsLearned()
+{
+    return Sum(_learnedCombatSkills) > 50;
+}
+
+bool CStatisticData::AllPassiveSkillsLearned()
+{
+    long long levels = 0;
+    for (const auto& entry : _learnedPassiveSkills)
+    {
+        CEffect* effect = _effectsManager ? _effectsManager->Get(entry.first) : nullptr;
+        if (effect)
+            levels += effect->GetMaxLevel();
+    }
+    return levels <= Sum(_learnedPassiveSkills);
+}
+
+void CStatisticData::OnLoadData()
+{
+    CSaveDataInterface::OnLoadData();
+    LoadLocationsData();
+    LoadItemsData();
+    LoadSkillsData();
+}
+
+void CStatisticData::LoadLocationsData()
+{
+    LoadCounts(_exploredLocations, {_locationsChunk, _exploredChunk});
+}
+
+void CStatisticData::LoadItemsData()
+{
+    LoadCounts(_usedPotions, {_itemsChunk, _potionsChunk, _usedChunk});
+}
+
+void CStatisticData::LoadSkillsData()
+{
+    LoadCounts(_learnedCombatSkills, {_skillsChunk, _combatChunk, _learnedChunk});
+    LoadCounts(_learnedPassiveSkills, {_skillsChunk, _passiveChunk, _learnedChunk});
+}
+
+void CStatisticData::SaveAllLocationsData()
+{
+    CSaveData* chunk = FindChunk({_locationsChunk, _exploredChunk});
+    if (chunk->GetElementCount() > _exploredLocations.size())
+        chunk->Clear();
+    for (const auto& entry : _exploredLocations)
+        chunk->SetValue(entry.first, entry.second);
+}
+
+CSaveData* CStatisticData::FindChunk(ChunkPath path)
+{
+    CSaveData* chunk = GetDataChunk();
+    for (const char* name : path)
+        chunk = chunk->GetChunk(name);
+    return chunk;
+}
+
+void CStatisticData::Count(Counts& counts, const std::string& name, ChunkPath path)
+{
+    const auto entry = counts.find(name);
+    if (entry == counts.end())
+        return;
+    ++entry->second;
+    // Find-or-create; an element of another type under that name is left alone.
+    FindChunk(path)->SetValue(name, entry->second);
+}
+
+void CStatisticData::LoadCounts(Counts& counts, ChunkPath path)
+{
+    const CSaveData* chunk = FindChunk(path);
+    for (auto& entry : counts)
+    {
+        entry.second = 0;
+        const ISaveDataElement* element = chunk->FindElement(entry.first);
+        if (element && element->GetType() == SSaveDataTypeOf<int>::code)
+            entry.second = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    }
+}
+
+bool CStatisticData::NoneIsZero(const Counts& counts)
+{
+    for (const auto& entry : counts)
+    {
+        if (entry.second == 0)
+            return false;
+    }
+    return true;
+}
+
+long long CStatisticData::Sum(const Counts& counts)
+{
+    long long sum = 0;
+    for (const auto& entry : counts)
+        sum += entry.second;
+    return sum;
+}
