@@ -1,1 +1,333 @@
 #include "Game/Player/Inventory.h"
+
+#include <algorithm>
+
+#include "Game/Achievements/AchievementsManager.h"
+#include "Game/ItemsManager.h"
+
+namespace
+{
+// The lists GetAllItems walks: every type that an item can really have.
+const EItemType heldTypes[] = {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY, ITEM_TYPE_VALUABLE,
+                               ITEM_TYPE_MISC};
+
+std::string TypeText(EItemType type)
+{
+    std::string text;
+    TypeConverter::ToString(type, text);
+    return text;
+}
+} // namespace
+
+CInventory::CInventory()
+    : CSaveDataInterface("Inventory")
+    , _achievementsManager(nullptr)
+    , _itemsManager(nullptr)
+{
+}
+
+CInventory::~CInventory()
+{
+    for (ItemList& list : _items)
+    {
+        for (CItemSlot* slot : list)
+            delete slot;
+    }
+}
+
+void CInventory::RegisterListener(IInventoryListener* listener)
+{
+    auto empty = std::find(_listeners.begin(), _listeners.end(), nullptr);
+    if (empty != _listeners.end())
+        *empty = listener;
+    else
+        _listeners.push_back(listener);
+}
+
+void CInventory::UnregisterListener(IInventoryListener* listener)
+{
+    auto entry = std::find(_listeners.begin(), _listeners.end(), listener);
+    if (entry != _listeners.end())
+        *entry = nullptr;
+}
+
+EItemType CInventory::ListOf(CItem* item)
+{
+    // A script text reads as one of the seven values, so the list always exists.
+    return item->GetType();
+}
+
+CInventory::ListTypes CInventory::QueryLists(EItemType type)
+{
+    if (type == ITEM_TYPE_USABLE)
+        return {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY};
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= ItemTypeCount)
+        return {};
+    return {type};
+}
+
+int CInventory::AddItem(CItem* item, std::string& displaced)
+{
+    if (!item)
+        return ADD_RESULT_REFUSED;
+    const int result = ListOf(item) == ITEM_TYPE_VALUABLE ? AddValuable(item, displaced) : AddNonValuable(item);
+    if (result != ADD_RESULT_REFUSED && _achievementsManager)
+        _achievementsManager->OnItemGained(item->GetName());
+    return result;
+}
+
+int CInventory::AddItem(CItem* item)
+{
+    std::string displaced;
+    return AddItem(item, displaced);
+}
+
+int CInventory::AddNonValuable(CItem* item)
+{
+    CItemSlot* slot = GetItemSlot(item);
+    // Unsigned on purpose: a "StackMax" of -1 (also what a non-integer reads as) never refuses.
+    if (static_cast<unsigned int>(slot->GetCount()) >= static_cast<unsigned int>(item->GetStackMax()))
+    {
+        SaveItem(item, slot->GetCount());
+        return ADD_RESULT_REFUSED;
+    }
+    slot->SetCount(slot->GetCount() + 1);
+    SaveItem(item, slot->GetCount());
+    return ADD_RESULT_ADDED;
+}
+
+int CInventory::AddValuable(CItem* item, std::string& displaced)
+{
+    int result = ADD_RESULT_ADDED;
+    if (CountItems(ITEM_TYPE_VALUABLE) >= MaxValuables)
+    {
+        CItem* cheapest = GetCheapestItem(ITEM_TYPE_VALUABLE);
+        if (!item->GetOverrideCheapestItem() && cheapest->GetPrice() >= item->GetPrice())
+            return ADD_RESULT_REFUSED;
+        displaced = cheapest->GetName();
+        RemoveItem(cheapest);
+        result = ADD_RESULT_DISPLACED;
+    }
+    // Valuables have no stack limit, only the limit of five in all.
+    CItemSlot* slot = GetItemSlot(item);
+    slot->SetCount(slot->GetCount() + 1);
+    SaveItem(item, slot->GetCount());
+    return result;
+}
+
+void CInventory::RemoveItem(CItem* item)
+{
+    if (!item)
+        return;
+    ItemList& list = _items[ListOf(item)];
+    for (std::size_t index = 0; index < list.size(); ++index)
+    {
+        CItemSlot* slot = list[index];
+        if (slot->GetItem() != item)
+            continue;
+        slot->SetCount(slot->GetCount() - 1);
+        if (slot->GetCount() > 0)
+            SaveItem(item, slot->GetCount());
+        else
+            DeleteSlot(ListOf(item), index);
+        return;
+    }
+}
+
+void CInventory::RemoveItem(std::string itemName)
+{
+    if (_itemsManager)
+        RemoveItem(_itemsManager->Get(itemName));
+}
+
+void CInventory::DeleteSlot(EItemType type, std::size_t index)
+{
+    CItemSlot* slot = _items[type][index];
+    NotifyRemoved(slot->GetItem());
+    SaveItem(slot->GetItem(), 0);
+    // A listener may have changed the list meanwhile; find the slot again rather than trust index.
+    ItemList& list = _items[type];
+    list.erase(std::remove(list.begin(), list.end(), slot), list.end());
+    delete slot;
+}
+
+void CInventory::ClearItems()
+{
+    for (int type = 0; type < ItemTypeCount; ++type)
+    {
+        // One slot at a time from the front, so a listener sees the slots not yet cleared and may
+        // even change the list without breaking the walk.
+        while (!_items[type].empty())
+            DeleteSlot(static_cast<EItemType>(type), 0);
+    }
+}
+
+bool CInventory::HasItem(std::string itemName)
+{
+    if (!_itemsManager)
+        return false;
+    CItem* item = _itemsManager->Get(itemName);
+    CItemSlot* slot = item ? FindItemSlot(item) : nullptr;
+    return slot && slot->GetCount() > 0;
+}
+
+CInventory::CItemSlot* CInventory::FindItemSlot(CItem* item)
+{
+    if (!item)
+        return nullptr;
+    for (CItemSlot* slot : _items[ListOf(item)])
+    {
+        if (slot->GetItem() == item)
+            return slot;
+    }
+    return nullptr;
+}
+
+CInventory::CItemSlot* CInventory::GetItemSlot(CItem* item)
+{
+    if (CItemSlot* slot = FindItemSlot(item))
+        return slot;
+    CItemSlot* slot = new CItemSlot(item);
+    _items[ListOf(item)].push_back(slot);
+    NotifyAdded(item);
+    return slot;
+}
+
+const CInventory::ItemList& CInventory::GetItemList(EItemType type) const
+{
+    static const ItemList none;
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < ItemTypeCount ? _items[index] : none;
+}
+
+int CInventory::CountItems(EItemType type) const
+{
+    int count = 0;
+    for (const CItemSlot* slot : GetItemList(type))
+        count += slot->GetCount();
+    return count;
+}
+
+CItem* CInventory::GetCheapestItem(EItemType type) const
+{
+    CItem* cheapest = nullptr;
+    int cheapestPrice = 0;
+    for (const CItemSlot* slot : GetItemList(type))
+    {
+        const int price = slot->GetItem()->GetPrice();
+        if (!cheapest || price < cheapestPrice)
+        {
+            cheapest = slot->GetItem();
+            cheapestPrice = price;
+        }
+    }
+    return cheapest;
+}
+
+int CInventory::GetCurrency() const
+{
+    int currency = 0;
+    for (const ItemList& list : _items)
+    {
+        for (const CItemSlot* slot : list)
+            currency += slot->GetCount() * slot->GetItem()->GetPrice();
+    }
+    return currency;
+}
+
+void CInventory::GetItems(EItemType type, std::vector<CItem*>& out) const
+{
+    out.clear();
+    for (EItemType listType : QueryLists(type))
+    {
+        for (const CItemSlot* slot : _items[listType])
+            out.push_back(slot->GetItem());
+    }
+}
+
+void CInventory::GetItems(EItemType type, EItemSubtype subtype, std::vector<CItem*>& out) const
+{
+    GetItems(type, out);
+    out.erase(std::remove_if(out.begin(), out.end(), [subtype](CItem* item) { return item->GetSubtype() != subtype; }),
+              out.end());
+}
+
+void CInventory::GetUniqueItems(EItemType type, std::vector<CItem*>& out) const
+{
+    out.clear();
+    for (EItemType listType : QueryLists(type))
+    {
+        for (const CItemSlot* slot : _items[listType])
+            out.insert(out.end(), static_cast<std::size_t>(std::max(slot->GetCount(), 0)), slot->GetItem());
+    }
+}
+
+void CInventory::GetAllItems(std::vector<CItem*>& out) const
+{
+    out.clear();
+    for (EItemType listType : heldTypes)
+    {
+        for (const CItemSlot* slot : _items[listType])
+            out.push_back(slot->GetItem());
+    }
+}
+
+void CInventory::SaveItem(CItem* item, int count)
+{
+    // Also while loading: the tree being read is the save, and clearing the old lists before
+    // reading it must not delete the very elements about to be read.
+    if (!IsRegistered() || IsLoadingData())
+        return;
+    CSaveData* chunk = GetDataChunk(TypeText(ListOf(item)));
+    if (count != 0)
+        chunk->SetValue(item->GetName(), count);
+    else
+        chunk->RemoveValue(item->GetName());
+}
+
+void CInventory::OnLoadData()
+{
+    ClearItems();
+    if (!IsRegistered() || !_itemsManager)
+        return;
+    CSaveData* chunk = GetDataChunk();
+    for (int type = 0; type < ItemTypeCount; ++type)
+    {
+        // Looked up, not created: reading a save must not add to it.
+        const ISaveDataElement* typeElement = chunk->FindElement(TypeText(static_cast<EItemType>(type)));
+        if (!typeElement || typeElement->GetType() != SAVE_DATA_TYPE_CHUNK)
+            continue;
+        const CSaveData* typeChunk = static_cast<const CSaveDataElement<CSaveData*>*>(typeElement)->GetValue();
+        if (!typeChunk)
+            continue;
+        for (const ISaveDataElement* element = typeChunk->GetNextElement(nullptr); element;
+             element = typeChunk->GetNextElement(element))
+        {
+            if (element->GetType() != SAVE_DATA_TYPE_INT)
+                continue;
+            CItem* item = _itemsManager->Get(element->GetName());
+            if (!item)
+                continue;
+            GetItemSlot(item)->SetCount(static_cast<const CSaveDataElement<int>*>(element)->GetValue());
+        }
+    }
+}
+
+void CInventory::NotifyAdded(CItem* item)
+{
+    for (IInventoryListener* listener : _listeners)
+    {
+        if (listener)
+            listener->OnItemAdded(this, item);
+    }
+}
+
+void CInventory::NotifyRemoved(CItem* item)
+{
+    for (IInventoryListener* listener : _listeners)
+    {
+        if (listener)
+            listener->OnItemRemoved(this, item);
+    }
+}
