@@ -38,17 +38,6 @@ cocos2d::Vec2 GetDefaultScreenPosition()
     return cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f);
 }
 
-// INTERIM until CItem binds "Type" and "GUINode": the same script fields, read with the same rules.
-EItemType GetItemType(CItem& item)
-{
-    return LuaBinding::ReadField<EItemType>(item, "Type");
-}
-
-std::string GetItemNode(CItem& item)
-{
-    return LuaBinding::ReadField<std::string>(item, "GUINode");
-}
-
 void QueueShowCharacter(int slot, const std::string& character)
 {
     CShowCharacterEvent* event = new CShowCharacterEvent;
@@ -154,10 +143,10 @@ void CDialogue::ShowItem(std::string itemName, bool gained)
     if (!item)
         return;
     CDialogueItemEvent* event = new CDialogueItemEvent;
-    event->ItemType = GetItemType(*item);
+    event->ItemType = item->GetType();
     // The item popup's header kinds: 1 the player gains the item, 2 the player loses it.
     event->Action = static_cast<EItemAction>(gained ? 1 : 2);
-    event->ItemNode = GetItemNode(*item);
+    event->ItemNode = item->GetGUINode();
     event->ItemName = itemName;
     event->Burn = !gained;
     QueueDialogueEvent(event);
@@ -169,9 +158,9 @@ void CDialogue::ShowCustomItem(std::string itemName, std::string customText, boo
     if (!item)
         return;
     CDialogueCustomItemEvent* event = new CDialogueCustomItemEvent;
-    event->ItemType = GetItemType(*item);
+    event->ItemType = item->GetType();
     event->HeaderText = customText;
-    event->ItemNode = GetItemNode(*item);
+    event->ItemNode = item->GetGUINode();
     event->ItemTitle = Localize(itemName);
     event->Burn = burned;
     QueueDialogueEvent(event);

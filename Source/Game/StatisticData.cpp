@@ -9,13 +9,6 @@
 
 namespace
 {
-// INTERIM: items do not bind "Subtype" yet, nor does the items manager offer GetItems; the script
-// field is read here with the same value rules.
-bool IsPotion(CItem& item)
-{
-    return LuaBinding::ReadField<EItemSubtype>(item, "Subtype") == ITEM_SUBTYPE_POTION;
-}
-
 // These three never count towards the combat-skill total.
 bool IsCountedCombatSkill(const std::string& name)
 {
@@ -55,7 +48,7 @@ void CStatisticData::OnLoadAllScripts()
     {
         for (CItem& item : _itemsManager->GetObjects())
         {
-            if (IsPotion(item))
+            if (item.GetSubtype() == ITEM_SUBTYPE_POTION)
                 _usedPotions.emplace(item.GetName(), 0);
         }
     }
