@@ -12,6 +12,7 @@ packages=(
   libopenal-dev libvorbis-dev nlohmann-json3-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xauth xdotool
+  sox
 )
 
 missing=()

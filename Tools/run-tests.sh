@@ -16,6 +16,11 @@ step "Build and test (RelWithDebInfo)"
 cmake --preset default
 cmake --build --preset default -j "$jobs" --target all benchmarks
 ctest --preset default -j "$jobs"
+
+# The window tests skip without a display; here they run on a virtual one, one at a time because
+# some of them move the pointer and click.
+step "Window tests under Xvfb"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -R '^(Window|LabelWindow)'
 [ "$quick" = 1 ] && exit 0
 
 step "Build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
@@ -33,7 +38,10 @@ shopt -s nullglob
 for bench in build/Bench*; do
   [ -x "$bench" ] || continue
   echo "--- $(basename "$bench")"
-  timeout 600 "$bench"
+  case "$(basename "$bench")" in
+    BenchWindowFrame) timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" ;;
+    *) timeout 600 "$bench" ;;
+  esac
 done
 
 echo

@@ -8,6 +8,7 @@
 #include "Input/EventDispatcher.h"
 #include "Platform/GLView.h"
 #include "Renderer/Renderer.h"
+#include "Renderer/TextureCache.h"
 #include "Scene/Scene.h"
 
 namespace cocos2d {
@@ -29,7 +30,7 @@ Director* Director::getInstance()
 
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
-      _nullRenderer(new Renderer()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
+      _nullRenderer(new Renderer()), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
       _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
@@ -40,6 +41,7 @@ Director::~Director()
 {
     // The director lives for the whole process; this is never reached in practice.
     delete _nullRenderer;
+    _textureCache->release();
 }
 
 void Director::runWithScene(Scene* scene)
@@ -194,6 +196,8 @@ void Director::drawScene(float dt)
         _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
     }
     renderer->endFrame();
+    // Read-backs asked for while drawing see the whole frame.
+    renderer->render();
     if (_openGLView != nullptr)
     {
         _openGLView->swapBuffers();

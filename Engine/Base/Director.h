@@ -14,6 +14,7 @@ class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 // Runs the frames. One frame: the scheduler advances (actions first, then
 // per-frame updates, then timed callbacks), the running scene is drawn, the
@@ -53,6 +54,8 @@ public:
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     Renderer* getRenderer() const;
+    // The textures read from files, shared by every sprite.
+    TextureCache* getTextureCache() const { return _textureCache; }
 
     void setOpenGLView(GLView* openGLView);
     GLView* getOpenGLView() const { return _openGLView; }
@@ -78,6 +81,7 @@ private:
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
     Renderer* _nullRenderer;
+    TextureCache* _textureCache;
     GLView* _openGLView;
     Scene* _runningScene;
     Scene* _nextScene;

@@ -5,6 +5,7 @@
 #include "Base/Scheduler.h"
 #include "Input/EventDispatcher.h"
 #include "Input/Touch.h"
+#include "Renderer/GLProgramState.h"
 #include "Scene/Scene.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ Node::Node()
     : _parent(nullptr), _localZOrder(0), _orderOfArrival(0), _tag(INVALID_TAG), _userData(nullptr),
       _userObject(nullptr), _anchorPoint(0.0f, 0.0f), _scaleX(1.0f), _scaleY(1.0f), _rotation(0.0f),
       _ignoreAnchorPointForPosition(false), _visible(true), _realColor(Color3B::WHITE), _realOpacity(255),
-      _cascadeColorEnabled(false), _cascadeOpacityEnabled(false), _running(false)
+      _cascadeColorEnabled(false), _cascadeOpacityEnabled(false), _running(false), _glProgramState(nullptr)
 {
     Director* director = Director::getInstance();
     _scheduler = director->getScheduler();
@@ -42,6 +43,7 @@ Node::Node()
 Node::~Node()
 {
     CC_SAFE_RELEASE(_userObject);
+    CC_SAFE_RELEASE(_glProgramState);
     // Nothing may call back into a node that is gone.
     _eventDispatcher->removeEventListenersForTarget(this);
     _actionManager->removeAllActionsFromTarget(this);
@@ -625,6 +627,32 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
 }
 
 void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
+
+void Node::visit()
+{
+    visit(Director::getInstance()->getRenderer(), AffineTransform::IDENTITY, 0);
+}
+
+void Node::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(program != nullptr ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+}
+
+GLProgram* Node::getGLProgram() const
+{
+    return _glProgramState != nullptr ? _glProgramState->getGLProgram() : nullptr;
+}
+
+void Node::setGLProgramState(GLProgramState* programState)
+{
+    if (programState == _glProgramState)
+    {
+        return;
+    }
+    CC_SAFE_RETAIN(programState);
+    CC_SAFE_RELEASE(_glProgramState);
+    _glProgramState = programState;
+}
 
 void Node::visitVisibleInDrawOrder(const std::function<void(Node*)>& visitor)
 {

@@ -17,6 +17,8 @@ namespace cocos2d {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -178,6 +180,15 @@ public:
     // Drawing: visit walks the visible tree in drawing order, draw paints one node.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags);
+    // Visits the subtree as the root of a drawing, through the director's renderer.
+    void visit();
+
+    // The program a node draws with, and its uniform values; null means the
+    // drawing class's default. Setting a program uses that program's shared state.
+    virtual void setGLProgram(GLProgram* program);
+    virtual GLProgram* getGLProgram() const;
+    virtual void setGLProgramState(GLProgramState* programState);
+    virtual GLProgramState* getGLProgramState() const { return _glProgramState; }
 
     // Calls visitor on every visible node of the subtree in drawing order;
     // an invisible node hides its whole subtree.
@@ -219,6 +230,8 @@ protected:
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
+
+    GLProgramState* _glProgramState;
 };
 
 } // namespace cocos2d

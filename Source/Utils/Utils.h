@@ -1,8 +1,8 @@
 #pragma once
 
-// Helpers of the shared utility header that touch the clock, the file system or a widget:
-// the cipher's byte step, the local timestamp and the wheel scroll step of a list.
-// The helpers that need the window, a font or the scene live with the window code.
+// Helpers of the shared utility header that touch the clock, the file system, the window, a font
+// or a widget: the cipher's byte step, the local timestamp, the wheel scroll step of a list, the
+// screen size and default position, bubble and label measures, and the screenshot.
 
 #include <string>
 
@@ -47,3 +47,48 @@ float CalculateScrollPercent(TListView* list, float delta, bool inverted)
     }
     return percent;
 }
+
+// ---- Text measuring: labels set in FreeType, so sizes are real without a window ----
+
+namespace cocos2d
+{
+class Label;
+class Size;
+} // namespace cocos2d
+
+// The background size a speech bubble needs for `text` wrapped at `maxLineWidth`: the text set
+// in the bubble's style (its font at size 42, a white outline of 6, centred) plus the margins.
+cocos2d::Size GetDynamicBubbleSize(const std::string& text, float maxLineWidth);
+
+namespace TextTools
+{
+// The font size of the label's TrueType configuration.
+float GetBaseSize(cocos2d::Label* label);
+// How many lines the label's box holds: its height over the line height, rounded.
+int GetBaseLineCount(cocos2d::Label* label);
+} // namespace TextTools
+
+// ---- Screen and screenshot: the desktop's size, the default bubble position, Print Screen ----
+
+#include "Base/Size.h"
+#include "Base/Vec2.h"
+
+namespace cocos2d
+{
+class RenderTexture;
+} // namespace cocos2d
+
+// The primary monitor's current video mode in pixels, (0, 0) without a monitor. Safe to call
+// while the game's window is open: the window library is then left running.
+cocos2d::Size GetDeviceScreenSize();
+
+// Half the engine's visible width and height (the visible origin is not added).
+cocos2d::Vec2 GetDefaultScreenPosition();
+
+// Draws the running scene into a picture of the window's size and writes it as
+// "Screenshots/Screenshot_<timestamp>.png" in the writable folder, before returning.
+void SaveScreenshot();
+
+// The completion of SaveScreenshot, once the picture was written into the writable folder:
+// moves it into "Screenshots" and prints "%s saved.\n".
+void OnScreenshotSaved(cocos2d::RenderTexture* renderTexture, const std::string& fileName);

@@ -1,17 +1,151 @@
 #include "Platform/Desktop/GLViewImpl.h"
 
+#include "Renderer/GLContext.h"
+#include "Renderer/GLHeaders.h"
+#include "Renderer/GLRenderer.h"
+
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
 namespace cocos2d {
 
 namespace {
-// Without a monitor to ask, full screen means the design resolution the game uses.
-const Rect kDefaultScreen(0.0f, 0.0f, 1920.0f, 1080.0f);
+
+// Whether the window library is initialised; it stays so once it is.
+bool s_libraryReady = false;
+
+const Rect kDefaultRect(0.0f, 0.0f, 960.0f, 640.0f);
+
+// GLFW key to engine key. Keys missing here arrive as KEY_NONE.
+#define GDM_KEYS(X)                                                                                           \
+    X(GLFW_KEY_PAUSE, KEY_PAUSE) X(GLFW_KEY_SCROLL_LOCK, KEY_SCROLL_LOCK) X(GLFW_KEY_PRINT_SCREEN, KEY_PRINT)   \
+    X(GLFW_KEY_ESCAPE, KEY_ESCAPE) X(GLFW_KEY_BACKSPACE, KEY_BACKSPACE) X(GLFW_KEY_TAB, KEY_TAB)               \
+    X(GLFW_KEY_ENTER, KEY_ENTER) X(GLFW_KEY_KP_ENTER, KEY_ENTER) X(GLFW_KEY_CAPS_LOCK, KEY_CAPS_LOCK)         \
+    X(GLFW_KEY_LEFT_SHIFT, KEY_LEFT_SHIFT) X(GLFW_KEY_RIGHT_SHIFT, KEY_RIGHT_SHIFT)                            \
+    X(GLFW_KEY_LEFT_CONTROL, KEY_LEFT_CTRL) X(GLFW_KEY_RIGHT_CONTROL, KEY_RIGHT_CTRL)                          \
+    X(GLFW_KEY_LEFT_ALT, KEY_LEFT_ALT) X(GLFW_KEY_RIGHT_ALT, KEY_RIGHT_ALT) X(GLFW_KEY_INSERT, KEY_INSERT)     \
+    X(GLFW_KEY_DELETE, KEY_DELETE) X(GLFW_KEY_HOME, KEY_HOME) X(GLFW_KEY_END, KEY_END)                         \
+    X(GLFW_KEY_PAGE_UP, KEY_PG_UP) X(GLFW_KEY_PAGE_DOWN, KEY_PG_DOWN) X(GLFW_KEY_LEFT, KEY_LEFT_ARROW)         \
+    X(GLFW_KEY_RIGHT, KEY_RIGHT_ARROW) X(GLFW_KEY_UP, KEY_UP_ARROW) X(GLFW_KEY_DOWN, KEY_DOWN_ARROW)           \
+    X(GLFW_KEY_SPACE, KEY_SPACE)
+
+EventKeyboard::KeyCode engineKey(int key)
+{
+    using KeyCode = EventKeyboard::KeyCode;
+    // Runs of consecutive codes on both sides.
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+    {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_A) + (key - GLFW_KEY_A));
+    }
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
+    {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_0) + (key - GLFW_KEY_0));
+    }
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F12)
+    {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_F1) + (key - GLFW_KEY_F1));
+    }
+    switch (key)
+    {
+#define GDM_KEY_CASE(glfwKey, engineKeyCode) \
+    case glfwKey: return KeyCode::engineKeyCode;
+        GDM_KEYS(GDM_KEY_CASE)
+#undef GDM_KEY_CASE
+    default: return KeyCode::KEY_NONE;
+    }
+}
+
+GLViewImpl* viewOf(GLFWwindow* window)
+{
+    return static_cast<GLViewImpl*>(glfwGetWindowUserPointer(window));
+}
+
+void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
+{
+    viewOf(window)->onGLFWMouseButton(button, action);
+}
+
+void cursorPosCallback(GLFWwindow* window, double x, double y)
+{
+    viewOf(window)->onGLFWCursorPos(x, y);
+}
+
+void scrollCallback(GLFWwindow* window, double x, double y)
+{
+    viewOf(window)->onGLFWScroll(x, y);
+}
+
+void keyCallback(GLFWwindow* window, int key, int, int action, int)
+{
+    viewOf(window)->onGLFWKey(key, action);
+}
+
+void focusCallback(GLFWwindow* window, int focused)
+{
+    viewOf(window)->onGLFWFocus(focused == GLFW_TRUE);
+}
+
+void printWindowLibraryError(int code, const char* description)
+{
+    std::printf("GLViewImpl: window library error %d: %s\n", code, description != nullptr ? description : "");
+}
+
+
+// Initialised once and kept: a display server may reset itself when its last client leaves, and
+// a window opened during that reset would fail. A failed first connection is tried again briefly
+// for the same reason, but only where a display is named at all.
+bool initWindowLibrary()
+{
+    if (s_libraryReady)
+    {
+        return true;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const int attempts = display != nullptr && display[0] != '\0' ? 20 : 1;
+    for (int attempt = 0; attempt < attempts && !s_libraryReady; ++attempt)
+    {
+        if (attempt > 0)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        s_libraryReady = glfwInit() == GLFW_TRUE;
+    }
+    if (!s_libraryReady)
+    {
+        std::printf("GLViewImpl: the window system cannot be reached (no display?); no window opened\n");
+        return false;
+    }
+    // From here on the library's own messages say why a window or context could not be made.
+    glfwSetErrorCallback(printWindowLibraryError);
+    return true;
+}
+
 } // namespace
 
-GLViewImpl::GLViewImpl() : _fullscreen(false), _resizable(false), _ended(false) {}
+GLViewImpl::GLViewImpl()
+    : _window(nullptr), _renderer(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
+      _cursorX(0.0), _cursorY(0.0)
+{
+}
+
+GLViewImpl::~GLViewImpl()
+{
+    end();
+}
+
+bool GLViewImpl::isWindowLibraryInUse()
+{
+    return s_libraryReady;
+}
 
 GLViewImpl* GLViewImpl::create(const std::string& viewName)
 {
-    return createWithRect(viewName, Rect(0.0f, 0.0f, 960.0f, 640.0f));
+    return createWithRect(viewName, kDefaultRect);
 }
 
 GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor,
@@ -29,38 +163,263 @@ GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& 
 
 GLViewImpl* GLViewImpl::createWithFullScreen(const std::string& viewName)
 {
-    GLViewImpl* view = createWithRect(viewName, kDefaultScreen);
-    if (view != nullptr)
+    GLViewImpl* view = new (std::nothrow) GLViewImpl();
+    if (view && view->initWithFullScreen(viewName))
     {
-        view->_fullscreen = true;
+        view->autorelease();
+        return view;
     }
-    return view;
+    delete view;
+    return nullptr;
 }
 
 bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor, bool resizable)
 {
+    if (rect.size.width < 1.0f || rect.size.height < 1.0f || frameZoomFactor <= 0.0f)
+    {
+        return false;
+    }
     setViewName(viewName);
     _frameZoomFactor = frameZoomFactor;
     _resizable = resizable;
+    if (!initWindowLibrary())
+    {
+        return false;
+    }
+    if (!openWindow(static_cast<int>(rect.size.width * frameZoomFactor),
+                    static_cast<int>(rect.size.height * frameZoomFactor), nullptr))
+    {
+        return false;
+    }
     setFrameSize(rect.size.width, rect.size.height);
+    return true;
+}
+
+bool GLViewImpl::initWithFullScreen(const std::string& viewName)
+{
+    setViewName(viewName);
+    if (!initWindowLibrary())
+    {
+        return false;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode == nullptr)
+    {
+        std::printf("GLViewImpl: no monitor to show a full-screen window on\n");
+        return false;
+    }
+    glfwWindowHint(GLFW_REFRESH_RATE, mode->refreshRate);
+    if (!openWindow(mode->width, mode->height, monitor))
+    {
+        return false;
+    }
+    _fullscreen = true;
+    setFrameSize(static_cast<float>(mode->width), static_cast<float>(mode->height));
+    return true;
+}
+
+bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
+{
+    GLContextAttrs attrs = getGLContextAttrs();
+    glfwWindowHint(GLFW_RED_BITS, attrs.redBits);
+    glfwWindowHint(GLFW_GREEN_BITS, attrs.greenBits);
+    glfwWindowHint(GLFW_BLUE_BITS, attrs.blueBits);
+    glfwWindowHint(GLFW_ALPHA_BITS, attrs.alphaBits);
+    glfwWindowHint(GLFW_DEPTH_BITS, attrs.depthBits);
+    glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
+    glfwWindowHint(GLFW_SAMPLES, attrs.multisamplingCount);
+    glfwWindowHint(GLFW_RESIZABLE, _resizable ? GLFW_TRUE : GLFW_FALSE);
+    _window = glfwCreateWindow(width, height, getViewName().c_str(), monitor, nullptr);
+    glfwDefaultWindowHints();
+    if (_window == nullptr)
+    {
+        std::printf("GLViewImpl: the window \"%s\" cannot be created\n", getViewName().c_str());
+        return false;
+    }
+    glfwMakeContextCurrent(_window);
+    glewExperimental = GL_TRUE;
+    if (glewInit() != GLEW_OK)
+    {
+        std::printf("GLViewImpl: the GL functions cannot be loaded\n");
+        glfwDestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+    // GLEW may leave an error behind on some drivers; it is not ours.
+    glGetError();
+    glfwSwapInterval(1);
+    GLContext::onCreated();
+    glfwSetWindowUserPointer(_window, this);
+    glfwSetMouseButtonCallback(_window, mouseButtonCallback);
+    glfwSetCursorPosCallback(_window, cursorPosCallback);
+    glfwSetScrollCallback(_window, scrollCallback);
+    glfwSetKeyCallback(_window, keyCallback);
+    glfwSetWindowFocusCallback(_window, focusCallback);
+    _renderer = new GLRenderer();
     return true;
 }
 
 void GLViewImpl::end()
 {
-    _ended = true;
+    if (_window == nullptr)
+    {
+        return;
+    }
+    // The renderer's GL objects go while the context still exists.
+    delete _renderer;
+    _renderer = nullptr;
+    glfwDestroyWindow(_window);
+    _window = nullptr;
+    GLContext::onDestroyed();
 }
 
 bool GLViewImpl::isOpenGLReady()
 {
-    return !_ended;
+    return _window != nullptr;
 }
 
-void GLViewImpl::swapBuffers() {}
+void GLViewImpl::swapBuffers()
+{
+    if (_window != nullptr)
+    {
+        glfwSwapBuffers(_window);
+    }
+}
+
+void GLViewImpl::pollEvents()
+{
+    if (_window != nullptr)
+    {
+        glfwPollEvents();
+    }
+}
 
 bool GLViewImpl::windowShouldClose()
 {
-    return false;
+    return _window == nullptr || glfwWindowShouldClose(_window) == GLFW_TRUE;
+}
+
+Renderer* GLViewImpl::getRenderer()
+{
+    if (_renderer == nullptr)
+    {
+        return nullptr;
+    }
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    glfwGetFramebufferSize(_window, &pixelsWide, &pixelsHigh);
+    // The view port is in frame points; the frame buffer may have more pixels per point.
+    float ratioX = _screenSize.width > 0.0f ? static_cast<float>(pixelsWide) / _screenSize.width : 1.0f;
+    float ratioY = _screenSize.height > 0.0f ? static_cast<float>(pixelsHigh) / _screenSize.height : 1.0f;
+    Rect viewport(_viewPortRect.origin.x * ratioX, _viewPortRect.origin.y * ratioY,
+                  _viewPortRect.size.width * ratioX, _viewPortRect.size.height * ratioY);
+    _renderer->setWindowTarget(Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)), viewport,
+                               _designResolutionSize);
+    return _renderer;
+}
+
+void GLViewImpl::setCursorVisible(bool isVisible)
+{
+    if (_window != nullptr)
+    {
+        glfwSetInputMode(_window, GLFW_CURSOR, isVisible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+    }
+}
+
+void GLViewImpl::setFullscreen()
+{
+    if (_window == nullptr)
+    {
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode == nullptr)
+    {
+        return;
+    }
+    glfwSetWindowMonitor(_window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    _fullscreen = true;
+    setFrameSize(static_cast<float>(mode->width), static_cast<float>(mode->height));
+}
+
+void GLViewImpl::setWindowed(int width, int height)
+{
+    if (_window == nullptr || width < 1 || height < 1)
+    {
+        return;
+    }
+    int windowWidth = static_cast<int>(width * _frameZoomFactor);
+    int windowHeight = static_cast<int>(height * _frameZoomFactor);
+    int x = 0;
+    int y = 0;
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode != nullptr)
+    {
+        x = (mode->width - windowWidth) / 2;
+        y = (mode->height - windowHeight) / 2;
+    }
+    glfwSetWindowMonitor(_window, nullptr, x < 0 ? 0 : x, y < 0 ? 0 : y, windowWidth, windowHeight, GLFW_DONT_CARE);
+    _fullscreen = false;
+    setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+Vec2 GLViewImpl::cursorInFrame() const
+{
+    return Vec2(static_cast<float>(_cursorX / _frameZoomFactor), static_cast<float>(_cursorY / _frameZoomFactor));
+}
+
+void GLViewImpl::onGLFWMouseButton(int button, int action)
+{
+    if (button != GLFW_MOUSE_BUTTON_LEFT)
+    {
+        return;
+    }
+    Vec2 point = cursorInFrame();
+    if (action == GLFW_PRESS)
+    {
+        _mousePressed = true;
+        handleTouchBegin(0, point.x, point.y);
+    }
+    else if (action == GLFW_RELEASE && _mousePressed)
+    {
+        _mousePressed = false;
+        handleTouchEnd(0, point.x, point.y);
+    }
+}
+
+void GLViewImpl::onGLFWCursorPos(double x, double y)
+{
+    _cursorX = x;
+    _cursorY = y;
+    if (_mousePressed)
+    {
+        Vec2 point = cursorInFrame();
+        handleTouchMove(0, point.x, point.y);
+    }
+}
+
+void GLViewImpl::onGLFWScroll(double x, double y)
+{
+    Vec2 point = cursorInFrame();
+    // The window system counts a turn away from the user as positive; the engine the other way.
+    handleMouseScroll(point.x, point.y, static_cast<float>(x), static_cast<float>(-y));
+}
+
+void GLViewImpl::onGLFWKey(int key, int action)
+{
+    if (action == GLFW_REPEAT)
+    {
+        return;
+    }
+    handleKey(engineKey(key), action == GLFW_PRESS);
+}
+
+void GLViewImpl::onGLFWFocus(bool focused)
+{
+    handleFocus(focused);
 }
 
 } // namespace cocos2d

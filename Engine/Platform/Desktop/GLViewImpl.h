@@ -2,10 +2,20 @@
 
 #include "Platform/GLView.h"
 
+struct GLFWwindow;
+struct GLFWmonitor;
+
 namespace cocos2d {
 
-// The program's window. Until the windowing backend is built this view
-// opens no window: it keeps the requested frame size and draws nothing.
+class GLRenderer;
+
+// The program's window, on GLFW with an OpenGL context (GLEW): full screen
+// on the primary monitor or a window of a given size, never resized by the
+// user unless asked. The left mouse button is the touch, the wheel scrolls,
+// keys and focus changes become engine events, and asking the window to
+// close makes windowShouldClose() true (the application loop then ends the
+// director). Without a display the create functions print one line and
+// return null.
 class GLViewImpl : public GLView
 {
 public:
@@ -14,21 +24,50 @@ public:
                                       bool resizable = false);
     static GLViewImpl* createWithFullScreen(const std::string& viewName);
 
+    // True once a window made here has initialised the window library, which
+    // then stays initialised for the run: whoever else uses GLFW must not
+    // terminate it.
+    static bool isWindowLibraryInUse();
+
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
+    void pollEvents() override;
     bool windowShouldClose() override;
+    Renderer* getRenderer() override;
+    void setCursorVisible(bool isVisible) override;
 
+    // Full screen on the primary monitor at its current video mode.
+    void setFullscreen();
+    // A window of width x height frame points, centred on the primary monitor.
+    void setWindowed(int width, int height);
     bool isFullscreen() const { return _fullscreen; }
     bool isResizable() const { return _resizable; }
+    // The window library's window, or null once ended.
+    GLFWwindow* getWindow() const { return _window; }
+
+    // GLFW callbacks, routed here through the window's user pointer.
+    void onGLFWMouseButton(int button, int action);
+    void onGLFWCursorPos(double x, double y);
+    void onGLFWScroll(double x, double y);
+    void onGLFWKey(int key, int action);
+    void onGLFWFocus(bool focused);
 
 protected:
     GLViewImpl();
+    ~GLViewImpl() override;
     bool initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor, bool resizable);
+    bool initWithFullScreen(const std::string& viewName);
+    bool openWindow(int width, int height, GLFWmonitor* monitor);
+    Vec2 cursorInFrame() const;
 
+    GLFWwindow* _window;
+    GLRenderer* _renderer;
     bool _fullscreen;
     bool _resizable;
-    bool _ended;
+    bool _mousePressed;
+    double _cursorX;
+    double _cursorY;
 };
 
 } // namespace cocos2d

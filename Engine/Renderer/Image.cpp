@@ -1,0 +1,132 @@
+#include "Renderer/Image.h"
+
+#include "Platform/FileUtils.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace cocos2d {
+
+namespace {
+// Larger pictures than this are refused rather than allocated: no file the
+// game reads comes near it, and a corrupt header must not ask for gigabytes.
+const int kMaxDimension = 16384;
+} // namespace
+
+Image::Image() : _width(0), _height(0), _hasAlpha(false) {}
+
+Image::~Image() {}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    if (fullPath.empty())
+    {
+        return false;
+    }
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(fullPath);
+    if (bytes.empty())
+    {
+        return false;
+    }
+    return initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
+{
+    if (data == nullptr || dataLen == 0)
+    {
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, dataLen))
+    {
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxDimension || image.height > kMaxDimension)
+    {
+        png_image_free(&image);
+        return false;
+    }
+    bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+    {
+        png_image_free(&image);
+        return false;
+    }
+    _width = static_cast<int>(image.width);
+    _height = static_cast<int>(image.height);
+    _hasAlpha = hasAlpha;
+    _data.swap(pixels);
+    return true;
+}
+
+bool Image::initWithRawData(const unsigned char* rgba8, int width, int height)
+{
+    if (rgba8 == nullptr || width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension)
+    {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _hasAlpha = true;
+    _data.assign(rgba8, rgba8 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    return true;
+}
+
+bool Image::getPixel(int x, int y, unsigned char rgba[4]) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+    {
+        return false;
+    }
+    std::memcpy(rgba, &_data[(static_cast<size_t>(y) * _width + x) * 4], 4);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path, bool isToRGB) const
+{
+    if (_data.empty() || path.empty())
+    {
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(_width);
+    image.height = static_cast<png_uint_32>(_height);
+    image.format = PNG_FORMAT_RGBA;
+    // Writing RGBA pixels in an RGB format leaves the alpha out.
+    std::vector<unsigned char> rgb;
+    const unsigned char* pixels = _data.data();
+    if (isToRGB)
+    {
+        rgb.resize(static_cast<size_t>(_width) * _height * 3);
+        for (size_t i = 0, n = static_cast<size_t>(_width) * _height; i < n; ++i)
+        {
+            std::memcpy(&rgb[i * 3], &_data[i * 4], 3);
+        }
+        image.format = PNG_FORMAT_RGB;
+        pixels = rgb.data();
+    }
+    std::string temporary = path + ".tmp";
+    if (!png_image_write_to_file(&image, temporary.c_str(), 0, pixels, 0, nullptr))
+    {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace cocos2d

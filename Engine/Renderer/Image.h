@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Base/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+// Pixels in memory, always 8-bit RGBA, rows from the top. PNG files are read
+// and written with libpng; nothing here needs a window.
+class Image : public Ref
+{
+public:
+    enum class Format
+    {
+        PNG,
+        RAW_DATA,
+        UNKNOWN
+    };
+
+    Image();
+    ~Image() override;
+
+    // A file name resolved through FileUtils' search paths, or a full path.
+    bool initWithImageFile(const std::string& path);
+    // The bytes of a PNG file.
+    bool initWithImageData(const unsigned char* data, size_t dataLen);
+    // width x height pixels of RGBA, 4 bytes each, rows from the top.
+    bool initWithRawData(const unsigned char* rgba8, int width, int height);
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    const unsigned char* getData() const { return _data.empty() ? nullptr : _data.data(); }
+    size_t getDataLen() const { return _data.size(); }
+    // True when the source had an alpha channel (raw data always has one).
+    bool hasAlpha() const { return _hasAlpha; }
+    // The RGBA bytes of one pixel, for tests and read-backs.
+    bool getPixel(int x, int y, unsigned char rgba[4]) const;
+
+    // Writes a PNG file (full path): without the alpha channel when isToRGB is
+    // set. The file is written to a temporary name first and renamed, so a
+    // failed write never leaves a broken file under the asked-for name.
+    bool saveToFile(const std::string& path, bool isToRGB = true) const;
+
+private:
+    int _width;
+    int _height;
+    bool _hasAlpha;
+    std::vector<unsigned char> _data;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,124 @@
+#include "Renderer/Texture2D.h"
+
+#include "Renderer/GLContext.h"
+#include "Renderer/GLHeaders.h"
+#include "Renderer/Image.h"
+
+namespace cocos2d {
+
+Texture2D::Texture2D()
+    : _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
+      _filterDirty(false)
+{
+}
+
+Texture2D::~Texture2D()
+{
+    releaseGLTexture();
+}
+
+bool Texture2D::initWithImage(Image* image)
+{
+    if (image == nullptr || image->getData() == nullptr)
+    {
+        return false;
+    }
+    return initWithData(image->getData(), image->getWidth(), image->getHeight());
+}
+
+bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
+{
+    if (rgba8 == nullptr || pixelsWide <= 0 || pixelsHigh <= 0)
+    {
+        return false;
+    }
+    releaseGLTexture();
+    const unsigned char* bytes = static_cast<const unsigned char*>(rgba8);
+    _pixels.assign(bytes, bytes + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    _ownsName = true;
+    return true;
+}
+
+bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0)
+    {
+        return false;
+    }
+    releaseGLTexture();
+    _pixels.clear();
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    _name = name;
+    _generation = GLContext::generation();
+    _ownsName = false;
+    return true;
+}
+
+Size Texture2D::getContentSize() const
+{
+    return Size(static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
+}
+
+void Texture2D::setAntiAliasTexParameters()
+{
+    _filterDirty = _filterDirty || !_antialias;
+    _antialias = true;
+}
+
+void Texture2D::setAliasTexParameters()
+{
+    _filterDirty = _filterDirty || _antialias;
+    _antialias = false;
+}
+
+unsigned int Texture2D::getName()
+{
+    if (!GLContext::isCurrent())
+    {
+        return 0;
+    }
+    if (_generation != GLContext::generation())
+    {
+        // A name from an earlier context is meaningless now; a wrapped one is lost with it.
+        _name = 0;
+        _generation = GLContext::generation();
+        if (!_ownsName)
+        {
+            return 0;
+        }
+    }
+    if (_name == 0 && !_pixels.empty())
+    {
+        glGenTextures(1, &_name);
+        glBindTexture(GL_TEXTURE_2D, _name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _pixelsWide, _pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     _pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _filterDirty = true;
+    }
+    if (_filterDirty && _name != 0)
+    {
+        GLint filter = _antialias ? GL_LINEAR : GL_NEAREST;
+        glBindTexture(GL_TEXTURE_2D, _name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        _filterDirty = false;
+    }
+    return _name;
+}
+
+void Texture2D::releaseGLTexture()
+{
+    if (_name != 0 && _ownsName && GLContext::isCurrent() && _generation == GLContext::generation())
+    {
+        glDeleteTextures(1, &_name);
+    }
+    _name = 0;
+}
+
+} // namespace cocos2d

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Base/Ref.h"
+#include "Base/Size.h"
+
+#include <vector>
+
+namespace cocos2d {
+
+class Image;
+
+// A picture the renderer can draw: 8-bit RGBA with straight (not
+// premultiplied) alpha. The pixels stay in memory; they are handed to GL
+// only when the texture is first drawn with a GL context current (and again
+// after a new context was made), so textures can be made and measured
+// without a window.
+class Texture2D : public Ref
+{
+public:
+    Texture2D();
+    ~Texture2D() override;
+
+    bool initWithImage(Image* image);
+    // width x height pixels of RGBA, rows from the top; the bytes are copied.
+    bool initWithData(const void* rgba8, int pixelsWide, int pixelsHigh);
+    // Wraps a texture that GL owns through someone else (a render target);
+    // such a texture has no pixels in memory and is never deleted here.
+    bool initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh);
+
+    int getPixelsWide() const { return _pixelsWide; }
+    int getPixelsHigh() const { return _pixelsHigh; }
+    // In points; one point is one pixel.
+    Size getContentSize() const;
+    Size getContentSizeInPixels() const { return getContentSize(); }
+    bool hasPremultipliedAlpha() const { return false; }
+    // Linear filtering (the default) or nearest.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // The GL texture, uploaded first when needed; 0 without a GL context.
+    unsigned int getName();
+
+private:
+    void releaseGLTexture();
+
+    int _pixelsWide;
+    int _pixelsHigh;
+    std::vector<unsigned char> _pixels;
+    unsigned int _name;
+    // The GL context the name belongs to (GLContext::generation()).
+    unsigned int _generation;
+    bool _ownsName;
+    bool _antialias;
+    bool _filterDirty;
+};
+
+} // namespace cocos2d

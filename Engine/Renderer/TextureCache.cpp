@@ -1,0 +1,107 @@
+#include "Renderer/TextureCache.h"
+
+#include "Platform/FileUtils.h"
+#include "Renderer/Image.h"
+#include "Renderer/Texture2D.h"
+
+#include <cstdio>
+
+namespace cocos2d {
+
+TextureCache::TextureCache() {}
+
+TextureCache::~TextureCache()
+{
+    removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& path) const
+{
+    return FileUtils::getInstance()->fullPathForFilename(path);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    std::string key = keyFor(path);
+    if (key.empty())
+    {
+        std::printf("TextureCache: image \"%s\" not found\n", path.c_str());
+        return nullptr;
+    }
+    auto found = _textures.find(key);
+    if (found != _textures.end())
+    {
+        return found->second;
+    }
+    Image image;
+    if (!image.initWithImageFile(key))
+    {
+        std::printf("TextureCache: image \"%s\" cannot be read\n", path.c_str());
+        return nullptr;
+    }
+    return addImage(&image, key);
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key)
+{
+    if (image == nullptr)
+    {
+        return nullptr;
+    }
+    auto found = _textures.find(key);
+    if (found != _textures.end())
+    {
+        return found->second;
+    }
+    Texture2D* texture = new Texture2D();
+    if (!texture->initWithImage(image))
+    {
+        texture->release();
+        return nullptr;
+    }
+    _textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
+{
+    auto found = _textures.find(key);
+    if (found == _textures.end())
+    {
+        found = _textures.find(keyFor(key));
+    }
+    return found != _textures.end() ? found->second : nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry)
+    {
+        if (entry->second == texture)
+        {
+            entry->second->release();
+            _textures.erase(entry);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    Texture2D* texture = getTextureForKey(key);
+    if (texture != nullptr)
+    {
+        removeTexture(texture);
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    for (auto& entry : _textures)
+    {
+        entry.second->release();
+    }
+    _textures.clear();
+}
+
+} // namespace cocos2d

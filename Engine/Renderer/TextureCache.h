@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Base/Ref.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace cocos2d {
+
+class Image;
+class Texture2D;
+
+// Textures by file: a file is read once and shared by every sprite that
+// names it. Reach it through Director::getInstance()->getTextureCache().
+class TextureCache : public Ref
+{
+public:
+    TextureCache();
+    ~TextureCache() override;
+
+    // The texture of an image file resolved through FileUtils' search
+    // paths; null (and one printed line) when it cannot be read.
+    Texture2D* addImage(const std::string& path);
+    // A texture made from pixels already in memory, kept under key.
+    Texture2D* addImage(Image* image, const std::string& key);
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+
+private:
+    std::string keyFor(const std::string& path) const;
+
+    std::unordered_map<std::string, Texture2D*> _textures;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,76 @@
+#include "Text/FontCache.h"
+
+#include "Text/FontLocator.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <cstdio>
+
+namespace cocos2d {
+
+FontCache* FontCache::getInstance()
+{
+    // Never destroyed: labels of static objects may still measure while the process exits.
+    static FontCache* instance = new FontCache();
+    return instance;
+}
+
+FontCache::FontCache() : _library(nullptr)
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+    {
+        std::printf("Text: FreeType could not be started; no text will be measured or drawn.\n");
+        library = nullptr;
+    }
+    _library = library;
+}
+
+FontCache::~FontCache()
+{
+    _faces.clear();
+    if (_library != nullptr)
+    {
+        FT_Done_FreeType(_library);
+    }
+}
+
+std::string FontCache::resolve(const std::string& fontFile)
+{
+    std::string path = FontLocator::findFile(fontFile);
+    if (!path.empty())
+    {
+        return path;
+    }
+    auto found = _systemFonts.find(fontFile);
+    if (found == _systemFonts.end())
+    {
+        found = _systemFonts.emplace(fontFile, FontLocator::findSystemFont(fontFile)).first;
+    }
+    return found->second;
+}
+
+FontFace* FontCache::getFace(const std::string& fontFile, float size)
+{
+    if (_library == nullptr || !(size > 0.0f) || !std::isfinite(size))
+    {
+        return nullptr;
+    }
+    const std::string path = resolve(fontFile);
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    const auto key = std::make_pair(path, std::lround(size * 64.0f));
+    auto found = _faces.find(key);
+    if (found == _faces.end())
+    {
+        // A failed open is kept as null too, so that a broken file is not read every frame.
+        found = _faces.emplace(key, FontFace::open(_library, path, size)).first;
+    }
+    return found->second.get();
+}
+
+} // namespace cocos2d
