@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UI/Widget.h"
+
+#include <functional>
+
+namespace cocos2d {
+namespace ui {
+
+// A box that a completed click selects or unselects.
+class CheckBox : public Widget
+{
+public:
+    enum class EventType
+    {
+        SELECTED,
+        UNSELECTED
+    };
+    typedef std::function<void(Ref*, CheckBox::EventType)> ccCheckBoxCallback;
+
+    CREATE_FUNC(CheckBox)
+    bool init() override;
+
+    // Fires no event (only clicks do).
+    void setSelected(bool selected) { _isSelected = selected; }
+    bool isSelected() const { return _isSelected; }
+    void addEventListener(const ccCheckBoxCallback& callback) { _eventCallback = callback; }
+
+    CheckBox();
+
+protected:
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
+    void onTouchEndedInside() override;
+
+    bool _isSelected;
+    ccCheckBoxCallback _eventCallback;
+};
+
+} // namespace ui
+} // namespace cocos2d
