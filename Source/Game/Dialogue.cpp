@@ -1,10 +1,10 @@
 #include "Game/Dialogue.h"
 
-#include "Base/Director.h"
 #include "Events/DialogueEvents.h"
 #include "Events/EventSystem.h"
 #include "Game/ItemsManager.h"
 #include "Localization/LocalizationSystem.h"
+#include "Utils/Utils.h"
 
 CItemsManager* CDialogue::_itemsManager = nullptr;
 
@@ -28,14 +28,6 @@ void QueueDialogueEvent(TField TEvent::*field, const TField& value)
 std::string Localize(const std::string& key)
 {
     return CLocalizationSystem::GetInstance()->Get(key.c_str());
-}
-
-// INTERIM for GetDefaultScreenPosition of the shared helpers, which is not written yet: the centre
-// of the visible area.
-cocos2d::Vec2 GetDefaultScreenPosition()
-{
-    const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
-    return cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f);
 }
 
 void QueueShowCharacter(int slot, const std::string& character)
