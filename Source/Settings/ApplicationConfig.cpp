@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "Audio/AudioSystem.h"
+#include "Base/Director.h"
+#include "Platform/Desktop/GLViewImpl.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Utils/MiscTools.h"
@@ -260,9 +262,20 @@ void CApplicationConfig::SetWindowSize(int width, int height)
 
 void CApplicationConfig::UpdateScreen()
 {
-    // Full screen on the primary monitor or a window of the stored size, on the director's
-    // GL view. The engine's windowed view is a later part of the engine; until it offers
-    // setFullscreen and setWindowed there is no window to switch.
+    // Headless runs have a view without a window, which has no mode to switch.
+    auto* view = dynamic_cast<cocos2d::GLViewImpl*>(cocos2d::Director::getInstance()->getOpenGLView());
+    if (view == nullptr)
+    {
+        return;
+    }
+    if (_fullscreen)
+    {
+        view->setFullscreen();
+    }
+    else
+    {
+        view->setWindowed(_windowWidth, _windowHeight);
+    }
 }
 
 std::vector<cocos2d::Size>& CApplicationConfig::GetAvailableResolutions()

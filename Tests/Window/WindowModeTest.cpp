@@ -2,6 +2,7 @@
 // dispatcher, focus events, closing, and the desktop size read beside it.
 #include "Window/WindowFixture.h"
 
+#include "Settings/ApplicationConfig.h"
 #include "Utils/Utils.h"
 
 #include <GLFW/glfw3.h>
@@ -222,4 +223,21 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRun)
     EXPECT_TRUE(Director::getInstance()->isEnded());
     EXPECT_EQ(Director::getInstance()->getOpenGLView(), nullptr);
     EXPECT_GE(application._frames, 2);
+}
+
+// The options screen applies its window mode through the settings, on the director's view.
+TEST_F(WindowModeTest, SettingsApplyTheirWindowModeToTheDirectorsView)
+{
+    CApplicationConfig::SetFullScreen(true);
+    CApplicationConfig::UpdateScreen();
+    glfwPollEvents();
+    EXPECT_TRUE(_view->isFullscreen());
+    EXPECT_TRUE(WindowSize().equals(ScreenSize()));
+
+    CApplicationConfig::SetFullScreen(false);
+    CApplicationConfig::SetWindowSize(1280, 720);
+    CApplicationConfig::UpdateScreen();
+    glfwPollEvents();
+    EXPECT_FALSE(_view->isFullscreen());
+    EXPECT_TRUE(WindowSize().equals(Size(1280, 720)));
 }
