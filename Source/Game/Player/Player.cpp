@@ -1,1 +1,1169 @@
 #include "Game/Player/Player.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Audio/AudioPlayerLink.h"
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
+#include "Game/Achievements/AchievementsManager.h"
+#include "Game/CombatSkill.h"
+#include "Game/CombatSkillsManager.h"
+#include "Game/Effect.h"
+#include "Game/EffectInstance.h"
+#include "Game/EffectsManager.h"
+#include "Game/ItemsManager.h"
+#include "Game/Locations/Location.h"
+#include "Game/Quest.h"
+#include "Game/QuestsManager.h"
+#include "Game/StatisticData.h"
+#include "Localization/LocalizationSystem.h"
+#include "Utils/Utils.h"
+
+CPlayer::SSeams CPlayer::_seams = {};
+
+namespace
+{
+// The three exhaustion effects a fight leaves behind, in the order they are pushed.
+const char* const exhaustionEffects[] = {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"};
+
+// The stat potions: the stat (also the free skill they teach) and the save element of its flag,
+// in the order of the player's three flags.
+struct SPotionFlag
+{
+    const char* stat;
+    const char* element;
+};
+const SPotionFlag potionFlags[] = {
+    {"Fortitude", "ForitiudePotion"},
+    {"Willpower", "WillpowerPotion"},
+    {"Luck", "LuckPotion"},
+};
+
+// The stats a new game starts from.
+struct SStartingStat
+{
+    const char* stat;
+    int baseValue;
+};
+const SStartingStat startingStats[] = {{"Fortitude", 20}, {"Defense", 1}, {"Willpower", 12}};
+
+const char* const armorAllowances[] = {"AllowArmor1", "AllowArmor2", "AllowArmor3"};
+
+std::string IndexText(unsigned int index)
+{
+    return std::to_string(index);
+}
+
+// The string element of that name, or "" when it is missing or of another type.
+std::string ReadString(const CSaveData* chunk, const std::string& name)
+{
+    const ISaveDataElement* element = chunk ? chunk->FindElement(name) : nullptr;
+    if (!element || element->GetType() != SAVE_DATA_TYPE_STRING)
+        return std::string();
+    return static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+}
+
+const CSaveData* ReadChunk(const CSaveData* chunk, const std::string& name)
+{
+    const ISaveDataElement* element = chunk ? chunk->FindElement(name) : nullptr;
+    if (!element || element->GetType() != SAVE_DATA_TYPE_CHUNK)
+        return nullptr;
+    return static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue();
+}
+
+} // namespace
+
+CPlayer::CPlayer()
+    : _availableCombatSkills("AvailableCombatSkills")
+    , _availablePassiveSkills("AvailablePassiveSkills")
+    , _availableFreeSkills("AvailableFreeSkills")
+    , _garb(nullptr)
+    , _weapon(nullptr)
+    , _accessory(nullptr)
+    , _itemsManager(nullptr)
+    , _inventory(nullptr)
+    , _currentLocation(nullptr)
+    , _nextLocations(2, nullptr)
+    , _lastOutcome("None")
+    , _locationsManager(nullptr)
+    , _placesManager(nullptr)
+    , _merchantsManager(nullptr)
+    , _achievementsManager(nullptr)
+    , _questsManager(nullptr)
+    , _statisticData(nullptr)
+    , _combatSkills{}
+    , _combatSkillsManager(nullptr)
+    , _passiveSkills(PassiveSkillSlotCount)
+    , _freeSkills(PassiveSkillSlotCount)
+    , _mainScene(nullptr)
+    , _plot(nullptr)
+    , _fortitudePotion(false)
+    , _willpowerPotion(false)
+    , _luckPotion(false)
+    , _forcedTravel(false)
+{
+    SetChunkName("Player");
+}
+
+CPlayer::~CPlayer() = default;
+
+// ----------------------------------------------------------------------------------------------
+// Wiring and save participation
+
+void CPlayer::InitInventory(CInventory* inventory)
+{
+    _inventory = inventory;
+    if (_inventory)
+        _inventory->RegisterListener(this);
+}
+
+void CPlayer::InitEffectsManager(CEffectsManager* manager)
+{
+    CActor::InitEffectsManager(manager);
+    _availablePassiveSkills.Init(manager);
+    _availableFreeSkills.Init(manager);
+}
+
+void CPlayer::InitCombatSkillsManager(CCombatSkillsManager* combatSkills)
+{
+    _combatSkillsManager = combatSkills;
+    _availableCombatSkills.InitDefinitions(combatSkills);
+}
+
+void CPlayer::InitGuiMainScene(CMainScene* scene)
+{
+    _mainScene = scene;
+    if (_seams.GetPlayerStatsWidget)
+        SetStatsWidget(_seams.GetPlayerStatsWidget(scene));
+}
+
+void CPlayer::OnRegisterSaveDataInterface()
+{
+    CActor::OnRegisterSaveDataInterface();
+    _availableCombatSkills.RegisterSaveDataInterface(this);
+    _availablePassiveSkills.RegisterSaveDataInterface(this);
+    _availableFreeSkills.RegisterSaveDataInterface(this);
+}
+
+bool CPlayer::IsSaveTreeLoading() const
+{
+    return IsLoadingData() || (_inventory && _inventory->IsLoadingData());
+}
+
+void CPlayer::OnLoadData()
+{
+    CActor::OnLoadData();
+    Reload();
+    SetGarb(LoadItem(ITEM_TYPE_GARB));
+    SetWeapon(LoadItem(ITEM_TYPE_WEAPON));
+    SetAccessory(LoadItem(ITEM_TYPE_ACCESSORY));
+    LoadPassiveSkills();
+    for (unsigned int index = 0; index < CombatSkillSlotCount; ++index)
+        LoadCombatSkill(index);
+    for (int potion = 0; potion < 3; ++potion)
+        LoadValue(potionFlags[potion].element, PotionFlag(potion));
+    LoadLocations();
+    UpdateStatsWidget();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Property hooks
+
+bool CPlayer::OnSetCurrentRing(int& ring)
+{
+    ring = std::min(std::max(ring, 0), 10);
+    return true;
+}
+
+bool CPlayer::OnSetLocationsTier(int& tier)
+{
+    tier = std::min(std::max(tier, 1), 6);
+    return true;
+}
+
+bool CPlayer::OnSetCurrency(int& currency)
+{
+    currency = std::max(currency, 0);
+    return true;
+}
+
+bool CPlayer::OnSetGarb(std::string& name)
+{
+    SetItem(name, ITEM_TYPE_GARB, _garb);
+    return true;
+}
+
+bool CPlayer::OnSetWeapon(std::string& name)
+{
+    SetItem(name, ITEM_TYPE_WEAPON, _weapon);
+    return true;
+}
+
+bool CPlayer::OnSetAccessory(std::string& name)
+{
+    SetItem(name, ITEM_TYPE_ACCESSORY, _accessory);
+    return true;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Equipment
+
+void CPlayer::SetItem(std::string& name, EItemType slotType, CItem*& slot)
+{
+    CItem* item = _itemsManager ? _itemsManager->Get(name) : nullptr;
+    // A weapon also fits the accessory slot; whether it may stay there is IsEquipmentValid's call.
+    const bool accepted = item && (item->GetType() == slotType ||
+                                   (slotType == ITEM_TYPE_ACCESSORY && item->GetType() == ITEM_TYPE_WEAPON));
+    CItem* old = slot;
+    slot = accepted ? item : nullptr;
+    // Re-equipping the same item detaches it first, so its script sees a clean change.
+    if (old)
+    {
+        old->OnDetach(slotType);
+        RegisterEffectsOnItemUnequipped(old->GetName());
+    }
+    if (slot)
+    {
+        slot->OnAttach(slotType);
+        RegisterEffectsOnItemEquipped(slot->GetName());
+    }
+    name = slot ? slot->GetName() : std::string();
+    UpdateStatsWidget();
+    SaveItem(name, slotType);
+}
+
+void CPlayer::SaveItem(const std::string name, EItemType slotType)
+{
+    if (!IsRegistered() || IsSaveTreeLoading())
+        return;
+    std::string element;
+    TypeConverter::ToString(slotType, element);
+    GetDataChunk()->SetValue(element, name);
+}
+
+std::string CPlayer::LoadItem(EItemType slotType)
+{
+    if (!IsRegistered())
+        return std::string();
+    std::string element;
+    TypeConverter::ToString(slotType, element);
+    return ReadString(GetDataChunk(), element);
+}
+
+void CPlayer::ChangeSlotBonuses(CItem* item, bool apply)
+{
+    if (!item)
+        return;
+    if (apply)
+        item->ApplyEquipStatBonuses();
+    else
+        item->RemoveEquipStatBonuses();
+}
+
+void CPlayer::RefreshItemBonuses()
+{
+    ClearWeaponBonuses();
+    ClearGarbBonuses();
+    ClearAccessoryBonuses();
+    ApplyWeaponBonuses();
+    ApplyGarbBonuses();
+    ApplyAccessoryBonuses();
+}
+
+int CPlayer::GetHighestRankAllowed()
+{
+    if (CActor::HasEffect("PrecludeArmor"))
+        return 0;
+    int rank = GetEffectLevel("ArmorMaster");
+    for (int level = 1; level <= 3; ++level)
+    {
+        if (rank < level && CActor::HasEffect(armorAllowances[level - 1]))
+            rank = level;
+    }
+    return rank;
+}
+
+bool CPlayer::CanWearItem(CItem* item)
+{
+    return item && item->GetRank() <= GetHighestRankAllowed();
+}
+
+bool CPlayer::IsEquipmentValid()
+{
+    bool valid = true;
+    if (_accessory)
+    {
+        if (_accessory->GetType() == ITEM_TYPE_WEAPON)
+            valid = CActor::HasEffect("Ambidexterity");
+        if (_accessory->GetRank() > GetHighestRankAllowed())
+            valid = false;
+    }
+    if (_garb && _garb->GetRank() > GetHighestRankAllowed())
+        return false;
+    return valid;
+}
+
+// Runs a hook on every attached effect in slot order. Slots are read afresh each step, since a
+// hook may remove its own or another effect.
+template <typename THook>
+void CPlayer::ForEachAttachedEffect(THook hook)
+{
+    for (std::size_t slot = 0; slot < _effects.size(); ++slot)
+    {
+        if (CEffectInstance* effect = _effects[slot])
+            hook(*effect);
+    }
+}
+
+void CPlayer::RegisterEffectsOnItemEquipped(const std::string itemName)
+{
+    ForEachAttachedEffect([&itemName](CEffect& effect) { effect.OnItemEquipped(itemName); });
+}
+
+void CPlayer::RegisterEffectsOnItemUnequipped(const std::string itemName)
+{
+    ForEachAttachedEffect([&itemName](CEffect& effect) { effect.OnItemUnequipped(itemName); });
+}
+
+bool CPlayer::IsItemEquipped(const std::string itemName)
+{
+    for (CItem* item : {_weapon, _garb, _accessory})
+    {
+        if (item && item->GetName() == itemName)
+            return true;
+    }
+    return false;
+}
+
+bool CPlayer::IsWeaponCursed()
+{
+    return _weapon && _weapon->GetCursed();
+}
+
+int CPlayer::GetWeaponPrice()
+{
+    return _weapon ? _weapon->GetPrice() : 0;
+}
+
+std::string CPlayer::GetWeaponType()
+{
+    std::string text;
+    TypeConverter::ToString(_weapon ? _weapon->GetSubtype() : ITEM_SUBTYPE_UNDEFINED, text);
+    return text;
+}
+
+int CPlayer::GetWeaponFortitudeBonus()
+{
+    return _weapon ? _weapon->GetFortitude() : 0;
+}
+
+int CPlayer::GetWeaponWillpowerBonus()
+{
+    return _weapon ? _weapon->GetWillpower() : 0;
+}
+
+int CPlayer::GetAccessoryFortitudeBonus()
+{
+    return _accessory ? _accessory->GetFortitude() : 0;
+}
+
+int CPlayer::GetAccessoryWillpowerBonus()
+{
+    return _accessory ? _accessory->GetWillpower() : 0;
+}
+
+int CPlayer::GetEquippedDefense()
+{
+    int defense = 0;
+    for (CItem* item : {_weapon, _garb, _accessory})
+    {
+        if (item)
+            defense += item->GetDefense();
+    }
+    return defense;
+}
+
+int CPlayer::GetEquippedCursedItemsCount()
+{
+    int count = 0;
+    for (CItem* item : {_weapon, _garb, _accessory})
+    {
+        if (item && item->GetCursed())
+            ++count;
+    }
+    return count;
+}
+
+int CPlayer::GetEmptyItemSlotsCount()
+{
+    return (_weapon == nullptr) + (_garb == nullptr) + (_accessory == nullptr);
+}
+
+int CPlayer::GetEquippedCount(CItem* item) const
+{
+    if (!item)
+        return 0;
+    return (_weapon == item) + (_garb == item) + (_accessory == item);
+}
+
+bool CPlayer::IsOnlyCopyEquipped(CItem* item)
+{
+    if (GetEquippedCount(item) == 0 || !_inventory)
+        return false;
+    CInventory::CItemSlot* slot = _inventory->FindItemSlot(item);
+    return !slot || slot->GetCount() < 2;
+}
+
+bool CPlayer::HasRestorativeItemInternal()
+{
+    for (CItem* item : {_weapon, _garb, _accessory})
+    {
+        if (item && item->GetRestorative())
+            return true;
+    }
+    return false;
+}
+
+int CPlayer::GetInventoryRank()
+{
+    if (!_inventory)
+        return 0;
+    std::vector<CItem*> items;
+    _inventory->GetItems(ITEM_TYPE_USABLE, items);
+    int rank = 0;
+    for (CItem* item : items)
+        rank += item->GetRank();
+    return rank;
+}
+
+int CPlayer::GetPotionTypeCount()
+{
+    if (!_inventory)
+        return 0;
+    std::vector<CItem*> potions;
+    _inventory->GetItems(ITEM_TYPE_MISC, ITEM_SUBTYPE_POTION, potions);
+    return static_cast<int>(potions.size());
+}
+
+// ----------------------------------------------------------------------------------------------
+// Items
+
+bool CPlayer::HasItem(const std::string& name)
+{
+    return _inventory && _inventory->HasItem(name);
+}
+
+int CPlayer::AddItem(CItem* item, std::string& displaced)
+{
+    if (!item || !_inventory)
+        return 0;
+    const int result = _inventory->AddItem(item, displaced);
+    // The story hears of the attempt even when the inventory refused the item.
+    if (_seams.OnPlotItemAdded)
+        _seams.OnPlotItemAdded(_plot, item);
+    return result;
+}
+
+int CPlayer::AddItem(const std::string itemName, std::string& displaced)
+{
+    return AddItem(_itemsManager ? _itemsManager->Get(itemName) : nullptr, displaced);
+}
+
+int CPlayer::AddItem(const std::string itemName)
+{
+    std::string displaced;
+    return AddItem(itemName, displaced);
+}
+
+void CPlayer::RemoveItem(const std::string itemName)
+{
+    RemoveItem(_itemsManager ? _itemsManager->Get(itemName) : nullptr);
+}
+
+void CPlayer::RemoveItem(CItem* item)
+{
+    if (!item || !_inventory)
+        return;
+    _inventory->RemoveItem(item);
+    if (_seams.OnPlotItemRemoved)
+        _seams.OnPlotItemRemoved(_plot, item);
+}
+
+void CPlayer::OnItemAdded(CInventory*, CItem* item)
+{
+    std::printf("%s added to inventory.\n", item->GetName().c_str());
+}
+
+void CPlayer::OnItemRemoved(CInventory* inventory, CItem* item)
+{
+    // A load empties the inventory before the player reads its own chunk back. While that runs,
+    // the player's branch already holds what is about to be read, so the player and its children
+    // (the learned lists) react as if they were loading: whatever the item's script does, nothing
+    // is written and nothing is shown.
+    const bool wasLoading = _loadingData;
+    if (inventory && inventory->IsLoadingData())
+        _loadingData = true;
+    UnequipEverywhere(item);
+    _loadingData = wasLoading;
+}
+
+void CPlayer::UnequipEverywhere(CItem* item)
+{
+    // Every slot holding the last copy is emptied through its property, so its bonuses, script,
+    // effects, the script field and the saved slot all follow (the save only when not loading).
+    if (_garb == item)
+        SetGarb(std::string());
+    if (_weapon == item)
+        SetWeapon(std::string());
+    if (_accessory == item)
+        SetAccessory(std::string());
+}
+
+void CPlayer::UseItem(const std::string itemName)
+{
+    CItem* item = _itemsManager ? _itemsManager->Get(itemName) : nullptr;
+    if (item && _inventory && _inventory->FindItemSlot(item) && item->GetUsable())
+    {
+        const bool used = item->Use();
+        if (item->GetSubtype() == ITEM_SUBTYPE_POTION)
+        {
+            // The statistics first, so that achievements asking them see this potion.
+            if (_statisticData)
+                _statisticData->OnPotionUsed(item->GetName());
+            if (_achievementsManager)
+                _achievementsManager->OnPotionUsed(item->GetName(), used);
+        }
+        _inventory->RemoveItem(item);
+        const std::string paired = item->GetPairedItem();
+        if (CItem* pairedItem = paired.empty() ? nullptr : _itemsManager->Get(paired))
+            _inventory->RemoveItem(pairedItem);
+    }
+    UpdateStatsWidget();
+}
+
+bool& CPlayer::PotionFlag(int potion)
+{
+    bool* flags[] = {&_fortitudePotion, &_willpowerPotion, &_luckPotion};
+    return *flags[potion];
+}
+
+bool CPlayer::LearnSkillFromItem(std::string statName)
+{
+    for (int potion = 0; potion < 3; ++potion)
+    {
+        const SPotionFlag& entry = potionFlags[potion];
+        if (statName != entry.stat || PotionFlag(potion))
+            continue;
+        PotionFlag(potion) = true;
+        if (IsRegistered() && !IsSaveTreeLoading())
+            SaveValue(std::string(entry.element), true);
+        CSkillLearnedEvent* event = new CSkillLearnedEvent;
+        event->SkillName = entry.stat;
+        event->Level = 1;
+        CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
+        return true;
+    }
+    return false;
+}
+
+CItem* CPlayer::GetRandomItem(EItemType type, bool destructible)
+{
+    if (!_inventory)
+        return nullptr;
+    std::vector<CItem*> items;
+    _inventory->GetItems(type, items);
+    std::vector<CItem*> candidates;
+    for (CItem* item : items)
+    {
+        if (!IsOnlyCopyEquipped(item) && item->GetDestructible() == destructible)
+            candidates.push_back(item);
+    }
+    if (candidates.empty())
+        return nullptr;
+    return candidates[static_cast<std::size_t>(rand()) % candidates.size()];
+}
+
+// ----------------------------------------------------------------------------------------------
+// Combat skill slots
+
+CCombatSkill* CPlayer::FindCombatSkill(const std::string& name) const
+{
+    return _combatSkillsManager ? _combatSkillsManager->Get(name) : nullptr;
+}
+
+void CPlayer::SetCombatSkill(unsigned int index, const std::string name)
+{
+    if (index >= CombatSkillSlotCount)
+        return;
+    _combatSkills[index] = FindCombatSkill(name);
+    SaveCombatSkill(index, name);
+}
+
+void CPlayer::SaveCombatSkill(unsigned int index, const std::string name)
+{
+    if (!IsRegistered() || IsSaveTreeLoading())
+        return;
+    CSaveData* chunk = GetDataChunk("CombatSkills");
+    if (name.empty())
+        chunk->RemoveValue(IndexText(index));
+    else
+        chunk->SetValue(IndexText(index), name);
+}
+
+void CPlayer::LoadCombatSkill(unsigned int index)
+{
+    const std::string name = IsRegistered() ? ReadString(ReadChunk(GetDataChunk(), "CombatSkills"), IndexText(index))
+                                            : std::string();
+    SetCombatSkill(index, name);
+}
+
+unsigned int CPlayer::GetSlottedCombatSkillCount() const
+{
+    return static_cast<unsigned int>(
+        std::count_if(_combatSkills.begin(), _combatSkills.end(), [](CCombatSkill* skill) { return skill != nullptr; }));
+}
+
+void CPlayer::ClearSlottedCombatSkills()
+{
+    for (unsigned int index = 0; index < CombatSkillSlotCount; ++index)
+        SetCombatSkill(index, std::string());
+}
+
+int CPlayer::UnslotAllInstancesOfSkill(const std::string name)
+{
+    int emptied = 0;
+    for (unsigned int index = 0; index < CombatSkillSlotCount; ++index)
+    {
+        if (!_combatSkills[index] || _combatSkills[index]->GetName() != name)
+            continue;
+        SetCombatSkill(index, std::string());
+        _availableCombatSkills.Add(name);
+        ++emptied;
+    }
+    return emptied;
+}
+
+void CPlayer::AddSkillFromItem(const std::string skillName)
+{
+    // While a load rebuilds the player, the learned list is read back from the save afterwards,
+    // which already counts this item's copy.
+    if (IsSaveTreeLoading())
+        return;
+    _availableCombatSkills.Add(skillName);
+}
+
+void CPlayer::RemoveSkillFromItem(const std::string skillName)
+{
+    // The items emptied by a load (the inventory clears itself first) must neither change the
+    // freshly read slots and lists nor open a screen; the player reads them back afterwards.
+    if (IsSaveTreeLoading())
+        return;
+    const int emptied = UnslotAllInstancesOfSkill(skillName);
+    _availableCombatSkills.Remove(skillName);
+    if (emptied == 0)
+        return;
+    if (_seams.OpenSkillsScreen)
+        _seams.OpenSkillsScreen(_mainScene);
+    if (_seams.ShowTextBubble)
+        _seams.ShowTextBubble(_mainScene, CLocalizationSystem::GetInstance()->Get("SKILL_FROM_ITEM_REMOVED_WARNING"),
+                              GetDefaultScreenPosition(), true, 900.0f);
+}
+
+float CPlayer::GetSkillFizzleChance(std::string skillName)
+{
+    CCombatSkill* skill = FindCombatSkill(skillName);
+    const int chance = skill ? static_cast<int>(skill->GetFizzleChance()) : 0;
+    return static_cast<float>(CalculateFizzleChance(chance));
+}
+
+// ----------------------------------------------------------------------------------------------
+// Passive and free skill slots
+
+int CPlayer::FindGroupSlot(const PassiveSkillSlots& group, const std::string& name)
+{
+    for (std::size_t index = 0; index < group.size(); ++index)
+    {
+        if (group[index].ToString() == name)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+int CPlayer::GetPassiveSkillSlot(const std::string name) const
+{
+    return FindGroupSlot(_passiveSkills, name);
+}
+
+int CPlayer::GetFreeSkillSlot(const std::string name) const
+{
+    return FindGroupSlot(_freeSkills, name);
+}
+
+int CPlayer::GetPassiveSkillLevel(const std::string passiveSkill)
+{
+    if (CActor::HasEffect(passiveSkill))
+        return GetEffectLevel(passiveSkill);
+    for (CPassiveSkillContainer* container : {&_availablePassiveSkills, &_availableFreeSkills})
+    {
+        if (CPassiveSkill* skill = container->Find(passiveSkill))
+            return static_cast<int>(skill->GetLevel());
+    }
+    return 0;
+}
+
+void CPlayer::SetGroupSkill(PassiveSkillSlots& group, unsigned int index, const std::string& name)
+{
+    if (index >= group.size())
+        return;
+    if (!group[index].IsEmpty())
+    {
+        RemoveEffect(group[index].GetEffect()->GetName());
+        group[index].Clear();
+    }
+    unsigned int level = 1;
+    CEffect* effect = _effectsManager ? _effectsManager->ResolveName(name, level) : nullptr;
+    if (effect)
+    {
+        // A skill is never in two slots of one group; the other group is not searched.
+        for (CPassiveSkill& slot : group)
+        {
+            if (slot.GetEffect() == effect)
+            {
+                RemoveEffect(effect->GetName());
+                slot.Clear();
+            }
+        }
+        group[index].Set(effect, level);
+        PushEffect(effect->GetName(), static_cast<int>(level));
+    }
+    SavePassiveSkills();
+}
+
+void CPlayer::SetPassiveSkill(unsigned int index, const std::string name)
+{
+    SetGroupSkill(_passiveSkills, index, name);
+}
+
+void CPlayer::SetFreeSkill(unsigned int index, const std::string name)
+{
+    SetGroupSkill(_freeSkills, index, name);
+}
+
+void CPlayer::ClearSlottedPassiveSkills()
+{
+    for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
+        SetPassiveSkill(index, std::string());
+}
+
+void CPlayer::ClearSlottedFreeSkills()
+{
+    for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
+        SetFreeSkill(index, std::string());
+}
+
+void CPlayer::AddPassiveSkill(const std::string passiveSkill, int level)
+{
+    CEffect* effect = _effectsManager ? _effectsManager->Get(passiveSkill) : nullptr;
+    if (effect)
+    {
+        const bool free = effect->GetFree();
+        CPassiveSkillContainer& learned = free ? _availableFreeSkills : _availablePassiveSkills;
+        if (CActor::HasEffect(passiveSkill))
+        {
+            const std::string previous = GetSkillRankName(passiveSkill, level - 1);
+            const int slot = free ? GetFreeSkillSlot(previous) : GetPassiveSkillSlot(previous);
+            // Attached effects carry the bare name, so only a level-2 step removes stacks here.
+            RemoveAllEffectStacks(previous);
+            if (slot < 0)
+            {
+                learned.Add(effect, level);
+            }
+            else
+            {
+                const unsigned int index = static_cast<unsigned int>(slot);
+                const std::string next = GetSkillRankName(passiveSkill, level);
+                if (free)
+                {
+                    SetFreeSkill(index, std::string());
+                    SetFreeSkill(index, next);
+                }
+                else
+                {
+                    SetPassiveSkill(index, std::string());
+                    SetPassiveSkill(index, next);
+                }
+            }
+        }
+        else
+        {
+            learned.Add(effect, level);
+        }
+    }
+    SavePassiveSkills();
+}
+
+void CPlayer::SavePassiveSkills()
+{
+    if (!IsRegistered() || IsSaveTreeLoading())
+        return;
+    struct SGroup
+    {
+        const char* chunk;
+        const PassiveSkillSlots* slots;
+    };
+    for (const SGroup& group : {SGroup{"PassiveSkills", &_passiveSkills}, SGroup{"FreeSkills", &_freeSkills}})
+    {
+        CSaveData* chunk = GetDataChunk(group.chunk);
+        for (unsigned int index = 0; index < group.slots->size(); ++index)
+            chunk->SetValue(IndexText(index), (*group.slots)[index].ToString());
+    }
+}
+
+void CPlayer::LoadPassiveSkills()
+{
+    const CSaveData* chunk = IsRegistered() ? GetDataChunk() : nullptr;
+    const CSaveData* passive = ReadChunk(chunk, "PassiveSkills");
+    for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
+        SetPassiveSkill(index, ReadString(passive, IndexText(index)));
+    const CSaveData* free = ReadChunk(chunk, "FreeSkills");
+    for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
+        SetFreeSkill(index, ReadString(free, IndexText(index)));
+}
+
+void CPlayer::SetSkill(ESKillType kind, unsigned int index, const std::string name)
+{
+    switch (kind)
+    {
+    case SKILL_TYPE_PASSIVE:
+        SetPassiveSkill(index, name);
+        break;
+    case SKILL_TYPE_FREE:
+        SetFreeSkill(index, name);
+        break;
+    case SKILL_TYPE_COMBAT:
+        SetCombatSkill(index, name);
+        break;
+    }
+}
+
+void CPlayer::GetSkills(ESKillType kind, std::vector<SSkillInfo>& rows)
+{
+    if (kind == SKILL_TYPE_COMBAT)
+    {
+        rows.resize(CombatSkillSlotCount);
+        for (unsigned int index = 0; index < CombatSkillSlotCount; ++index)
+        {
+            CCombatSkill* skill = _combatSkills[index];
+            rows[index].empty = skill == nullptr;
+            if (!skill)
+                continue;
+            rows[index].name = skill->GetName();
+            rows[index].icon = skill->GetIcon();
+        }
+        return;
+    }
+    if (kind != SKILL_TYPE_PASSIVE && kind != SKILL_TYPE_FREE)
+        return;
+    const PassiveSkillSlots& group = kind == SKILL_TYPE_PASSIVE ? _passiveSkills : _freeSkills;
+    rows.resize(group.size());
+    for (std::size_t index = 0; index < group.size(); ++index)
+    {
+        rows[index].empty = group[index].IsEmpty();
+        if (group[index].IsEmpty())
+            continue;
+        rows[index].name = group[index].ToString();
+        rows[index].icon = group[index].GetEffect()->GetIcon();
+    }
+}
+
+void CPlayer::RegisterEffectsOnSkillSlotted(const std::string skillName)
+{
+    ForEachAttachedEffect([&skillName](CEffect& effect) { effect.OnSkillSlotted(skillName); });
+}
+
+void CPlayer::RegisterEffectsOnSkillUnslotted(const std::string skillName)
+{
+    ForEachAttachedEffect([&skillName](CEffect& effect) { effect.OnSkillUnslotted(skillName); });
+}
+
+// ----------------------------------------------------------------------------------------------
+// Combat and small hooks
+
+void CPlayer::OnEncounterEnd()
+{
+    if (_seams.UnlockRightPanel)
+        _seams.UnlockRightPanel(_mainScene);
+    for (const char* effect : exhaustionEffects)
+        PushEffect(effect, 1);
+    CActor::OnEncounterEnd();
+    UpdateStatsWidget();
+}
+
+void CPlayer::RemoveExhaustion()
+{
+    for (const char* effect : exhaustionEffects)
+    {
+        if (CActor::HasEffect(effect))
+            RemoveAllEffectStacks(effect);
+    }
+}
+
+void CPlayer::ResetStats()
+{
+    for (const SStartingStat& entry : startingStats)
+    {
+        CStat* stat = GetStat(entry.stat);
+        stat->Clear();
+        stat->SetBaseValue(entry.baseValue);
+    }
+}
+
+void CPlayer::OnDamageCheckStart(const std::string skillName)
+{
+    ForEachAttachedEffect([&skillName](CEffect& effect) { effect.OnDamageCheckStart(skillName); });
+}
+
+void CPlayer::OnDamageCheckEnd()
+{
+    ForEachAttachedEffect([](CEffect& effect) { effect.OnDamageCheckEnd(); });
+}
+
+int CPlayer::OnTakeFortitudeDamage(int damage)
+{
+    const int taken = CActor::OnTakeFortitudeDamage(damage);
+    if (_achievementsManager)
+        _achievementsManager->OnFortDamageTaken(damage);
+    return taken;
+}
+
+int CPlayer::OnTakeWillpowerDamage(int damage)
+{
+    const int taken = CActor::OnTakeWillpowerDamage(damage);
+    if (_achievementsManager)
+        _achievementsManager->OnWillpowerDamageTaken(damage);
+    return taken;
+}
+
+void CPlayer::PlaySpecialAnimation(const std::string animName)
+{
+    if (_encounter && _seams.IsEncounterActive && _seams.IsEncounterActive(_encounter) &&
+        _seams.ShowPlayerSpecialAnimation)
+        _seams.ShowPlayerSpecialAnimation(_encounter, animName);
+}
+
+int CPlayer::GetLuckValue()
+{
+    return std::min(GetLuck(), MaxLuckValue);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Locations, last outcome and quests
+
+CSaveData* CPlayer::GetLocationsChunk()
+{
+    return GetDataChunk(_locationsChunk);
+}
+
+void CPlayer::SetCurrentLocation(CPlace* place, bool skipHooks)
+{
+    // interim: travel comes with the world issue
+    (void)place, (void)skipHooks;
+}
+
+void CPlayer::SetCurrentLocation(const std::string locationName)
+{
+    // interim: travel comes with the world issue
+    (void)locationName;
+}
+
+void CPlayer::TravelTo(CPlace* place, bool skipHooks)
+{
+    // interim: travel comes with the world issue
+    (void)place, (void)skipHooks;
+}
+
+CPlace* CPlayer::TravelTo(unsigned int slot, bool skipHooks)
+{
+    // interim: travel comes with the world issue
+    (void)slot, (void)skipHooks;
+    return _currentLocation;
+}
+
+CPlace* CPlayer::TravelTo(const char* locationName)
+{
+    // interim: travel comes with the world issue
+    (void)locationName;
+    return _currentLocation;
+}
+
+void CPlayer::SetNextLocation(CPlace* place, unsigned int slot)
+{
+    // interim: travel comes with the world issue
+    (void)place, (void)slot;
+}
+
+void CPlayer::SetNextLocation(const std::string locationName, unsigned int slot)
+{
+    // interim: travel comes with the world issue
+    (void)locationName, (void)slot;
+}
+
+const std::vector<CPlace*>& CPlayer::RollNextLocations()
+{
+    // interim: travel comes with the world issue
+    return _nextLocations;
+}
+
+void CPlayer::SaveLocations()
+{
+    // interim: travel comes with the world issue
+}
+
+void CPlayer::BlockLocation(const std::string locationName)
+{
+    // interim: travel comes with the world issue
+    (void)locationName;
+}
+
+void CPlayer::UnblockLocation(const std::string locationName)
+{
+    // interim: travel comes with the world issue
+    (void)locationName;
+}
+
+bool CPlayer::InnBlocked() const
+{
+    return std::find(_blockedLocations.begin(), _blockedLocations.end(), "InnLocation") != _blockedLocations.end();
+}
+
+void CPlayer::AddExtraLocation(const std::string locationName, int ring)
+{
+    // interim: travel comes with the world issue
+    (void)locationName, (void)ring;
+}
+
+void CPlayer::RemoveExtraLocation(const std::string locationName, int ring)
+{
+    // interim: travel comes with the world issue
+    (void)locationName, (void)ring;
+}
+
+void CPlayer::SaveBlockedLocations()
+{
+    // interim: travel comes with the world issue
+}
+
+void CPlayer::SaveExtraLocations()
+{
+    // interim: travel comes with the world issue
+}
+
+void CPlayer::LoadLocations()
+{
+    const CSaveData* chunk = IsRegistered() ? ReadChunk(GetDataChunk(), _locationsChunk) : nullptr;
+    // interim: travel comes with the world issue (the current and next places, the blocked and the
+    // extra locations are read back there); only the last outcome is restored here.
+    _lastOutcome = "None";
+    if (const ISaveDataElement* element = chunk ? chunk->FindElement("LastOutcome") : nullptr)
+    {
+        if (element->GetType() == SAVE_DATA_TYPE_STRING)
+            _lastOutcome = static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+    }
+}
+
+void CPlayer::OnLocationExplored()
+{
+    const int ring = GetCurrentRing();
+    if (ring == 1 || ring == 2)
+    {
+        int explored = 0;
+        if (ring == 1)
+        {
+            explored = GetRing1LocationsExplored() + 1;
+            SetRing1LocationsExplored(explored);
+        }
+        else
+        {
+            explored = GetRing2LocationsExplored() + 1;
+            SetRing2LocationsExplored(explored);
+        }
+        // One step at most per call: to the ring's base tier after 5, one above it after 15.
+        const int base = ring == 1 ? 2 : 5;
+        if (explored >= 5)
+        {
+            const int tier = GetLocationsTier();
+            if (tier < base)
+                SetLocationsTier(base);
+            else if (explored >= 15 && tier < base + 1)
+                SetLocationsTier(base + 1);
+        }
+    }
+    for (unsigned int slot = 0; slot < _effects.size(); ++slot)
+    {
+        CEffectInstance* effect = _effects[slot];
+        if (!effect)
+            continue;
+        const int lifetime = effect->GetLocationsLifetime();
+        if (lifetime > 1)
+            effect->SetLocationsLifetime(lifetime - 1);
+        else if (lifetime == 1)
+            RemoveEffectAt(slot);
+    }
+}
+
+void CPlayer::SetLastOutcome(const std::string outcome)
+{
+    _lastOutcome = outcome;
+    if (!IsRegistered() || IsSaveTreeLoading())
+        return;
+    GetLocationsChunk()->SetValue("LastOutcome", outcome);
+}
+
+void CPlayer::ReceiveQuest(const std::string questName)
+{
+    CQuest* quest = _questsManager ? _questsManager->Get(questName) : nullptr;
+    if (!quest)
+        return;
+    quest->Receive();
+    if (_seams.ShowQuestPopup)
+        _seams.ShowQuestPopup(_mainScene, quest->GetTitle(), quest->GetDescription(), false);
+}
+
+void CPlayer::CompleteQuest(const std::string questName)
+{
+    CQuest* quest = _questsManager ? _questsManager->Get(questName) : nullptr;
+    if (!quest)
+        return;
+    quest->Complete();
+    if (_seams.ShowQuestPopup)
+        _seams.ShowQuestPopup(_mainScene, quest->GetTitle(), quest->GetDescription(), true);
+    if (_achievementsManager)
+        _achievementsManager->OnQuestCompleted();
+}
+
+// ----------------------------------------------------------------------------------------------
+// The audio system's view of the player
+
+namespace
+{
+// The audio system asks for a location: a plain place (a merchant, a service) has no music or
+// ambience of its own, so it reads as none.
+CLocation* CurrentLocationOf(CPlayer* player)
+{
+    return dynamic_cast<CLocation*>(player->GetCurrentLocation());
+}
+} // namespace
+
+const SAudioPlayerLink PlayerAudioLink = {
+    [](CPlayer* player) { return player->GetLocationMusicLock(); },
+    [](CPlayer* player, bool locked) { player->SetLocationMusicLock(locked); },
+    [](CPlayer* player) { return player->GetLoopingMusicLock(); },
+    [](CPlayer* player, bool locked) { player->SetLoopingMusicLock(locked); },
+    [](CPlayer* player) { return player->GetMusicOverride(); },
+    [](CPlayer* player, const std::string& track) { player->SetMusicOverride(track); },
+    &CurrentLocationOf,
+    [](CLocation* place) { return place != nullptr && place->IsLocation(); },
+    [](CLocation* location) { return location->GetMusicTrack(); },
+    [](CLocation* location) { return location->GetAmbientSounds(); },
+};
