@@ -9,6 +9,7 @@
 #include "Game/Actor.h"
 #include "Game/EffectInstance.h"
 #include "Game/Encounter/EncounterLog.h"
+#include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
 
 // Effect scripts that each pin one behaviour. Hooks that matter to a test note their calls in the
@@ -140,31 +141,11 @@ public:
         actor.LoadFromResourcesTable();
     }
 
-    void Run(const std::string& text) { EXPECT_TRUE(world->vm.LoadText(text.c_str())) << text; }
+    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
 
-    // The value of a Lua expression as text (tostring), or "error".
-    std::string Eval(const std::string& expression)
-    {
-        lua_State* state = world->vm.GetState();
-        const std::string chunk = "return tostring(" + expression + ")";
-        if (luaL_dostring(state, chunk.c_str()) != LUA_OK)
-        {
-            const std::string error = lua_tostring(state, -1);
-            lua_pop(state, 1);
-            return "error: " + error;
-        }
-        const std::string value = lua_tostring(state, -1);
-        lua_pop(state, 1);
-        return value;
-    }
+    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
 
-    // The calls noted so far, joined by "; ", and the list emptied.
-    std::string TakeCalls()
-    {
-        const std::string calls = Eval("table.concat(Calls, '; ')");
-        Run("Calls = { }");
-        return calls;
-    }
+    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     std::string TakeWidgetCalls()
     {

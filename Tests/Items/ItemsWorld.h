@@ -11,6 +11,7 @@
 #include "Game/StatsOwner.h"
 #include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataInterface.h"
+#include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
 
 // Item scripts of every shape the program reads. Manager order is key order, which the pick and
@@ -98,30 +99,11 @@ public:
         Run("Calls = { }");
     }
 
-    void Run(const std::string& text) { EXPECT_TRUE(world->vm.LoadText(text.c_str())) << text; }
+    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
 
-    // The value of a Lua expression as text (tostring), or "error".
-    std::string Eval(const std::string& expression)
-    {
-        lua_State* state = world->vm.GetState();
-        const std::string chunk = "return tostring(" + expression + ")";
-        if (luaL_dostring(state, chunk.c_str()) != LUA_OK)
-        {
-            lua_pop(state, 1);
-            return "error";
-        }
-        const std::string value = lua_tostring(state, -1);
-        lua_pop(state, 1);
-        return value;
-    }
+    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
 
-    // The calls recorded so far, joined by "; ", and the record emptied.
-    std::string TakeCalls()
-    {
-        const std::string calls = Eval("table.concat(Calls, '; ')");
-        Run("Calls = { }");
-        return calls;
-    }
+    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     CItem& Item(const std::string& name)
     {

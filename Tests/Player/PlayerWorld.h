@@ -12,6 +12,7 @@
 #include "Game/Player/Player.h"
 #include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataInterface.h"
+#include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
 
 // Item scripts of the equipment a test needs. The wand grants a combat skill while it is worn, as
@@ -135,29 +136,11 @@ public:
 
     static CEventSystemBase* Queue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
 
-    void Run(const std::string& text) { EXPECT_TRUE(world->vm.LoadText(text.c_str())) << text; }
+    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
 
-    std::string Eval(const std::string& expression)
-    {
-        lua_State* state = world->vm.GetState();
-        const std::string chunk = "return tostring(" + expression + ")";
-        if (luaL_dostring(state, chunk.c_str()) != LUA_OK)
-        {
-            const std::string error = lua_tostring(state, -1);
-            lua_pop(state, 1);
-            return "error: " + error;
-        }
-        const std::string value = lua_tostring(state, -1);
-        lua_pop(state, 1);
-        return value;
-    }
+    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
 
-    std::string TakeCalls()
-    {
-        const std::string calls = Eval("table.concat(Calls, '; ')");
-        Run("Calls = { }");
-        return calls;
-    }
+    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     static std::string TakeSeamCalls()
     {
