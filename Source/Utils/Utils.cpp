@@ -21,6 +21,7 @@ std::string GetTimestamp()
 // ---- Text measuring ----
 
 #include "Scene/Label.h"
+#include "UI/Text.h"
 
 #include <cmath>
 
@@ -65,6 +66,29 @@ int TextTools::GetBaseLineCount(cocos2d::Label* label)
         return 0;
     }
     return static_cast<int>(std::lround(label->getContentSize().height / lineHeight));
+}
+
+cocos2d::Label* TextTools::CreateWithTextWidget(cocos2d::ui::Text* textNode, bool replace)
+{
+    cocos2d::Node* parent = textNode->getParent();
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(
+        textNode->getString(), textNode->getFontName(), textNode->getFontSize(), textNode->getContentSize(),
+        textNode->getTextHorizontalAlignment(), textNode->getTextVerticalAlignment());
+    if (label == nullptr)
+    {
+        return nullptr;
+    }
+    label->setName(textNode->getName());
+    label->setTextColor(textNode->getTextColor());
+    label->enableOutline(textNode->getEffectColor(), textNode->getOutlineSize());
+    label->setAnchorPoint(textNode->getAnchorPoint());
+    label->setPosition(textNode->getPosition());
+    if (replace && parent != nullptr)
+    {
+        textNode->removeFromParentAndCleanup(true);
+        parent->addChild(label);
+    }
+    return label;
 }
 
 // ---- Screen and screenshot ----

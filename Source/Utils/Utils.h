@@ -54,6 +54,10 @@ namespace cocos2d
 {
 class Label;
 class Size;
+namespace ui
+{
+class Text;
+} // namespace ui
 } // namespace cocos2d
 
 // The background size a speech bubble needs for `text` wrapped at `maxLineWidth`: the text set
@@ -66,6 +70,10 @@ namespace TextTools
 float GetBaseSize(cocos2d::Label* label);
 // How many lines the label's box holds: its height over the line height, rounded.
 int GetBaseLineCount(cocos2d::Label* label);
+// A TrueType label that copies a layout's text node: its text, font, size, box, alignments,
+// colours, outline, name, anchor and position. With `replace` the label takes the node's place
+// in its parent. Null, with the node left alone, when no font can be found for it.
+cocos2d::Label* CreateWithTextWidget(cocos2d::ui::Text* textNode, bool replace);
 } // namespace TextTools
 
 // ---- Screen and screenshot: the desktop's size, the default bubble position, Print Screen ----

@@ -1,5 +1,6 @@
 #include "TextFixture.h"
 
+#include "UI/Text.h"
 #include "Utils/Utils.h"
 
 using namespace cocos2d;
@@ -43,3 +44,39 @@ TEST(TextTools, BaseSizeAndLineCountOfALabelsBox)
 }
 
 } // namespace
+
+// A layout's text node becomes a label with the same look, in the node's place when asked.
+TEST(TextTools, LabelFromATextNodeCopiesItAndCanTakeItsPlace)
+{
+    Node* parent = Node::create();
+    ui::Text* node = ui::Text::create("Two words", kTestFont, 30.0f);
+    node->setName("Title");
+    node->ignoreContentAdaptWithSize(false);
+    node->setTextAreaSize(Size(300.0f, 90.0f));
+    node->setTextHorizontalAlignment(TextHAlignment::CENTER);
+    node->setTextVerticalAlignment(TextVAlignment::BOTTOM);
+    node->setTextColor(Color4B(10, 20, 30, 255));
+    node->enableOutline(Color4B(200, 100, 50, 255), 3);
+    node->setAnchorPoint(Vec2(0.25f, 0.75f));
+    node->setPosition(Vec2(12.0f, 34.0f));
+    parent->addChild(node);
+
+    Label* copy = TextTools::CreateWithTextWidget(node, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(node->getParent(), parent);
+    EXPECT_EQ(copy->getParent(), nullptr);
+
+    Label* label = TextTools::CreateWithTextWidget(node, true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(parent->getChildByName("Title"), label);
+    EXPECT_EQ(parent->getChildrenCount(), 1);
+    EXPECT_EQ(label->getString(), "Two words");
+    EXPECT_FLOAT_EQ(TextTools::GetBaseSize(label), 30.0f);
+    EXPECT_EQ(label->getDimensions(), Size(300.0f, 90.0f));
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::BOTTOM);
+    EXPECT_EQ(label->getTextColor(), Color4B(10, 20, 30, 255));
+    EXPECT_EQ(label->getOutlineSize(), 3);
+    EXPECT_EQ(label->getAnchorPoint(), Vec2(0.25f, 0.75f));
+    EXPECT_EQ(label->getPosition(), Vec2(12.0f, 34.0f));
+}
