@@ -8,6 +8,7 @@
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Utils/MiscTools.h"
+#include "Utils/Utils.h"
 
 namespace
 {
@@ -25,11 +26,6 @@ const char* const KeyLanguage = "Language";
 
 const int DefaultVolume = 100;
 const char* const DefaultLanguage = "ENG";
-
-cocos2d::Size NoScreen()
-{
-    return cocos2d::Size(0.0f, 0.0f);
-}
 
 // The element's value when the settings tree holds one of that name and type, else the default.
 template <typename T>
@@ -50,7 +46,7 @@ CSaveData& Settings()
 } // namespace
 
 CApplicationConfig* CApplicationConfig::_instance = nullptr;
-CApplicationConfig::ScreenSizeSource CApplicationConfig::_screenSizeSource = NoScreen;
+CApplicationConfig::ScreenSizeSource CApplicationConfig::_screenSizeSource = GetDeviceScreenSize;
 cocos2d::Size CApplicationConfig::_deviceScreenSize;
 // 1280 x 720 stands after 1280 x 1024: the options list shows them in this order.
 const cocos2d::Size CApplicationConfig::_supportedResolutions[10] = {
@@ -89,7 +85,7 @@ CApplicationConfig* CApplicationConfig::GetInstance()
 
 void CApplicationConfig::SetScreenSizeSource(ScreenSizeSource source)
 {
-    _screenSizeSource = source != nullptr ? source : NoScreen;
+    _screenSizeSource = source != nullptr ? source : GetDeviceScreenSize;
 }
 
 void CApplicationConfig::InitResolutions(const cocos2d::Size& screenSize)

@@ -19,8 +19,8 @@ public:
     using ScreenSizeSource = cocos2d::Size (*)();
 
     static CApplicationConfig* GetInstance();
-    // Where the first GetInstance takes the desktop resolution from; the start-up sets the
-    // window library's reader before the settings are created. The default reports (0, 0).
+    // Where the first GetInstance takes the desktop resolution from: the primary monitor's video
+    // mode (GetDeviceScreenSize) unless a test hands in its own.
     static void SetScreenSizeSource(ScreenSizeSource source);
     // Fixes the screen size and the window sizes offered for it.
     static void InitResolutions(const cocos2d::Size& screenSize);
