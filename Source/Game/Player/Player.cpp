@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Audio/AudioPlayerLink.h"
+#include "Audio/AudioSystem.h"
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
 #include "Game/Achievements/AchievementsManager.h"
@@ -14,6 +15,9 @@
 #include "Game/EffectsManager.h"
 #include "Game/ItemsManager.h"
 #include "Game/Locations/Location.h"
+#include "Game/Locations/LocationsManager.h"
+#include "Game/Locations/PlacesManager.h"
+#include "Game/Merchants/MerchantsManager.h"
 #include "Game/Quest.h"
 #include "Game/QuestsManager.h"
 #include "Game/StatisticData.h"
@@ -965,71 +969,179 @@ CSaveData* CPlayer::GetLocationsChunk()
     return GetDataChunk(_locationsChunk);
 }
 
+bool CPlayer::CanSaveLocations() const
+{
+    return IsRegistered() && !IsSaveTreeLoading();
+}
+
+CPlace* CPlayer::FindLocationOrPlace(const std::string& name)
+{
+    if (CLocation* location = _locationsManager ? _locationsManager->Get(name) : nullptr)
+        return location;
+    return _placesManager ? _placesManager->Get(name) : nullptr;
+}
+
 void CPlayer::SetCurrentLocation(CPlace* place, bool skipHooks)
 {
-    // interim: travel comes with the world issue
-    (void)place, (void)skipHooks;
+    CPlace* previous = _currentLocation;
+    _currentLocation = place;
+    if (!place)
+        return;
+    if (!IsSaveTreeLoading() && !skipHooks)
+        EnterPlace(place);
+
+    // The current place may have changed again inside the hooks (a story travel); the background
+    // follows the place entered here.
+    const std::string background =
+        place->IsLocation() ? static_cast<CLocation*>(place)->GetBackgroundImage() : std::string();
+    if (!background.empty() && place != previous && _seams.BeginBackgroundTransition)
+        _seams.BeginBackgroundTransition(_mainScene, background);
+}
+
+void CPlayer::EnterPlace(CPlace* place)
+{
+    const std::string name = place->GetName();
+    if (_achievementsManager)
+        _achievementsManager->OnPlaceEnter(name);
+    if (!place->IsLocation())
+    {
+        const std::string soundEffect = place->GetSoundEffect();
+        if (!soundEffect.empty())
+            CAudioSystem::PlayEffect(soundEffect);
+        if (_seams.OnPlotPlaceEnter)
+            _seams.OnPlotPlaceEnter(_plot, name);
+        SetLastOutcome("PL_" + name);
+    }
+    if (_seams.OnPlotEnterLocation && _seams.OnPlotEnterLocation(_plot, name))
+        return;
+    if (place->IsLocation() && HasEffect("Invisibility"))
+        PassUnseen();
+    else
+        place->OnEnter();
+    UpdateStatsWidget();
+}
+
+void CPlayer::PassUnseen()
+{
+    OnLocationExplored();
+    CShowTextBubbleEvent* bubble = new CShowTextBubbleEvent;
+    bubble->Position = GetDefaultScreenPosition();
+    bubble->Text = CLocalizationSystem::GetInstance()->Get("POPUP_TEXT_LOCATION_INVISIBLE");
+    bubble->Modal = true;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(bubble);
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(new CNextLocationEvent);
 }
 
 void CPlayer::SetCurrentLocation(const std::string locationName)
 {
-    // interim: travel comes with the world issue
-    (void)locationName;
+    SetCurrentLocation(_locationsManager ? _locationsManager->Get(locationName) : nullptr, true);
 }
 
 void CPlayer::TravelTo(CPlace* place, bool skipHooks)
 {
-    // interim: travel comes with the world issue
-    (void)place, (void)skipHooks;
+    if (!place)
+        return;
+    SetCurrentLocation(place, skipHooks);
+    // Only travel moves the saved position: a load puts the player where it last travelled to,
+    // not where the story placed it for a scene.
+    if (CanSaveLocations() && _currentLocation)
+        GetLocationsChunk()->SetValue(_currentLocationElement, _currentLocation->GetName());
+    if (CAudioSystem::IsAmbientPlaying())
+        CAudioSystem::FadeAmbientOut();
+    else
+        CAudioSystem::PlayLocationAmbient();
+    CAudioSystem::PlayLocationMusic();
 }
 
 CPlace* CPlayer::TravelTo(unsigned int slot, bool skipHooks)
 {
-    // interim: travel comes with the world issue
-    (void)slot, (void)skipHooks;
+    if (slot < _nextLocations.size())
+        TravelTo(_nextLocations[slot], skipHooks);
     return _currentLocation;
 }
 
 CPlace* CPlayer::TravelTo(const char* locationName)
 {
-    // interim: travel comes with the world issue
-    (void)locationName;
+    CPlace* location = _locationsManager && locationName ? _locationsManager->Get(locationName) : nullptr;
+    TravelTo(location, false);
     return _currentLocation;
 }
 
 void CPlayer::SetNextLocation(CPlace* place, unsigned int slot)
 {
-    // interim: travel comes with the world issue
-    (void)place, (void)slot;
+    if (slot >= _nextLocations.size())
+        return;
+    _nextLocations[slot] = place;
+    if (place && _seams.SetExplorationLocation)
+        _seams.SetExplorationLocation(_mainScene, slot, place);
 }
 
 void CPlayer::SetNextLocation(const std::string locationName, unsigned int slot)
 {
-    // interim: travel comes with the world issue
-    (void)locationName, (void)slot;
+    SetNextLocation(_locationsManager ? _locationsManager->Get(locationName) : nullptr, slot);
+}
+
+CPlace* CPlayer::RollRingPlace(int ring)
+{
+    const std::string name = ring == 1 ? GetRing1Place() : GetRing2Place();
+    if (CMerchant* merchant = _merchantsManager ? _merchantsManager->Get(name) : nullptr)
+        return merchant;
+    return _placesManager ? _placesManager->Get(name) : nullptr;
 }
 
 const std::vector<CPlace*>& CPlayer::RollNextLocations()
 {
-    // interim: travel comes with the world issue
+    std::vector<std::string> excluded;
+    if (_currentLocation)
+        excluded.push_back(_currentLocation->GetName());
+    excluded.insert(excluded.end(), _blockedLocations.begin(), _blockedLocations.end());
+
+    const int ring = GetCurrentRing();
+    const int tier = GetLocationsTier();
+    auto draw = [&](unsigned int slot) {
+        CLocation* location =
+            _locationsManager ? _locationsManager->GetRandomLocation(ring, tier, excluded, _extraLocations) : nullptr;
+        if (location)
+            excluded.push_back(location->GetName());
+        SetNextLocation(location, slot);
+    };
+
+    draw(0);
+    // Rings 1 and 2 offer a service place instead of the second location 35 times in 100.
+    CPlace* ringPlace = nullptr;
+    if ((ring == 1 || ring == 2) && rand() % 100 <= 34)
+        ringPlace = RollRingPlace(ring);
+    if (ringPlace)
+        SetNextLocation(ringPlace, 1);
+    else
+        draw(1);
+    SaveLocations();
     return _nextLocations;
 }
 
 void CPlayer::SaveLocations()
 {
-    // interim: travel comes with the world issue
+    if (!CanSaveLocations())
+        return;
+    CSaveData* chunk = GetLocationsChunk();
+    // An empty slot is written as the empty text, which a load leaves unchanged.
+    for (unsigned int slot = 0; slot < _nextLocations.size(); ++slot)
+        chunk->SetValue(IndexText(slot), _nextLocations[slot] ? _nextLocations[slot]->GetName() : std::string());
 }
 
 void CPlayer::BlockLocation(const std::string locationName)
 {
-    // interim: travel comes with the world issue
-    (void)locationName;
+    if (std::find(_blockedLocations.begin(), _blockedLocations.end(), locationName) == _blockedLocations.end())
+        _blockedLocations.push_back(locationName);
+    SaveBlockedLocations();
 }
 
 void CPlayer::UnblockLocation(const std::string locationName)
 {
-    // interim: travel comes with the world issue
-    (void)locationName;
+    auto found = std::find(_blockedLocations.begin(), _blockedLocations.end(), locationName);
+    if (found != _blockedLocations.end())
+        _blockedLocations.erase(found);
+    SaveBlockedLocations();
 }
 
 bool CPlayer::InnBlocked() const
@@ -1039,36 +1151,97 @@ bool CPlayer::InnBlocked() const
 
 void CPlayer::AddExtraLocation(const std::string locationName, int ring)
 {
-    // interim: travel comes with the world issue
-    (void)locationName, (void)ring;
+    const ExtraLocation entry{locationName, ring};
+    if (std::find(_extraLocations.begin(), _extraLocations.end(), entry) == _extraLocations.end())
+        _extraLocations.push_back(entry);
+    SaveExtraLocations();
 }
 
 void CPlayer::RemoveExtraLocation(const std::string locationName, int ring)
 {
-    // interim: travel comes with the world issue
-    (void)locationName, (void)ring;
+    auto found = std::find(_extraLocations.begin(), _extraLocations.end(), ExtraLocation{locationName, ring});
+    if (found != _extraLocations.end())
+        _extraLocations.erase(found);
+    SaveExtraLocations();
 }
+
+namespace
+{
+// A list chunk names its entries by index; a shorter list would leave stale entries at the end.
+void TrimListChunk(CSaveData* chunk, size_t entries)
+{
+    const uint32_t count = chunk->GetElementCount();
+    if (count <= entries)
+        return;
+    for (uint32_t index = 0; index < count; ++index)
+        chunk->RemoveValue(IndexText(index));
+}
+} // namespace
 
 void CPlayer::SaveBlockedLocations()
 {
-    // interim: travel comes with the world issue
+    if (!CanSaveLocations())
+        return;
+    CSaveData* chunk = GetLocationsChunk()->GetChunk(_blockedLocationsChunk);
+    TrimListChunk(chunk, _blockedLocations.size());
+    for (unsigned int index = 0; index < _blockedLocations.size(); ++index)
+        chunk->SetValue(IndexText(index), _blockedLocations[index]);
 }
 
 void CPlayer::SaveExtraLocations()
 {
-    // interim: travel comes with the world issue
+    if (!CanSaveLocations())
+        return;
+    CSaveData* chunk = GetLocationsChunk()->GetChunk(_extraLocationsChunk);
+    TrimListChunk(chunk, _extraLocations.size());
+    for (unsigned int index = 0; index < _extraLocations.size(); ++index)
+    {
+        const ExtraLocation& extra = _extraLocations[index];
+        chunk->GetChunk(IndexText(index))->SetValue(extra.LocationName, static_cast<int>(extra.Ring));
+    }
 }
 
 void CPlayer::LoadLocations()
 {
     const CSaveData* chunk = IsRegistered() ? ReadChunk(GetDataChunk(), _locationsChunk) : nullptr;
-    // interim: travel comes with the world issue (the current and next places, the blocked and the
-    // extra locations are read back there); only the last outcome is restored here.
     _lastOutcome = "None";
     if (const ISaveDataElement* element = chunk ? chunk->FindElement("LastOutcome") : nullptr)
     {
         if (element->GetType() == SAVE_DATA_TYPE_STRING)
             _lastOutcome = static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+    }
+
+    // While loading only the place and its background are set: no hooks run.
+    SetCurrentLocation(FindLocationOrPlace(ReadString(chunk, _currentLocationElement)), false);
+
+    for (unsigned int slot = 0; slot < _nextLocations.size(); ++slot)
+    {
+        const ISaveDataElement* element = chunk ? chunk->FindElement(IndexText(slot)) : nullptr;
+        const std::string name = element ? ReadString(chunk, IndexText(slot)) : std::string("Hermitage");
+        if (!name.empty())
+            SetNextLocation(FindLocationOrPlace(name), slot);
+    }
+
+    const CSaveData* blocked = ReadChunk(chunk, _blockedLocationsChunk);
+    _blockedLocations.resize(blocked ? blocked->GetElementCount() : 0);
+    for (unsigned int index = 0; index < _blockedLocations.size(); ++index)
+    {
+        const std::string name = ReadString(blocked, IndexText(index));
+        if (!name.empty())
+            _blockedLocations[index] = name;
+    }
+
+    // An entry that is not a chunk holding an int is dropped.
+    const CSaveData* extras = ReadChunk(chunk, _extraLocationsChunk);
+    const uint32_t extraCount = extras ? extras->GetElementCount() : 0;
+    _extraLocations.clear();
+    for (uint32_t index = 0; index < extraCount; ++index)
+    {
+        const CSaveData* entry = ReadChunk(extras, IndexText(index));
+        const ISaveDataElement* first = entry ? entry->GetNextElement(nullptr) : nullptr;
+        if (!first || first->GetType() != SAVE_DATA_TYPE_INT)
+            continue;
+        _extraLocations.push_back({first->GetName(), static_cast<const CSaveDataElement<int>*>(first)->GetValue()});
     }
 }
 

@@ -121,6 +121,11 @@ public:
     //                                         description, completed)
     //   IsEncounterActive                     CEncounter::IsActive ()
     //   ShowPlayerSpecialAnimation            CEncounter::ShowPlayerSpecialAnimation (name)
+    //   OnPlotEnterLocation                   CPlot::OnEnterLocation (name): true when the story takes
+    //                                         over the visit
+    //   OnPlotPlaceEnter                      CPlot::OnPlaceEnter (name)
+    //   BeginBackgroundTransition             CMainScene::BeginBackgroundTransition (image)
+    //   SetExplorationLocation                CMainScene::GetExplorationWidget ()->SetLocation (slot, place)
     struct SSeams
     {
         void (*OnPlotItemAdded)(CPlot* plot, CItem* item);
@@ -134,6 +139,10 @@ public:
                                bool completed);
         bool (*IsEncounterActive)(CEncounter* encounter);
         void (*ShowPlayerSpecialAnimation)(CEncounter* encounter, const std::string& name);
+        bool (*OnPlotEnterLocation)(CPlot* plot, const std::string& placeName);
+        void (*OnPlotPlaceEnter)(CPlot* plot, const std::string& placeName);
+        void (*BeginBackgroundTransition)(CMainScene* scene, const std::string& image);
+        void (*SetExplorationLocation)(CMainScene* scene, unsigned int slot, CPlace* place);
     };
     static void InitSeams(const SSeams& seams) { _seams = seams; }
 
@@ -335,6 +344,17 @@ private:
     void SaveExtraLocations();
     void LoadLocations();
     CSaveData* GetLocationsChunk();
+    // Whether travel may write its part of the save: not before registration, nor while a load reads
+    // the tree back.
+    bool CanSaveLocations() const;
+    // The location of that name, else the place of that name; null when neither has it.
+    CPlace* FindLocationOrPlace(const std::string& name);
+    // The service place the player script offers on rings 1 and 2: a merchant, else a place.
+    CPlace* RollRingPlace(int ring);
+    // The entering hooks of a place: achievements, the story, then the place's own script.
+    void EnterPlace(CPlace* place);
+    // An invisible player passes a location by: it counts as explored and its outcome is skipped.
+    void PassUnseen();
 
     CCombatSkillContainer _availableCombatSkills;
     CPassiveSkillContainer _availablePassiveSkills;

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
+#include "Game/Player/Player.h"
+#include "SaveData/SaveDataFile.h"
+#include "SaveData/SaveDataInterface.h"
+#include "Support/LuaProbe.h"
+#include "Support/ScriptWorld.h"
+
+// Locations in manager (name) order. Every place notes its script's "OnEnter"
+// in Calls.
+inline const LuaData::ScriptRegistry& TravelFixtureLocations()
+{
+    static const LuaData::ScriptRegistry locations = {
+        {"Ash", "Ash = Location:New({ Ring = { 1 }, Tier = 1, BackgroundImage = "
+                "'Ash.png' }) "
+                "function Ash:OnEnter() Calls[#Calls + 1] = 'enter Ash' end"},
+        {"Beech", "Beech = Location:New({ Ring = { 1 }, Tier = 1, BackgroundImage = "
+                  "'Beech.png' }) "
+                  "function Beech:OnEnter() Calls[#Calls + 1] = 'enter Beech' end"},
+        {"Cliff", "Cliff = Location:New({ Ring = { 1 }, Tier = 2 })"},
+        {"Dune", "Dune = Location:New({ Ring = { 3 }, Tier = 1 })"},
+        {"Eyrie", "Eyrie = Location:New({ Ring = { 3 }, Tier = 1 })"},
+        {"Fjord", "Fjord = Location:New({ Ring = { 3 }, Tier = 4 })"},
+        {"Grotto", "Grotto = Location:New({ Ring = { 2 }, Tier = 5 })"},
+    };
+    return locations;
+}
+
+inline const LuaData::ScriptRegistry& TravelFixturePlaces()
+{
+    static const LuaData::ScriptRegistry places = {
+        {"Hermitage", "Hermitage = Place:New({ }) "
+                      "function Hermitage:OnEnter() Calls[#Calls + 1] = 'enter "
+                      "Hermitage' end"},
+        {"Smithy", "Smithy = Place:New({ })"},
+        {"HealersHut", "HealersHut = Place:New({ })"},
+    };
+    return places;
+}
+
+// "Smithy" is also a place: a merchant of a name wins over the place.
+inline const LuaData::ScriptRegistry& TravelFixtureMerchants()
+{
+    static const LuaData::ScriptRegistry merchants = {
+        {"Smithy", "Smithy = MerchantScript:New({ MerchantName = 'Smithy' }) "
+                   "function Smithy:OnEnter() Calls[#Calls + 1] = 'enter "
+                   "merchant Smithy' end"},
+        {"TravelingMerchant", "TravelingMerchant = MerchantScript:New({ "
+                              "MerchantName = 'TravelingMerchant' }) "
+                              "function TravelingMerchant:OnEnter() Calls[#Calls "
+                              "+ 1] = 'enter TravelingMerchant' end"},
+    };
+    return merchants;
+}
+
+inline const LuaData::ScriptRegistry& TravelFixtureEffects()
+{
+    static const LuaData::ScriptRegistry effects = {
+        {"Invisibility", "Invisibility = Effect:New({ })"},
+        {"Scouting", "Scouting = Effect:New({ LocationsLifetime = 2 })"},
+    };
+    return effects;
+}
+
+// A participant standing in for the root of the save tree, so that no test
+// touches the game's own chunks.
+class CTravelSaveBranch : public CSaveDataInterface
+{
+public:
+    explicit CTravelSaveBranch(const std::string& name)
+        : CSaveDataInterface(name)
+    {
+        _registered = true;
+        GetDataChunk()->Clear();
+    }
+};
+
+// What the seams were asked to do, one text per call.
+inline std::vector<std::string>& TravelSeamCalls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Whether the story seam takes over the visit of a place.
+inline bool& PlotTakesOver()
+{
+    static bool takesOver = false;
+    return takesOver;
+}
+
+// The player wired to the world's managers below a test branch of the save
+// tree, with seams that note what the story, the main scene and the exploration
+// screen were asked.
+class CTravelWorld
+{
+public:
+    CTravelWorld()
+        : branch("TravelTest")
+    {
+        world->Load();
+        Run("Calls = { }");
+        player.InitInventory(&world->inventory);
+        player.InitEffectsManager(&world->effectsManager);
+        player.InitLocationsManager(&world->locationsManager);
+        player.InitPlacesManager(&world->placesManager);
+        player.InitMerchantsManager(&world->merchantsManager);
+        player.InitAchievementsManager(&world->achievementsManager);
+        player.RegisterSaveDataInterface(&branch);
+
+        CPlayer::SSeams seams = {};
+        seams.OnPlotEnterLocation = [](CPlot*, const std::string& name)
+        {
+            TravelSeamCalls().push_back("story enter " + name);
+            return PlotTakesOver();
+        };
+        seams.OnPlotPlaceEnter = [](CPlot*, const std::string& name)
+        { TravelSeamCalls().push_back("story place " + name); };
+        seams.BeginBackgroundTransition = [](CMainScene*, const std::string& image)
+        { TravelSeamCalls().push_back("background " + image); };
+        seams.SetExplorationLocation = [](CMainScene*, unsigned int slot, CPlace* place)
+        { TravelSeamCalls().push_back("slot " + std::to_string(slot) + " " + place->GetName()); };
+        CPlayer::InitSeams(seams);
+        TravelSeamCalls().clear();
+        PlotTakesOver() = false;
+        Queue()->ClearQueue();
+        srand(1);
+    }
+
+    ~CTravelWorld()
+    {
+        CPlayer::InitSeams({});
+        Queue()->ClearQueue();
+    }
+
+    static CEventSystemBase* Queue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
+
+    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
+    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
+    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
+
+    static std::string TakeSeamCalls()
+    {
+        std::string joined;
+        for (const std::string& call : TravelSeamCalls())
+            joined += (joined.empty() ? "" : "; ") + call;
+        TravelSeamCalls().clear();
+        return joined;
+    }
+
+    CPlace* Place(const std::string& name)
+    {
+        if (CPlace* location = world->locationsManager.Get(name))
+            return location;
+        if (CPlace* merchant = world->merchantsManager.Get(name))
+            return merchant;
+        return world->placesManager.Get(name);
+    }
+
+    std::string NameOf(const CPlace* place) const { return place ? place->GetName() : "<none>"; }
+
+    CSaveData* Locations() { return player.GetDataChunk("Locations"); }
+
+    // The string element of the chunk, or "<none>".
+    static std::string SavedString(const CSaveData* chunk, const std::string& name)
+    {
+        const ISaveDataElement* element = chunk ? chunk->FindElement(name) : nullptr;
+        if (!element || element->GetType() != SAVE_DATA_TYPE_STRING)
+            return "<none>";
+        return static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+    }
+
+    std::string Text() { return CSaveDataFile::WriteText(*player.GetDataChunk("Locations")); }
+    std::unique_ptr<CSaveData> Snapshot() { return std::make_unique<CSaveData>(*branch.GetDataChunk()); }
+
+    // Puts a snapshot back and re-reads the player, as the save manager does.
+    void Load(const CSaveData& snapshot)
+    {
+        CSaveData* chunk = branch.GetDataChunk();
+        chunk->Clear();
+        for (const ISaveDataElement* element = snapshot.GetNextElement(nullptr); element;
+             element = snapshot.GetNextElement(element))
+            chunk->PushElement(element->GetCopy());
+        player.LoadData();
+        player.OnLoadDataFinished();
+    }
+
+    static std::unique_ptr<CScriptWorld> MakeWorld()
+    {
+        SScriptRegistries registries = SScriptRegistries::Compiled();
+        for (const LuaData::ScriptRegistry** registry :
+             {&registries.enemies, &registries.dialogues, &registries.characters, &registries.achievements,
+              &registries.quests, &registries.scriptedEvents, &registries.items, &registries.combatSkills})
+            *registry = &Empty();
+        registries.locations = &TravelFixtureLocations();
+        registries.places = &TravelFixturePlaces();
+        registries.merchants = &TravelFixtureMerchants();
+        registries.effects = &TravelFixtureEffects();
+        return std::make_unique<CScriptWorld>(registries);
+    }
+
+    static const LuaData::ScriptRegistry& Empty()
+    {
+        static const LuaData::ScriptRegistry empty;
+        return empty;
+    }
+
+    // Declared first, destroyed last: the player's script table lives in its
+    // state.
+    std::unique_ptr<CScriptWorld> world = MakeWorld();
+    CPlayer& player = world->player;
+    CTravelSaveBranch branch;
+};
