@@ -290,10 +290,11 @@ void CActor::ForEachEffect(THook hook, void (CActor::*step)(unsigned int))
 
 int CActor::DrawAmount(int min, int max)
 {
-    // The draw is taken even when the range is empty, so the shared sequence does not depend on
-    // the arguments; an empty range would divide by zero and yields the minimum.
-    const int draw = std::rand();
-    return max == min ? min : min + draw % (max - min);
+    // A range with nothing to choose from would divide by zero; it yields the minimum and leaves
+    // the shared sequence alone.
+    if (max == min)
+        return min;
+    return min + std::rand() % (max - min);
 }
 
 int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf)

@@ -90,6 +90,16 @@ TEST(ActorDamageTest, RandomFormsDrawBelowTheMaximum)
     EXPECT_EQ(drawn, (std::set<int>{1, 2}));
 }
 
+TEST(ActorDamageTest, AnEmptyRandomRangeMakesNoDraw)
+{
+    CActorWorld world;
+    std::srand(7);
+    const int first = std::rand();
+    std::srand(7);
+    EXPECT_EQ(world.hero.DealWillpowerRandomDamageDirect(4, 4), 4);
+    EXPECT_EQ(std::rand(), first);
+}
+
 TEST(ActorDamageTest, WithoutAnOpponentOnlyTheSelfFormsAct)
 {
     CActorWorld world;
