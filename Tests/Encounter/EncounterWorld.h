@@ -1,0 +1,327 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/Director.h"
+#include "Events/EncounterEvents.h"
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "Game/Encounter/Encounter.h"
+#include "Localization/LocalizationSystem.h"
+#include "Support/LuaProbe.h"
+#include "Support/ScriptWorld.h"
+
+// Enemies that each pin one way a fight goes (scripts load in key order, so each builds only on
+// enemies whose names sort before its own). Every attack is a function of the enemy named by its
+// AttackAction; "Calls" notes who acted, so a test reads the order of turns.
+inline const LuaData::ScriptRegistry& EncounterFixtureEnemies()
+{
+    static const LuaData::ScriptRegistry enemies = {
+        {"Rat", "Rat = Enemy:New({ Fortitude = 6, Defense = 6, Willpower = 6, LootDropChance = 100, Effects = { } }) "
+                "function Rat:AttackAction() return 'Bite', 0 end "
+                "function Rat:Bite() Calls[#Calls + 1] = 'Bite' self:DealFortitudeDamageDirect(1) end "
+                "function Rat:GetLootDrop() return 'Coin', '', 'Gem' end"},
+        {"Ogre", "Ogre = Enemy:New({ Fortitude = 90, Defense = 90, Willpower = 90, LootDropChance = 100, "
+                 "Effects = { } }) "
+                 "function Ogre:AttackAction() return 'Smash', 0 end "
+                 "function Ogre:Smash() Calls[#Calls + 1] = 'Smash' self:DealFortitudeDamageDirect(8) end "
+                 "function Ogre:GetLootDrop() return 'Coin', '', '' end"},
+        {"Pouncer", "Pouncer = Ogre:New({ Ambusher = true }) "
+                   "function Pouncer:AttackAction() return 'Pounce', 0 end "
+                   "function Pouncer:Pounce() Calls[#Calls + 1] = 'Pounce' self:DealFortitudeDamageDirect(50) end"},
+        {"Swift", "Swift = Rat:New({ LootDropChance = 0 }) "
+                  "function Swift:Bite() Rat.Bite(self) "
+                  "if Encounter:GetEnemyTurn() == 0 then Encounter:EnemyTakesExtraTurn() end end"},
+    };
+    return enemies;
+}
+
+// Player skills: a sure hit, a sure fizzle, an extra turn, and the deck rules' special kinds.
+inline const LuaData::ScriptRegistry& EncounterFixtureSkills()
+{
+    static const LuaData::ScriptRegistry skills = {
+        {"Strike", "Strike = CombatSkill:New({ DealsDamage = true, AnimNode = 'StrikeAnim', "
+                   "SoundEffect = 'strike.ogg', Icon = 'strike.png' }) "
+                   "function Strike:Action() Calls[#Calls + 1] = 'Strike' Player:DealFortitudeDamageDirect(4) end "
+                   "function Strike:Check() Player:DealFortitudeDamageDirect(4) Player:DealWillpowerDamageDirect(1) "
+                   "Encounter:ShowItemTrigger('Coin', 'MSG', 1, 2, 3) end"},
+        {"Dud", "Dud = CombatSkill:New({ AlwaysOnStart = true, FizzleChance = 100, AnimNode = 'DudAnim' }) "
+                "function Dud:Action() Calls[#Calls + 1] = 'Dud' end"},
+        {"Haste", "Haste = CombatSkill:New({ AlwaysOnStart = true, CanFizzle = false, AnimNode = 'HasteAnim' }) "
+                  "function Haste:Action() Calls[#Calls + 1] = 'Haste' Encounter:PlayerTakesExtraTurn() end"},
+        {"MimicShot", "MimicShot = CombatSkill:New({ Displaceable = false, CanFizzle = false, AlwaysOnStart = true })"},
+        {"Once", "Once = CombatSkill:New({ OncePerCombat = true, CanFizzle = false }) "
+                 "function Once:Action() Calls[#Calls + 1] = 'Once' end"},
+        {"Anchor", "Anchor = CombatSkill:New({ Displaceable = false, CanFizzle = false, AlwaysOnStart = true }) "
+                   "function Anchor:Action() Calls[#Calls + 1] = 'Anchor' Player:DealFortitudeDamageDirect(1) end"},
+    };
+    return skills;
+}
+
+inline const LuaData::ScriptRegistry& EncounterFixtureItems()
+{
+    static const LuaData::ScriptRegistry items = {
+        {"Coin", "Coin = Item:New({ Type = 'misc' })"},
+        {"Gem", "Gem = Item:New({ Type = 'misc' })"},
+    };
+    return items;
+}
+
+inline const LuaData::ScriptRegistry& EncounterFixtureEffects()
+{
+    static const LuaData::ScriptRegistry effects = {
+        {"FortitudeExhaustion", "FortitudeExhaustion = Effect:New({ })"},
+        {"DefenseExhaustion", "DefenseExhaustion = Effect:New({ })"},
+        {"WillpowerExhaustion", "WillpowerExhaustion = Effect:New({ })"},
+        {"CannotFizzleEffect", "CannotFizzleEffect = Effect:New({ })"},
+    };
+    return effects;
+}
+
+// The encounter wired as the game manager wires it, with the interim combat screen and scene, on
+// the null backend: frames are stepped by hand, and each frame runs the encounter's consumer
+// after the director, as the game manager's update does.
+class CEncounterWorld
+{
+public:
+    CEncounterWorld()
+    {
+        world->Load();
+        Run("Calls = { }");
+        ClearQueues();
+        CPlayer& player = world->player;
+        player.InitItemsManager(&world->itemsManager);
+        player.InitEffectsManager(&world->effectsManager);
+        player.InitCombatSkillsManager(&world->combatSkillsManager);
+        player.SetEncounter(&encounter);
+        player.SetEncounterLog(encounter.GetLog());
+        encounter.InitPlayer(&player);
+        encounter.InitPlot(&world->plot);
+        encounter.InitEffectsManager(&world->effectsManager);
+        encounter.InitEnemiesManager(&world->enemiesManager);
+        encounter.InitCombatSkillsManager(&world->combatSkillsManager);
+        encounter.InitItemsManager(&world->itemsManager);
+        encounter.InitAchievementsManager(&world->achievementsManager);
+        encounter.InitGuiMainScene(&scene);
+        encounter.SetEncounterWidget(&widget);
+        player.InitGuiMainScene(&scene);
+        CPlayer::SSeams seams = {};
+        seams.UnlockRightPanel = [](CMainScene* mainScene) { mainScene->UnlockRightPanel(); };
+        CPlayer::InitSeams(seams);
+        LoadTexts();
+    }
+
+    // The game's own text table, so that the combat log reads as the player sees it.
+    static void LoadTexts()
+    {
+        static bool loaded = false;
+        if (loaded)
+            return;
+        loaded = true;
+        const std::string here = __FILE__;
+        const std::string path = here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv";
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << path;
+        CLocalizationSystem::GetInstance()->LoadTable(text.c_str(), static_cast<uint32_t>(text.size()));
+    }
+
+    ~CEncounterWorld() { ClearQueues(); }
+
+    static void ClearQueues()
+    {
+        EncounterQueue()->ClearQueue();
+        GameQueue()->ClearQueue();
+    }
+
+    static CEventSystemBase* EncounterQueue() { return CEventSystem<CEncounterEventSystem>::GetInstance(); }
+    static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
+
+    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
+    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
+    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
+
+    void SetDeck(const std::vector<std::string>& skills)
+    {
+        for (unsigned int i = 0; i < CPlayer::CombatSkillSlotCount; ++i)
+            world->player.SetCombatSkill(i, i < skills.size() ? skills[i] : std::string());
+    }
+
+    // What the start event's handler does: lock the right panel, then start the fight.
+    void StartFight(const std::vector<std::string>& enemies)
+    {
+        scene.LockRightPanel();
+        if (enemies.size() == 1)
+            encounter.Start(enemies.front().c_str(), false, false);
+        else
+            encounter.Start(enemies);
+    }
+
+    void Frame()
+    {
+        cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        if (encounter.IsActive())
+            encounter.Update(1.0f / 60.0f);
+    }
+
+    // True when the player may act now: the player's turn of an undecided fight, nothing queued
+    // and nothing held.
+    bool AwaitsPlayer()
+    {
+        return encounter.IsActive() && encounter.IsPlayerTurn() && widget.GetEndAnimation().empty() &&
+               EncounterQueue()->IsEmpty() &&
+               EncounterQueue()->GetLockCount() == 0;
+    }
+
+    void Use(int slot)
+    {
+        auto* use = new CUseCombatSkillEvent();
+        use->Slot = slot;
+        EncounterQueue()->Enqueue(use);
+    }
+
+    // Steps until the player may act or the fight is over; false after too many frames.
+    bool Settle(int limit = 600)
+    {
+        for (int frame = 0; frame < limit; ++frame)
+        {
+            if (!encounter.IsActive() || AwaitsPlayer())
+                return true;
+            Frame();
+        }
+        return false;
+    }
+
+    // Plays to the end, each turn with the first offered skill in `preference` (else the first
+    // offered slot); false when the fight does not end.
+    bool Play(const std::vector<std::string>& preference, int turns = 200)
+    {
+        for (int turn = 0; turn < turns; ++turn)
+        {
+            if (!Settle())
+                return false;
+            if (!encounter.IsActive())
+                return true;
+            Use(ChooseSlot(preference));
+        }
+        return false;
+    }
+
+    int ChooseSlot(const std::vector<std::string>& preference)
+    {
+        for (const std::string& skill : preference)
+        {
+            const int slot = encounter.GetSkillSlotFromName(skill);
+            if (slot >= 0 && encounter.IsPlayerSkillAvailable(skill))
+                return slot;
+        }
+        for (int slot = 0; slot < 3; ++slot)
+            if (!encounter.GetPlayerSkill(slot).empty())
+                return slot;
+        return 0;
+    }
+
+    // One fight with a seeded random deck, enemies and skill choices among the legal ones (an
+    // offered, unlocked slot); false when it does not end. The found items are taken off the queue.
+    bool PlayRandomFight(unsigned int seed)
+    {
+        static const char* const skills[] = {"Strike", "Dud", "Haste", "Once", "Anchor", "MimicShot"};
+        static const char* const enemies[] = {"Rat", "Ogre", "Pouncer", "Swift"};
+        std::srand(seed);
+        // Four ordinary skills keep one off screen for every displacement; with fewer, a used
+        // skill's button stays empty and the player has nothing left to press.
+        std::vector<std::string> deck = {"Strike", "Strike", "Strike", "Strike"};
+        for (int i = std::rand() % 7; i > 0; --i)
+            deck.push_back(skills[std::rand() % 6]);
+        SetDeck(deck);
+        std::vector<std::string> opponents;
+        for (int i = 1 + std::rand() % 3; i > 0; --i)
+            opponents.push_back(enemies[std::rand() % 4]);
+        // Each fight starts from full health, as the game's rest between fights would give.
+        Run("Player:SetFortitude(20) Player:SetDefense(1) Player:SetWillpower(12)");
+        StartFight(opponents);
+        bool ended = false;
+        for (int turn = 0; turn < 400 && !ended; ++turn)
+        {
+            if (!Settle())
+                break;
+            ended = !encounter.IsActive();
+            if (!ended)
+                Use(ChooseRandomLegalSlot());
+        }
+        TakeFoundItems();
+        TakeCalls();
+        return ended;
+    }
+
+    int ChooseRandomLegalSlot()
+    {
+        std::vector<int> legal;
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            const std::string skill = encounter.GetPlayerSkill(slot);
+            if (!skill.empty() && encounter.IsPlayerSkillAvailable(skill))
+                legal.push_back(slot);
+        }
+        // With nothing usable the press does nothing and the fight waits: the turn limit of the
+        // caller reports that as a fight that does not end.
+        return legal.empty() ? 0 : legal[static_cast<size_t>(std::rand()) % legal.size()];
+    }
+
+    // The names of the found items on the game queue, in queue order (the queue is emptied).
+    std::vector<std::string> TakeFoundItems()
+    {
+        std::vector<std::string> names;
+        while (CEventBase* event = GameQueue()->Peek())
+        {
+            if (const CItemFoundEvent* found = EventCast<CItemFoundEvent>(event))
+                names.push_back(found->ItemName + (found->Modal ? "" : " (not modal)"));
+            GameQueue()->Dequeue();
+        }
+        return names;
+    }
+
+    std::string Offered()
+    {
+        std::string text;
+        for (int slot = 0; slot < 3; ++slot)
+            text += (slot ? "," : "") + encounter.GetPlayerSkill(slot);
+        return text;
+    }
+
+    // Declared first, destroyed last: every script table lives in its state.
+    std::unique_ptr<CScriptWorld> world = MakeWorld();
+    CMainScene scene;
+    CEncounterWidget widget;
+    CEncounter& encounter = world->encounter;
+
+private:
+    static std::unique_ptr<CScriptWorld> MakeWorld()
+    {
+        SScriptRegistries registries = SScriptRegistries::Compiled();
+        for (const LuaData::ScriptRegistry** registry :
+             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
+              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
+            *registry = &Empty();
+        registries.enemies = &EncounterFixtureEnemies();
+        registries.combatSkills = &EncounterFixtureSkills();
+        registries.items = &EncounterFixtureItems();
+        registries.effects = &EncounterFixtureEffects();
+        return std::make_unique<CScriptWorld>(registries);
+    }
+
+    static const LuaData::ScriptRegistry& Empty()
+    {
+        static const LuaData::ScriptRegistry empty;
+        return empty;
+    }
+};

@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "Encounter/EncounterWorld.h"
+
+namespace
+{
+void ExpectNoLocks(const char* when)
+{
+    EXPECT_EQ(CEncounterWorld::EncounterQueue()->GetLockCount(), 0) << when;
+    EXPECT_EQ(CEncounterWorld::GameQueue()->GetLockCount(), 0) << when;
+}
+} // namespace
+
+// One whole fight: the opening draw offers both "AlwaysOnStart" skills, the sure fizzle and the
+// extra turn each cost what they should, and the victory drops the enemy's two named items.
+TEST(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Dud", "Haste", "Strike", "Strike", "Strike"});
+    std::srand(7);
+    w.StartFight({"Rat"});
+    ASSERT_TRUE(w.encounter.IsActive());
+    EXPECT_EQ(CEncounterWorld::GameQueue()->GetLockCount(), 1);
+
+    ASSERT_TRUE(w.Settle());
+    const std::string offered = w.Offered();
+    EXPECT_NE(offered.find("Dud"), std::string::npos) << offered;
+    EXPECT_NE(offered.find("Haste"), std::string::npos) << offered;
+    EXPECT_NE(offered.find("Strike"), std::string::npos) << offered;
+    EXPECT_EQ(w.widget.GetCombatSkillIcon(w.encounter.GetSkillSlotFromName("Strike")), "strike.png");
+
+    // The sure fizzle: no action runs, the enemy answers.
+    w.Use(w.encounter.GetSkillSlotFromName("Dud"));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.encounter.GetFizzledSkills(), 1);
+    EXPECT_EQ(w.TakeCalls(), "Bite");
+    EXPECT_EQ(w.encounter.GetSkillSlotFromName("Dud"), -1) << "a fizzled skill is displaced";
+
+    // The extra turn: the player acts twice before the enemy's next bite.
+    w.Use(w.encounter.GetSkillSlotFromName("Haste"));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.TakeCalls(), "Haste");
+    EXPECT_EQ(w.encounter.GetEnemyTurn(), 1);
+    w.Use(w.encounter.GetSkillSlotFromName("Strike"));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.TakeCalls(), "Strike; Bite");
+
+    ASSERT_TRUE(w.Play({"Strike"}));
+    EXPECT_EQ(w.TakeCalls(), "Strike");
+    EXPECT_FALSE(w.encounter.IsActive());
+    EXPECT_EQ(w.widget.GetEndAnimation(), "Victory");
+    EXPECT_FALSE(w.widget.IsVisible());
+    EXPECT_EQ(w.Eval("Encounter.Loot"), "true");
+    EXPECT_EQ(w.TakeFoundItems(), (std::vector<std::string>{"Gem", "Coin"}));
+    EXPECT_FALSE(w.scene.IsRightPanelLocked()) << "the player's encounter end gives the panel back";
+    ExpectNoLocks("after the fight");
+    EXPECT_EQ(w.encounter.GetPlayerSkill(0), "") << "the offered slots are emptied";
+
+    // Every closed turn reached the screen's log, the fizzle and the extra turn with their lines.
+    EXPECT_EQ(w.widget.GetLogText(), "<Rat> attacks!\n---"
+                                     "<Player> uses <Dud>.\n<Dud> fizzles!\n---"
+                                     "<Rat> uses <Bite>.\n<Player> loses 1 <Fortitude>.\n---"
+                                     "<Player> uses <Haste>.\nYou gain an extra turn.\n---"
+                                     "<Player> uses <Strike>.\n<Rat> loses 4 <Fortitude>.\n---"
+                                     "<Rat> uses <Bite>.\n<Player> loses 1 <Fortitude>.\n---"
+                                     "<Player> uses <Strike>.\n<Rat> loses 4 <Fortitude>.\n---");
+    const std::vector<std::string>& animations = w.widget.GetPlayedAnimations();
+    EXPECT_NE(std::find(animations.begin(), animations.end(), "FizzleAnim"), animations.end());
+    EXPECT_NE(std::find(animations.begin(), animations.end(), "ExtraTurnAnim"), animations.end());
+    EXPECT_NE(std::find(animations.begin(), animations.end(), "StrikeAnim"), animations.end());
+}
+
+namespace
+{
+struct SFightCase
+{
+    const char* name;
+    std::vector<std::string> enemies;
+    std::vector<std::string> deck;
+    std::vector<std::string> preference;
+    const char* endAnimation;
+    std::vector<std::string> loot;
+    // The whole sequence of script actions, or null to count one of them instead.
+    const char* calls;
+    const char* counted = nullptr;
+    int count = 0;
+};
+
+int CountCalls(const std::string& calls, const std::string& what)
+{
+    int count = 0;
+    for (size_t at = calls.find(what); at != std::string::npos; at = calls.find(what, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+// Ways a fight goes, each played to the end; every one ends unlocked with the loot it earned.
+TEST(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
+{
+    const SFightCase cases[] = {
+        {"defeat", {"Ogre"}, {"Strike", "Strike", "Strike", "Strike"}, {"Strike"}, "Defeat", {},
+         "Strike; Smash; Strike; Smash; Strike; Smash"},
+        {"ambush killing at once", {"Pouncer"}, {"Strike", "Strike", "Strike", "Strike"}, {}, "AmbushDefeat", {},
+         "Pounce"},
+        {"three in a row, each next enemy first", {"Rat", "Rat", "Rat"}, {"Strike", "Strike", "Strike", "Strike"},
+         {"Strike"}, "Victory", {"Gem", "Coin"},
+         "Strike; Bite; Strike; Bite; Strike; Bite; Strike; Bite; Strike; Bite; Strike"},
+        {"enemy extra turn", {"Swift"}, {"Strike", "Strike", "Strike", "Strike"}, {"Strike"}, "Victory", {},
+         "Strike; Bite; Bite; Strike"},
+        {"once per combat", {"Ogre"}, {"Once", "Strike", "Strike", "Strike"}, {"Once", "Strike"}, "Defeat", {},
+         nullptr, "Once", 1},
+        {"not displaceable", {"Rat"}, {"Anchor", "Strike", "Strike", "Strike"}, {"Anchor"}, "Victory",
+         {"Gem", "Coin"}, "Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor"},
+    };
+    for (const SFightCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CEncounterWorld w;
+        w.SetDeck(c.deck);
+        std::srand(11);
+        w.StartFight(c.enemies);
+        ASSERT_TRUE(w.Play(c.preference));
+        const std::string calls = w.TakeCalls();
+        if (c.calls)
+        {
+            EXPECT_EQ(calls, c.calls);
+        }
+        else
+        {
+            EXPECT_EQ(CountCalls(calls, c.counted), c.count) << calls;
+        }
+        EXPECT_EQ(w.widget.GetEndAnimation(), c.endAnimation);
+        EXPECT_EQ(w.TakeFoundItems(), c.loot);
+        EXPECT_EQ(w.Eval("Encounter.Loot"), c.loot.empty() ? "false" : "true");
+        EXPECT_FALSE(w.scene.IsRightPanelLocked());
+        ExpectNoLocks(c.name);
+    }
+}
+
+// A start with a name no enemy has leaves nothing locked behind: the panel the start event locked
+// is given back and no fight runs.
+TEST(EncounterFight, UnknownEnemyStartsNothingAndUnlocks)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike"});
+    testing::internal::CaptureStdout();
+    w.StartFight({"Nobody"});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Encounter: no enemy named \"Nobody\"; no fight starts\n");
+    EXPECT_FALSE(w.encounter.IsActive());
+    EXPECT_FALSE(w.scene.IsRightPanelLocked());
+    EXPECT_TRUE(CEncounterWorld::EncounterQueue()->IsEmpty());
+    ExpectNoLocks("after the refused start");
+}
+
+// The preview reports the damage of a dry run and changes nothing: no stat, no log line, no
+// trigger popup, and "DamageCheck" is false again.
+TEST(EncounterPreview, ReportsDamageAndChangesNoState)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike"});
+    std::srand(3);
+    w.StartFight({"Rat"});
+    ASSERT_TRUE(w.Settle());
+    const std::string logBefore = w.widget.GetLogText();
+    const std::string statsBefore = w.Eval("CurrentEnemy:GetFortitude() .. ' ' .. CurrentEnemy:GetWillpower()");
+
+    SCombatSkillTest test;
+    w.encounter.TestCombatSkill(0, test);
+    EXPECT_EQ(test.SkillName, "Strike");
+    EXPECT_EQ(test.Description, "Strike_DESC");
+    EXPECT_EQ(test.FizzleChance, 0);
+    EXPECT_EQ(test.FortitudeDamage, 4);
+    EXPECT_EQ(test.DefenseDamage, 0);
+    EXPECT_EQ(test.WillpowerDamage, 1);
+
+    EXPECT_EQ(w.Eval("CurrentEnemy:GetFortitude() .. ' ' .. CurrentEnemy:GetWillpower()"), statsBefore);
+    EXPECT_EQ(w.widget.GetLogText(), logBefore);
+    EXPECT_EQ(w.Eval("tostring(Encounter.DamageCheck)"), "false");
+    EXPECT_TRUE(CEncounterWorld::EncounterQueue()->IsEmpty()) << "no trigger popup during a preview";
+    EXPECT_TRUE(w.AwaitsPlayer());
+
+    // An empty slot leaves the record as it was.
+    SCombatSkillTest untouched;
+    untouched.SkillName = "before";
+    w.encounter.TestCombatSkill(5, untouched);
+    EXPECT_EQ(untouched.SkillName, "before");
+}
