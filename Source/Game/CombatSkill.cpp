@@ -1,23 +1,6 @@
 #include "Game/CombatSkill.h"
 
-#include "Events/EncounterEvents.h"
-#include "Events/EventSystem.h"
-
-namespace
-{
-// INTERIM, until CEncounter offers DisplaceSkill (slot) and DisplaceSkillWith (slot, skill): this
-// queues what those queue, a CDisplaceSkillEvent on the encounter queue (an empty skill asks for a
-// fresh draw). Replace the body with encounter->DisplaceSkill(slot) or
-// encounter->DisplaceSkillWith(slot, skill) once they exist.
-void InterimDisplaceSkill(CEncounter* encounter, unsigned int slot, const std::string& skill)
-{
-    (void)encounter;
-    auto* event = new CDisplaceSkillEvent();
-    event->Slot = static_cast<int>(slot);
-    event->Skill = skill;
-    CEventSystem<CEncounterEventSystem>::GetInstance()->Enqueue(event);
-}
-} // namespace
+#include "Game/Encounter/Encounter.h"
 
 std::string CCombatSkill::GetDescription() const
 {
@@ -27,11 +10,11 @@ std::string CCombatSkill::GetDescription() const
 void CCombatSkill::Displace()
 {
     if (HasOfferedSlot())
-        InterimDisplaceSkill(_encounter, _slot, std::string());
+        _encounter->DisplaceSkill(static_cast<int>(_slot));
 }
 
 void CCombatSkill::DisplaceWith(std::string target)
 {
     if (HasOfferedSlot())
-        InterimDisplaceSkill(_encounter, _slot, target);
+        _encounter->DisplaceSkillWith(static_cast<int>(_slot), target);
 }
