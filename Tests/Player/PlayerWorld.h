@@ -14,6 +14,7 @@
 #include "SaveData/SaveDataInterface.h"
 #include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
+#include "Support/TestSaveBranch.h"
 
 // Item scripts of the equipment a test needs. The wand grants a combat skill while it is worn, as
 // the game's skill-granting items do; potions teach their stat's free skill.
@@ -71,19 +72,6 @@ inline const LuaData::ScriptRegistry& PlayerFixtureEffects()
     };
     return effects;
 }
-
-// A participant standing in for the root of the save tree: the inventory and the player register
-// below it, so no test touches the game's own chunks or the save manager's participant list.
-class CPlayerSaveBranch : public CSaveDataInterface
-{
-public:
-    explicit CPlayerSaveBranch(const std::string& name)
-        : CSaveDataInterface(name)
-    {
-        _registered = true;
-        GetDataChunk()->Clear();
-    }
-};
 
 // What the interim seams were asked to show, one text per call.
 inline std::vector<std::string>& SeamCalls()
@@ -219,5 +207,5 @@ public:
     // the world's base object "Player".
     std::unique_ptr<CScriptWorld> world = MakeWorld();
     CPlayer& player = world->player;
-    CPlayerSaveBranch branch;
+    CTestSaveBranch branch;
 };

@@ -14,6 +14,7 @@
 #include "SaveData/SaveDataInterface.h"
 #include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
+#include "Support/TestSaveBranch.h"
 
 // Locations in manager (name) order. Every place notes its script's "OnEnter"
 // in Calls.
@@ -70,19 +71,6 @@ inline const LuaData::ScriptRegistry& TravelFixtureEffects()
     };
     return effects;
 }
-
-// A participant standing in for the root of the save tree, so that no test
-// touches the game's own chunks.
-class CTravelSaveBranch : public CSaveDataInterface
-{
-public:
-    explicit CTravelSaveBranch(const std::string& name)
-        : CSaveDataInterface(name)
-    {
-        _registered = true;
-        GetDataChunk()->Clear();
-    }
-};
 
 // What the seams were asked to do, one text per call.
 inline std::vector<std::string>& TravelSeamCalls()
@@ -218,5 +206,5 @@ public:
     // state.
     std::unique_ptr<CScriptWorld> world = MakeWorld();
     CPlayer& player = world->player;
-    CTravelSaveBranch branch;
+    CTestSaveBranch branch;
 };
