@@ -12,3 +12,23 @@ foreach(test_target TestStudio TestUI)
       GALDMERE_LAYOUT_TEST_DATA="${CMAKE_SOURCE_DIR}/Tests/Studio/Data/")
   endif()
 endforeach()
+
+# The game's layouts are data in Content/Layouts, copied into the resources the program reads.
+file(GLOB_RECURSE galdmere_layout_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Content/Layouts/*.csb)
+set(galdmere_layout_resources)
+foreach(source IN LISTS galdmere_layout_sources)
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/Content/Layouts ${source})
+  set(resource ${CMAKE_BINARY_DIR}/Resources/${relative})
+  add_custom_command(OUTPUT ${resource}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${resource}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND galdmere_layout_resources ${resource})
+endforeach()
+add_custom_target(galdmere_layouts ALL DEPENDS ${galdmere_layout_resources})
+add_dependencies(Galdmere galdmere_layouts)
+
+# Interface tests read the game's layouts straight from the source tree.
+if(TARGET galdmere_test_support)
+  target_compile_definitions(galdmere_test_support PUBLIC
+    GALDMERE_LAYOUTS_DIR="${CMAKE_SOURCE_DIR}/Content/Layouts/")
+endif()
