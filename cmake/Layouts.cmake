@@ -13,12 +13,13 @@ foreach(test_target TestStudio TestUI)
   endif()
 endforeach()
 
-# The game's layouts are data in Content/Layouts, copied into the resources the program reads.
+# The game's layouts are data in Content/Layouts, copied to where the program looks for them: its
+# first search path, "Assets/1920x1080" below the folder of the program.
 file(GLOB_RECURSE galdmere_layout_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Content/Layouts/*.csb)
 set(galdmere_layout_resources)
 foreach(source IN LISTS galdmere_layout_sources)
   file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/Content/Layouts ${source})
-  set(resource ${CMAKE_BINARY_DIR}/Resources/${relative})
+  set(resource ${CMAKE_BINARY_DIR}/Assets/1920x1080/${relative})
   add_custom_command(OUTPUT ${resource}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${resource}
     DEPENDS ${source} VERBATIM)

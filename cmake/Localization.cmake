@@ -5,7 +5,8 @@ add_executable(EncipherTable ${CMAKE_SOURCE_DIR}/Tools/EncipherTable.cpp)
 target_link_libraries(EncipherTable PRIVATE galdmere_utils)
 
 set(GALDMERE_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/Content/Localization/Localization.csv)
-set(GALDMERE_TABLE_RESOURCE ${CMAKE_BINARY_DIR}/Resources/Localization/Localization.dat)
+# The program reads the table below its resource root, the folder of the program.
+set(GALDMERE_TABLE_RESOURCE ${CMAKE_BINARY_DIR}/Localization/Localization.dat)
 
 add_custom_command(
   OUTPUT ${GALDMERE_TABLE_RESOURCE}

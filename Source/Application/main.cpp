@@ -1,9 +1,36 @@
 #include <cstdio>
+#include <cstdlib>
 
-// The start-up sequence (settings, window, scene, scripts) is not built yet; until it is, the
-// program says so instead of pretending to run.
-int main()
+#include "Application/AppDelegate.h"
+#include "Audio/OpenALAudioBackend.h"
+#include "cocos2d.h"
+
+namespace {
+
+// The window library cannot reach a display without one of these; saying so before anything
+// starts spares the user a library's message.
+bool HasDisplay()
 {
-    std::printf("Galdmere: the game's start-up is not built yet in this version.\n");
-    return 0;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    AppDelegate app(argc, argv);
+    if (!HasDisplay())
+    {
+        AppDelegate::ReportNoDisplay();
+        return 1;
+    }
+    // The program plays through the sound card (a machine without one gets the silent output);
+    // without sound there is no reason to open the device at all.
+    if (!app.IsNoSound())
+    {
+        cocos2d::experimental::AudioEngine::setBackend(cocos2d::experimental::OpenALAudioBackend::create());
+    }
+    return cocos2d::Application::getInstance()->run();
 }

@@ -13,10 +13,22 @@
 #include "Events/EncounterEvents.h"
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
+#include "GUI/LeftFloatingTextEventDispatcher.h"
 #include "GUI/MainScene.h"
+#include "GUI/RightFloatingTextEventDispatcher.h"
+#include "GUI/Widgets/AmbushDefeatAnim.h"
+#include "GUI/Widgets/BloodyVictoryAnim.h"
+#include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/DefeatAnim.h"
+#include "GUI/Widgets/EncounterSpeechWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/LogFrameWidget.h"
+#include "GUI/Widgets/VictoryAnim.h"
+#include "GUI/Widgets/WidgetCallback.h"
 #include "Game/Encounter/Encounter.h"
 #include "Localization/LocalizationSystem.h"
+#include "Support/InterfaceFixture.h"
 #include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
 
@@ -45,7 +57,8 @@ inline const LuaData::ScriptRegistry& EncounterFixtureEnemies()
     return enemies;
 }
 
-// Player skills: a sure hit, a sure fizzle, an extra turn, and the deck rules' special kinds.
+// Player skills: a sure hit, a sure fizzle, an extra turn, the deck rules' special kinds, and a
+// hit that the target takes as damage, with an animation that has an impact.
 inline const LuaData::ScriptRegistry& EncounterFixtureSkills()
 {
     static const LuaData::ScriptRegistry skills = {
@@ -61,6 +74,8 @@ inline const LuaData::ScriptRegistry& EncounterFixtureSkills()
         {"MimicShot", "MimicShot = CombatSkill:New({ Displaceable = false, CanFizzle = false, AlwaysOnStart = true })"},
         {"Once", "Once = CombatSkill:New({ OncePerCombat = true, CanFizzle = false }) "
                  "function Once:Action() Calls[#Calls + 1] = 'Once' end"},
+        {"Maul", "Maul = CombatSkill:New({ CanFizzle = false, AnimNode = 'PlaceholderImpactAnim', Icon = 'maul.png' }) "
+                 "function Maul:Action() Calls[#Calls + 1] = 'Maul' Player:DealFortitudeDamage(3) end"},
         {"Anchor", "Anchor = CombatSkill:New({ Displaceable = false, CanFizzle = false, AlwaysOnStart = true }) "
                    "function Anchor:Action() Calls[#Calls + 1] = 'Anchor' Player:DealFortitudeDamageDirect(1) end"},
     };
@@ -87,9 +102,32 @@ inline const LuaData::ScriptRegistry& EncounterFixtureEffects()
     return effects;
 }
 
-// The encounter wired as the game manager wires it, with the interim combat screen and scene, on
-// the null backend: frames are stepped by hand, and each frame runs the encounter's consumer
-// after the director, as the game manager's update does.
+// The running stage every fight test plays on: the windowless view with the game's layouts.
+class CEncounterStage : public InterfaceFixture
+{
+};
+using EncounterFight = CEncounterStage;
+using EncounterPreview = CEncounterStage;
+using EncounterScriptObject = CEncounterStage;
+using EncounterSkillUse = CEncounterStage;
+using EncounterSoak = CEncounterStage;
+
+// Writes a fixed text into a string when the event it hangs on fires.
+class CNoteCallback : public IWidgetCallback
+{
+public:
+    CNoteCallback(std::string* target, const char* text) : _target(target), _text(text) {}
+    void Execute(CWidget*) override { *_target = _text; }
+
+private:
+    std::string* _target;
+    const char* _text;
+};
+
+// The encounter wired as the game manager wires it, with the real scene and combat screen, on
+// the stage of a CEncounterStage test: frames are stepped by hand, and each frame runs the
+// encounter's consumer and the number dispatchers after the director, as the game manager's
+// update does.
 class CEncounterWorld
 {
 public:
@@ -112,12 +150,43 @@ public:
         encounter.InitItemsManager(&world->itemsManager);
         encounter.InitAchievementsManager(&world->achievementsManager);
         encounter.InitGuiMainScene(&scene);
-        encounter.SetEncounterWidget(&widget);
         player.InitGuiMainScene(&scene);
         CPlayer::SSeams seams = {};
         seams.UnlockRightPanel = [](CMainScene* mainScene) { mainScene->UnlockRightPanel(); };
         CPlayer::InitSeams(seams);
         LoadTexts();
+        InitScreen();
+        leftNumbers.InitMainScene(&scene);
+        rightNumbers.InitMainScene(&scene);
+    }
+
+    // The scene's combat screen, handed to the fight as the game manager hands it (the fight
+    // binds itself to the screen in turn).
+    void InitScreen()
+    {
+        widget.SetPlot(&world->plot);
+        encounter.SetEncounterWidget(&widget);
+        // Every line the combat log hands the screen is also noted here, since the screen's own
+        // list is emptied when the fight ends.
+        Recorder() = &_logText;
+        CEncounterLog::InitPushLog([](CEncounterWidget* screen, const std::string& text) {
+            if (screen == nullptr)
+                return;
+            screen->PushLog(text);
+            if (Recorder() != nullptr)
+                Recorder()->append(text);
+        });
+        const struct
+        {
+            CWidget* popup;
+            const char* name;
+        } popups[] = {{widget.GetVictoryAnim(), "Victory"},
+                      {widget.GetBloodyVictoryAnim(), "BloodyVictory"},
+                      {widget.GetDefeatAnim(), "Defeat"},
+                      {widget.GetAmbushDefeatAnim(), "AmbushDefeat"}};
+        for (const auto& entry : popups)
+            entry.popup->_shownEvent += new CNoteCallback(&_endAnimation, entry.name);
+        widget._shownEvent += new CNoteCallback(&_endAnimation, "");
     }
 
     // The game's own text table, so that the combat log reads as the player sees it.
@@ -135,7 +204,26 @@ public:
         CLocalizationSystem::GetInstance()->LoadTable(text.c_str(), static_cast<uint32_t>(text.size()));
     }
 
-    ~CEncounterWorld() { ClearQueues(); }
+    ~CEncounterWorld()
+    {
+        ClearQueues();
+        Recorder() = nullptr;
+        encounter.SetEncounterWidget(nullptr);
+        // Off the stage the scene goes, and its widgets with it.
+        scene.removeFromParent();
+        ClearQueues();
+    }
+
+    // What the screen showed, read from its real widgets and the scene's animation slot.
+    const std::string& GetLogText() const { return _logText; }
+    const std::vector<std::string>& GetPlayedAnimations() const { return widget.GetShownSkillAnims(); }
+    // The result popup of the fight, empty until one shows.
+    const std::string& GetEndAnimation() const { return _endAnimation; }
+    std::string GetCombatSkillIcon(int slot) const
+    {
+        CCombatSkillButton* button = widget.GetCombatSkillButton(slot);
+        return button ? button->GetAssignedIcon() : std::string();
+    }
 
     static void ClearQueues()
     {
@@ -169,15 +257,18 @@ public:
     void Frame()
     {
         cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
-        if (encounter.IsActive())
-            encounter.Update(1.0f / 60.0f);
+        if (!encounter.IsActive())
+            return;
+        encounter.Update(1.0f / 60.0f);
+        leftNumbers.Update(1.0f / 60.0f);
+        rightNumbers.Update(1.0f / 60.0f);
     }
 
     // True when the player may act now: the player's turn of an undecided fight, nothing queued
     // and nothing held.
     bool AwaitsPlayer()
     {
-        return encounter.IsActive() && encounter.IsPlayerTurn() && widget.GetEndAnimation().empty() &&
+        return encounter.IsActive() && encounter.IsPlayerTurn() && GetEndAnimation().empty() &&
                EncounterQueue()->IsEmpty() &&
                EncounterQueue()->GetLockCount() == 0;
     }
@@ -189,15 +280,31 @@ public:
         EncounterQueue()->Enqueue(use);
     }
 
-    // Steps until the player may act or the fight is over; false after too many frames.
+    // Taps away what waits for the player's tap: a closable text bubble (the story's lessons)
+    // and the speech bubble, each once it stands shown.
+    void DismissBubbles()
+    {
+        CWidget* bubbles[] = {scene.GetTextBubbleWidget(), widget.GetSpeechWidget()};
+        for (CWidget* bubble : bubbles)
+            if (bubble && bubble->GetState() == CWidget::STATE_SHOWN && !bubble->_touchedEvent.IsEmpty())
+                bubble->_touchedEvent.Trigger(bubble);
+    }
+
+    // Steps until the player may act or the fight is over, tapping bubbles away as a player
+    // would; false after too many frames.
     bool Settle(int limit = 600)
     {
         for (int frame = 0; frame < limit; ++frame)
         {
             if (!encounter.IsActive() || AwaitsPlayer())
                 return true;
+            DismissBubbles();
             Frame();
         }
+        ADD_FAILURE() << "the fight does not settle: encounter locks " << EncounterQueue()->GetLockCount()
+                      << ", events " << EncounterQueue()->GetEventCount() << ", game locks "
+                      << GameQueue()->GetLockCount() << ", player turn " << encounter.IsPlayerTurn()
+                      << ", end animation '" << GetEndAnimation() << "'";
         return false;
     }
 
@@ -260,7 +367,18 @@ public:
         }
         TakeFoundItems();
         TakeCalls();
+        DropWaitingNumbers();
         return ended;
+    }
+
+    // The test skills have no animation files, so their turns leave the stats-change columns no
+    // frames to show every number; what still waits after a fight is dropped (the holds stay).
+    static void DropWaitingNumbers()
+    {
+        for (CEventSystemBase* queue : {CEventSystem<CLeftTextEventSystem>::GetInstance(),
+                                        CEventSystem<CRightTextEventSystem>::GetInstance()})
+            while (queue->GetEventCount() > 0)
+                queue->Dequeue();
     }
 
     int ChooseRandomLegalSlot()
@@ -300,11 +418,46 @@ public:
 
     // Declared first, destroyed last: every script table lives in its state.
     std::unique_ptr<CScriptWorld> world = MakeWorld();
-    CMainScene scene;
-    CEncounterWidget widget;
+    CMainScene& scene = MakeScene();
+    CEncounterWidget& widget = ScreenOf(scene);
+    // The floating numbers' consumers, fed each frame of a fight as the game manager feeds them.
+    CLeftFloatingTextEventDispatcher leftNumbers;
+    CRightFloatingTextEventDispatcher rightNumbers;
     CEncounter& encounter = world->encounter;
 
 private:
+    static std::string*& Recorder()
+    {
+        static std::string* recorder = nullptr;
+        return recorder;
+    }
+
+    // The game's scene on the running stage, so that its timelines run as the frames step.
+    static CMainScene& MakeScene()
+    {
+        // The screens read their texts as they are built, so the table comes first, as at start-up.
+        LoadTexts();
+        auto* made = new CMainScene();
+        EXPECT_TRUE(made->init());
+        made->autorelease();
+        cocos2d::Director::getInstance()->getRunningScene()->addChild(made);
+        return *made;
+    }
+
+    static CEncounterWidget& ScreenOf(CMainScene& owner)
+    {
+        CEncounterWidget* screen = owner.GetEncounterWidget();
+        if (screen == nullptr)
+        {
+            ADD_FAILURE() << "the scene made no combat screen";
+            std::abort();
+        }
+        return *screen;
+    }
+
+    std::string _logText;
+    std::string _endAnimation;
+
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
         SScriptRegistries registries = SScriptRegistries::Compiled();

@@ -13,7 +13,7 @@ void ExpectNoLocks(const char* when)
 
 // One whole fight: the opening draw offers both "AlwaysOnStart" skills, the sure fizzle and the
 // extra turn each cost what they should, and the victory drops the enemy's two named items.
-TEST(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
+TEST_F(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
 {
     CEncounterWorld w;
     w.SetDeck({"Dud", "Haste", "Strike", "Strike", "Strike"});
@@ -27,7 +27,7 @@ TEST(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
     EXPECT_NE(offered.find("Dud"), std::string::npos) << offered;
     EXPECT_NE(offered.find("Haste"), std::string::npos) << offered;
     EXPECT_NE(offered.find("Strike"), std::string::npos) << offered;
-    EXPECT_EQ(w.widget.GetCombatSkillIcon(w.encounter.GetSkillSlotFromName("Strike")), "strike.png");
+    EXPECT_EQ(w.GetCombatSkillIcon(w.encounter.GetSkillSlotFromName("Strike")), "strike.png");
 
     // The sure fizzle: no action runs, the enemy answers.
     w.Use(w.encounter.GetSkillSlotFromName("Dud"));
@@ -48,8 +48,11 @@ TEST(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
     ASSERT_TRUE(w.Play({"Strike"}));
     EXPECT_EQ(w.TakeCalls(), "Strike");
     EXPECT_FALSE(w.encounter.IsActive());
-    EXPECT_EQ(w.widget.GetEndAnimation(), "Victory");
-    EXPECT_FALSE(w.widget.IsVisible());
+    EXPECT_EQ(w.GetEndAnimation(), "Victory");
+    // The screen closes with its result popup's hide animation.
+    for (int frame = 0; frame < 30; ++frame)
+        w.Frame();
+    EXPECT_EQ(w.widget.GetState(), CWidget::STATE_HIDDEN);
     EXPECT_EQ(w.Eval("Encounter.Loot"), "true");
     EXPECT_EQ(w.TakeFoundItems(), (std::vector<std::string>{"Gem", "Coin"}));
     EXPECT_FALSE(w.scene.IsRightPanelLocked()) << "the player's encounter end gives the panel back";
@@ -57,14 +60,14 @@ TEST(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
     EXPECT_EQ(w.encounter.GetPlayerSkill(0), "") << "the offered slots are emptied";
 
     // Every closed turn reached the screen's log, the fizzle and the extra turn with their lines.
-    EXPECT_EQ(w.widget.GetLogText(), "<Rat> attacks!\n---"
+    EXPECT_EQ(w.GetLogText(), "<Rat> attacks!\n---"
                                      "<Player> uses <Dud>.\n<Dud> fizzles!\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 <Fortitude>.\n---"
+                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
                                      "<Player> uses <Haste>.\nYou gain an extra turn.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 <Fortitude>.\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 <Fortitude>.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 <Fortitude>.\n---");
-    const std::vector<std::string>& animations = w.widget.GetPlayedAnimations();
+                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
+                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
+                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
+    const std::vector<std::string>& animations = w.GetPlayedAnimations();
     EXPECT_NE(std::find(animations.begin(), animations.end(), "FizzleAnim"), animations.end());
     EXPECT_NE(std::find(animations.begin(), animations.end(), "ExtraTurnAnim"), animations.end());
     EXPECT_NE(std::find(animations.begin(), animations.end(), "StrikeAnim"), animations.end());
@@ -96,7 +99,7 @@ int CountCalls(const std::string& calls, const std::string& what)
 } // namespace
 
 // Ways a fight goes, each played to the end; every one ends unlocked with the loot it earned.
-TEST(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
+TEST_F(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
 {
     const SFightCase cases[] = {
         {"defeat", {"Ogre"}, {"Strike", "Strike", "Strike", "Strike"}, {"Strike"}, "Defeat", {},
@@ -130,7 +133,7 @@ TEST(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
         {
             EXPECT_EQ(CountCalls(calls, c.counted), c.count) << calls;
         }
-        EXPECT_EQ(w.widget.GetEndAnimation(), c.endAnimation);
+        EXPECT_EQ(w.GetEndAnimation(), c.endAnimation);
         EXPECT_EQ(w.TakeFoundItems(), c.loot);
         EXPECT_EQ(w.Eval("Encounter.Loot"), c.loot.empty() ? "false" : "true");
         EXPECT_FALSE(w.scene.IsRightPanelLocked());
@@ -140,7 +143,7 @@ TEST(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
 
 // A start with a name no enemy has leaves nothing locked behind: the panel the start event locked
 // is given back and no fight runs.
-TEST(EncounterFight, UnknownEnemyStartsNothingAndUnlocks)
+TEST_F(EncounterFight, UnknownEnemyStartsNothingAndUnlocks)
 {
     CEncounterWorld w;
     w.SetDeck({"Strike"});
@@ -156,14 +159,14 @@ TEST(EncounterFight, UnknownEnemyStartsNothingAndUnlocks)
 
 // The preview reports the damage of a dry run and changes nothing: no stat, no log line, no
 // trigger popup, and "DamageCheck" is false again.
-TEST(EncounterPreview, ReportsDamageAndChangesNoState)
+TEST_F(EncounterPreview, ReportsDamageAndChangesNoState)
 {
     CEncounterWorld w;
     w.SetDeck({"Strike", "Strike", "Strike"});
     std::srand(3);
     w.StartFight({"Rat"});
     ASSERT_TRUE(w.Settle());
-    const std::string logBefore = w.widget.GetLogText();
+    const std::string logBefore = w.GetLogText();
     const std::string statsBefore = w.Eval("CurrentEnemy:GetFortitude() .. ' ' .. CurrentEnemy:GetWillpower()");
 
     SCombatSkillTest test;
@@ -176,7 +179,7 @@ TEST(EncounterPreview, ReportsDamageAndChangesNoState)
     EXPECT_EQ(test.WillpowerDamage, 1);
 
     EXPECT_EQ(w.Eval("CurrentEnemy:GetFortitude() .. ' ' .. CurrentEnemy:GetWillpower()"), statsBefore);
-    EXPECT_EQ(w.widget.GetLogText(), logBefore);
+    EXPECT_EQ(w.GetLogText(), logBefore);
     EXPECT_EQ(w.Eval("tostring(Encounter.DamageCheck)"), "false");
     EXPECT_TRUE(CEncounterWorld::EncounterQueue()->IsEmpty()) << "no trigger popup during a preview";
     EXPECT_TRUE(w.AwaitsPlayer());

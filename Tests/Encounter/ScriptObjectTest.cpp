@@ -4,7 +4,7 @@
 
 // The "Encounter" object as skill and effect scripts reach it during a fight whose offered
 // skills are known: Strike, Strike, Dud after the seeded opening draw.
-TEST(EncounterScriptObject, MethodsReachTheRunningFight)
+TEST_F(EncounterScriptObject, MethodsReachTheRunningFight)
 {
     CEncounterWorld w;
     w.SetDeck({"Dud", "Strike", "Strike"});
@@ -25,18 +25,20 @@ TEST(EncounterScriptObject, MethodsReachTheRunningFight)
     EXPECT_EQ(w.Eval("tostring(Encounter:LockCombatSkillByName('Haste'))"), "false");
     EXPECT_EQ(w.Eval("tostring(Encounter:LockCombatSkillByName('Dud'))"), "true");
     EXPECT_EQ(w.Eval("tostring(Encounter:IsPlayerSkillAvailable('Dud'))"), "false");
+    // The lock's displace animation holds the fight; the use is tried once it has run out.
+    ASSERT_TRUE(w.Settle());
     w.Use(dud);
-    w.Frame();
+    ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.encounter.GetPlayerTurn(), 0) << "a locked slot cannot be used";
     EXPECT_EQ(w.Eval("tostring(Encounter:UnlockCombatSkillByName('Dud'))"), "true");
     EXPECT_EQ(w.Eval("tostring(Encounter:IsPlayerSkillAvailable('Dud'))"), "true");
 
     // Displacing with a named skill puts it on that button; an unknown name empties it.
     w.Run("Encounter:DisplaceSkillWith(" + std::to_string(dud) + ", 'Haste')");
-    w.Frame();
+    ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.encounter.GetPlayerSkill(dud), "Haste");
     w.Run("Encounter:DisplaceSkillWith(" + std::to_string(dud) + ", 'NoSuchSkill')");
-    w.Frame();
+    ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.encounter.GetPlayerSkill(dud), "");
 
     w.Run("Encounter:SetLoot(true)");
@@ -45,7 +47,7 @@ TEST(EncounterScriptObject, MethodsReachTheRunningFight)
 }
 
 // Restoring the player raises only the stats below 8, by 10, and plays the heal animation.
-TEST(EncounterScriptObject, RestoreRaisesOnlyLowStats)
+TEST_F(EncounterScriptObject, RestoreRaisesOnlyLowStats)
 {
     CEncounterWorld w;
     w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
@@ -56,12 +58,12 @@ TEST(EncounterScriptObject, RestoreRaisesOnlyLowStats)
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.Eval("Player:GetFortitude() .. ' ' .. Player:GetDefense() .. ' ' .. Player:GetWillpower()"),
               "17 8 12");
-    EXPECT_EQ(w.widget.GetPlayedAnimations().back(), "VavizovuHealSkillAnim");
+    EXPECT_EQ(w.GetPlayedAnimations().back(), "VavizovuHealSkillAnim");
 }
 
 // "MimicShot" copies the look of the player's last damaging skill and keeps it after a
 // non-damaging one; with nothing copied yet it has its own animation and no sound.
-TEST(EncounterSkillUse, MimicShotCopiesTheLastDamagingSkill)
+TEST_F(EncounterSkillUse, MimicShotCopiesTheLastDamagingSkill)
 {
     CEncounterWorld w;
     w.SetDeck({"MimicShot", "Strike", "Strike", "Strike", "Haste"});
@@ -85,11 +87,11 @@ TEST(EncounterSkillUse, MimicShotCopiesTheLastDamagingSkill)
         if (!mimicking)
             w.encounter.DisplaceSkillWith(other, step.skill);
         ASSERT_TRUE(w.Settle());
-        const size_t before = w.widget.GetPlayedAnimations().size();
+        const size_t before = w.GetPlayedAnimations().size();
         w.Use(mimicking ? mimic : other);
         ASSERT_TRUE(w.Settle());
-        ASSERT_GT(w.widget.GetPlayedAnimations().size(), before);
-        EXPECT_EQ(w.widget.GetPlayedAnimations()[before], step.animation);
+        ASSERT_GT(w.GetPlayedAnimations().size(), before);
+        EXPECT_EQ(w.GetPlayedAnimations()[before], step.animation);
         EXPECT_EQ(w.encounter.GetPlayerSkill(mimic), "MimicShot") << "not displaceable";
     }
 }

@@ -4,7 +4,7 @@
 
 // Thousands of seeded fights in one world, one after another as in a long run: each ends, none
 // writes a script error, and no queue keeps a lock or an event.
-TEST(EncounterSoak, SeededFightsEndCleanly)
+TEST_F(EncounterSoak, SeededFightsEndCleanly)
 {
     CEncounterWorld w;
     testing::internal::CaptureStdout();

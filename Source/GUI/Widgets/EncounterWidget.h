@@ -1,123 +1,153 @@
 #pragma once
 
-// INTERIM combat screen: only the members the encounter calls, with the queue locks and the
-// animation-end callbacks the real screen has, and no drawing. Every animation ends on a later
-// frame through the director's scheduler, never inside the call that starts it. Header-only so
-// that the game layer can call it without linking the interface layer; the real screen replaces
-// this file.
+#include "GUI/ScrollingScreen.h"
+#include "GUI/Widgets/Widget.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Base/Director.h"
-#include "Base/Scheduler.h"
-#include "Events/EventGroups.h"
-#include "Events/EventSystem.h"
-#include "Game/Encounter/Encounter.h"
+namespace cocos2d {
+namespace ui {
+class ListView;
+class Text;
+}
+} // namespace cocos2d
 
-class CEncounterWidget
+class CAmbushDefeatAnim;
+class CBloodyVictoryAnim;
+class CCombatSkillButton;
+class CDefeatAnim;
+class CEmptyPanelWidget;
+class CEncounter;
+class CEncounterKillWidget;
+class CEncounterSpeechWidget;
+class CLogFrameWidget;
+class CMainScene;
+class CPlot;
+class CSkillAnimSlot;
+class CSkillPromptWidget;
+class CTriggerPopupWidget;
+class CVictoryAnim;
+
+// The screen of a fight: the presentation side of the encounter. The encounter calls it to show
+// the screen, fill, lock and animate the three skill buttons, play a skill's animation with its
+// floating numbers and the knockback of the side that was hit, and play the result popup whose
+// end stops the fight. In the other direction it turns clicks on the skill buttons into a preview
+// and, on a second click, into the event that uses the skill. It also shows the combat log.
+class CEncounterWidget : public CWidget, public IScrollingScreen
 {
 public:
-    CEncounterWidget() = default;
-    CEncounterWidget(const CEncounterWidget&) = delete;
-    CEncounterWidget& operator=(const CEncounterWidget&) = delete;
-    // A pending animation end must not reach a destroyed screen.
-    ~CEncounterWidget() { Scheduler()->unscheduleAllForTarget(this); }
+    static constexpr int SKILL_BUTTON_COUNT = 3;
+
+    CEncounterWidget();
+    ~CEncounterWidget() override;
+
+    void Init(cocos2d::Node* node) override;
+    void Hide() override;
+    void Show() override;
+    void RegisterChildren() override;
+
+    // Added virtual operations, in this order.
+    virtual void InitLogFrame(CLogFrameWidget* logFrame);
+    virtual void InitMainScene(CMainScene* mainScene);
+    virtual void SetPlot(CPlot* plot);
+    bool IsActive() override;
+    void OnMouseScrolled(EScrollDirection direction) override;
+    // The text is ignored: the same as Show().
+    virtual void Show(const std::string& text);
 
     // Also installs how closed turns of the combat log reach this screen.
-    void InitEncounter(CEncounter* encounter)
-    {
-        _encounter = encounter;
-        CEncounterLog::InitPushLog([](CEncounterWidget* widget, const std::string& text) {
-            if (widget)
-                widget->PushLog(text);
-        });
-    }
+    void InitEncounter(CEncounter* encounter);
 
-    void Show()
-    {
-        _visible = true;
-        _endAnimation.clear();
-    }
-    void Hide() { _visible = false; }
-    bool IsVisible() const { return _visible; }
+    // Called by the encounter during a fight.
+    void ShowCombatSkills();
+    void HideCombatSkills();
+    void UnlockCombatSkills();
+    void LockCombatSkills();
+    void SetCombatSkill(const std::string& iconFileName, unsigned int index);
+    void LockSkill(unsigned int index);
+    void UnlockSkill(unsigned int index);
+    void SetSkillAnim(const std::string& animName, const std::string& soundFileName);
+    void SetExtraTurnAnim(bool extraTurn);
+    void SetSkillAnimNumbers(bool enemySkill);
+    void ShowSkillAnim();
+    void ShowKillButton();
+    void ShowVictoryAnim();
+    void ShowDefeatAnim();
+    void ShowBloodyVictoryAnim();
+    void ShowAmbushDefeatAnim();
+    CEncounterSpeechWidget* GetSpeechWidget() const { return _speechWidget; }
+    CTriggerPopupWidget* GetTriggerPopup() const { return _triggerPopup; }
+    void PushLog(const std::string& text);
+    void ClearLog();
 
-    void LockCombatSkills() { _skillsLocked = true; }
-    void UnlockCombatSkills() { _skillsLocked = false; }
+    // Called by others (the story's tutorial glows).
+    CCombatSkillButton* GetCombatSkillButton(int index) const;
+    CEmptyPanelWidget* GetSkillButtonsBackground() const { return _skillButtonBackground; }
+
+    // Callbacks.
+    void OnCombatSkillButton(CWidget* sender);
+    void OnCombatSkillButton(int index);
+    void OnHideSkillPrompt();
+    void OnKillButton();
+    void OnSkillAnimStarted();
+    void OnSkillAnimImpact();
+    void OnSkillAnimEnded();
+    void OnEncounterEndAnimationDone();
+    void OnShowCombatSkillsEnd();
+    void OnHideCombatSkillsEnd();
+    void PlayKnockbackAnimation();
+
+    // State, for the story and for tests.
+    int32_t GetSelectedSkill() const { return _selectedSkill; }
     bool AreCombatSkillsLocked() const { return _skillsLocked; }
-    void SetCombatSkill(const std::string& icon, unsigned int slot)
-    {
-        if (slot < 3)
-            _icons[slot] = icon;
-    }
-    const std::string& GetCombatSkillIcon(unsigned int slot) const { return _icons[slot % 3]; }
-    void LockSkill(unsigned int slot) { (void)slot; }
-    void UnlockSkill(unsigned int slot) { (void)slot; }
+    bool IsExtraTurnAnim() const { return _extraTurnAnim; }
+    bool GetKnockbackPlayer() const { return _knockbackPlayer; }
+    bool GetKnockbackEnemy() const { return _knockbackEnemy; }
+    CSkillPromptWidget* GetSkillPrompt() const { return _skillPrompt; }
+    CEncounterKillWidget* GetKillWidget() const { return _killWidget; }
+    CVictoryAnim* GetVictoryAnim() const { return _victoryAnim; }
+    CDefeatAnim* GetDefeatAnim() const { return _defeatAnim; }
+    CBloodyVictoryAnim* GetBloodyVictoryAnim() const { return _bloodyVictoryAnim; }
+    CAmbushDefeatAnim* GetAmbushDefeatAnim() const { return _ambushDefeatAnim; }
+    cocos2d::ui::ListView* GetLogList() const { return _logList; }
+    // The skill animations shown since the screen was last shown, in order.
+    const std::vector<std::string>& GetShownSkillAnims() const { return _shownSkillAnims; }
 
-    void SetSkillAnim(const std::string& anim, const std::string& sound)
-    {
-        _skillAnim = anim;
-        _skillSound = sound;
-    }
-    void SetExtraTurnAnim(bool extraTurn) { _extraTurnAnim = extraTurn; }
-    void SetSkillAnimNumbers(bool enemySkill) { (void)enemySkill; }
-    // The skill animation holds the encounter queue until it ends.
-    void ShowSkillAnim()
-    {
-        _playedAnimations.push_back(_skillAnim);
-        EncounterQueue()->Lock();
-        Later([] { EncounterQueue()->Unlock(); });
-    }
-    // The handler of the show or hide event locked the queue; the slide's end unlocks it.
-    void ShowCombatSkills() { Later([] { EncounterQueue()->Unlock(); }); }
-    void HideCombatSkills() { Later([] { EncounterQueue()->Unlock(); }); }
-
-    void ShowVictoryAnim() { EndAnimation("Victory"); }
-    void ShowBloodyVictoryAnim() { EndAnimation("BloodyVictory"); }
-    void ShowDefeatAnim() { EndAnimation("Defeat"); }
-    void ShowAmbushDefeatAnim() { EndAnimation("AmbushDefeat"); }
-    void ShowKillButton() {}
-    void OnEncounterEndAnimationDone()
-    {
-        if (_encounter)
-            _encounter->Stop();
-    }
-
-    // A closed turn of the combat log, as the log panel would show it.
-    void PushLog(const std::string& text) { _logText += text; }
-
-    const std::string& GetLogText() const { return _logText; }
-    const std::vector<std::string>& GetPlayedAnimations() const { return _playedAnimations; }
-    // The result animation of the fight, empty until the fight is decided.
-    const std::string& GetEndAnimation() const { return _endAnimation; }
+    static const char* const LAYOUT_FILE;
 
 private:
-    static CEventSystemBase* EncounterQueue() { return CEventSystem<CEncounterEventSystem>::GetInstance(); }
-    static cocos2d::Scheduler* Scheduler() { return cocos2d::Director::getInstance()->getScheduler(); }
+    // The enemy's name as shown: the localised instance name of the current enemy.
+    std::string GetEnemyDisplayName() const;
+    void ShowPromptPreview(int index);
+    void ReleaseNumbers();
 
-    template <class TCall>
-    void Later(TCall call)
-    {
-        // One shot on the next frame; each pending end has its own key.
-        const std::string key = "InterimAnimationEnd" + std::to_string(_nextKey++);
-        Scheduler()->schedule([call](float) { call(); }, this, 0.0f, 0u, 0.0f, false, key);
-    }
-
-    void EndAnimation(const char* name)
-    {
-        _endAnimation = name;
-        Later([this] { OnEncounterEndAnimationDone(); });
-    }
-
-    CEncounter* _encounter = nullptr;
-    bool _visible = false;
-    bool _skillsLocked = false;
-    bool _extraTurnAnim = false;
-    std::string _icons[3];
-    std::string _skillAnim;
-    std::string _skillSound;
-    std::string _endAnimation;
-    std::string _logText;
-    std::vector<std::string> _playedAnimations;
-    unsigned int _nextKey = 0;
+    CMainScene* _mainScene;
+    CEncounterSpeechWidget* _speechWidget;
+    CLogFrameWidget* _logFrame;
+    CEmptyPanelWidget* _skillButtonBackground;
+    CCombatSkillButton* _skillButtons[SKILL_BUTTON_COUNT];
+    CEncounterKillWidget* _killWidget;
+    CTriggerPopupWidget* _triggerPopup;
+    cocos2d::ui::ListView* _logList;
+    cocos2d::ui::Text* _logEntryTemplate;
+    CVictoryAnim* _victoryAnim;
+    CDefeatAnim* _defeatAnim;
+    CBloodyVictoryAnim* _bloodyVictoryAnim;
+    CAmbushDefeatAnim* _ambushDefeatAnim;
+    CSkillAnimSlot* _skillAnimSlot;
+    CSkillPromptWidget* _skillPrompt;
+    int32_t _selectedSkill;
+    CEncounter* _encounter;
+    CPlot* _plot;
+    bool _extraTurnAnim;
+    bool _knockbackPlayer;
+    bool _knockbackEnemy;
+    bool _skillsLocked;
+    // The number queues are held from SetSkillAnimNumbers to the impact; one hold per pair, so
+    // that an animation without numbers never releases someone else's hold.
+    bool _numbersHeld;
+    std::string _skillAnimName;
+    std::vector<std::string> _shownSkillAnims;
 };

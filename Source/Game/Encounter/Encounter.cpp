@@ -8,7 +8,17 @@
 #include "Events/EventList.h"
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/CharacterSlot.h"
+#include "GUI/Widgets/CharacterWidget.h"
+#include "GUI/Widgets/DarkScreenWidget.h"
+#include "GUI/Widgets/DeathPopupWidget.h"
+#include "GUI/Widgets/EncounterSpeechWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/Outcome/ItemAction.h"
+#include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "GUI/Widgets/StatsWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/TriggerPopupWidget.h"
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/CombatSkillsManager.h"
 #include "Game/EffectsManager.h"
@@ -38,6 +48,13 @@ CEventSystemBase* GameQueue()
 std::string Localized(const char* key)
 {
     return CLocalizationSystem::GetInstance()->Get(key);
+}
+
+// A widget whose root node is hidden is shown (the slots and stats are shown only when needed).
+void ShowWhenHidden(CWidget* widget)
+{
+    if (widget && widget->GetRootNode() && !widget->GetRootNode()->isVisible())
+        widget->Show();
 }
 } // namespace
 
@@ -162,11 +179,16 @@ void CEncounter::Start(const char* enemyName, bool keepEnemyNode, bool multi)
     ClearCombatSkillSlots();
     Queue(new CDisplaceAllSkillsEvent());
 
-    // INTERIM: the scene's character slots and stats widgets are reached here once CMainScene
-    // offers them; only the combat screen exists so far.
+    BindEnemyToScene(!keepEnemyNode);
+    if (_mainScene)
+        ShowWhenHidden(_mainScene->GetPlayerStatsWidget());
     if (_encounterWidget)
         _encounterWidget->Show();
+    if (CStatsWidget* enemyStats = EnemyStatsWidget())
+        enemyStats->Show();
     _currentEnemy.UpdateStatsWidget();
+    if (_mainScene)
+        ShowWhenHidden(_mainScene->GetPlayerSlot());
 
     OpenLog();
     _active = true;
@@ -214,8 +236,42 @@ void CEncounter::SpawnEnemy(CEnemy* enemyTemplate)
         _player->SetOpponent(&_currentEnemy);
         _currentEnemy.SetOpponent(_player);
     }
-    // INTERIM: the scene's enemy stats widget, once CMainScene offers it.
-    _currentEnemy.SetStatsWidget(nullptr);
+    _currentEnemy.SetStatsWidget(EnemyStatsWidget());
+}
+
+CStatsWidget* CEncounter::EnemyStatsWidget() const
+{
+    return _mainScene ? _mainScene->GetEnemyStatsWidget() : nullptr;
+}
+
+CCharacterSlot* CEncounter::EnemySlot() const
+{
+    return _mainScene ? _mainScene->GetEnemySlot() : nullptr;
+}
+
+CCharacterSlot* CEncounter::PlayerSlot() const
+{
+    return _mainScene ? _mainScene->GetPlayerSlot() : nullptr;
+}
+
+void CEncounter::BindEnemyToScene(bool setSlot)
+{
+    if (CStatsWidget* enemyStats = EnemyStatsWidget())
+    {
+        enemyStats->ClearAllProtection();
+        enemyStats->SetOwner(&_currentEnemy);
+    }
+    if (!setSlot)
+        return;
+    if (CCharacterSlot* slot = EnemySlot())
+        slot->Set("enemy", _currentEnemy.GetGUINode(), false);
+}
+
+void CEncounter::HideEnemyFigure()
+{
+    CCharacterSlot* slot = EnemySlot();
+    if (slot && slot->GetCharacterWidget())
+        slot->GetCharacterWidget()->Hide();
 }
 
 bool CEncounter::MoreToFight() const
@@ -294,6 +350,7 @@ void CEncounter::NextEnemy()
         return;
     SpawnEnemy(enemyTemplate);
     ResetCounters();
+    BindEnemyToScene(true);
     _currentEnemy.UpdateStatsWidget();
     _log.Clear();
     OpenLog();
@@ -383,12 +440,13 @@ void CEncounter::ClearEnemy()
     _currentEnemy.ClearStats();
     _currentEnemy.SetOpponent(nullptr);
     _currentEnemy.Destroy();
-    // INTERIM: the enemy slot's character widget hides here once CMainScene offers it.
+    HideEnemyFigure();
 }
 
 void CEncounter::ClearEnemyNode()
 {
-    // INTERIM: the scene's enemy character slot clears its node once CMainScene offers it.
+    if (CCharacterSlot* slot = EnemySlot())
+        slot->Clear();
 }
 
 void CEncounter::Stop()
@@ -416,6 +474,13 @@ void CEncounter::Stop()
     _isEnemyTurn = false;
     if (_encounterWidget)
         _encounterWidget->Hide();
+    if (_mainScene && _mainScene->GetPlayerStatsWidget())
+        _mainScene->GetPlayerStatsWidget()->ClearAllProtection();
+    if (CStatsWidget* enemyStats = EnemyStatsWidget())
+    {
+        enemyStats->ClearAllProtection();
+        enemyStats->Hide();
+    }
     _active = false;
     if (_player)
         _player->UpdateStatsWidget();
@@ -434,14 +499,16 @@ void CEncounter::Log(const std::string& comment)
 
 void CEncounter::ShowPlayerSpecialAnimation(const std::string& animName)
 {
-    // INTERIM: the player slot's character widget plays it once CMainScene offers it.
-    (void)animName;
+    CCharacterSlot* slot = PlayerSlot();
+    if (slot && slot->GetCharacterWidget())
+        slot->GetCharacterWidget()->PlaySpecialAnimation(animName);
 }
 
 void CEncounter::ShowEnemySpecialAnimation(const std::string& animName)
 {
-    // INTERIM: the enemy slot's character widget plays it once CMainScene offers it.
-    (void)animName;
+    CCharacterSlot* slot = EnemySlot();
+    if (slot && slot->GetCharacterWidget())
+        slot->GetCharacterWidget()->PlaySpecialAnimation(animName);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -911,7 +978,7 @@ bool CEncounter::ProcessEvent(const CClearEnemyNodeEvent*)
 
 bool CEncounter::ProcessEvent(const CHideEnemyEvent*)
 {
-    // INTERIM: the enemy slot's character widget hides once CMainScene offers it.
+    HideEnemyFigure();
     return true;
 }
 
@@ -978,25 +1045,113 @@ bool CEncounter::ProcessEvent(const CDisplaceAllSkillsEvent*)
     return true;
 }
 
-// INTERIM: the text bubble, the speech bubble, the character slots, the death popup, the glow,
-// the knockbacks, the trigger popups, the item popup and the dark screen belong to the scene and
-// are shown here once CMainScene offers them; until then their events pass without effect.
-#define GALDMERE_INTERIM_SCENE_HANDLER(Class) \
-    bool CEncounter::ProcessEvent(const Class*) { return true; }
-GALDMERE_INTERIM_SCENE_HANDLER(CEncounterBubbleEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CEncounterBubbleArrowEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CCharacterSpeakEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CSwapCharacterEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CEncounterDeathEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CEncounterHighlightWidgetEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CHidePlayerEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CShowPlayerKnockbackEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CShowEnemyKnockbackEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CShowItemTriggerEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CShowEffectTriggerEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CShowEncounterDarkScreenEvent)
-GALDMERE_INTERIM_SCENE_HANDLER(CHideEncounterDarkScreenEvent)
-#undef GALDMERE_INTERIM_SCENE_HANDLER
+bool CEncounter::ProcessEvent(const CEncounterBubbleEvent* event)
+{
+    CTextBubbleWidget* bubble = _mainScene ? _mainScene->GetTextBubbleWidget() : nullptr;
+    if (bubble)
+    {
+        const cocos2d::Vec2 target = GetDefaultScreenPosition();
+        bubble->Show(event->Text, event->Position, event->Modal, static_cast<ARROW>(0), target,
+                     static_cast<ARROW>(0), target, 900.0f);
+    }
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CEncounterBubbleArrowEvent* event)
+{
+    CTextBubbleWidget* bubble = _mainScene ? _mainScene->GetTextBubbleWidget() : nullptr;
+    if (bubble)
+    {
+        bubble->ForceHide();
+        bubble->Show(event->Text, event->Position, event->Modal, event->FirstArrow, event->FirstArrowTarget,
+                     event->SecondArrow, event->SecondArrowTarget, event->LineWidth);
+    }
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CCharacterSpeakEvent* event)
+{
+    CEncounterSpeechWidget* speech = _encounterWidget ? _encounterWidget->GetSpeechWidget() : nullptr;
+    if (speech)
+        speech->Show(event->Character, event->CharacterNode, event->TextKey, event->Slot);
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CSwapCharacterEvent* event)
+{
+    const int side = static_cast<int>(event->Slot);
+    CCharacterSlot* slot = side == 0 ? PlayerSlot() : side == 1 ? EnemySlot() : nullptr;
+    if (slot)
+        slot->Set(event->Character, event->CharacterNode, false);
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CEncounterDeathEvent* event)
+{
+    CDeathPopupWidget* popup = _mainScene ? _mainScene->GetDeathPopupWidget() : nullptr;
+    if (popup)
+        popup->Show(event->Character);
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CEncounterHighlightWidgetEvent* event)
+{
+    if (event->Widget)
+        event->Widget->ShowGlow();
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CHidePlayerEvent*)
+{
+    CCharacterSlot* slot = PlayerSlot();
+    if (slot && slot->IsVisible())
+        slot->Hide();
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CShowPlayerKnockbackEvent*)
+{
+    if (CCharacterSlot* slot = PlayerSlot())
+        slot->PlayKnockbackAnimation();
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CShowEnemyKnockbackEvent*)
+{
+    if (CCharacterSlot* slot = EnemySlot())
+        slot->PlayKnockbackAnimation();
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CShowItemTriggerEvent* event)
+{
+    CTriggerPopupWidget* popup = _encounterWidget ? _encounterWidget->GetTriggerPopup() : nullptr;
+    if (popup)
+        popup->ShowItem(event->Item, event->Message, event->Fortitude, event->Defense, event->Willpower);
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CShowEffectTriggerEvent* event)
+{
+    CTriggerPopupWidget* popup = _encounterWidget ? _encounterWidget->GetTriggerPopup() : nullptr;
+    if (popup)
+        popup->ShowEffect(event->Effect, event->Message);
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CShowEncounterDarkScreenEvent*)
+{
+    if (CDarkScreenWidget* dark = _mainScene ? _mainScene->GetDarkScreenWidget() : nullptr)
+        dark->Show();
+    return true;
+}
+
+bool CEncounter::ProcessEvent(const CHideEncounterDarkScreenEvent*)
+{
+    if (CDarkScreenWidget* dark = _mainScene ? _mainScene->GetDarkScreenWidget() : nullptr)
+        dark->Hide();
+    return true;
+}
 
 bool CEncounter::ProcessEvent(const CEncounterKillButtonEvent*)
 {
@@ -1065,18 +1220,26 @@ bool CEncounter::ProcessEvent(const CRestoreStatsEvent*)
 
 bool CEncounter::ProcessEvent(const CDestroyItemEvent* event)
 {
-    // INTERIM: the scene's item popup shows the loss here once CMainScene offers it.
+    ShowItemLoss(event->ItemType, event->ItemNode, event->ItemName);
     if (_player)
         _player->RemoveItem(event->ItemName);
     return true;
 }
 
+void CEncounter::ShowItemLoss(EItemType type, const std::string& node, const std::string& name)
+{
+    CItemOutcomeResultWidget* popup = _mainScene ? _mainScene->GetItemOutcomeResultWidget() : nullptr;
+    if (popup)
+        popup->Show(type, node, Localized(name.c_str()), true, true, ITEM_ACTION_LOSS, std::string());
+}
+
 bool CEncounter::ProcessEvent(const CDestroyRandomItemEvent*)
 {
     CItem* item = _player ? _player->GetRandomItem(ITEM_TYPE_USABLE, true) : nullptr;
-    // INTERIM: the scene's item popup shows the loss here once CMainScene offers it.
-    if (item)
-        _player->RemoveItem(item);
+    if (!item)
+        return true;
+    ShowItemLoss(item->GetType(), item->GetGUINode(), item->GetName());
+    _player->RemoveItem(item);
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class CAchievementsManager;
 class CAudioSystem;
+class CCharacterSlot;
 class CCombatSkillsManager;
 class CEffectsManager;
 class CEnemiesManager;
@@ -23,6 +24,7 @@ class CMainScene;
 class CPlayer;
 class CPlot;
 class CRecord;
+class CStatsWidget;
 
 // What a skill preview reports to the skill prompt.
 struct SCombatSkillTest
@@ -191,6 +193,15 @@ private:
     void QueueSkillAnimation(const std::string& anim, const std::string& sound);
     template <class TEvent>
     static void Queue(TEvent* event);
+    // The scene's widgets of the fight; null without a scene.
+    CStatsWidget* EnemyStatsWidget() const;
+    CCharacterSlot* EnemySlot() const;
+    CCharacterSlot* PlayerSlot() const;
+    // The enemy stats widget follows the current enemy; with setSlot its figure takes the enemy slot.
+    void BindEnemyToScene(bool setSlot);
+    void HideEnemyFigure();
+    // The scene's item popup shows the loss of an item (it burns).
+    void ShowItemLoss(EItemType type, const std::string& node, const std::string& name);
 
     CPlayer* _player;
     CPlot* _plot;

@@ -1,21 +1,109 @@
 #include "Game/Plot/Plot.h"
 
-// INTERIM bodies: the story's reactions are written with the story.
-void CPlot::OnEncounterStart(const std::string&, bool) {}
-void CPlot::OnPlayerTurnStart() {}
-void CPlot::OnEnemySkillUsed() {}
-void CPlot::OnCombatSkillUsed(const std::string&) {}
-void CPlot::OnCombatSkillFizzled(const std::string&) {}
-void CPlot::OnCombatSkillSlotLocked(int) {}
-void CPlot::OnCombatWon(const std::string&) {}
-void CPlot::OnCombatLost(const std::string&) {}
+#include "Game/Plot/PlotAction.h"
+#include "SaveData/SaveDataManager.h"
 
-bool CPlot::OnEnemyDefeated(const std::string&)
+CPlot::CPlot()
+    : CLuaObject()
+    , CSaveDataInterface("Plot")
 {
-    return false;
 }
 
-bool CPlot::OnPlayerDefeated(const std::string&)
+void CPlot::InitializePlotVariables()
 {
-    return false;
+    _skillsPromptDismissed = false;
+    _statsPromptShown = false;
+    _enemyStatsPromptShown = false;
+    _locationPromptAnswered = false;
+#define GALDMERE_PLOT_CLEAR_LESSON(Name, Restored) _taught##Name = false;
+    GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_CLEAR_LESSON)
+#undef GALDMERE_PLOT_CLEAR_LESSON
+    _locationCounter = 0;
+    _restartOnLoss = false;
+    _specialOutcome = false;
+#define GALDMERE_PLOT_CLEAR_TRADE(member, Name) _##member##Traded = false;
+    GALDMERE_PLOT_TRADES(GALDMERE_PLOT_CLEAR_TRADE)
+#undef GALDMERE_PLOT_CLEAR_TRADE
+}
+
+void CPlot::WriteInt(const char* name, std::int32_t& member, std::int32_t value)
+{
+    member = value;
+    SaveValue(std::string(name), static_cast<int>(value));
+}
+
+void CPlot::WriteBool(const char* name, bool& member, bool value)
+{
+    member = value;
+    SaveValue(std::string(name), value);
+}
+
+void CPlot::AdvanceStep()
+{
+    WriteInt("Step", _step, _step + 1);
+}
+
+void CPlot::ResetStep()
+{
+    WriteInt("Step", _step, 0);
+}
+
+void CPlot::SetStep(int step)
+{
+    WriteInt("Step", _step, step);
+}
+
+void CPlot::SetChapter(int chapter)
+{
+    if (chapter == _chapter)
+        return;
+    WriteInt("Chapter", _chapter, chapter);
+    ResetStep();
+    ResetLocationCounter();
+}
+
+void CPlot::AdvanceChapter()
+{
+    WriteInt("Chapter", _chapter, _chapter + 1);
+    WriteInt("Step", _step, 0);
+    ResetLocationCounter();
+    SaveChapter();
+}
+
+void CPlot::ResetLocationCounter()
+{
+    _locationCounter = 0;
+    SaveLocationCounter();
+}
+
+void CPlot::SaveLocationCounter()
+{
+    SaveValue(std::string("LocationCounter"), static_cast<int>(_locationCounter));
+}
+
+void CPlot::DecrementLocationCounter()
+{
+    if (_locationCounter > 0)
+        --_locationCounter;
+}
+
+void CPlot::SetTaughtValuables()
+{
+    WriteBool("TaughtValuables", _taughtValuables, true);
+}
+
+void CPlot::SaveChapter()
+{
+    CSaveDataManager::GetInstance()->Save("LastChapter");
+}
+
+void CPlot::SaveOnStepUpdate()
+{
+    CSaveDataManager::GetInstance()->Save("Progress");
+}
+
+void CPlot::Play(const Scene& scene)
+{
+    for (const SAction& action : scene)
+        action.run(*this, action);
 }

@@ -1,28 +1,421 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "SaveData/SaveDataInterface.h"
 #include "Scripting/LuaBinding.h"
 
-// The script binding of the chaptered story (script class "Plot"). One line per method, property or
-// called script function; see Scripting/LuaBinding.h for the entry forms.
-#define GALDMERE_PLOT_BINDING(METHOD, PROPERTY, HOOK)
+class CAudioSystem;
+class CGameManager;
+class CItem;
+class CMainScene;
+class CMerchant;
+class CPlace;
+class CPlayer;
 
-class CPlot : public CLuaObject
+// The script binding of the chaptered story (script class "Plot"), in the order the natives are
+// installed. The location and place scripts ask for the chapter and step and start the scenes that
+// belong to their location; see Scripting/LuaBinding.h for the entry forms.
+#define GALDMERE_PLOT_BINDING(METHOD, PROPERTY, HOOK) \
+    METHOD(OnEnterLocation, "name")                   \
+    METHOD(GetChapter, "")                            \
+    METHOD(GetStep, "")                               \
+    METHOD(TriggerInnEvent, "")                       \
+    METHOD(TriggerMerrowInnEvent, "")                 \
+    METHOD(TriggerEtchedOakEvent, "")                 \
+    METHOD(TriggerCairnsEvent, "")                    \
+    METHOD(TriggerCryptEvent, "")                     \
+    METHOD(TriggerSepulcherEvent, "")                 \
+    METHOD(TriggerHilltopVillageEvent, "")            \
+    METHOD(TriggerWitchDenEvent, "")                  \
+    METHOD(TriggerLornEvent, "")                      \
+    METHOD(TriggerMountainsEvent, "")                 \
+    METHOD(TriggerSanctuaryPathEvent, "")             \
+    METHOD(TriggerSanctuaryEvent, "")                 \
+    METHOD(TriggerPrehistoricCryptEvent, "")          \
+    METHOD(TriggerPirateHideoutEvent, "")             \
+    METHOD(TriggerTalonpointEvent, "")                \
+    METHOD(TriggerVaultEvent, "")                     \
+    METHOD(TriggerHighlakeEvent, "")                  \
+    METHOD(CheckFrogKingEncounter, "")                \
+    METHOD(CheckQuestItems, "")
+
+// The one-time lessons, in member order: LESSON(Name, restored by a load). Each is the member
+// _taughtName and the bool save element "TaughtName". The first six are written but never read
+// back, so after a load those lessons can be given again.
+#define GALDMERE_PLOT_LESSONS(LESSON) \
+    LESSON(Equipment, false)          \
+    LESSON(ScreenExit, false)         \
+    LESSON(Valuables, false)          \
+    LESSON(Defeat, false)             \
+    LESSON(SkillPlacement, false)     \
+    LESSON(Trade, false)              \
+    LESSON(Fizzle, true)              \
+    LESSON(Furor, true)               \
+    LESSON(Achievements, true)        \
+    LESSON(FreePassive, true)         \
+    LESSON(Passive, true)             \
+    LESSON(Crucible, true)            \
+    LESSON(Amalgamation, true)        \
+    LESSON(EtchedOak, true)           \
+    LESSON(Hermitage, true)           \
+    LESSON(Smithy, true)              \
+    LESSON(Healer, true)              \
+    LESSON(Stupor, true)              \
+    LESSON(ArmorRank, true)           \
+    LESSON(Formidable, true)
+
+// The goods of the chapter-6 trades, in member order: TRADE(member, Name) is the member
+// _memberTraded and the bool save element "NameTraded", read back only by a load of chapter 6.
+#define GALDMERE_PLOT_TRADES(TRADE)      \
+    TRADE(silver, Silver)                \
+    TRADE(mandrake, Mandrake)            \
+    TRADE(diamond, Diamond)              \
+    TRADE(wand, Wand)                    \
+    TRADE(diadem, Diadem)                \
+    TRADE(dreamcatcher, Dreamcatcher)
+
+// The story: where the player stands in the chapters (0 the tutorial, 1 to 7 the story, 8 after an
+// ending), the step within the chapter, the locations entered since the step began, and the lessons
+// and trades already done. It reacts to what happens in the game almost only by queuing events, and
+// keeps its state in the save chunk "Plot".
+class CPlot : public CLuaObject, public CSaveDataInterface
 {
     GALDMERE_LUA_BINDING(CPlot, CLuaObject, "Plot", GALDMERE_PLOT_BINDING)
 
 public:
-    // INTERIM story reactions to a fight, until the story is built: none reacts and none takes
-    // over (the two bool hooks return false, so the fight finishes itself).
+    static constexpr int TutorialChapter = 0;
+    static constexpr int LastStoryChapter = 7;
+
+    CPlot();
+    CPlot(const CPlot&) = delete;
+    CPlot& operator=(const CPlot&) = delete;
+
+    // The story has no script-backed fields and nothing to draw.
+    void DebugDrawBegin() override {}
+    void DebugDrawContent() override {}
+
+    // Wiring, called once by the game manager; nothing is owned.
+    void InitAudioSystem(CAudioSystem* audioSystem) { _audioSystem = audioSystem; }
+    void InitPlayer(CPlayer* player) { _player = player; }
+    void InitGuiMainScene(CMainScene* mainScene) { _mainScene = mainScene; }
+    void InitGameManager(CGameManager* gameManager) { _gameManager = gameManager; }
+
+    // State.
+    // Clears every lesson, prompt, fight and trade flag and the location counter, in memory only.
+    void InitializePlotVariables();
+    int GetChapter() const { return _chapter; }
+    int GetStep() const { return _step; }
+    void AdvanceStep();
+    void ResetStep();
+    void SetStep(int step);
+    // A new chapter also clears the step and the location counter; the current one changes nothing.
+    void SetChapter(int chapter);
+    // Into the next chapter at step 0, taking the chapter's restart point; its opening is started
+    // separately.
+    void AdvanceChapter();
+    void ResetLocationCounter();
+    void SaveLocationCounter();
+    // Whole-game snapshots: the chapter's restart point ("LastChapter") and the progress ("Progress").
+    static void SaveChapter();
+    static void SaveOnStepUpdate();
+    void OnMerchantScreenClosed() {}
+
+    // What the game manager's handlers write directly: the location counter (memory only; the
+    // element follows at the next SaveLocationCounter), the two flags of the running story fight,
+    // and the valuables lesson.
+    int GetLocationCounter() const { return _locationCounter; }
+    void IncrementLocationCounter() { ++_locationCounter; }
+    // Never below zero.
+    void DecrementLocationCounter();
+    bool GetRestartOnLoss() const { return _restartOnLoss; }
+    void SetRestartOnLoss(bool restartOnLoss) { _restartOnLoss = restartOnLoss; }
+    bool GetSpecialOutcome() const { return _specialOutcome; }
+    void SetSpecialOutcome(bool specialOutcome) { _specialOutcome = specialOutcome; }
+    // Sets "TaughtValuables" and writes it.
+    void SetTaughtValuables();
+    bool GetTutorialActive() const { return _tutorialActive; }
+
+    // Chapter openings.
+    // Stores the chapter (clearing the step when it is new), clears the location counter and plays
+    // the chapter's opening; chapters outside 0 to 7 open nothing.
+    void StartChapter(int chapter);
+    // A new game: the tutorial's state and the hero's tutorial kit.
+    void InitializeTutorial();
+    // The end of the tutorial: chapter 1 and the hero's kit for the story.
+    void InitializeMainGame();
+    void StartTutorial();
+    void StartFirstChapter();
+    void StartSecondChapter();
+    void StartThirdChapter();
+    void StartFourthChapter();
+    void StartFifthChapter();
+    void StartSixthChapter();
+    void StartSeventhChapter();
+
+    // Travel progression: after the player moved on from a location; true when the story plays its
+    // next beat instead of the return to exploration.
+    bool OnNextLocation();
+    // The standard beat: the dialogue, then the next step with the counter cleared.
+    void TriggerStoryDialogue(const std::string& dialogueName);
+
+    // Loading and restarting: restores the state after a load and rebuilds the scene the save
+    // interrupted.
+    void OnLoadData() override;
+    // Back to the chapter's restart point after a lost story fight, and its opening again.
+    void OnRestartChapter();
+
+    // Hooks of locations, exploration, trades, fights, the combat tutorial and the screens (PlotHooks*.cpp)
+    // Entering a location: true when the story takes the visit over.
+    bool OnEnterLocation(const std::string& locationName);
+    // Scenes called by the location and place scripts.
+    void TriggerInnEvent();
+    void TriggerMerrowInnEvent();
+    // True when the story played a scene; false lets the script show the ordinary message.
+    bool TriggerEtchedOakEvent();
+    void TriggerCairnsEvent();
+    void TriggerCryptEvent();
+    void TriggerSepulcherEvent();
+    void TriggerHilltopVillageEvent();
+    void TriggerWitchDenEvent();
+    void TriggerLornEvent();
+    void TriggerMountainsEvent();
+    void TriggerSanctuaryPathEvent();
+    void TriggerSanctuaryEvent();
+    void TriggerPrehistoricCryptEvent();
+    void TriggerPirateHideoutEvent();
+    void TriggerTalonpointEvent();
+    void TriggerVaultEvent();
+    void TriggerHighlakeEvent();
+    void CheckFrogKingEncounter();
+    void CheckQuestItems();
+    // Exploration.
+    bool OnLocationButtonClicked(CPlace* destination);
+    void OnLocationScreenPresented();
+    void OnPlaceEnter(const std::string& placeName);
+    bool OnRingTransitionCompleted(int ring);
+    // Trades.
+    void OnMerchantScreenOpened();
+    void ShowTradeIntroduction();
+    void ShowTradeButtonTooltip();
+    void OnAddPlayerItemToTrade(CItem* item, const std::vector<CItem*>& merchantItems);
+    void OnAddMerchantItemToTrade(CItem* item, const std::vector<CItem*>& playerItems);
+    void OnRemovePlayerItemFromTrade(CItem* item, const std::vector<CItem*>& merchantItems);
+    void OnRemoveMerchantItemFromTrade(CItem* item, const std::vector<CItem*>& playerItems);
+    void OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given, std::vector<std::string> received);
+    void OnExitMerchantScreen(CMerchant* merchant);
+    // Fights won, lost and replayed.
+    void OnCombatWon(const std::string& enemyName);
+    void OnCombatLost(const std::string& enemyName);
+    bool OnPlayerDefeated(const std::string& enemyName);
+    bool OnEnemyDefeated(const std::string& enemyName);
+    void OnReplayCombat();
+    void FightImpossibleOdds();
+    std::vector<CItem*> GetFrogKingLoot(bool rich);
+    // The combat tutorial.
     void OnEncounterStart(const std::string& enemyName, bool formidable);
     void OnPlayerTurnStart();
-    void OnEnemySkillUsed();
+    void OnCombatSkillButton(unsigned int index);
     void OnCombatSkillUsed(const std::string& skillName);
     void OnCombatSkillFizzled(const std::string& skillName);
     void OnCombatSkillSlotLocked(int slot);
-    void OnCombatWon(const std::string& enemyName);
-    void OnCombatLost(const std::string& enemyName);
-    bool OnEnemyDefeated(const std::string& enemyName);
-    bool OnPlayerDefeated(const std::string& enemyName);
+    void OnEnemySkillUsed();
+    // Screens and items.
+    void OnInventoryOpened();
+    void OnInventoryClosed();
+    void OnWeaponEquipped(const std::string& itemName);
+    void OnArmorEquipFailed();
+    void OnSkillScreenOpened();
+    void OnSkillScreenClosed();
+    void OnSkillSlotted(const std::string& skillName);
+    void OnFreeSkillLearned(const std::string& skillName);
+    void OnPassiveSkillLearned(const std::string& skillName);
+    void OnCrucibleScreenOpened();
+    void OnAmalgamationScreenOpened();
+    void OnAchievementUnlocked();
+    void OnDialogueClick();
+    void OnItemAdded(CItem* item);
+    void OnItemRemoved(CItem* item);
+
+    // The beats the story's scenes are written in: one event queued on the game queue, its kind and
+    // the payload the kind reads (a name or localisation key, a number, a flag). The signal beats
+    // carry no payload.
+#define GALDMERE_PLOT_SIGNAL_BEATS(BEAT)                       \
+    BEAT(AdvanceStep, CAdvancePlotStepEvent)                   \
+    BEAT(AdvanceChapter, CAdvancePlotChapterEvent)             \
+    BEAT(ResetLocations, CResetLocationsEvent)                 \
+    BEAT(NextLocation, CNextLocationEvent)                     \
+    BEAT(FadeOutMusic, CFadeOutMusicEvent)                     \
+    BEAT(LockLocationMusic, CLockLocationMusicEvent)           \
+    BEAT(UnlockLocationMusic, CUnlockLocationMusicEvent)       \
+    BEAT(LockLoopingMusic, CLockLoopingMusicEvent)             \
+    BEAT(ClearMusicOverride, CClearMusicOverrideEvent)         \
+    BEAT(ShowBlackout, CShowBlackoutEvent)                     \
+    BEAT(HideBlackout, CHideBlackoutEvent)                     \
+    BEAT(HideCaption, CHideCaptionEvent)                       \
+    BEAT(BlockRoll, CBlockLocationRollEvent)                   \
+    BEAT(UnblockRoll, CUnblockLocationRollEvent)               \
+    BEAT(ShowBottomPanel, CShowBottomPanelEvent)               \
+    BEAT(ResolveOutcome, CResolveCurrentLocationOutcomeEvent)  \
+    BEAT(PlayCredits, CPlayCreditsEvent)                       \
+    BEAT(UnlockValuables, CUnlockValuablesEvent)               \
+    BEAT(UnlockAchievements, CUnlockAchievementsEvent)         \
+    BEAT(TutorialEquipment, CTutorialEquipmentEvent)           \
+    BEAT(TutorialInventory, CTutorialInventoryEvent)           \
+    BEAT(TutorialSkills, CTutorialSkillsEvent)                 \
+    BEAT(TutorialSkillScreen, CTutorialSkillScreenEvent)       \
+    BEAT(OpenSkillScreen, COpenSkillScreenEvent)               \
+    BEAT(RestartPopup, CShowRestartPopupEvent)                 \
+    BEAT(FinishTutorial, CFinishTutorialEvent)                 \
+    BEAT(ReturnToExploration, CReturnToExplorationEvent)
+    enum EStoryBeat : int
+    {
+        BEAT_BUBBLE,                // text bubble of the key at the screen centre, closed by a touch
+        BEAT_LOW_BUBBLE,            // the same above the bottom panel
+        BEAT_CAPTION,               // caption of the key
+        BEAT_DIALOG,                // dialogue
+        BEAT_QUEST_RECEIVED,        // quest
+        BEAT_QUEST_COMPLETED,       // quest
+        BEAT_START_CHAPTER,         // chapter in value
+        BEAT_SET_CHAPTER,           // chapter in value
+        BEAT_MOVE_ON,               // next step, counter cleared, next location
+        BEAT_CROSS_FADE_MUSIC,      // track, loop in flag
+        BEAT_CHANGE_LOCATION,       // location
+        BEAT_CHANGE_RING,           // ring in value
+        BEAT_ADD_EXTRA_LOCATION,    // location, ring in value
+        BEAT_REMOVE_EXTRA_LOCATION, // location, ring in value
+        BEAT_BLOCK_LOCATION,        // location
+        BEAT_UNBLOCK_LOCATION,      // location
+        BEAT_FORCE_LOCATION,        // location
+        BEAT_ITEM_FOUND,            // item, modal popup in flag
+        BEAT_SPECIAL_OUTCOME,       // the flag
+        BEAT_ENCOUNTER,             // enemy, restart-on-loss in flag
+        BEAT_MULTI_ENCOUNTER,       // enemies in fighting order separated by blanks, restart-on-loss in flag
+        BEAT_SPECIAL_EXPLORATION,   // place
+        BEAT_SHOW_MERCHANT,         // merchant
+        BEAT_PROGRESS_ACHIEVEMENT,  // achievement
+        BEAT_SKILL_LEARNED,         // skill, copies in value
+#define GALDMERE_PLOT_BEAT_ENUMERATOR(Name, Event) BEAT_##Name,
+        GALDMERE_PLOT_SIGNAL_BEATS(GALDMERE_PLOT_BEAT_ENUMERATOR)
+#undef GALDMERE_PLOT_BEAT_ENUMERATOR
+    };
+    struct SStoryBeat
+    {
+        EStoryBeat beat;
+        const char* text = "";
+        int value = 0;
+        bool flag = false;
+    };
+    // One row of a hook's rule table: the chapter and step range it answers (AnyValue for any),
+    // the tests made in this order (place names, least location counter, ring, an item the player
+    // must not hold, a draw below a percentage; empty, 0 or null for no test), the beats and the
+    // hook's answer.
+    static constexpr int AnyValue = -1;
+    struct SStoryRow
+    {
+        int chapter;
+        int firstStep;
+        int lastStep;
+        std::vector<std::string> places;
+        int minCounter;
+        int ring;
+        const char* missingItem;
+        int drawBelow;
+        std::vector<SStoryBeat> beats;
+        bool result;
+    };
+    static void QueueBeats(std::initializer_list<SStoryBeat> beats);
+    static void QueueBeats(const std::vector<SStoryBeat>& beats);
+    // The row with its fields in order (a call keeps the tables readable).
+    static SStoryRow StoryRow(int chapter, int firstStep, int lastStep, std::vector<std::string> places,
+                              int minCounter, int ring, const char* missingItem, int drawBelow,
+                              std::vector<SStoryBeat> beats, bool result)
+    {
+        return {chapter, firstStep, lastStep, std::move(places), minCounter, ring, missingItem, drawBelow,
+                std::move(beats), result};
+    }
+    // A row that tests only the chapter and step and takes over.
+    static SStoryRow SceneRow(int chapter, int firstStep, int lastStep, std::vector<SStoryBeat> beats)
+    {
+        return {chapter, firstStep, lastStep, {}, 0, 0, nullptr, 0, std::move(beats), true};
+    }
+
+private:
+    static void QueueBeat(const SStoryBeat& beat);
+    // One draw of the shared generator: true when it falls below `percent` of 100.
+    static bool DrawBelow(int percent);
+    // The first row answering the current chapter and step, or null.
+    const SStoryRow* FindRow(const std::vector<SStoryRow>& rows) const;
+    // The row's tests in their order; the draw is made only when the others held.
+    bool RowHolds(const SStoryRow& row, const std::string& place) const;
+    // The row of the current chapter and step: false when there is none or a test fails; else its
+    // beats are queued and its answer returned.
+    bool RunRows(const std::vector<SStoryRow>& rows, const std::string& place = std::string());
+    // The first location of the locations manager with exactly that name, or null.
+    CPlace* FindLocation(const std::string& name) const;
+    bool IsOnRing(int ring) const;
+    // Sets the lesson and writes its element (the member is set even while nothing can be written).
+    void Teach(const char* element, bool& lesson) { WriteBool(element, lesson, true); }
+    bool PlayerHolds(const char* item) const;
+    // Widgets of the scene, acted on at once; nothing happens before the scene is wired.
+    void HideTextBubble();
+    bool EnterTutorialLocation();
+    void ShowLocationPrompt();
+    void EndTradeLesson();
+    void OnTradeCompletedInChapter6(const std::string& merchant, const std::vector<std::string>& given);
+    void OnCombatWonTutorial();
+    void OnCombatWonSpecialOutcome();
+    void OnCombatWonFrogKing();
+    void OnCombatWonFey(const std::string& enemyName);
+    void OnCombatWonScene();
+    void QueueRandomWraithFight();
+    void ShowEquipmentBubble();
+    void ShowPassiveSkillBubble();
+    void ShowTextBubbleNow(const char* key);
+
+public:
+    // End of the hooks block.
+
+private:
+    // The story's tests read the lesson and trade flags, which nothing outside the story reads.
+    friend struct SPlotProbe;
+
+    // A scripted scene: its steps in order, run at once by Play (PlotAction.h).
+    struct SAction;
+    using Scene = std::vector<SAction>;
+    void Play(const Scene& scene);
+
+    // Stores the member and writes it as the element of that name (dropped while unregistered or
+    // loading, and never over an element of another type).
+    void WriteInt(const char* name, std::int32_t& member, std::int32_t value);
+    void WriteBool(const char* name, bool& member, bool value);
+    // The state read back by a load: chapter, step, counter, the restored lessons and, in chapter 6,
+    // the trades.
+    void LoadState();
+    // The scene a loaded save interrupted, chosen by the chapter and step just read.
+    void RebuildScene();
+
+    // Members, in declaration order.
+    bool _skillsPromptDismissed = false;
+    bool _statsPromptShown = false;
+    bool _enemyStatsPromptShown = false;
+    bool _locationPromptAnswered = false;
+#define GALDMERE_PLOT_LESSON_MEMBER(Name, Restored) bool _taught##Name = false;
+    GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_LESSON_MEMBER)
+#undef GALDMERE_PLOT_LESSON_MEMBER
+    std::int32_t _locationCounter = 0;
+    bool _restartOnLoss = false;
+    bool _specialOutcome = false;
+#define GALDMERE_PLOT_TRADE_MEMBER(member, Name) bool _##member##Traded = false;
+    GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_MEMBER)
+#undef GALDMERE_PLOT_TRADE_MEMBER
+    CAudioSystem* _audioSystem = nullptr;
+    CPlayer* _player = nullptr;
+    CMainScene* _mainScene = nullptr;
+    CGameManager* _gameManager = nullptr;
+    bool _tutorialActive = false;
+    std::int32_t _chapter = 0;
+    std::int32_t _step = 0;
 };

@@ -1,0 +1,220 @@
+#include "Application/AppDelegate.h"
+
+#include <cstdio>
+
+#include "Application/OptParse.h"
+#include "Audio/AudioSystem.h"
+#include "GUI/MainScene.h"
+#include "Localization/LocalizationSystem.h"
+#include "Platform/Steam/SteamIntegrationSystem.h"
+#include "SaveData/SaveDataManager.h"
+#include "Settings/ApplicationConfig.h"
+#include "Shaders/ShaderSystem.h"
+#include "Utils/MiscTools.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// The size the scene is laid out for; the window shows it whole, letterboxed.
+const Size largeResolutionSize(1920.0f, 1080.0f);
+
+const char* const WindowTitle = "Galdmere";
+
+const struct optparse_long Options[] = {
+    {"nosound", 'n', OPTPARSE_NONE},
+    {"dummyArg", 'd', OPTPARSE_NONE},
+    {nullptr, 0, OPTPARSE_NONE},
+};
+
+} // namespace
+
+AppDelegate::AppDelegate(int /*argc*/, char** argv) : _noSound(false)
+{
+    _noSound = ParseOptions(argv);
+}
+
+AppDelegate::~AppDelegate()
+{
+    CSaveDataManager::GetInstance()->OnApplicationExit();
+    CSteamIntegrationSystem::GetInstance();
+    CSteamIntegrationSystem::OnApplicationExit();
+    // The sounds and the output device go before the game objects that started them.
+    experimental::AudioEngine::end();
+}
+
+bool AppDelegate::ParseOptions(char** argv)
+{
+    bool noSound = false;
+    // An empty vector (a program started without even its own name) has nothing to read.
+    if (argv == nullptr || argv[0] == nullptr)
+    {
+        return noSound;
+    }
+    struct optparse state;
+    optparse_init(&state, argv);
+    int option = 0;
+    while ((option = optparse_long(&state, Options, nullptr)) != -1)
+    {
+        switch (option)
+        {
+        case 'd':
+            std::printf("%s", "Dummy command line argument supplied.\n");
+            break;
+        case 'n':
+            noSound = true;
+            break;
+        case '?':
+            std::fprintf(stderr, "%s: %s\n", argv[0], state.error_text);
+            break;
+        default:
+            break;
+        }
+    }
+    return noSound;
+}
+
+void AppDelegate::initGLContextAttrs()
+{
+    GLContextAttrs attributes = {8, 8, 8, 8, 24, 8, 0};
+    GLView::setGLContextAttrs(attributes);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    // The first call fixes for the whole run whether there is sound.
+    CAudioSystem::GetInstance(_noSound);
+    CAudioSystem::InitPlayerLink(PlayerAudioLink);
+
+    CSaveDataManager* saves = CSaveDataManager::GetInstance();
+    // The settings live above the save module, which reads "config" and then hands over to them.
+    saves->SetUserSettingsLoader([] {
+        CApplicationConfig::GetInstance();
+        CApplicationConfig::Load();
+    });
+    saves->Init();
+    CLocalizationSystem::GetInstance();
+
+    Director* director = Director::getInstance();
+    GLView* view = director->getOpenGLView();
+    CSteamIntegrationSystem::GetInstance();
+    CApplicationConfig::GetInstance();
+    // A view set beforehand (the windowless one of the tests) is kept.
+    if (view == nullptr && !OpenWindow())
+    {
+        return false;
+    }
+    view = director->getOpenGLView();
+
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60.0f);
+    view->setDesignResolutionSize(largeResolutionSize.width, largeResolutionSize.height, ResolutionPolicy::SHOW_ALL);
+    SetResourcePaths();
+    return StartGame();
+}
+
+bool AppDelegate::OpenWindow()
+{
+    GLViewImpl* window = nullptr;
+    if (CApplicationConfig::IsFullscreen())
+    {
+        window = GLViewImpl::createWithFullScreen(WindowTitle);
+    }
+    else
+    {
+        const Rect frame(0.0f, 0.0f, static_cast<float>(CApplicationConfig::GetWindowWidth()),
+                         static_cast<float>(CApplicationConfig::GetWindowHeight()));
+        window = GLViewImpl::createWithRect(WindowTitle, frame, 1.0f, false);
+    }
+    if (window == nullptr)
+    {
+        // Nothing can be shown; the start-up ends here instead of running without a view.
+        ReportNoDisplay();
+        return false;
+    }
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener(GLViewImpl::EVENT_WINDOW_FOCUSED,
+                                       [this](EventCustom*) { applicationGainedFocus(); });
+    dispatcher->addCustomEventListener(GLViewImpl::EVENT_WINDOW_UNFOCUSED,
+                                       [this](EventCustom*) { applicationLostFocus(); });
+    Director::getInstance()->setOpenGLView(window);
+    return true;
+}
+
+std::string AppDelegate::ResolveResourceRoot(const std::string& defaultRoot)
+{
+    return GetLastDir(defaultRoot) == "Resources" ? MoveDirUp(defaultRoot) : defaultRoot;
+}
+
+void AppDelegate::SetResourcePaths()
+{
+    FileUtils* files = FileUtils::getInstance();
+    files->setDefaultResourceRootPath(ResolveResourceRoot(files->getDefaultResourceRootPath()));
+    files->setSearchPaths({"Assets/1920x1080", "DynamicAssets/1920x1080", "Data", "Audio/Sounds", "Audio/Music", "Fonts"});
+}
+
+bool AppDelegate::StartGame()
+{
+    const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
+    CLocalizationSystem::GetInstance()->LoadText(root.c_str());
+    CAudioSystem::InitPlayer(_gameManager.GetPlayer());
+    CShaderSystem::GetInstance();
+
+    CMainScene* scene = CMainScene::createScene();
+    if (scene == nullptr)
+    {
+        // Without its layout the scene cannot exist, and every later step needs it.
+        std::fprintf(stderr, "Galdmere: the main scene cannot be created from the resources in %s\n", root.c_str());
+        return false;
+    }
+    CApplicationConfig::InitMainScene(scene);
+
+    _luaVM.Init();
+    _gameManager.InitGuiMainScene(scene);
+    _gameManager.Init(root + "Scripts", &_luaVM);
+    _gameManager.LoadAllScripts();
+    _gameManager.Start();
+
+    CAudioSystem::PlayLocationMusic();
+    CAudioSystem::PlayLocationAmbient();
+
+    scene->SetPlayer(_gameManager.GetPlayer());
+    scene->InitGameManager(&_gameManager);
+
+    Director* director = Director::getInstance();
+    director->runWithScene(scene);
+    director->getScheduler()->schedule(CC_SCHEDULE_SELECTOR(CGameManager::Update), &_gameManager, 0.0f,
+                                       CC_REPEAT_FOREVER, 0.0f, false);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+}
+
+void AppDelegate::applicationLostFocus()
+{
+    CAudioSystem::GetInstance(false);
+    CAudioSystem::PauseAllAudio();
+}
+
+void AppDelegate::applicationGainedFocus()
+{
+    CAudioSystem::GetInstance(false);
+    CAudioSystem::ResumeAllAudio();
+}
+
+void AppDelegate::ReportNoDisplay()
+{
+    const std::string program = FileUtils::getExecutableDirectory() + FileUtils::getExecutableName();
+    std::printf("Galdmere: no display to open the game's window on; run it under Xvfb: "
+                "xvfb-run -a -s \"-screen 0 1920x1080x24\" %s\n",
+                program.c_str());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GUI/Widgets/Widget.h"
+#include "Utils/MiscTools.h"
+
+#include <string>
+
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Text;
+} // namespace ui
+} // namespace cocos2d
+
+// The modal popup that tells an achievement's progress or completion and its
+// award; it stays until the player taps its panel.
+class CAchievementPopupWidget : public CWidget
+{
+public:
+    CAchievementPopupWidget();
+
+    void Init(cocos2d::Node* node) override;
+    using CWidget::Show;
+    virtual void Show(const std::string& descriptionKey, int progressGoal, int progressCounter,
+                      const std::string& awardIcon, EAwardType awardType, bool showAward);
+
+    void SetHeader(const std::string& text);
+    void SetProgress(const std::string& text);
+    void SetAwardText(const std::string& text);
+    void SetAwardIcon(const std::string& fileName);
+
+    cocos2d::ui::Text* GetHeader() const { return _header; }
+    cocos2d::ui::Text* GetProgress() const { return _progress; }
+    cocos2d::ui::Text* GetAwardText() const { return _awardText; }
+    cocos2d::ui::ImageView* GetAwardIcon() const { return _awardIcon; }
+
+    static const char* const LAYOUT_FILE;
+
+private:
+    cocos2d::ui::Text* _header;
+    cocos2d::ui::Text* _progress;
+    cocos2d::ui::Text* _awardText;
+    cocos2d::ui::ImageView* _awardIcon;
+};

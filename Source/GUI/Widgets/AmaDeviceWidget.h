@@ -1,0 +1,104 @@
+#pragma once
+
+#include "GUI/Widgets/DraggableItemScreenWidget.h"
+
+class CAchievementsManager;
+class CAmalgamationDevice;
+class CButtonWidget;
+class CCharacterSlot;
+class CCharactersManager;
+class CCurrencyWidget;
+class CDraggableItemSlot;
+class CInfoWidget;
+class CItemsManager;
+class CPlot;
+
+// The amalgamation screen: the player drags two or three items from his list into the device's
+// three slots and combines them once per opening. The recipes are the device's; slot i of the
+// screen shows item i of the device, except while it is being dragged out.
+class CAmaDeviceWidget : public CDraggableItemScreenWidget
+{
+public:
+    // Where the current drag started.
+    enum EDragSource
+    {
+        DRAG_SOURCE_NONE = 0,
+        DRAG_SOURCE_PLAYER_LIST = 1,
+        DRAG_SOURCE_DEVICE = 2,
+    };
+
+    static constexpr unsigned int SLOT_COUNT = 3;
+    static const char* const LAYOUT_FILE;
+    static const char* const SLOT_GLOW_FILE;
+
+    CAmaDeviceWidget();
+
+    void Show() override;
+    void OnHide() override;
+    void OnShow() override;
+    void RegisterChildren() override;
+    void OnShowAnimEnd() override;
+    void OnHideAnimEnd() override;
+    void OnTouchMoved(const cocos2d::Vec2& position) override;
+    void OnTouchEnded(const cocos2d::Vec2& position) override;
+    void OnTouchCancelled(const cocos2d::Vec2& position) override;
+    void DragItem(CItem* item) override;
+    void OnDragPlayerItem() override;
+    void ShowPlayerItems() override;
+
+    // Added virtual operations, in this order.
+    virtual void InitAmalgamationDevice(CAmalgamationDevice* device) { _device = device; }
+    virtual void SetItem(unsigned int index, CItem* item);
+    virtual void ClearItem(unsigned int index);
+    // Empties the slots only; the device keeps what it holds.
+    virtual void ClearAllItemSlots();
+    virtual void Clear();
+
+    void InitCharactersManager(CCharactersManager* manager) { _charactersManager = manager; }
+    void InitItemsManager(CItemsManager* manager) { _itemsManager = manager; }
+    void InitAchievementsManager(CAchievementsManager* manager) { _achievementsManager = manager; }
+    void SetPlot(CPlot* plot) { _plot = plot; }
+
+    CAmalgamationDevice* GetAmalgamationDevice() const { return _device; }
+    CItem* GetItem(unsigned int index) const;
+    // The first slot whose panel holds the point (world coordinates), or -1.
+    int GetSlotForPosition(const cocos2d::Vec2& position) const;
+    // Each slot shows the device's item of its index.
+    void UpdateItems();
+    void UpdateMessage();
+
+    void OnAmalgamate();
+    void OnCancel();
+    void OnDragDeviceItem(CWidget* slot);
+
+    CDraggableItemSlot* GetSlot(unsigned int index) const { return _slots[index]; }
+    CButtonWidget* GetAmalgamateButton() const { return _amalgamateButton; }
+    CButtonWidget* GetCancelButton() const { return _cancelButton; }
+    CInfoWidget* GetInfoPanel() const { return _infoPanel; }
+    CCurrencyWidget* GetPlayerCurrency() const { return _playerCurrency; }
+    CCharacterSlot* GetPlayerCharacterSlot() const { return _playerCharacterSlot; }
+    int GetDragSource() const { return _dragSource; }
+    int GetSourceSlot() const { return _sourceSlot; }
+
+private:
+    void DropFromList(int target);
+    void DropFromDevice(int target);
+    void ShowPortrait();
+
+    // The story hears the screen open.
+    void PlotOnAmalgamationScreenOpened();
+
+    int _sourceSlot;
+    CButtonWidget* _amalgamateButton;
+    CButtonWidget* _cancelButton;
+    CInfoWidget* _infoPanel;
+    CDraggableItemSlot* _slots[SLOT_COUNT];
+    CCharactersManager* _charactersManager;
+    CItemsManager* _itemsManager;
+    CAchievementsManager* _achievementsManager;
+    CPlot* _plot;
+    CCharacterSlot* _playerCharacterSlot;
+    CAmalgamationDevice* _device;
+    CCurrencyWidget* _playerCurrency;
+    int _dragSource;
+};

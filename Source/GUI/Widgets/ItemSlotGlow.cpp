@@ -1,0 +1,6 @@
+#include "GUI/Widgets/ItemSlotGlow.h"
+
+CItemSlotGlow::CItemSlotGlow()
+    : CWidget(std::string(), false)
+{
+}

@@ -1,0 +1,6 @@
+#include "GUI/Widgets/SimpleAnimatedWidget.h"
+
+CSimpleAnimatedWidget::CSimpleAnimatedWidget()
+    : CWidget(std::string(), false)
+{
+}

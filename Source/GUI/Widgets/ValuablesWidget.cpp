@@ -1,0 +1,155 @@
+#include "GUI/Widgets/ValuablesWidget.h"
+
+#include "Audio/AudioSystem.h"
+#include "GUI/Widgets/CurrencyWidget.h"
+#include "GUI/Widgets/ItemDescriptionWidget.h"
+#include "GUI/Widgets/ItemListWidget.h"
+#include "GUI/Widgets/ItemSlot.h"
+#include "Game/Item.h"
+#include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
+#include "Localization/LocalizationSystem.h"
+#include "cocos2d.h"
+
+#include <string>
+
+using namespace cocos2d;
+
+const char* const CValuablesWidget::LAYOUT_FILE = "Widgets/ValuablesWidget/ValuablesWidget.csb";
+const char* const CValuablesWidget::SLOT_GLOW_FILE = "Widgets/ValuablesWidget/ValuableSlotGlow.csb";
+
+CValuablesWidget::CValuablesWidget()
+    : CWidget(LAYOUT_FILE, false)
+    , _title(nullptr)
+    , _itemsManager(nullptr)
+    , _itemList(nullptr)
+    , _description(nullptr)
+    , _player(nullptr)
+    , _currency(nullptr)
+    , _valuableSlots(VALUABLE_SLOT_COUNT, nullptr)
+{
+}
+
+void CValuablesWidget::RegisterChildren()
+{
+    CWidget::RegisterChildren();
+    _itemList = RegisterChild<CItemListWidget>("ItemList");
+    _itemList->SetAllowUse(true);
+    _itemList->SetButtonPosition(SCROLL_BUTTON_POSITION_CENTER);
+    _itemList->_itemSelectedEvent += new CWidgetDefaultCallback<CValuablesWidget, &CValuablesWidget::OnSetItem>(this);
+    _itemList->_itemUsedEvent += new CWidgetDefaultCallback<CValuablesWidget, &CValuablesWidget::OnUseItem>(this);
+    _description = RegisterChild<CItemDescriptionWidget>("ItemDescription");
+    _currency = RegisterChild<CCurrencyWidget>("Currency");
+    for (int i = 0; i < VALUABLE_SLOT_COUNT; ++i)
+    {
+        CItemSlot* slot = RegisterChild<CItemSlot>("ValuableSlot" + std::to_string(i));
+        // Before the slot is initialised, so that its glow child is made.
+        slot->SetGlowFile(SLOT_GLOW_FILE);
+        _valuableSlots[i] = slot;
+    }
+}
+
+void CValuablesWidget::Init(Node* node)
+{
+    CWidget::Init(node);
+    _title = dynamic_cast<ui::Text*>(GetChildByName("ValuablesLabel"));
+    if (_title)
+        _title->setString(CLocalizationSystem::GetInstance()->Get("VALUABLES"));
+}
+
+void CValuablesWidget::InitItemsManager(CItemsManager* manager)
+{
+    _itemsManager = manager;
+    _itemList->InitItemsManager(manager);
+}
+
+void CValuablesWidget::SetPlayer(CPlayer* player)
+{
+    _player = player;
+    _itemList->SetPlayer(player);
+}
+
+void CValuablesWidget::Show()
+{
+    _itemList->InitItems();
+    _itemList->SetFilter(ITEM_TYPE_MISC);
+    CWidget::Show();
+    if (_player)
+        _currency->SetValue(_player->GetCurrency());
+    RefreshValuablePanel();
+}
+
+void CValuablesWidget::OnShowAnimEnd()
+{
+    CWidget::OnShowAnimEnd();
+    // Every child ends in the final state too.
+    ForceShow();
+}
+
+void CValuablesWidget::OnHideAnimEnd()
+{
+    CWidget::OnHideAnimEnd();
+    ForceHide();
+}
+
+bool CValuablesWidget::IsActive()
+{
+    return IsVisible();
+}
+
+void CValuablesWidget::OnMouseScrolled(EScrollDirection direction)
+{
+    if (direction == SCROLL_UP)
+        _itemList->ScrollUp();
+    else if (direction == SCROLL_DOWN)
+        _itemList->ScrollDown();
+}
+
+void CValuablesWidget::RefreshValuablePanel()
+{
+    std::vector<CItem*> valuables;
+    if (_player && _player->GetInventory())
+        _player->GetInventory()->GetUniqueItems(ITEM_TYPE_VALUABLE, valuables);
+    // One slot per held copy; copies beyond the panel are not shown.
+    for (size_t i = 0; i < _valuableSlots.size(); ++i)
+    {
+        CItemSlot* slot = _valuableSlots[i];
+        slot->Clear();
+        if (i < valuables.size())
+            slot->Set(ITEM_TYPE_VALUABLE, valuables[i]->GetGUINode(), std::string());
+    }
+}
+
+void CValuablesWidget::OnSetItem()
+{
+    _description->Clear();
+    if (CItem* item = _itemList->GetCurrentItem())
+        _description->Set(item);
+}
+
+void CValuablesWidget::OnUseItem()
+{
+    CItem* item = _itemList->GetCurrentItem();
+    if (!item)
+        return;
+    if (item->GetSubtype() == ITEM_SUBTYPE_OPENABLE)
+    {
+        // Opening may change several items: the whole list is rebuilt.
+        UseItem(item);
+        _itemList->InitItems();
+        _itemList->Refresh();
+        return;
+    }
+    _itemList->DecreaseItemCount(item);
+    if (_itemList->GetItemListCount(item) < 1)
+        _itemList->RemoveItem(item);
+    CAudioSystem::GetInstance(false);
+    CAudioSystem::PlayEffect("drink_potion.ogg");
+    UseItem(item);
+}
+
+void CValuablesWidget::UseItem(CItem* item)
+{
+    if (_player)
+        _player->UseItem(item->GetName());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "GUI/ScrollingScreen.h"
+#include "GUI/Widgets/Widget.h"
+
+#include <vector>
+
+namespace cocos2d {
+namespace ui {
+class Text;
+}
+} // namespace cocos2d
+
+class CCurrencyWidget;
+class CItem;
+class CItemDescriptionWidget;
+class CItemListWidget;
+class CItemSlot;
+class CItemsManager;
+class CPlayer;
+
+// The valuables screen: the player's money, up to five valuables in a panel,
+// and the misc items with use buttons (potions are drunk, openable items opened).
+class CValuablesWidget : public CWidget, public IScrollingScreen
+{
+public:
+    CValuablesWidget();
+
+    void Init(cocos2d::Node* node) override;
+    void Show() override;
+    void RegisterChildren() override;
+    void OnShowAnimEnd() override;
+    void OnHideAnimEnd() override;
+
+    bool IsActive() override;
+    void OnMouseScrolled(EScrollDirection direction) override;
+
+    void InitItemsManager(CItemsManager* manager);
+    void SetPlayer(CPlayer* player);
+    CItemListWidget* GetListWidget() const { return _itemList; }
+    const std::vector<CItemSlot*>& GetValuableSlots() const { return _valuableSlots; }
+    CCurrencyWidget* GetCurrencyWidget() const { return _currency; }
+
+    void OnSetItem();
+    void OnUseItem();
+    void RefreshValuablePanel();
+    void UseItem(CItem* item);
+
+    static const char* const LAYOUT_FILE;
+    static const char* const SLOT_GLOW_FILE;
+    static constexpr int VALUABLE_SLOT_COUNT = 5;
+
+private:
+    cocos2d::ui::Text* _title;
+    CItemsManager* _itemsManager;
+    CItemListWidget* _itemList;
+    CItemDescriptionWidget* _description;
+    CPlayer* _player;
+    CCurrencyWidget* _currency;
+    std::vector<CItemSlot*> _valuableSlots;
+};

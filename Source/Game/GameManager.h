@@ -1,0 +1,314 @@
+#pragma once
+
+#include <string>
+
+#include "Events/EventDispatcher.h"
+#include "Events/GameEvents.h"
+#include "Game/Achievements/Achievement.h"
+#include "Game/Achievements/AchievementsManager.h"
+#include "Game/Actor.h"
+#include "Game/Character.h"
+#include "Game/CharactersManager.h"
+#include "Game/CombatSkill.h"
+#include "Game/CombatSkillsManager.h"
+#include "Game/Dialogue.h"
+#include "Game/DialoguesManager.h"
+#include "Game/Effect.h"
+#include "Game/EffectsManager.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/EnemiesManager.h"
+#include "Game/Enemy.h"
+#include "Game/Game.h"
+#include "Game/Item.h"
+#include "Game/ItemsManager.h"
+#include "Game/Locations/Location.h"
+#include "Game/Locations/LocationsManager.h"
+#include "Game/Locations/OutcomeResolver.h"
+#include "Game/Locations/Place.h"
+#include "Game/Locations/PlacesManager.h"
+#include "Game/Merchants/Merchant.h"
+#include "Game/Merchants/MerchantsManager.h"
+#include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Game/Quest.h"
+#include "Game/QuestsManager.h"
+#include "Game/ScriptedEvent.h"
+#include "Game/ScriptedEventsManager.h"
+#include "Game/StatisticData.h"
+#include "Scripting/LuaSaveDataObject.h"
+#include "Scripting/ScriptsManager.h"
+
+class CAmalgamationDevice;
+class CAudioSystem;
+class CCrucible;
+class CLeftFloatingTextEventDispatcher;
+class CMainScene;
+class CRightFloatingTextEventDispatcher;
+class CSteamIntegrationSystem;
+
+// The root of the game state and the consumer of the game queue. It holds every long-lived game
+// object by value, wires them to each other and to the main scene, loads every script, loads the
+// saved progress at start, drives the six queue consumers once per frame and resets the game on
+// request. The start-up owns the one instance for the whole run.
+class CGameManager : public CScriptsManager, public CEventDispatcher<CGameEvent>
+{
+public:
+    CGameManager();
+    CGameManager(const CGameManager&) = delete;
+    CGameManager& operator=(const CGameManager&) = delete;
+
+    // Virtual operations, in slot order. The Resolve* operations, ProgressAchievement and
+    // ShowMerchant belong to the game flow and are defined in GameManagerFlow*.cpp.
+    ~CGameManager() override;
+    void Init(const std::string& directory, CLuaVM* vm) override;
+    void LoadAllScripts() override;
+    virtual void Start();
+    virtual void Restart();
+    virtual void ResolveOutcome(std::string& outcome, bool noPopup);
+    virtual void ResolveMultiplePlacesOutcome();
+    virtual void ProgressAchievement(const std::string& achievementName);
+    virtual void ShowMerchant(const std::string& merchantName);
+    virtual void Update(float delta);
+    virtual void DebugDraw() {}
+    virtual void ResolveItemOutcome(const std::string& itemName);
+    virtual void ResolveEncounterOutcome(const std::string& enemyName);
+    virtual void ResolvePlaceOutcome(const std::string& placeName);
+    virtual void ResolveScriptedEventOutcome(const std::string& scriptedEventName);
+    virtual void ResolveSkillOutcome(const std::string& skillName);
+    virtual void ResolveMultipleItemsOutcome();
+    virtual void ResolveNegativeEffectOutcome(const std::string& negativeEffectName);
+    // Always true: a number without a handler leaves the queue as handled.
+    bool DispatchEvent(const CGameEvent* event) override;
+
+    // Called before Init, which hands the scene on.
+    void InitGuiMainScene(CMainScene* mainScene);
+
+    CPlayer* GetPlayer() { return &_player; }
+    CEncounter* GetEncounter() { return &_encounter; }
+    CPlot* GetPlot() { return &_plot; }
+    CInventory* GetInventory() { return &_inventory; }
+    CLocationsManager* GetLocationsManager() { return &_locationsManager; }
+    CEnemiesManager* GetEnemiesManager() { return &_enemiesManager; }
+    CEffectsManager* GetEffectsManager() { return &_effectsManager; }
+    CItemsManager* GetItemsManager() { return &_itemsManager; }
+    CCombatSkillsManager* GetCombatSkillsManager() { return &_combatSkillsManager; }
+    CPlacesManager* GetPlacesManager() { return &_placesManager; }
+    CDialoguesManager* GetDialoguesManager() { return &_dialoguesManager; }
+    CCharactersManager* GetCharactersManager() { return &_charactersManager; }
+    CAchievementsManager* GetAchievementsManager() { return &_achievementsManager; }
+    CQuestsManager* GetQuestsManager() { return &_questsManager; }
+    CScriptedEventsManager* GetScriptedEventsManager() { return &_scriptedEventsManager; }
+    CMerchantsManager* GetMerchantsManager() { return &_merchantsManager; }
+    CStatisticData* GetStatisticData() { return &_statisticData; }
+    CCrucible* GetCrucible() { return _crucible; }
+    CAmalgamationDevice* GetAmalgamationDevice() { return _amalgamationDevice; }
+    CMainScene* GetGuiMainScene() { return _mainScene; }
+
+    // No producer creates it; handled without effect.
+    bool ProcessEvent(const CCharacterDeathEvent* event);
+
+    // Exploration flow, interface and outcome handlers (GameManagerFlow*.cpp)
+    // One handler per game event class; every one returns true.
+
+    // Travel, exploration flow, outcome resolution and queue control (GameManagerFlowExploration.cpp).
+    bool ProcessEvent(const CTravelToEvent* event);
+    bool ProcessEvent(const CTravelToSlotEvent* event);
+    bool ProcessEvent(const CResolveCurrentLocationOutcomeEvent* event);
+    bool ProcessEvent(const CResolveOutcomeEvent* event);
+    bool ProcessEvent(const CStartEncounterEvent* event);
+    bool ProcessEvent(const CStartMultiEncounterEvent* event);
+    bool ProcessEvent(const CReturnToExplorationEvent* event);
+    bool ProcessEvent(const CEnterLocationEvent* event);
+    bool ProcessEvent(const CCompleteLocationEvent* event);
+    bool ProcessEvent(const CFailLocationEvent* event);
+    bool ProcessEvent(const CNextLocationEvent* event);
+    bool ProcessEvent(const CForceLocationEvent* event);
+    bool ProcessEvent(const CBlockLocationRollEvent* event);
+    bool ProcessEvent(const CUnblockLocationRollEvent* event);
+    bool ProcessEvent(const CForceTravelEvent* event);
+    bool ProcessEvent(const CLockQueueEvent* event);
+    bool ProcessEvent(const CUnlockQueueEvent* event);
+    bool ProcessEvent(const CEmptyEvent* event);
+    bool ProcessEvent(const CHideExplorationWidgetEvent* event);
+    // The exploration header for the place the player is at (null: none yet), in the current
+    // language; also sets the exploration screen's log key.
+    std::string GetExplorationLogMessage(CPlace* place);
+
+    // Outcome results and ring transitions (GameManagerFlowOutcomes.cpp).
+    bool ProcessEvent(const CShowSpecialExplorationEvent* event);
+    bool ProcessEvent(const CResolveRingAscendEvent* event);
+    bool ProcessEvent(const CResolveRingDescendEvent* event);
+    bool ProcessEvent(const CResolveRingAscendEncounterEvent* event);
+    bool ProcessEvent(const CItemFoundEvent* event);
+    bool ProcessEvent(const CPlaceFoundEvent* event);
+    bool ProcessEvent(const CSkillLearnedEvent* event);
+    bool ProcessEvent(const CMultiplePlacesFoundEvent* event);
+    bool ProcessEvent(const CMultipleItemsFoundEvent* event);
+    bool ProcessEvent(const CChangeRingEvent* event);
+    bool ProcessEvent(const CItemLostEvent* event);
+    bool ProcessEvent(const CItemLostPopupEvent* event);
+
+    // Interface, story, tutorial, achievements, quests, screens and music
+    // (GameManagerFlowInterface.cpp).
+    bool ProcessEvent(const CFinishTutorialEvent* event);
+    bool ProcessEvent(const CShowDialogEvent* event);
+    bool ProcessEvent(const CShowTextPromptEvent* event);
+    bool ProcessEvent(const CShowTextBubbleEvent* event);
+    bool ProcessEvent(const CShowArrowBubbleEvent* event);
+    bool ProcessEvent(const CShowMultiTextPopupEvent* event);
+    bool ProcessEvent(const COpenSkillScreenEvent* event);
+    bool ProcessEvent(const CAchievementUnlockedEvent* event);
+    bool ProcessEvent(const CAchievementProgressedEvent* event);
+    bool ProcessEvent(const CProgressAchievementEvent* event);
+    bool ProcessEvent(const CQuestReceivedEvent* event);
+    bool ProcessEvent(const CQuestCompletedEvent* event);
+    bool ProcessEvent(const CShowMerchantEvent* event);
+    bool ProcessEvent(const CShowSpecialMerchantEvent* event);
+    bool ProcessEvent(const CShowCrucibleEvent* event);
+    bool ProcessEvent(const CShowAmalgamationEvent* event);
+    bool ProcessEvent(const CShowChapterScreenEvent* event);
+    bool ProcessEvent(const CHideChapterScreenEvent* event);
+    bool ProcessEvent(const CShowCaptionEvent* event);
+    bool ProcessEvent(const CHideCaptionEvent* event);
+    bool ProcessEvent(const CShowStoryTextEvent* event);
+    bool ProcessEvent(const CShowBlackoutEvent* event);
+    bool ProcessEvent(const CHideBlackoutEvent* event);
+    bool ProcessEvent(const CShowRestartPopupEvent* event);
+    bool ProcessEvent(const CStartChapterEvent* event);
+    bool ProcessEvent(const CAdvancePlotStepEvent* event);
+    bool ProcessEvent(const CAdvancePlotChapterEvent* event);
+    bool ProcessEvent(const CSetPlotChapterEvent* event);
+    bool ProcessEvent(const CSetPlotStepEvent* event);
+    bool ProcessEvent(const CResetLocationsEvent* event);
+    bool ProcessEvent(const CChangeCharacterEvent* event);
+    bool ProcessEvent(const CBlockLocationEvent* event);
+    bool ProcessEvent(const CUnblockLocationEvent* event);
+    bool ProcessEvent(const CAddExtraLocationEvent* event);
+    bool ProcessEvent(const CRemoveExtraLocationEvent* event);
+    bool ProcessEvent(const CChangeLocationEvent* event);
+    bool ProcessEvent(const CSetSpecialOutcomeEvent* event);
+    bool ProcessEvent(const CHighlightWidgetEvent* event);
+    bool ProcessEvent(const CHideInterfaceEvent* event);
+    bool ProcessEvent(const CShowFirstEnemyEvent* event);
+    bool ProcessEvent(const CShowBottomPanelEvent* event);
+    bool ProcessEvent(const CTutorialEquipmentEvent* event);
+    bool ProcessEvent(const CTutorialInventoryEvent* event);
+    bool ProcessEvent(const CTutorialSkillsEvent* event);
+    bool ProcessEvent(const CTutorialSkillScreenEvent* event);
+    bool ProcessEvent(const CUnlockValuablesEvent* event);
+    bool ProcessEvent(const CUnlockAchievementsEvent* event);
+    bool ProcessEvent(const CMoodCheckEvent* event);
+    bool ProcessEvent(const CPlayMusicEvent* event);
+    bool ProcessEvent(const CPlayLocationMusicEvent* event);
+    bool ProcessEvent(const CPlayLocationAmbientEvent* event);
+    bool ProcessEvent(const CCrossFadeMusicEvent* event);
+    bool ProcessEvent(const CFadeOutMusicEvent* event);
+    bool ProcessEvent(const CSetMusicOverrideEvent* event);
+    bool ProcessEvent(const CClearMusicOverrideEvent* event);
+    bool ProcessEvent(const CLockLocationMusicEvent* event);
+    bool ProcessEvent(const CUnlockLocationMusicEvent* event);
+    bool ProcessEvent(const CLockLoopingMusicEvent* event);
+    bool ProcessEvent(const CUnlockLoopingMusicEvent* event);
+    bool ProcessEvent(const CPlayCreditsEvent* event);
+
+    // Queues on the game queue; a deferred event stays behind everything queued after it.
+    static void QueueGameEvent(CGameEvent* event, bool deferred = false);
+    // A modal text bubble of an already localised text at the default screen position.
+    static void QueueTextBubble(const std::string& text);
+
+private:
+    // The key's text in the current language.
+    static std::string Text(const std::string& key);
+    // The scene's widget behind that getter; null without a scene or when its layout lacks it.
+    template <class TWidget>
+    TWidget* SceneWidget(TWidget* (CMainScene::*getter)() const) const
+    {
+        return _mainScene ? (_mainScene->*getter)() : nullptr;
+    }
+    template <class TWidget>
+    void ShowSceneWidget(TWidget* (CMainScene::*getter)() const) const
+    {
+        if (TWidget* widget = SceneWidget(getter))
+            widget->Show();
+    }
+    template <class TWidget>
+    void HideSceneWidget(TWidget* (CMainScene::*getter)() const) const
+    {
+        if (TWidget* widget = SceneWidget(getter))
+            widget->Hide();
+    }
+    // The merchant of that name, else the place of that name; null when neither has it.
+    CPlace* FindMerchantOrPlace(const std::string& name);
+    // The current place when it is a location, else null.
+    CLocation* GetCurrentLocationIfLocation() const;
+    // The single item popup for a found, lost or replaced item, titled with its localised name.
+    void ShowItemPopup(CItem* item, bool burn, bool modal, EItemAction action);
+    // The ring reached or left: achievements and story hear of it; unless the story takes over,
+    // the player moves on.
+    void CompleteRingTransition(int ring);
+
+public:
+    // End of the exploration flow, interface and outcome handlers.
+
+private:
+    void InitManagers();
+    void InitLinks();
+    void InitInterfaceLinks();
+    void InitDevices();
+    void LoadBaseScripts();
+
+    bool _progressLoaded;
+
+    // One prototype object per base script, bound to the table of its base class.
+    CLuaSaveDataObject _saveDataObject;
+    CGame _game;
+    CActor _actor;
+    CEnemy _enemy;
+    CLocation _location;
+    CItem _item;
+    CCombatSkill _combatSkill;
+    CEffect _effect;
+    CPlace _place;
+    CDialogue _dialogue;
+    CCharacter _character;
+    CAchievement _achievement;
+    CQuest _quest;
+    CScriptedEvent _scriptedEvent;
+    CMerchant _merchant;
+
+    // The live game objects.
+    CPlayer _player;
+    CEncounter _encounter;
+    CPlot _plot;
+    CInventory _inventory;
+
+    CLocationsManager _locationsManager;
+    CEnemiesManager _enemiesManager;
+    CItemsManager _itemsManager;
+    CCombatSkillsManager _combatSkillsManager;
+    CEffectsManager _effectsManager;
+    CPlacesManager _placesManager;
+    CDialoguesManager _dialoguesManager;
+    CCharactersManager _charactersManager;
+    CAchievementsManager _achievementsManager;
+    CQuestsManager _questsManager;
+    CScriptedEventsManager _scriptedEventsManager;
+    CMerchantsManager _merchantsManager;
+
+    COutcomeResolver _outcomeResolver;
+    CStatisticData _statisticData;
+
+    // Not owned.
+    CMainScene* _mainScene;
+    CAudioSystem* _audioSystem;
+    // Created by Init and kept for the whole run.
+    CLeftFloatingTextEventDispatcher* _leftTextDispatcher;
+    CRightFloatingTextEventDispatcher* _rightTextDispatcher;
+    // Not owned; null while no platform client runs.
+    CSteamIntegrationSystem* _steamIntegration;
+
+    // Owned, created by Init.
+    CCrucible* _crucible;
+    CAmalgamationDevice* _amalgamationDevice;
+};

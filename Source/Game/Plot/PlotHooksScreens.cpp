@@ -1,0 +1,291 @@
+#include <algorithm>
+#include <iterator>
+
+#include "Events/EventSystem.h"
+#include "Events/GUIEvents.h"
+#include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/SkillSlotsWidget.h"
+#include "GUI/Widgets/SkillsWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "Game/Item.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Localization/LocalizationSystem.h"
+#include "Utils/Utils.h"
+
+// The menu screens' and the inventory's hooks: the tutorial's walk through the bottom panel, the
+// once-per-game interface lessons, and two story beats bound to a weapon and to four items.
+
+namespace
+{
+
+bool InTutorialStep(int chapter, int step, int wanted)
+{
+    return chapter == CPlot::TutorialChapter && step == wanted;
+}
+
+CShowArrowBubbleEvent* ArrowBubble(const char* key, const cocos2d::Vec2& position, ARROW arrow,
+                                   const cocos2d::Vec2& target, bool closeOnTouch)
+{
+    auto* event = new CShowArrowBubbleEvent();
+    event->Position = position;
+    event->FirstArrowTarget = target;
+    event->SecondArrowTarget = GetDefaultScreenPosition();
+    event->Text = CLocalizationSystem::GetInstance()->Get(key);
+    event->FirstArrow = arrow;
+    event->SecondArrow = ARROW_NONE;
+    event->Modal = closeOnTouch;
+    event->LineWidth = 900.0f;
+    return event;
+}
+
+} // namespace
+
+// The tutorial's interface lessons.
+
+void CPlot::OnInventoryOpened()
+{
+    if (!InTutorialStep(_chapter, _step, 5))
+        return;
+    HideTextBubble();
+    if (_mainScene != nullptr)
+    {
+        CBottomPanelWidget* panel = _mainScene->GetBottomPanelWidget();
+        panel->GetXButton()->Hide();
+        panel->GetEquipmentButton()->Disable();
+        panel->GetEquipmentButton()->HideGlow();
+    }
+    QueueBeats({{BEAT_TutorialInventory}});
+}
+
+void CPlot::OnWeaponEquipped(const std::string& itemName)
+{
+    if (!InTutorialStep(_chapter, _step, 5) || itemName != "EmpyrealSword" || _taughtEquipment)
+        return;
+    HideTextBubble();
+    if (_mainScene != nullptr)
+    {
+        CBottomPanelWidget* panel = _mainScene->GetBottomPanelWidget();
+        panel->GetEquipmentButton()->Enable();
+        panel->GetArrowButton()->Enable();
+        panel->ForceHideArrow();
+        panel->GetXButton()->Show();
+        _mainScene->UnlockRightPanel();
+        panel->GetXButton()->ShowGlow();
+    }
+    QueueBeats({{BEAT_AdvanceStep}});
+    ShowEquipmentBubble();
+    Teach("TaughtEquipment", _taughtEquipment);
+}
+
+void CPlot::ShowEquipmentBubble()
+{
+    // The bubble stands right of the X button, at the bottom of the screen, pointing left at it.
+    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_EQUIPMENT_5");
+    const cocos2d::Size bubble = GetDynamicBubbleSize(text, 900.0f);
+    cocos2d::Size button;
+    cocos2d::Vec2 origin = GetDefaultScreenPosition();
+    if (_mainScene != nullptr)
+    {
+        cocos2d::Node* background = _mainScene->GetBottomPanelWidget()->GetXButton()->GetBackground();
+        button = background->getContentSize();
+        origin = background->convertToWorldSpace(background->getPosition());
+    }
+    auto* event = new CShowBubbleEvent();
+    event->Position = cocos2d::Vec2(button.width + origin.x + 0.5f * bubble.width + 70.0f, 0.5f * bubble.height);
+    event->FirstArrowTarget = cocos2d::Vec2(origin.x, origin.y + 0.5f * button.height);
+    event->SecondArrowTarget = GetDefaultScreenPosition();
+    event->Text = text;
+    event->FirstArrow = ARROW_LEFT;
+    event->SecondArrow = ARROW_NONE;
+    event->Modal = false;
+    event->LineWidth = 900.0f;
+    CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
+    gui->Enqueue(new CBlockInterfaceEvent());
+    gui->Enqueue(event);
+    gui->Enqueue(new CUnblockInterfaceEvent());
+}
+
+void CPlot::OnInventoryClosed()
+{
+    if (!InTutorialStep(_chapter, _step, 6) || _taughtScreenExit)
+        return;
+    HideTextBubble();
+    // The next two tutorial destinations are fixed.
+    _player->SetNextLocation("TutorialRuinedKeep", 0);
+    _player->SetNextLocation("TutorialUndergroundPassage", 1);
+    _player->SaveLocations();
+    QueueBeats({{BEAT_NextLocation}});
+    Teach("TaughtScreenExit", _taughtScreenExit);
+}
+
+void CPlot::OnSkillScreenOpened()
+{
+    if (!InTutorialStep(_chapter, _step, 8))
+        return;
+    HideTextBubble();
+    if (_mainScene != nullptr)
+    {
+        CButtonWidget* skills = _mainScene->GetBottomPanelWidget()->GetSkillsButton();
+        skills->Disable();
+        skills->HideGlow();
+    }
+    QueueBeats({{BEAT_TutorialSkillScreen}});
+}
+
+void CPlot::OnSkillSlotted(const std::string&)
+{
+    // The lesson ends when every combat-skill slot is filled.
+    if (!InTutorialStep(_chapter, _step, 8) || _player->GetSlottedCombatSkillCount() != CPlayer::CombatSkillSlotCount ||
+        _taughtSkillPlacement)
+        return;
+    HideTextBubble();
+    if (_mainScene != nullptr)
+    {
+        _mainScene->GetSkillsWidget()->GetCombatSkillSlots()->HideGlow();
+        CBottomPanelWidget* panel = _mainScene->GetBottomPanelWidget();
+        panel->GetArrowButton()->Enable();
+        panel->ForceHideArrow();
+        for (CButtonWidget* button :
+             {panel->GetXButton(), panel->GetEquipmentButton(), panel->GetValuablesButton(), panel->GetSkillsButton()})
+            button->Enable();
+    }
+    QueueBeats({{BEAT_AdvanceStep}});
+    Teach("TaughtSkillPlacement", _taughtSkillPlacement);
+}
+
+void CPlot::OnSkillScreenClosed()
+{
+    if (!InTutorialStep(_chapter, _step, 9))
+        return;
+    QueueBeats(
+        {{BEAT_BUBBLE, "TUTORIAL_SKILLS_7"}, {BEAT_BUBBLE, "TUTORIAL_SKILLS_8"}, {BEAT_BUBBLE, "TUTORIAL_SKILLS_9"}});
+    _player->SetCanRollLocations(true);
+    QueueBeats({{BEAT_MOVE_ON}});
+}
+
+// Lessons given once per game.
+
+void CPlot::OnAchievementUnlocked()
+{
+    if (_taughtAchievements)
+        return;
+    Teach("TaughtAchievements", _taughtAchievements);
+    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_ACHIEVEMENTS_4"}, {BEAT_BUBBLE, "TUTORIAL_ACHIEVEMENTS_5"}});
+}
+
+void CPlot::OnFreeSkillLearned(const std::string&)
+{
+    if (_taughtFreePassive)
+        return;
+    Teach("TaughtFreePassive", _taughtFreePassive);
+    if (_mainScene != nullptr)
+    {
+        CSkillsWidget* skills = _mainScene->GetSkillsWidget();
+        if (!skills->IsVisible())
+            _mainScene->OnSkillsButtonTouched();
+        skills->SetSkillMode(SKILL_TYPE_FREE);
+    }
+    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_FREE_PASSIVE"}});
+}
+
+void CPlot::OnPassiveSkillLearned(const std::string&)
+{
+    if (_taughtPassive)
+        return;
+    Teach("TaughtPassive", _taughtPassive);
+    QueueBeats({{BEAT_OpenSkillScreen}});
+    ShowPassiveSkillBubble();
+}
+
+void CPlot::ShowPassiveSkillBubble()
+{
+    // Below the passive-skill slots of the skills screen, pointing up at them.
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    cocos2d::Vec2 slots;
+    float height = 0.0f;
+    cocos2d::Node* passive =
+        _mainScene != nullptr ? _mainScene->GetSkillsWidget()->GetRootNode()->getChildByName("PassiveSkills") : nullptr;
+    if (passive != nullptr)
+    {
+        slots = passive->getPosition();
+        cocos2d::Node* slotPanel = passive->getChildByName("PassiveSkillsSlots");
+        cocos2d::Node* background = slotPanel != nullptr ? slotPanel->getChildByName("Background") : nullptr;
+        height = background != nullptr ? background->getContentSize().height : 0.0f;
+    }
+    const cocos2d::Vec2 anchor = centre + slots;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
+        ArrowBubble("TUTORIAL_PASSIVE_1", cocos2d::Vec2(anchor.x, anchor.y - 1.5f * height), ARROW_ABOVE,
+                    cocos2d::Vec2(anchor.x, anchor.y - 0.75f * height), true));
+}
+
+void CPlot::OnCrucibleScreenOpened()
+{
+    if (_taughtCrucible)
+        return;
+    Teach("TaughtCrucible", _taughtCrucible);
+    // The screen is open now; the bubble must not wait behind the game queue.
+    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1");
+}
+
+void CPlot::OnAmalgamationScreenOpened()
+{
+    if (_taughtAmalgamation)
+        return;
+    Teach("TaughtAmalgamation", _taughtAmalgamation);
+    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1");
+}
+
+void CPlot::OnArmorEquipFailed()
+{
+    if (_taughtArmorRank)
+        return;
+    Teach("TaughtArmorRank", _taughtArmorRank);
+    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_ARMOR_RANK"}});
+}
+
+// The story's own reactions.
+
+void CPlot::OnDialogueClick()
+{
+    // The dialogue waits until the hero wields the sword found in the tutorial.
+    if (_chapter != 1 || _step != 5 || _player->GetWeapon() != "Aeternus")
+        return;
+    if (_mainScene != nullptr)
+        _mainScene->GetDialogueWidget()->ResumeDialogue();
+    CEventSystem<CDialogueEventSystem>::GetInstance()->Unlock();
+}
+
+void CPlot::OnItemAdded(CItem* item)
+{
+    // Ordered byte-wise; the four exorcism items become the ritual's trinkets once all are held.
+    static const char* const exorcism[] = {"ConsecratedSpringWater", "FeySpearheads", "SilverChalice",
+                                           "TabletOfPaganLore"};
+    if (_chapter != 4 || _step != 29 || item == nullptr)
+        return;
+    if (std::find_if(std::begin(exorcism), std::end(exorcism),
+                     [item](const char* name) { return item->GetName() == name; }) == std::end(exorcism))
+        return;
+    bool holdsAll = true;
+    for (const char* name : exorcism)
+        holdsAll = PlayerHolds(name) && holdsAll;
+    if (!holdsAll)
+        return;
+    for (const char* name : exorcism)
+        _player->RemoveItem(std::string(name));
+    QueueBeats({{BEAT_ITEM_FOUND, "RitualTrinkets", 0, true},
+                {BEAT_DIALOG, "C428ExorcismItems"},
+                {BEAT_AdvanceStep},
+                {BEAT_QUEST_COMPLETED, "QuestExorcise2"},
+                {BEAT_QUEST_RECEIVED, "QuestSepulcher"},
+                {BEAT_ADD_EXTRA_LOCATION, "BlightedSepulcher", 1},
+                {BEAT_ResetLocations},
+                {BEAT_NextLocation}});
+}
+
+void CPlot::OnItemRemoved(CItem*) {}

@@ -1,0 +1,329 @@
+#include <algorithm>
+
+#include "Base/Director.h"
+#include "Events/EventSystem.h"
+#include "Events/GUIEvents.h"
+#include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "Game/Item.h"
+#include "Game/Merchants/Merchant.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Localization/LocalizationSystem.h"
+#include "SaveData/SaveDataManager.h"
+#include "Utils/Utils.h"
+
+// The merchant screen's hooks: the tutorial's trade lesson at the inn and the story trades of
+// chapters 3, 4 and 6.
+
+namespace
+{
+
+// The lesson is given at the inn's first trade: the ring for the mead.
+const char* const LessonPlayerItem = "RubyRing";
+const char* const LessonMerchantItem = "FlagonOfMead";
+
+bool InTradeLesson(int chapter, int step)
+{
+    return chapter == CPlot::TutorialChapter && step == 13;
+}
+
+bool Named(const CItem* item, const char* name)
+{
+    return item != nullptr && item->GetName() == name;
+}
+
+// How many entries of one side of the table are the partner item (the prompt is given once each).
+int CountPartners(const std::vector<CItem*>& side, const char* partner)
+{
+    return static_cast<int>(
+        std::count_if(side.begin(), side.end(), [partner](const CItem* item) { return Named(item, partner); }));
+}
+
+bool Contains(const std::vector<std::string>& names, const char* name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The bubble points at a button's background from the side; the geometry reads the node in world
+// space.
+struct SButtonFrame
+{
+    cocos2d::Vec2 origin;
+    cocos2d::Size size;
+};
+
+SButtonFrame FrameOf(CButtonWidget* button)
+{
+    // A button drawn without a background of its own is measured by its root node.
+    cocos2d::Node* background = button->GetBackground() != nullptr ? button->GetBackground() : button->GetRootNode();
+    return {background->convertToWorldSpace(background->getPosition()), background->getContentSize()};
+}
+
+CShowArrowBubbleEvent* ArrowBubble(const std::string& text, const cocos2d::Vec2& position, ARROW arrow,
+                                   const cocos2d::Vec2& target, float lineWidth)
+{
+    auto* event = new CShowArrowBubbleEvent();
+    event->Position = position;
+    event->FirstArrowTarget = target;
+    event->SecondArrowTarget = GetDefaultScreenPosition();
+    event->Text = text;
+    event->FirstArrow = arrow;
+    event->SecondArrow = ARROW_NONE;
+    event->Modal = false;
+    event->LineWidth = lineWidth;
+    return event;
+}
+
+} // namespace
+
+void CPlot::OnMerchantScreenOpened()
+{
+    if (!InTradeLesson(_chapter, _step))
+        return;
+    // The dialogue screen and the merchant screen each hold the game queue; the lesson's events
+    // must run while both stay open. OnExitMerchantScreen takes the two locks back.
+    CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
+    queue->Unlock();
+    queue->Unlock();
+    ShowTradeIntroduction();
+}
+
+void CPlot::ShowTradeIntroduction()
+{
+    HideTextBubble();
+    if (_mainScene != nullptr)
+        _mainScene->GetMerchantWidget()->GetTradeButton()->HideGlow();
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    auto* event = new CShowTextBubbleEvent();
+    event->Position = cocos2d::Vec2(0.5f * visible.width, 0.2f * visible.height);
+    event->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_2");
+    // It stays until the story hides it.
+    event->Modal = false;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
+}
+
+void CPlot::ShowTradeButtonTooltip()
+{
+    HideTextBubble();
+    if (_mainScene == nullptr)
+        return;
+    CButtonWidget* tradeButton = _mainScene->GetMerchantWidget()->GetTradeButton();
+    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_3");
+    const cocos2d::Size size = GetDynamicBubbleSize(text, 600.0f);
+    const SButtonFrame frame = FrameOf(tradeButton);
+    const float middle = frame.origin.y + 0.5f * frame.size.height;
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
+        ArrowBubble(text, cocos2d::Vec2(frame.origin.x + frame.size.width + 0.5f * size.width + 70.0f, middle),
+                    ARROW_LEFT, cocos2d::Vec2(frame.origin.x, middle), 600.0f));
+    tradeButton->ShowGlow();
+}
+
+void CPlot::OnAddPlayerItemToTrade(CItem* item, const std::vector<CItem*>& merchantItems)
+{
+    if (!InTradeLesson(_chapter, _step) || !Named(item, LessonPlayerItem))
+        return;
+    for (int count = CountPartners(merchantItems, LessonMerchantItem); count > 0; --count)
+        ShowTradeButtonTooltip();
+}
+
+void CPlot::OnAddMerchantItemToTrade(CItem* item, const std::vector<CItem*>& playerItems)
+{
+    if (!InTradeLesson(_chapter, _step) || !Named(item, LessonMerchantItem))
+        return;
+    for (int count = CountPartners(playerItems, LessonPlayerItem); count > 0; --count)
+        ShowTradeButtonTooltip();
+}
+
+void CPlot::OnRemovePlayerItemFromTrade(CItem* item, const std::vector<CItem*>& merchantItems)
+{
+    if (!InTradeLesson(_chapter, _step) || !Named(item, LessonPlayerItem))
+        return;
+    for (int count = CountPartners(merchantItems, LessonMerchantItem); count > 0; --count)
+        ShowTradeIntroduction();
+}
+
+void CPlot::OnRemoveMerchantItemFromTrade(CItem* item, const std::vector<CItem*>& playerItems)
+{
+    if (!InTradeLesson(_chapter, _step) || !Named(item, LessonMerchantItem))
+        return;
+    for (int count = CountPartners(playerItems, LessonPlayerItem); count > 0; --count)
+        ShowTradeIntroduction();
+}
+
+void CPlot::OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given, std::vector<std::string> received)
+{
+    const std::string name = merchant != nullptr ? merchant->GetName() : std::string();
+    if (InTradeLesson(_chapter, _step) && name == "Innkeeper")
+    {
+        Teach("TaughtTrade", _taughtTrade);
+        EndTradeLesson();
+        return;
+    }
+    if (_chapter == 3 && _step == 3 && name == "MerchantOlum")
+    {
+        if (_mainScene != nullptr)
+            _mainScene->GetMerchantWidget()->GetAcceptButton()->Enable();
+        QueueBeats({{BEAT_QUEST_COMPLETED, "QuestScrollSell"}});
+        return;
+    }
+    if (_chapter == 4 && (_step == 6 || _step == 8) && name == "YoungPirate" && Contains(received, "PilferedJournal"))
+    {
+        AdvanceStep();
+        return;
+    }
+    if (_chapter == 4 && _step == 12 && name == "MerchantStableBoy" && Contains(received, "MessengerPigeon"))
+    {
+        // The pigeon flies off with the message at once.
+        _player->RemoveItem(std::string("MessengerPigeon"));
+        QueueBeats({{BEAT_FadeOutMusic},
+                    {BEAT_AdvanceStep},
+                    {BEAT_ADD_EXTRA_LOCATION, "TalonpointEncampment", 2},
+                    {BEAT_QUEST_COMPLETED, "QuestPigeon"},
+                    {BEAT_BUBBLE, "PLOT_CHAPTER_4_PIGEON"},
+                    {BEAT_ShowBlackout},
+                    {BEAT_CAPTION, "PLOT_CHAPTER_4_CAPTION_2DAYS"},
+                    {BEAT_HideCaption},
+                    {BEAT_CHANGE_LOCATION, "DenOfThieves"},
+                    {BEAT_DIALOG, "C411FarewellToTyrfolt"},
+                    {BEAT_QUEST_RECEIVED, "QuestTalonpoint"},
+                    {BEAT_ResetLocations},
+                    {BEAT_NextLocation}});
+        return;
+    }
+    if (_chapter == 6)
+        OnTradeCompletedInChapter6(name, given);
+}
+
+void CPlot::OnTradeCompletedInChapter6(const std::string& merchant, const std::vector<std::string>& given)
+{
+    // The goods each sorcerer asks for (either silver piece will do); a flag once set stays set, so
+    // the goods may come in several trades.
+    struct SGoods
+    {
+        const char* item;
+        const char* element;
+        bool CPlot::*traded;
+    };
+    static const SGoods marbanc[] = {
+        {"SilverChalice", "SilverTraded", &CPlot::_silverTraded},
+        {"SilverRing", "SilverTraded", &CPlot::_silverTraded},
+        {"MandrakeRoot", "MandrakeTraded", &CPlot::_mandrakeTraded},
+    };
+    static const SGoods marbanc2[] = {
+        {"BlackDiamond", "DiamondTraded", &CPlot::_diamondTraded},
+        {"LightningWand", "WandTraded", &CPlot::_wandTraded},
+        {"ManaDiadem", "DiademTraded", &CPlot::_diademTraded},
+        {"AboriginalDreamcatcher", "DreamcatcherTraded", &CPlot::_dreamcatcherTraded},
+    };
+    const bool first = _step == 12 && merchant == "MerchantMarbanc";
+    const bool second = _step == 16 && merchant == "MerchantMarbanc2";
+    if (!first && !second)
+        return;
+    const SGoods* begin = first ? std::begin(marbanc) : std::begin(marbanc2);
+    const SGoods* end = first ? std::end(marbanc) : std::end(marbanc2);
+    for (const SGoods* goods = begin; goods != end; ++goods)
+        if (Contains(given, goods->item))
+            WriteBool(goods->element, this->*goods->traded, true);
+    if (first && _silverTraded && _mandrakeTraded)
+        QueueBeats({{BEAT_FadeOutMusic}, {BEAT_LockLocationMusic}});
+    CSaveDataManager::GetInstance()->Save("Progress");
+}
+
+void CPlot::EndTradeLesson()
+{
+    if (_mainScene != nullptr)
+    {
+        CMerchantWidget* merchantWidget = _mainScene->GetMerchantWidget();
+        merchantWidget->GetTradeButton()->HideGlow();
+        HideTextBubble();
+        merchantWidget->GetAcceptButton()->Enable();
+        merchantWidget->GetTradeButton()->HideGlow();
+    }
+    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_4");
+    const cocos2d::Size size = GetDynamicBubbleSize(text, 900.0f);
+    SButtonFrame frame{GetDefaultScreenPosition(), cocos2d::Size()};
+    if (_mainScene != nullptr)
+        frame = FrameOf(_mainScene->GetMerchantWidget()->GetAcceptButton());
+    QueueBeats({{BEAT_LockLocationMusic}, {BEAT_FadeOutMusic}});
+
+    CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
+    gui->Enqueue(new CBlockInterfaceEvent());
+    auto* bubble = new CShowBubbleEvent();
+    bubble->Position = cocos2d::Vec2(frame.origin.x - 0.5f * size.width - 100.0f, 0.5f * size.height);
+    bubble->FirstArrowTarget = cocos2d::Vec2(frame.origin.x, frame.origin.y + 0.5f * frame.size.height);
+    bubble->SecondArrowTarget = GetDefaultScreenPosition();
+    bubble->Text = text;
+    bubble->FirstArrow = ARROW_RIGHT;
+    bubble->SecondArrow = ARROW_NONE;
+    bubble->Modal = false;
+    bubble->LineWidth = 900.0f;
+    gui->Enqueue(bubble);
+    gui->Enqueue(new CUnblockInterfaceEvent());
+    if (_mainScene != nullptr)
+        _mainScene->GetMerchantWidget()->GetAcceptButton()->ShowGlow();
+}
+
+void CPlot::OnExitMerchantScreen(CMerchant* merchant)
+{
+    const std::string name = merchant != nullptr ? merchant->GetName() : std::string();
+    if (InTradeLesson(_chapter, _step))
+    {
+        if (_mainScene != nullptr)
+            _mainScene->GetMerchantWidget()->GetAcceptButton()->HideGlow();
+        HideTextBubble();
+        // Stand in for the two locks released when the screen opened: the tutorial ends once the
+        // bubble and the dialogue have released theirs.
+        CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
+        queue->Lock();
+        queue->Lock();
+        QueueBeats({{BEAT_FinishTutorial}});
+        return;
+    }
+    if (_chapter == 3 && _step == 0)
+    {
+        QueueBeats({{BEAT_DIALOG, "C301Merchant"},
+                    {BEAT_AdvanceStep},
+                    {BEAT_ADD_EXTRA_LOCATION, "HilltopVillage", 1},
+                    {BEAT_ADD_EXTRA_LOCATION, "HilltopVillage", 2},
+                    {BEAT_NextLocation}});
+        return;
+    }
+    if (_chapter == 4 && (_step == 7 || _step == 9) && name == "YoungPirate")
+    {
+        QueueBeats({{BEAT_QUEST_COMPLETED, "QuestJournal"}, {BEAT_DIALOG, "C407PilferedJournal"}});
+        if (_step == 9)
+            QueueBeats({{BEAT_ADD_EXTRA_LOCATION, "RiverPirateHideout", 2}});
+        QueueBeats({{BEAT_NextLocation}});
+        return;
+    }
+    if (_chapter == 6 && _step == 12 && name == "MerchantMarbanc")
+    {
+        if (_silverTraded && _mandrakeTraded)
+            QueueBeats({{BEAT_QUEST_COMPLETED, "QuestMandrake"},
+                        {BEAT_DIALOG, "C609Conjuration"},
+                        {BEAT_QUEST_RECEIVED, "QuestMemory"},
+                        {BEAT_QUEST_RECEIVED, "QuestSubject"},
+                        {BEAT_REMOVE_EXTRA_LOCATION, "WitchsDen", 2},
+                        {BEAT_ADD_EXTRA_LOCATION, "HallOfVows", 2},
+                        {BEAT_AdvanceStep},
+                        {BEAT_NextLocation}});
+        else
+            QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_4"}, {BEAT_NextLocation}});
+        return;
+    }
+    if (_chapter == 6 && _step == 16 && name == "MerchantMarbanc2")
+    {
+        if (_diamondTraded && _wandTraded && _diademTraded && _dreamcatcherTraded)
+            QueueBeats({{BEAT_AdvanceStep},
+                        {BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_3"},
+                        {BEAT_REMOVE_EXTRA_LOCATION, "WitchsDen", 2},
+                        {BEAT_ADD_EXTRA_LOCATION, "CabalHideaway", 2},
+                        {BEAT_NextLocation}});
+        else
+            QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_5"}, {BEAT_NextLocation}});
+    }
+}

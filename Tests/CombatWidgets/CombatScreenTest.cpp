@@ -1,0 +1,232 @@
+#include "CombatWidgets/CombatWidgetsFixture.h"
+
+#include "GUI/Widgets/VictoryAnim.h"
+#include "UI/ListView.h"
+
+namespace {
+
+using CombatScreen = CombatWidgetsFixture;
+
+void Press(CCombatSkillButton* button)
+{
+    button->_touchedEvent.Trigger(button);
+}
+
+// The encounter events waiting, by number, taken off the queue.
+std::vector<int> TakeEncounterEvents(std::vector<int>* slots = nullptr)
+{
+    std::vector<int> types;
+    CEventSystemBase* queue = CEventSystem<CEncounterEventSystem>::GetInstance();
+    while (CEventBase* event = queue->Peek())
+    {
+        if (const CUseCombatSkillEvent* use = EventCast<CUseCombatSkillEvent>(event))
+            if (slots)
+                slots->push_back(use->Slot);
+        types.push_back(static_cast<int>(event->GetCurrentType()));
+        queue->Dequeue();
+    }
+    return types;
+}
+
+} // namespace
+
+// First click opens the preview, a click on another button moves the selection, and the second
+// click on the selected one closes the prompt, pushes the button in and uses the skill once the
+// push-in is over.
+TEST_F(CombatScreen, SkillButtonsPreviewThenUse)
+{
+    CEncounterWorld& w = Fight();
+    CEncounterWidget& screen = w.widget;
+    CSkillPromptWidget* prompt = screen.GetSkillPrompt();
+    CCombatSkillButton* one = screen.GetCombatSkillButton(1);
+    CCombatSkillButton* two = screen.GetCombatSkillButton(2);
+
+    Press(one);
+    EXPECT_TRUE(prompt->IsVisible());
+    EXPECT_EQ(screen.GetSelectedSkill(), 1);
+    EXPECT_TRUE(Playing(one, "Select"));
+    EXPECT_EQ(Text(prompt->GetNameLabel()), CLocalizationSystem::GetInstance()->Get("Strike"));
+    EXPECT_EQ(Text(prompt->GetFizzleLabel()), "Chance to fizzle: 0%");
+
+    Press(two);
+    EXPECT_EQ(screen.GetSelectedSkill(), 2);
+    EXPECT_TRUE(Playing(two, "Select"));
+    EXPECT_FALSE(Playing(one, "Select")) << "the other highlights are reset";
+
+    // While the prompt is still opening the second click does nothing.
+    Press(two);
+    EXPECT_EQ(screen.GetSelectedSkill(), 2);
+    EXPECT_EQ(EncounterQueue()->GetEventCount(), 0);
+
+    step(20);
+    ASSERT_EQ(prompt->GetState(), CWidget::STATE_SHOWN);
+    Press(two);
+    EXPECT_EQ(screen.GetSelectedSkill(), -1);
+    EXPECT_FALSE(prompt->IsVisible() && prompt->GetState() != CWidget::STATE_HIDING);
+    EXPECT_TRUE(two->IsPushing());
+    EXPECT_EQ(Locks(EncounterQueue()), 1) << "the push-in holds the use";
+    EXPECT_EQ(EncounterQueue()->GetEventCount(), 1);
+    step(20);
+    EXPECT_FALSE(two->IsPushing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    std::vector<int> slots;
+    EXPECT_EQ(TakeEncounterEvents(&slots), std::vector<int>{static_cast<int>(CUseCombatSkillEvent::_type)});
+    EXPECT_EQ(slots, std::vector<int>{2});
+}
+
+// Clicks that must do nothing: during the enemy's turn, outside a fight, on a displacing button.
+// A click on a locked button only closes an open prompt.
+TEST_F(CombatScreen, IgnoredAndLockedClicks)
+{
+    CEncounterWorld& w = Fight();
+    CEncounterWidget& screen = w.widget;
+    CSkillPromptWidget* prompt = screen.GetSkillPrompt();
+    CCombatSkillButton* zero = screen.GetCombatSkillButton(0);
+
+    screen.LockCombatSkills();
+    EXPECT_TRUE(zero->IsDisabled());
+    Press(zero);
+    EXPECT_FALSE(prompt->IsVisible());
+    EXPECT_EQ(Played().back(), "door3.ogg");
+    // Even with the subscription restored, the flag alone refuses the click.
+    zero->Enable();
+    Press(zero);
+    EXPECT_FALSE(prompt->IsVisible());
+    screen.UnlockCombatSkills();
+
+    zero->Set("strike.png");
+    ASSERT_TRUE(zero->IsDisplacing());
+    Press(zero);
+    EXPECT_FALSE(prompt->IsVisible());
+    for (int frame = 0; frame < 30; ++frame)
+        w.Frame();
+
+    Press(zero);
+    ASSERT_TRUE(prompt->IsVisible());
+    step(20);
+    screen.LockSkill(1);
+    for (int frame = 0; frame < 30; ++frame)
+        w.Frame();
+    Press(screen.GetCombatSkillButton(1));
+    EXPECT_EQ(prompt->GetState(), CWidget::STATE_HIDING);
+    EXPECT_EQ(screen.GetSelectedSkill(), -1);
+    step(20);
+    Press(screen.GetCombatSkillButton(1));
+    EXPECT_FALSE(prompt->IsVisible());
+    EXPECT_EQ(EncounterQueue()->GetEventCount(), 0);
+    screen.UnlockSkill(1);
+    for (int frame = 0; frame < 30; ++frame)
+        w.Frame();
+
+    w.encounter.Stop();
+    Press(zero);
+    EXPECT_FALSE(prompt->IsVisible());
+}
+
+// Showing or hiding the skill buttons gives back exactly the one hold the encounter took.
+TEST_F(CombatScreen, SkillBarSlidesReleaseTheEncounterOnce)
+{
+    CEncounterWorld& w = Fight();
+    EncounterQueue()->Lock();
+    EncounterQueue()->Lock();
+    w.widget.HideCombatSkills();
+    step(30);
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    w.widget.ShowCombatSkills();
+    step(30);
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+}
+
+// The numbers of the player's last turn wait on both number queues until the animation's
+// impact; then the enemy, who took damage, is knocked back. An extra-turn animation brings no
+// numbers and no knockback.
+TEST_F(CombatScreen, SkillNumbersWaitForTheImpact)
+{
+    CEncounterWorld& w = Fight({"Maul", "Maul", "Maul", "Maul"});
+    CEncounterWidget& screen = w.widget;
+    w.Use(w.encounter.GetSkillSlotFromName("Maul"));
+    int frames = 0;
+    for (; frames < 60 && Locks(LeftNumberQueue()) == 0; ++frames)
+        w.Frame();
+    ASSERT_EQ(Locks(LeftNumberQueue()), 1);
+    EXPECT_EQ(Locks(RightNumberQueue()), 1);
+    EXPECT_EQ(LeftNumberQueue()->GetEventCount(), 6);
+    EXPECT_EQ(RightNumberQueue()->GetEventCount(), 6);
+    EXPECT_TRUE(screen.GetKnockbackEnemy());
+    EXPECT_FALSE(screen.GetKnockbackPlayer());
+
+    // Only the stage steps, so that no dispatcher takes the released numbers before they are read.
+    for (frames = 0; frames < 40 && Locks(LeftNumberQueue()) > 0; ++frames)
+        step(1);
+    EXPECT_GT(frames, 1) << "released at the impact, not at the show";
+    EXPECT_EQ(Locks(LeftNumberQueue()), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 0);
+    EXPECT_TRUE(Playing(w.scene.GetEnemySlot(), "Knockback"));
+    EXPECT_EQ(Take<PushRightNumberEvent>(RightNumberQueue()),
+              (std::vector<std::string>{"Fortitude -3", "Defense 0", "Willpower 0", "Fortitude 0", "Defense 0",
+                                        "Willpower 0"}));
+    EXPECT_EQ(Take<PushLeftNumberEvent>(LeftNumberQueue()),
+              (std::vector<std::string>{"Fortitude 0", "Defense 0", "Willpower 0", "Fortitude 0", "Defense 0",
+                                        "Willpower 0"}));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.TakeCalls(), "Maul; Bite");
+    Take<PushLeftNumberEvent>(LeftNumberQueue());
+    Take<PushRightNumberEvent>(RightNumberQueue());
+    step(60);
+
+    screen.SetSkillAnim("ExtraTurnAnim", "");
+    screen.SetExtraTurnAnim(true);
+    screen.ShowSkillAnim();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        step(1);
+        EXPECT_FALSE(Playing(w.scene.GetEnemySlot(), "Knockback"));
+    }
+    EXPECT_EQ(Locks(LeftNumberQueue()), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 0);
+
+    // An animation whose file is missing never reaches an impact: the numbers go at once.
+    screen.SetSkillAnim("NoSuchAnim", "");
+    screen.SetExtraTurnAnim(false);
+    screen.SetSkillAnimNumbers(false);
+    screen.ShowSkillAnim();
+    EXPECT_EQ(Locks(LeftNumberQueue()), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 0);
+}
+
+// The victory popup plays its jingle and holds the queues; its end stops the fight, which hides
+// the screen, and the popup closes and lets go.
+TEST_F(CombatScreen, VictoryPopupStopsTheFight)
+{
+    CEncounterWorld& w = Fight();
+    const int game = Locks(GameQueue());
+    w.widget.ShowVictoryAnim();
+    EXPECT_EQ(Played().back(), "JingleVictory.ogg");
+    EXPECT_EQ(Locks(GameQueue()), game + 1);
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(w.widget.GetVictoryAnim()->GetChildByName("Text"))), "Victory!");
+    step(40);
+    EXPECT_FALSE(w.encounter.IsActive());
+    EXPECT_FALSE(w.widget.IsVisible());
+    EXPECT_FALSE(w.widget.GetVictoryAnim()->IsVisible());
+    EXPECT_EQ(Locks(GameQueue()), 0);
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+}
+
+// Log lines go on top while the screen is shown and are dropped while it is hidden.
+TEST_F(CombatScreen, LogShowsNewestLineFirst)
+{
+    CEncounterWorld& w = Fight();
+    CEncounterWidget& screen = w.widget;
+    screen.ClearLog();
+    screen.PushLog("first");
+    screen.PushLog("second");
+    auto& items = screen.GetLogList()->getItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(items.at(0))), "second");
+    EXPECT_TRUE(items.at(0)->isVisible());
+    w.encounter.Stop();
+    EXPECT_TRUE(items.empty());
+    screen.PushLog("dropped");
+    EXPECT_TRUE(items.empty());
+}

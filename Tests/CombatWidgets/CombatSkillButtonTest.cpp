@@ -1,0 +1,125 @@
+#include "CombatWidgets/CombatWidgetsFixture.h"
+
+namespace {
+
+using CombatSkillButton = CombatWidgetsFixture;
+
+std::string Picture(CCombatSkillButton* button)
+{
+    return button->GetIconImage()->getTextureFile();
+}
+
+} // namespace
+
+// A hidden button takes its icon at once; a shown one draws it in through "Displace", which holds
+// the encounter and game queues until its end and swaps the picture at its "SwapIcon" frame.
+TEST_F(CombatSkillButton, SetShowsAtOnceWhenHiddenAndDisplacesWhenShown)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Set("strike.png");
+    EXPECT_EQ(Picture(button), "Skills/Icons/strike.png");
+    EXPECT_FALSE(button->IsDisplacing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+
+    button->Show();
+    button->Set("haste.png");
+    EXPECT_TRUE(button->IsDisplacing());
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    EXPECT_EQ(Locks(GameQueue()), 1);
+    EXPECT_EQ(Picture(button), "Skills/Icons/strike.png") << "the picture waits for the swap frame";
+    step(30);
+    EXPECT_EQ(Picture(button), "Skills/Icons/haste.png");
+    EXPECT_FALSE(button->IsDisplacing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+
+    // The stupor icon and back, each through a displace.
+    button->Lock();
+    step(30);
+    EXPECT_TRUE(button->IsLocked());
+    EXPECT_EQ(Picture(button), "Skills/Icons/skill_stupor.png");
+    button->Unlock();
+    step(30);
+    EXPECT_EQ(Picture(button), "Skills/Icons/haste.png");
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+}
+
+// A new skill while locked and hidden shows at once although the slot stays locked; the unlock
+// draws the same icon back in. A displace restarted while running holds the queues only once.
+TEST_F(CombatSkillButton, LockedSetAndRestartedDisplaceKeepTheHoldsPaired)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Show();
+    button->Set("strike.png");
+    button->Lock();
+    step(30);
+    button->Hide();
+    button->Set("dud.png");
+    EXPECT_EQ(Picture(button), "Skills/Icons/dud.png");
+    EXPECT_TRUE(button->IsLocked());
+    button->Show();
+    button->Unlock();
+    step(30);
+    EXPECT_EQ(Picture(button), "Skills/Icons/dud.png");
+
+    button->Set("haste.png");
+    step(3);
+    button->Set("strike.png");
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    EXPECT_EQ(Locks(GameQueue()), 1);
+    step(30);
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+    EXPECT_EQ(Picture(button), "Skills/Icons/strike.png");
+}
+
+// Disabled, a click plays the refusal and reaches nobody; enabled again, the subscriber is back,
+// however often Disable was called.
+TEST_F(CombatSkillButton, DisableSetsTheSubscribersAsideUntilEnable)
+{
+    auto* button = Make<CCombatSkillButton>();
+    SHits hits;
+    button->_touchedEvent += hits.Callback();
+    IWidgetCallback* subscription = button->_touchedEvent.GetCallbacks().front();
+    button->Show();
+
+    button->Disable();
+    button->Disable();
+    EXPECT_TRUE(button->IsDisabled());
+    button->_touchedEvent.Trigger(button);
+    EXPECT_EQ(hits.count, 0);
+    ASSERT_FALSE(Played().empty());
+    EXPECT_EQ(Played().back(), "door3.ogg");
+
+    button->Enable();
+    EXPECT_EQ(button->_touchedEvent.GetCallbacks(), std::vector<IWidgetCallback*>{subscription});
+    button->_touchedEvent.Trigger(button);
+    EXPECT_EQ(hits.count, 1);
+}
+
+// A button hidden in the middle of its push-in or displace gives its holds back at once.
+TEST_F(CombatSkillButton, HidingReleasesTheRunningHolds)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Show();
+    button->PlayPushInAnim();
+    button->Set("strike.png");
+    EXPECT_EQ(Locks(EncounterQueue()), 2);
+    EXPECT_EQ(Locks(GameQueue()), 1);
+    button->Hide();
+    EXPECT_FALSE(button->IsPushing());
+    EXPECT_FALSE(button->IsDisplacing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+    step(30);
+    EXPECT_EQ(Locks(EncounterQueue()), 0) << "the end frames release nothing more";
+
+    // The resting loop after a highlight reset crosses no end frame that would unlock.
+    button->Show();
+    EncounterQueue()->Lock();
+    button->HideHighlight();
+    step(60);
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    EncounterQueue()->Unlock();
+}

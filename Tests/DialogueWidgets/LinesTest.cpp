@@ -1,0 +1,161 @@
+#include "DialogueWidgets/DialogueFixture.h"
+
+#include "Scene/Node.h"
+
+namespace dialogue_test {
+namespace {
+
+// The screen shown and standing, held by a wait, so that events can be handed to it one by one.
+class LinesTest : public DialogueFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogueFixture::SetUp();
+        Queue(new CDialogueWaitEvent());
+        Open();
+        Frame(kAnimFrames);
+        ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_SHOWN);
+    }
+
+    template <class TEvent>
+    bool Dispatch(TEvent* event)
+    {
+        std::unique_ptr<TEvent> owned(event);
+        return _dialogue->DispatchEvent(owned.get());
+    }
+
+    void Show(const std::string& name, ECharacterSlot slot)
+    {
+        auto* event = new CShowCharacterEvent();
+        event->Character = name;
+        event->Slot = slot;
+        Dispatch(event);
+    }
+
+    void Say(const std::string& speaker, const std::string& text, bool blocking = false)
+    {
+        _dialogue->PushText(speaker, text, blocking);
+    }
+};
+
+TEST_F(LinesTest, TheBalloonPointsAtTheSideOfTheSlotThatShowsTheSpeaker)
+{
+    struct SCase
+    {
+        const char* speaker;
+        int slot; // -1: shown nowhere
+        int side;
+        const char* label;
+    };
+    // Speakers shown nowhere come first: a cleared slot still names its last character.
+    const SCase cases[] = {
+        {"Innkeep", -1, CSpeechPromptWidget::SIDE_LEFT, "Innkeep:"},
+        // Not a character of the content: the line still shows, under the script name.
+        {"Stranger", -1, CSpeechPromptWidget::SIDE_LEFT, "<Stranger>:"},
+        {"Hero", CHARACTER_SLOT_LEFT, CSpeechPromptWidget::SIDE_LEFT, "Hero:"},
+        {"Innkeep", CHARACTER_SLOT_RIGHT, CSpeechPromptWidget::SIDE_RIGHT, "Innkeep:"},
+        {"Hero", CHARACTER_SLOT_LEFT_ZOOMED, CSpeechPromptWidget::SIDE_LEFT, "Hero:"},
+        {"Innkeep", CHARACTER_SLOT_RIGHT_ZOOMED, CSpeechPromptWidget::SIDE_RIGHT, "Innkeep:"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.speaker) + " in slot " + std::to_string(c.slot));
+        _dialogue->Clear();
+        if (c.slot >= 0)
+            Show(c.speaker, static_cast<ECharacterSlot>(c.slot));
+        Say(c.speaker, "LINE_1");
+        CSpeechPromptWidget* prompt = Prompt(_dialogue->GetCurrentPrompt());
+        EXPECT_EQ(prompt->GetSide(), c.side);
+        EXPECT_EQ(prompt->GetLeftBalloon()->isVisible(), c.side == CSpeechPromptWidget::SIDE_LEFT);
+        EXPECT_EQ(prompt->GetRightBalloon()->isVisible(), c.side == CSpeechPromptWidget::SIDE_RIGHT);
+        EXPECT_EQ(TextOf(prompt->GetSpeakerLabel()), c.label);
+        EXPECT_EQ(TextOf(prompt->GetText()), "First line");
+    }
+}
+
+TEST_F(LinesTest, ShowingAndHidingACharacterSetsOnlyItsSidesName)
+{
+    Show("Hero", CHARACTER_SLOT_LEFT_ZOOMED);
+    Show("Innkeep", CHARACTER_SLOT_RIGHT);
+    CCharacterSlot* right = _dialogue->GetCharacterSlot(CHARACTER_SLOT_RIGHT);
+    ASSERT_NE(right->GetCharacterWidget(), nullptr) << "the figure is loaded and shown";
+    EXPECT_EQ(right->GetCharacterNode(), "PlayerNode");
+    EXPECT_EQ(_dialogue->GetCharacterSlot("Innkeep"), right);
+    EXPECT_EQ(TextOf(_dialogue->GetLeftNameText()), "Hero");
+    EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "Innkeep");
+
+    auto* hide = new CHideCharacterEvent();
+    hide->Character = "Innkeep";
+    EXPECT_TRUE(Dispatch(hide));
+    EXPECT_EQ(right->GetCharacterWidget(), nullptr);
+    EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "");
+    EXPECT_EQ(_dialogue->GetRightNameKey(), "");
+    EXPECT_EQ(_dialogue->GetLeftNameKey(), "HERO");
+
+    // Names the content does not know change nothing.
+    Show("Nobody", CHARACTER_SLOT_LEFT);
+    auto* hideNobody = new CHideCharacterEvent();
+    hideNobody->Character = "Nobody";
+    EXPECT_TRUE(Dispatch(hideNobody));
+    EXPECT_EQ(_dialogue->GetLeftNameKey(), "HERO");
+}
+
+TEST_F(LinesTest, FourPromptsTakeTurnsAndOlderLinesRecedeStageByStage)
+{
+    const char* lines[] = {"LINE_1", "LINE_2", "LINE_1", "LINE_2", "LINE_1"};
+    for (const char* line : lines)
+    {
+        Say("Hero", line);
+        Frame(kAnimFrames);
+    }
+    // Five pushes: 1, 2, 3, 0, then 1 again, which had been hidden one push earlier.
+    EXPECT_EQ(_dialogue->GetCurrentPrompt(), 1);
+    EXPECT_EQ(Prompt(1)->GetState(), CWidget::STATE_SHOWN);
+    EXPECT_TRUE(Prompt(1)->IsOnScreen());
+    EXPECT_EQ(Prompt(1)->GetFadeStage(), 0);
+    EXPECT_EQ(Prompt(0)->GetFadeStage(), 1);
+    EXPECT_FALSE(Prompt(0)->GetLeftBalloon()->isVisible()) << "only the latest line has a balloon";
+    EXPECT_EQ(Prompt(3)->GetFadeStage(), 2);
+    EXPECT_FALSE(Prompt(2)->IsOnScreen());
+    EXPECT_EQ(Prompt(2)->GetState(), CWidget::STATE_HIDDEN);
+    EXPECT_EQ(_dialogue->GetLineTextKey(1), "LINE_1");
+    EXPECT_EQ(_dialogue->GetLineSpeakerKey(1), "HERO");
+}
+
+TEST_F(LinesTest, LinesFasterThanTheirAnimationsStillLetTheScreenFinishAndTheLastLineBeClicked)
+{
+    // Every prompt is pushed back or reused while its own show or hide still runs.
+    for (int i = 0; i < 5; ++i)
+        Say("Hero", "LINE_1");
+    Say("Innkeep", "LINE_2", true);
+    DialogueQueue()->Unlock(); // the fixture's wait
+    Frame(kAnimFrames);
+    EXPECT_EQ(Prompt(_dialogue->GetCurrentPrompt())->GetState(), CWidget::STATE_SHOWN);
+    ASSERT_EQ(DialogueQueue()->GetLockCount(), 1);
+    ClickPanel();
+    EXPECT_EQ(DialogueQueue()->GetLockCount(), 0);
+
+    Frame(); // nothing left: the screen hides
+    Frame(kAnimFrames);
+    EXPECT_EQ(_dialogue->GetState(), CWidget::STATE_HIDDEN) << "no child animation left pending";
+}
+
+TEST_F(LinesTest, SuppressedPromptsVanishAndComeBackWithoutChangingState)
+{
+    Say("Hero", "LINE_1");
+    Say("Hero", "LINE_2");
+    Frame(kAnimFrames);
+    EXPECT_TRUE(Dispatch(new CSuppressPromptsEvent()));
+    EXPECT_FALSE(Prompt(1)->GetRootNode()->isVisible());
+    EXPECT_FALSE(Prompt(2)->GetRootNode()->isVisible());
+    EXPECT_EQ(Prompt(2)->GetState(), CWidget::STATE_SHOWN);
+
+    EXPECT_TRUE(Dispatch(new CRestorePromptsEvent()));
+    EXPECT_TRUE(Prompt(1)->GetRootNode()->isVisible());
+    EXPECT_TRUE(Prompt(2)->GetRootNode()->isVisible());
+    EXPECT_FALSE(Prompt(3)->GetRootNode()->isVisible()) << "a prompt not on screen stays away";
+}
+
+} // namespace
+} // namespace dialogue_test

@@ -1,0 +1,190 @@
+#include "FightersFixture.h"
+
+#include "Events/FloatingTextEvents.h"
+#include "GUI/Widgets/StatNumberWidget.h"
+#include "GUI/Widgets/StatsChangeWidget.h"
+#include "Studio/ActionTimeline.h"
+#include "UI/Text.h"
+
+#include <memory>
+
+namespace {
+
+class StatsChangeWidgetTest : public FightersFixture
+{
+protected:
+    // A column of each side, bound to its own layout and shown as the combat screen shows it.
+    std::unique_ptr<CStatsChangeWidget> MakeColumn(EWidgetOrientation side)
+    {
+        std::unique_ptr<CStatsChangeWidget> column(new CStatsChangeWidget(side));
+        Bind(*column, column->GetFileName());
+        column->Show();
+        return column;
+    }
+
+    static std::string Text(CStatNumberWidget* number) { return number->GetText()->getString(); }
+
+    static bool SameColor(const cocos2d::Color4B& a, const cocos2d::Color4B& b)
+    {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }
+
+    // The side's dispatcher as the game runs it once per frame: the head, if the queue lets it,
+    // goes to the column and leaves the queue whatever the column answered.
+    static void Dispatch(CEventSystemBase* queue, CStatsChangeWidget& column)
+    {
+        if (CEventBase* head = queue->Peek())
+        {
+            auto* number = static_cast<PushLeftNumberEvent*>(head);
+            column.PushStat(number->Value, number->Stat);
+            queue->Dequeue();
+        }
+    }
+};
+
+TEST_F(StatsChangeWidgetTest, NumbersReadTheirSignedValueInTheStatColour)
+{
+    struct SCase
+    {
+        int value;
+        const char* stat;
+        const char* text;
+        cocos2d::Color4B color;
+    };
+    const SCase cases[] = {
+        {7, "Willpower", "+7", CStatNumberWidget::_colorWp},
+        {-4, "Fortitude", "-4", CStatNumberWidget::_colorFort},
+        {2, "Defense", "+2", CStatNumberWidget::_colorDef},
+        {5, "Luck", "+5", CStatNumberWidget::_colorNone},
+        {0, "Defense", "0", CStatNumberWidget::_colorDef},
+    };
+    auto column = MakeColumn(WIDGET_ORIENTATION_LEFT);
+    CStatNumberWidget* number = column->GetNumber(0);
+    for (const SCase& c : cases)
+    {
+        number->Set(c.value, c.stat);
+        EXPECT_EQ(Text(number), c.text) << c.stat;
+        EXPECT_TRUE(SameColor(number->GetText()->getTextColor(), c.color)) << c.stat;
+    }
+    number->Clear();
+    EXPECT_EQ(Text(number), "0");
+    EXPECT_TRUE(SameColor(number->GetText()->getTextColor(), CStatNumberWidget::_colorNone));
+}
+
+TEST_F(StatsChangeWidgetTest, ZeroIsConsumedWithoutShowingOrLocking)
+{
+    auto column = MakeColumn(WIDGET_ORIENTATION_LEFT);
+    EXPECT_TRUE(column->PushStat(0, "Fortitude"));
+    EXPECT_EQ(Locks(LeftNumberQueue()), 0);
+    for (int i = 0; i < CStatsChangeWidget::NUMBER_COUNT; ++i)
+    {
+        EXPECT_FALSE(column->GetNumber(i)->IsInUse());
+        EXPECT_FALSE(column->GetNumber(i)->IsVisible());
+    }
+}
+
+// A number holds its own side's queue from its push until frame 26 of its show.
+TEST_F(StatsChangeWidgetTest, APushHoldsItsSideUntilFrame26OfTheShow)
+{
+    for (EWidgetOrientation side : {WIDGET_ORIENTATION_LEFT, WIDGET_ORIENTATION_RIGHT})
+    {
+        auto column = MakeColumn(side);
+        CEventSystemBase* own = side == WIDGET_ORIENTATION_LEFT ? LeftNumberQueue() : RightNumberQueue();
+        CEventSystemBase* other = side == WIDGET_ORIENTATION_LEFT ? RightNumberQueue() : LeftNumberQueue();
+
+        ASSERT_TRUE(column->PushStat(-5, "Defense"));
+        CStatNumberWidget* number = column->GetNumber(0);
+        EXPECT_TRUE(number->IsInUse());
+        EXPECT_EQ(number->GetState(), CWidget::STATE_SHOWING);
+        EXPECT_EQ(Text(number), "-5");
+        EXPECT_EQ(Locks(own), 1);
+        EXPECT_EQ(Locks(other), 0);
+
+        ASSERT_GT(StepUntil([&] { return Locks(own) == 0; }), 0);
+        EXPECT_EQ(number->GetTimeline()->getCurrentFrame(), CStatNumberWidget::NEARING_END_FRAME);
+
+        // The number stays in use through its hide, then is cleared and free again; the later
+        // nearing-end frames do not unlock a second time.
+        own->Lock();
+        EXPECT_TRUE(number->IsInUse());
+        ASSERT_GT(StepUntil([&] { return !number->IsInUse(); }), 0);
+        EXPECT_EQ(number->GetState(), CWidget::STATE_HIDDEN);
+        EXPECT_EQ(Text(number), "0");
+        EXPECT_EQ(Locks(own), 1);
+        own->Unlock();
+        column->GetRootNode()->removeFromParentAndCleanup(true);
+        _bound.clear();
+    }
+}
+
+TEST_F(StatsChangeWidgetTest, AFourthNumberIsRefusedWhileThreeAreInUse)
+{
+    auto column = MakeColumn(WIDGET_ORIENTATION_RIGHT);
+    for (int i = 0; i < CStatsChangeWidget::NUMBER_COUNT; ++i)
+    {
+        EXPECT_EQ(column->GetFreeWidget(), column->GetNumber(i));
+        EXPECT_TRUE(column->PushStat(i + 1, "Fortitude"));
+    }
+    EXPECT_EQ(column->GetFreeWidget(), nullptr);
+    EXPECT_FALSE(column->PushStat(9, "Fortitude"));
+    EXPECT_EQ(Locks(RightNumberQueue()), 3);
+    EXPECT_EQ(Text(column->GetNumber(2)), "+3");
+
+    // Each number gives its own hold back; all end free.
+    ASSERT_GT(StepUntil([&] { return column->GetFreeWidget() == column->GetNumber(0); }), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 0);
+    EXPECT_TRUE(column->PushStat(9, "Fortitude"));
+    EXPECT_EQ(Text(column->GetNumber(0)), "+9");
+}
+
+// Two numbers of one side one after the other: the second waits in the queue until the first
+// nears its end, then goes to the next number while the first is still finishing.
+TEST_F(StatsChangeWidgetTest, NumbersOfOneSideFollowEachOther)
+{
+    auto column = MakeColumn(WIDGET_ORIENTATION_LEFT);
+    CEventSystemBase* queue = LeftNumberQueue();
+    for (int value : {-3, 4})
+    {
+        auto* event = new PushLeftNumberEvent();
+        event->Value = value;
+        event->Stat = "Fortitude";
+        queue->Enqueue(event);
+    }
+
+    Dispatch(queue, *column);
+    EXPECT_EQ(Text(column->GetNumber(0)), "-3");
+    EXPECT_EQ(queue->GetEventCount(), 1);
+
+    int firstFrameAtSecond = -1;
+    const int frames = StepUntil([&] {
+        Dispatch(queue, *column);
+        if (column->GetNumber(1)->IsInUse())
+            firstFrameAtSecond = column->GetNumber(0)->GetTimeline()->getCurrentFrame();
+        return column->GetNumber(1)->IsInUse();
+    });
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(firstFrameAtSecond, CStatNumberWidget::NEARING_END_FRAME);
+    EXPECT_TRUE(column->GetNumber(0)->IsInUse());
+    EXPECT_EQ(Text(column->GetNumber(1)), "+4");
+    EXPECT_EQ(queue->GetEventCount(), 0);
+    EXPECT_EQ(Locks(queue), 1);
+
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(1)->IsInUse(); }), 0);
+    EXPECT_EQ(Locks(queue), 0);
+}
+
+TEST_F(StatsChangeWidgetTest, AnUnknownSideHasNoLayoutAndNoQueue)
+{
+    testing::internal::CaptureStdout();
+    CStatsChangeWidget column(WIDGET_ORIENTATION_NONE);
+    CStatNumberWidget number(static_cast<EWidgetOrientation>(3));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "ERROR: Invalid Stats Change Widget Orientation"
+                       "ERROR: Invalid Stat Number Widget Orientation");
+    EXPECT_EQ(column.GetFileName(), "");
+    EXPECT_EQ(number.GetFileName(), "");
+    column.LockQueue();
+    EXPECT_EQ(Locks(LeftNumberQueue()) + Locks(RightNumberQueue()), 0);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include <string>
+#include <vector>
+
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/ExplorationWidgetSingle.h"
+#include "GameFlow/FlowGame.h"
+#include "SaveData/SaveDataManager.h"
+
+// Travel, the outcome of a visit, the counts of explored and failed visits, the save on moving
+// on and the return to exploration.
+
+namespace {
+
+
+CTravelToSlotEvent* TravelToSlot(int slot, bool enter)
+{
+    auto* event = new CTravelToSlotEvent();
+    event->Slot = slot;
+    event->Enter = enter;
+    return event;
+}
+
+} // namespace
+
+using ExplorationFlowTest = GameFlowTest;
+
+TEST_F(ExplorationFlowTest, TravelToAPlaceRunsTheNextLocationStepBeforeTheBarrier)
+{
+    PlaceAt("StoneRing");
+    Player().SetNextLocation(_manager.GetPlacesManager()->Get("Inn"), 0);
+    Handle(TravelToSlot(0, false));
+
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("Inn"));
+    const std::vector<SQueued> queued = Queued();
+    ASSERT_GE(queued.size(), 2u);
+    // Both follow-ups are deferred; the later one lands in front of the earlier barrier.
+    EXPECT_EQ(queued[queued.size() - 2].type, EEvent::CNextLocationEvent);
+    EXPECT_TRUE(queued[queued.size() - 2].deferred);
+    EXPECT_EQ(queued.back().type, EEvent::CEmptyEvent);
+    EXPECT_TRUE(queued.back().deferred);
+}
+
+TEST_F(ExplorationFlowTest, TravelToALocationEntersItAndQueuesItsOutcomeInFrontOfTheBarrier)
+{
+    PlaceAt("Inn");
+    Player().SetNextLocation(_manager.GetLocationsManager()->Get("StoneRing"), 1);
+    Handle(TravelToSlot(1, true));
+
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetLocationsManager()->Get("StoneRing"));
+    const std::vector<SQueued> queued = Queued();
+    ASSERT_GE(queued.size(), 3u);
+    EXPECT_EQ(queued.front().type, EEvent::CEnterLocationEvent);
+    EXPECT_FALSE(queued.front().deferred);
+    EXPECT_EQ(queued[1].type, EEvent::CResolveCurrentLocationOutcomeEvent);
+    EXPECT_EQ(queued.back().type, EEvent::CEmptyEvent);
+    EXPECT_TRUE(queued.back().deferred);
+}
+
+TEST_F(ExplorationFlowTest, TravelToANameMovesOnlyToALocation)
+{
+    PlaceAt("Inn");
+    auto* nowhere = new CTravelToEvent();
+    nowhere->LocationName = "NoSuchLocation";
+    Handle(nowhere);
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("Inn"));
+    EXPECT_EQ(QueuedTypes(), std::vector<EEvent>{EEvent::CEmptyEvent});
+    ClearQueues();
+
+    auto* travel = new CTravelToEvent();
+    travel->LocationName = "StoneRing";
+    Handle(travel);
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetLocationsManager()->Get("StoneRing"));
+    const std::vector<SQueued> queued = Queued();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back().type, EEvent::CEmptyEvent);
+    EXPECT_TRUE(queued.back().deferred);
+}
+
+TEST_F(ExplorationFlowTest, ALastOutcomeCountsTheLocationExploredUnlessDefeatedOrForced)
+{
+    struct SCase
+    {
+        bool defeated;
+        bool forced;
+        bool explored;
+    };
+    for (const SCase& c : {SCase{false, false, true}, SCase{true, false, false}, SCase{false, true, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "defeated " << c.defeated << " forced " << c.forced);
+        ClearQueues();
+        PlaceAt("StoneRing");
+        Player().SetCurrentRing(1);
+        Player().SetDefeated(c.defeated);
+        Player().SetTravelForced(c.forced);
+        const int explored = Player().GetRing1LocationsExplored();
+
+        ::testing::internal::CaptureStdout();
+        Handle(new CResolveCurrentLocationOutcomeEvent());
+        EXPECT_NE(::testing::internal::GetCapturedStdout().find("Resolving outcome: EN_Skeleton...\n"),
+                  std::string::npos);
+
+        std::vector<EEvent> expected{EEvent::CShowTextBubbleEvent, EEvent::CStartEncounterEvent};
+        if (!c.explored)
+            expected.push_back(EEvent::CFailLocationEvent);
+        expected.push_back(EEvent::CNextLocationEvent);
+        EXPECT_EQ(QueuedTypes(), expected);
+        // The ring's count follows every finished visit; the statistics only explored ones.
+        EXPECT_EQ(Player().GetRing1LocationsExplored(), explored + 1);
+        EXPECT_EQ(Player().GetLastOutcome(), "EN_Skeleton");
+    }
+    Player().SetDefeated(false);
+    Player().SetTravelForced(false);
+}
+
+TEST_F(ExplorationFlowTest, AResolveWithoutACurrentLocationDoesNothing)
+{
+    PlaceAt("Inn");
+    Handle(new CResolveCurrentLocationOutcomeEvent());
+    EXPECT_TRUE(QueuedTypes().empty());
+}
+
+TEST_F(ExplorationFlowTest, TheLocationCounterRisesOnEnteringAndNeverFallsBelowZero)
+{
+    CPlot* plot = _manager.GetPlot();
+    plot->ResetLocationCounter();
+    Player().SetCanRollLocations(true);
+    Player().SetDefeated(true);
+    Handle(new CEnterLocationEvent());
+    EXPECT_EQ(plot->GetLocationCounter(), 1);
+    EXPECT_FALSE(Player().Defeated());
+
+    Player().SetCanRollLocations(false);
+    Handle(new CEnterLocationEvent());
+    EXPECT_EQ(plot->GetLocationCounter(), 1);
+    Player().SetCanRollLocations(true);
+
+    Handle(new CFailLocationEvent());
+    Handle(new CFailLocationEvent());
+    EXPECT_EQ(plot->GetLocationCounter(), 0);
+}
+
+TEST_F(ExplorationFlowTest, MovingOnSavesProgressClearsTheForcedMarkAndReturnsToExploration)
+{
+    _game.RemoveSave("Progress");
+    PlaceAt("StoneRing");
+    Player().SetTravelForced(true);
+    Handle(new CNextLocationEvent());
+
+    EXPECT_TRUE(_game.SaveExists("Progress"));
+    EXPECT_FALSE(Player().IsTravelForced());
+    const std::vector<SQueued> queued = Queued();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].type, EEvent::CReturnToExplorationEvent);
+    EXPECT_TRUE(queued[0].deferred);
+}
+
+TEST_F(ExplorationFlowTest, TheReturnToExplorationOffersFreshDestinationsUnlessRollingIsBlocked)
+{
+    CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
+    ASSERT_NE(exploration, nullptr);
+    PlaceAt("StoneRing");
+    Player().SetCurrentRing(1);
+    Player().SetNextLocation(nullptr, 0);
+    Player().SetNextLocation(nullptr, 1);
+    Handle(new CUnblockLocationRollEvent());
+    Handle(new CReturnToExplorationEvent());
+    _game.Step(30);
+
+    ASSERT_EQ(Player().GetNextLocations().size(), 2u);
+    EXPECT_NE(Player().GetNextLocations()[0], nullptr);
+    EXPECT_NE(Player().GetNextLocations()[1], nullptr);
+    EXPECT_TRUE(exploration->IsVisible());
+    EXPECT_EQ(exploration->GetLogTextKey(), "EXPLORATION_SUCCESS");
+    EXPECT_EQ(exploration->GetLogTextParameterKey(), "StoneRing");
+
+    const std::vector<CPlace*> offered = Player().GetNextLocations();
+    Handle(new CBlockLocationRollEvent());
+    Handle(new CReturnToExplorationEvent());
+    EXPECT_EQ(Player().GetNextLocations(), offered);
+    Handle(new CUnblockLocationRollEvent());
+}
+
+TEST_F(ExplorationFlowTest, TheExplorationHeaderFollowsThePlace)
+{
+    struct SCase
+    {
+        const char* place;
+        bool defeated;
+        const char* key;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {nullptr, false, "EXPLORATION_START", "<EXPLORATION_START>"},
+        {"Inn", false, "EXPLORATION_INN", "<EXPLORATION_INN>"},
+        {"GreatCatIdol", true, "EXPLORATION_CAT_IDOL", "<EXPLORATION_CAT_IDOL>"},
+        {"WeaponsVendor", false, "EXPLORATION_MERCHANT", "<EXPLORATION_MERCHANT>"},
+        {"StoneRing", true, "EXPLORATION_FAILURE", "<EXPLORATION_FAILURE>"},
+        {"StoneRing", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>"},
+    };
+    CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        Player().SetDefeated(c.defeated);
+        CPlace* place = nullptr;
+        if (c.place)
+        {
+            PlaceAt(c.place);
+            place = Player().GetCurrentLocation();
+            ASSERT_NE(place, nullptr);
+        }
+        EXPECT_EQ(_manager.GetExplorationLogMessage(place), c.text);
+        EXPECT_EQ(exploration->GetLogTextKey(), c.key);
+    }
+    Player().SetDefeated(false);
+}
+
+TEST_F(ExplorationFlowTest, HidingTheExplorationScreenHoldsTheQueueOnlyWhileItIsShown)
+{
+    CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
+    exploration->ForceHide();
+    Handle(new CHideExplorationWidgetEvent());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+
+    exploration->Show();
+    _game.Step(30);
+    ASSERT_TRUE(exploration->IsVisible());
+    Handle(new CHideExplorationWidgetEvent());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 1);
+    _game.Step(60);
+    EXPECT_FALSE(exploration->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+}
+
+TEST_F(ExplorationFlowTest, AFightFromOutsideHidesExplorationAndLocksTheRightPanel)
+{
+    _game.scene->UnlockRightPanel();
+    _manager.GetPlot()->SetRestartOnLoss(false);
+    auto* start = new CStartEncounterEvent();
+    start->EnemyName = "Skeleton";
+    start->RestartOnLoss = true;
+    Handle(start);
+    EXPECT_TRUE(_manager.GetEncounter()->IsActive());
+    EXPECT_TRUE(_manager.GetPlot()->GetRestartOnLoss());
+    EXPECT_TRUE(_game.scene->IsRightPanelLocked());
+    _manager.GetPlot()->SetRestartOnLoss(false);
+}
+
+TEST_F(ExplorationFlowTest, AForcedLocationShowsTheSingleDestination)
+{
+    auto* forced = new CForceLocationEvent();
+    forced->LocationName = "StoneRing";
+    Handle(forced);
+    _game.Step(30);
+    CExplorationWidgetSingle* single = _game.scene->GetExplorationSingleWidget();
+    EXPECT_EQ(single->GetLocation(), _manager.GetLocationsManager()->Get("StoneRing"));
+    EXPECT_TRUE(single->IsVisible());
+    single->ForceHide();
+}
+
+TEST_F(ExplorationFlowTest, TheSpecialViewHoldsTheQueueUntilItsButton)
+{
+    PlaceAt("StoneRing");
+    auto* special = new CShowSpecialExplorationEvent();
+    special->PlaceName = "Inn";
+    Handle(special);
+    EXPECT_EQ(GameQueue()->GetLockCount(), 1);
+    EXPECT_EQ(_game.scene->GetExplorationWidget()->GetSpecialPlace(), _manager.GetPlacesManager()->Get("Inn"));
+}
+
+TEST_F(ExplorationFlowTest, AForcedTravelIsMarked)
+{
+    auto* forced = new CForceTravelEvent();
+    forced->LocationName = "FloweringFen";
+    Handle(forced);
+    EXPECT_TRUE(Player().IsTravelForced());
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetLocationsManager()->Get("FloweringFen"));
+    Player().SetTravelForced(false);
+}

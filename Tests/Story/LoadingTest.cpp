@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Platform/FileUtils.h"
+#include "SaveData/SaveDataFile.h"
+#include "SaveData/SaveDataManager.h"
+#include "StoryWorld.h"
+#include "Utils/Utils.h"
+
+// The lesson and trade flags by their save names without "Taught" or "Traded".
+struct SPlotProbe
+{
+    static bool& Lesson(CPlot& plot, const std::string& name)
+    {
+#define GALDMERE_PROBE_LESSON(Name, Restored) \
+    if (name == #Name)                        \
+        return plot._taught##Name;
+        GALDMERE_PLOT_LESSONS(GALDMERE_PROBE_LESSON)
+#undef GALDMERE_PROBE_LESSON
+        ADD_FAILURE() << "no lesson " << name;
+        static bool none = false;
+        return none;
+    }
+
+    static bool& Trade(CPlot& plot, const std::string& name)
+    {
+#define GALDMERE_PROBE_TRADE(member, Name) \
+    if (name == #Name)                     \
+        return plot._##member##Traded;
+        GALDMERE_PLOT_TRADES(GALDMERE_PROBE_TRADE)
+#undef GALDMERE_PROBE_TRADE
+        ADD_FAILURE() << "no trade " << name;
+        static bool none = false;
+        return none;
+    }
+};
+
+namespace Story
+{
+namespace
+{
+using Events = std::vector<std::string>;
+
+const char* const restoredLessons[] = {"Fizzle", "Furor",        "Achievements", "FreePassive", "Passive",
+                                       "Crucible", "Amalgamation", "EtchedOak",    "Hermitage",   "Smithy",
+                                       "Healer",   "Stupor",       "ArmorRank",    "Formidable"};
+const char* const memoryLessons[] = {"Equipment", "ScreenExit", "Valuables", "Defeat", "SkillPlacement", "Trade"};
+const char* const trades[] = {"Silver", "Mandrake", "Diamond", "Wand", "Diadem", "Dreamcatcher"};
+
+std::string AtCentre(const std::string& key)
+{
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    std::ostringstream text;
+    text << "ShowTextBubble <" << key << "> at " << centre.x << "," << centre.y << " touch 1";
+    return text.str();
+}
+
+class Loading : public ::testing::Test
+{
+protected:
+    // A save of the story at that chapter and step, with every lesson and trade element true.
+    std::unique_ptr<CSaveData> SaveAt(int chapter, int step, int counter)
+    {
+        story.Place(chapter, step, counter);
+        plot.SaveLocationCounter();
+        for (const char* lesson : restoredLessons)
+            story.Chunk()->SetValue(std::string("Taught") + lesson, true);
+        for (const char* lesson : memoryLessons)
+            story.Chunk()->SetValue(std::string("Taught") + lesson, true);
+        for (const char* trade : trades)
+            story.Chunk()->SetValue(std::string(trade) + "Traded", true);
+        return story.Snapshot();
+    }
+
+    // The story as a fresh start of the program leaves it.
+    void Forget()
+    {
+        plot.InitializePlotVariables();
+        story.Place(0, 0, 0);
+        TakeEvents();
+    }
+
+    CStoryWorld story;
+    CPlot& plot = story.plot;
+    CPlayer& player = story.player;
+};
+
+TEST_F(Loading, TheStateComesBackButTheFirstSixLessonsAndTheFightFlagsDoNot)
+{
+    const auto save = SaveAt(3, 7, 5);
+    Forget();
+    plot.SetRestartOnLoss(true);
+    plot.SetSpecialOutcome(true);
+    SPlotProbe::Lesson(plot, "Trade") = true;
+
+    story.Load(*save);
+    EXPECT_EQ(plot.GetChapter(), 3);
+    EXPECT_EQ(plot.GetStep(), 7);
+    EXPECT_EQ(plot.GetLocationCounter(), 5);
+    EXPECT_FALSE(plot.GetRestartOnLoss());
+    EXPECT_FALSE(plot.GetSpecialOutcome());
+    for (const char* lesson : restoredLessons)
+        EXPECT_TRUE(SPlotProbe::Lesson(plot, lesson)) << lesson;
+    for (const char* lesson : memoryLessons)
+        EXPECT_EQ(SPlotProbe::Lesson(plot, lesson), std::string(lesson) == "Trade") << lesson;
+    // Outside chapter 6 the trades keep what memory holds.
+    for (const char* trade : trades)
+        EXPECT_FALSE(SPlotProbe::Trade(plot, trade)) << trade;
+    EXPECT_EQ(TakeEvents(), Events{});
+}
+
+TEST_F(Loading, TheTradesComeBackInChapterSixOnly)
+{
+    const auto save = SaveAt(6, 2, 0);
+    Forget();
+    story.Load(*save);
+    for (const char* trade : trades)
+        EXPECT_TRUE(SPlotProbe::Trade(plot, trade)) << trade;
+    TakeEvents();
+}
+
+TEST_F(Loading, MissingOrMistypedElementsLeaveTheStateAsItIs)
+{
+    std::unique_ptr<CSaveData> save = SaveAt(2, 4, 3);
+    save->Clear();
+    story.Place(4, 9, 2);
+    SPlotProbe::Lesson(plot, "Furor") = true;
+    story.Load(*save);
+    EXPECT_EQ(plot.GetChapter(), 4);
+    EXPECT_EQ(plot.GetStep(), 9);
+    EXPECT_EQ(plot.GetLocationCounter(), 2);
+    EXPECT_TRUE(SPlotProbe::Lesson(plot, "Furor"));
+
+    save = SaveAt(2, 4, 3);
+    CSaveData* chunk = save->GetChunk("Plot");
+    chunk->RemoveValue("Chapter");
+    chunk->SetValue("Chapter", std::string("five"));
+    chunk->RemoveValue("TaughtFuror");
+    chunk->SetValue("TaughtFuror", 1);
+    story.Place(4, 9, 2);
+    story.Load(*save);
+    EXPECT_EQ(plot.GetChapter(), 4);
+    EXPECT_EQ(plot.GetStep(), 4);
+    EXPECT_TRUE(SPlotProbe::Lesson(plot, "Furor"));
+    TakeEvents();
+}
+
+struct SRebuild
+{
+    int chapter;
+    int step;
+    Events events;
+};
+
+TEST_F(Loading, TheInterruptedSceneIsQueuedAgain)
+{
+    const Events ending = {"ShowDialog E08Ending", "HideBlackout", "AdvancePlotChapter", "ResetLocations",
+                           "NextLocation", AtCentre("GAME_FINISHED_MESSAGE"), "UnlockLocationMusic",
+                           "LockLoopingMusic"};
+    auto join = [](Events first, const Events& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const SRebuild rebuilds[] = {
+        {0, 3, {}},
+        {0, 13, {"ShowSpecialExploration InnLocation", "QuestCompleted QuestReachSafety", "ShowDialog P04DrownInMead"}},
+        {1, 5, {}},
+        {3, 10, {"StartMultiEncounter Brigand1Enemy,Brigand2Enemy restart 1"}},
+        {3, 11,
+         {"ShowSpecialExploration BanditStronghold", "ShowDialog C311BanditLookout",
+          "StartEncounter BanditLookoutEnemy keep 0 restart 1"}},
+        {5, 20, {}},
+        {5, 30, {"PlayMusic BattleTheme2.ogg loop 1", "ShowDialog C527Besieged1",
+                 "StartEncounter OtherworldlyMenace keep 0 restart 1"}},
+        {5, 32,
+         {"PlayMusic BattleTheme2.ogg loop 1", "ShowBlackout", "ShowCaption <PLOT_CHAPTER_5_CAPTION_SKIRMISHES>",
+          "HideCaption", "ChangeLocation InnLocation", "HideBlackout", "ShowDialog C529MagicTrick",
+          "StartMultiEncounter UnholyLurker,OtherworldlyMenace restart 1"}},
+        {5, 35, {"ResetLocations", "NextLocation"}},
+        {6, 18,
+         {"ShowDialog C615InTheTent", "QuestCompleted QuestSubject", "ShowSpecialExploration WitchsDen",
+          "ShowDialog C616AssemblingTheDevice", "QuestCompleted QuestMemory", "QuestReceived QuestImmortalWarrior4",
+          "BlockLocation CursedMountainPass", "AdvancePlotStep", "ResetLocations", "NextLocation"}},
+        {6, 22,
+         {"ChangeLocation InnLocation", "ShowDialog C620Reunion", "CrossFadeMusic CasparosTheme.ogg loop 0",
+          "ForceLocation RampartsBattlefield", "ShowDialog C621CasparosFight",
+          "StartEncounter CasparosEnemy keep 0 restart 1"}},
+        {7, 8, {}},
+        {7, 9,
+         join({"ShowDialog E07VrasugaKilled", "ShowBlackout", "ShowCaption <PLOT_CAPTION_TIME_SOME>", "HideCaption",
+               "RemoveExtraLocation EyeOfTheWorld 3", "ChangeLocation CultSanctuary", "AdvancePlotStep",
+               "ChangeRing 2", "HideBlackout"},
+              ending)},
+        {7, 10, join({"ChangeLocation CultSanctuary", "ChangeRing 2"}, ending)},
+        {8, 0,
+         {"ChangeLocation CultSanctuary", "ChangeRing 2", "NextLocation", "AdvancePlotStep", "UnlockLocationMusic"}},
+        {9, 0, {}},
+        {-1, 0, {}},
+    };
+    for (const SRebuild& rebuild : rebuilds)
+    {
+        const auto save = SaveAt(rebuild.chapter, rebuild.step, 2);
+        TakeEvents();
+        story.Load(*save);
+        EXPECT_EQ(TakeEvents(), rebuild.events) << rebuild.chapter << "/" << rebuild.step;
+        // Every change of the rebuild is queued: the state is the saved one, and the chunk as read.
+        EXPECT_EQ(plot.GetStep(), rebuild.step);
+        EXPECT_EQ(ElementNames(story.Chunk()), ElementNames(save->GetChunk("Plot")));
+    }
+}
+
+TEST_F(Loading, ATutorialSaveAtTheDefeatStepTeachesDefeatAndPlacementAgain)
+{
+    const auto save = SaveAt(0, 7, 0);
+    SPlotProbe::Lesson(plot, "Defeat") = true;
+    SPlotProbe::Lesson(plot, "SkillPlacement") = true;
+    player.SetCanRollLocations(true);
+    story.Load(*save);
+    EXPECT_FALSE(SPlotProbe::Lesson(plot, "Defeat"));
+    EXPECT_FALSE(SPlotProbe::Lesson(plot, "SkillPlacement"));
+    EXPECT_FALSE(player.GetCanRollLocations());
+    const std::vector<CPlace*>& next = player.GetNextLocations();
+    ASSERT_GE(next.size(), 2u);
+    ASSERT_NE(next[0], nullptr);
+    ASSERT_NE(next[1], nullptr);
+    EXPECT_EQ(next[0]->GetName(), "TutorialPetrifiedWoods");
+    EXPECT_EQ(next[1]->GetName(), "TutorialHauntedMine");
+    EXPECT_EQ(TakeEvents(), Events{"NextLocation"});
+}
+
+// The chapter restart reloads the save manager's tree, so its story is a top-level participant
+// that lives as long as the manager does.
+class Restart : public ::testing::Test
+{
+protected:
+    static CPlot& TopLevelPlot()
+    {
+        static CPlot* plot = []() {
+            CPlot* made = new CPlot();
+            made->RegisterSaveDataInterface();
+            return made;
+        }();
+        return *plot;
+    }
+
+    void SetUp() override { CStoryWorld::Queue()->ClearQueue(); }
+    void TearDown() override { CStoryWorld::Queue()->ClearQueue(); }
+
+    void RestartPointAt(int chapter, int step)
+    {
+        plot.SetChapter(chapter);
+        plot.SetStep(step);
+        CPlot::SaveChapter();
+        // Play went on after the restart point.
+        plot.SetStep(step + 4);
+        plot.IncrementLocationCounter();
+    }
+
+    CPlot& plot = TopLevelPlot();
+};
+
+TEST_F(Restart, TheChapterComesBackFromItsRestartPointAndOpensAgain)
+{
+    RestartPointAt(5, 3);
+    plot.OnRestartChapter();
+    EXPECT_EQ(plot.GetChapter(), 5);
+    EXPECT_EQ(plot.GetStep(), 3);
+    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "StartChapter 5"}));
+
+    // The handler of the chapter start keeps the restored step.
+    plot.StartChapter(5);
+    EXPECT_EQ(plot.GetStep(), 3);
+    EXPECT_EQ(plot.GetLocationCounter(), 0);
+    const Events opening = TakeEvents();
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(opening[2], "ShowChapterScreen <PLOT_CHAPTER_5_TITLE> <PLOT_CHAPTER_5_SUBTITLE>");
+}
+
+TEST_F(Restart, ChaptersWithoutAReopeningOnlyReloadAndFadeTheMusic)
+{
+    for (int chapter : {0, 2, 4, 8})
+    {
+        RestartPointAt(chapter, 1);
+        plot.OnRestartChapter();
+        EXPECT_EQ(plot.GetStep(), 1) << chapter;
+        Events events = TakeEvents();
+        // A tutorial save also rebuilds nothing at step 1, so only the fade remains.
+        EXPECT_EQ(events, Events{"FadeOutMusic"}) << chapter;
+    }
+}
+
+TEST_F(Restart, WithoutARestartPointTheChapterInMemoryStartsAgain)
+{
+    RestartPointAt(6, 2);
+    std::filesystem::remove(cocos2d::FileUtils::getInstance()->getWritablePath() + "LastChapter" +
+                            CSaveDataFile::GetFileExtension());
+    plot.OnRestartChapter();
+    EXPECT_EQ(plot.GetChapter(), 6);
+    EXPECT_EQ(plot.GetStep(), 6);
+    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "StartChapter 6"}));
+}
+} // namespace
+} // namespace Story

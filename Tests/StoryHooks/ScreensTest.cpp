@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "StoryHooks/StoryGame.h"
+
+namespace
+{
+
+using Events = std::vector<std::string>;
+
+class ScreensTest : public StoryHooksTest
+{
+protected:
+    CItem* Item(const char* name) { return _manager.GetItemsManager()->Get(name); }
+    // Into the inventory itself, so that no item hook runs on the way.
+    void Hold(const char* name) { _player.GetInventory()->AddItem(Item(name)); }
+    CBottomPanelWidget* Panel() { return _game.scene->GetBottomPanelWidget(); }
+};
+
+TEST_F(ScreensTest, EquipmentLessonWalksThroughTheInventory)
+{
+    At(0, 5);
+    _plot.OnInventoryOpened();
+    EXPECT_TRUE(Panel()->GetEquipmentButton()->IsDisabled());
+    EXPECT_EQ(DrainGame(), Events{"TutorialInventory"});
+
+    _plot.OnWeaponEquipped("Aeternus");
+    EXPECT_EQ(DrainGame(), Events{}) << "only the sword of the lesson counts";
+
+    _plot.OnWeaponEquipped("EmpyrealSword");
+    EXPECT_FALSE(Panel()->GetEquipmentButton()->IsDisabled());
+    EXPECT_EQ(Saved("TaughtEquipment"), "true");
+    EXPECT_EQ(DrainGame(), Events{"AdvancePlotStep"});
+    EXPECT_EQ(DrainGUI(), (Events{"BlockInterface", "GuiBubble TUTORIAL_EQUIPMENT_5", "UnblockInterface"}));
+
+    _plot.OnWeaponEquipped("EmpyrealSword");
+    EXPECT_EQ(DrainGame(), Events{});
+    EXPECT_EQ(DrainGUI(), Events{});
+}
+
+TEST_F(ScreensTest, LeavingTheInventoryOnceFixesTheNextDestinations)
+{
+    At(0, 6);
+    for (int closed = 0; closed < 2; ++closed)
+        _plot.OnInventoryClosed();
+    EXPECT_EQ(DrainGame(), Events{"NextLocation"});
+    EXPECT_EQ(Saved("TaughtScreenExit"), "true");
+    EXPECT_EQ(_player.GetNextLocations()[0]->GetName(), "TutorialRuinedKeep");
+    EXPECT_EQ(_player.GetNextLocations()[1]->GetName(), "TutorialUndergroundPassage");
+}
+
+TEST_F(ScreensTest, SkillsLessonActsEachTimeAtItsSteps)
+{
+    At(0, 8);
+    for (int opened = 0; opened < 2; ++opened)
+        _plot.OnSkillScreenOpened();
+    EXPECT_EQ(DrainGame(), (Events{"TutorialSkillScreen", "TutorialSkillScreen"}));
+    EXPECT_TRUE(Panel()->GetSkillsButton()->IsDisabled());
+
+    // Fewer than ten filled combat slots do not end the lesson.
+    ASSERT_LT(_player.GetSlottedCombatSkillCount(), CPlayer::CombatSkillSlotCount);
+    _plot.OnSkillSlotted("Slash");
+    EXPECT_EQ(DrainGame(), Events{});
+
+    At(0, 9);
+    _player.SetCanRollLocations(false);
+    _plot.OnSkillScreenClosed();
+    EXPECT_TRUE(_player.GetCanRollLocations());
+    EXPECT_EQ(DrainGame(), (Events{"Bubble TUTORIAL_SKILLS_7", "Bubble TUTORIAL_SKILLS_8", "Bubble TUTORIAL_SKILLS_9",
+                                   "AdvancePlotStep", "ResetLocations", "NextLocation"}));
+}
+
+TEST_F(ScreensTest, OncePerGameLessonsQueueTheirBubblesOnce)
+{
+    At(3, 2);
+    for (int time = 0; time < 2; ++time)
+    {
+        _plot.OnAchievementUnlocked();
+        _plot.OnArmorEquipFailed();
+        _plot.OnPassiveSkillLearned("Ambidexterity");
+    }
+    const Events events = DrainGame();
+    EXPECT_EQ(events, (Events{"Bubble TUTORIAL_ACHIEVEMENTS_4", "Bubble TUTORIAL_ACHIEVEMENTS_5",
+                              "Bubble TUTORIAL_ARMOR_RANK", "OpenSkillScreen", "ArrowBubble TUTORIAL_PASSIVE_1"}));
+    for (const char* lesson : {"TaughtAchievements", "TaughtArmorRank", "TaughtPassive"})
+        EXPECT_EQ(Saved(lesson), "true") << lesson;
+}
+
+TEST_F(ScreensTest, PassiveSkillBubbleHangsBelowThePassiveSlots)
+{
+    At(3, 2);
+    _plot.OnPassiveSkillLearned("Ambidexterity");
+    GameQueue()->Dequeue();
+    const CShowArrowBubbleEvent* bubble = GameHead<CShowArrowBubbleEvent>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->FirstArrow, ARROW_ABOVE);
+    EXPECT_TRUE(bubble->Modal);
+    EXPECT_FLOAT_EQ(bubble->Position.x, bubble->FirstArrowTarget.x);
+    EXPECT_LE(bubble->Position.y, bubble->FirstArrowTarget.y);
+}
+
+TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
+{
+    At(2, 2);
+    _plot.OnCrucibleScreenOpened();
+    EXPECT_TRUE(_game.scene->GetTextBubbleWidget()->IsVisible());
+    EXPECT_EQ(Saved("TaughtCrucible"), "true");
+    EXPECT_EQ(DrainGame(), Events{});
+    _game.scene->GetTextBubbleWidget()->ForceHide();
+
+    _plot.OnCrucibleScreenOpened();
+    EXPECT_FALSE(_game.scene->GetTextBubbleWidget()->IsVisible());
+    _plot.OnAmalgamationScreenOpened();
+    EXPECT_TRUE(_game.scene->GetTextBubbleWidget()->IsVisible());
+    _game.scene->GetTextBubbleWidget()->ForceHide();
+}
+
+TEST_F(ScreensTest, PausedDialogueWaitsForTheSword)
+{
+    At(1, 5);
+    DialogueQueue()->Lock();
+    _plot.OnDialogueClick();
+    EXPECT_EQ(DialogueQueue()->GetLockCount(), 1) << "the hero wields no Aeternus yet";
+
+    Hold("Aeternus");
+    _player.SetWeapon("Aeternus");
+    ASSERT_EQ(_player.GetWeapon(), "Aeternus");
+    _plot.OnDialogueClick();
+    EXPECT_EQ(DialogueQueue()->GetLockCount(), 0);
+    _player.SetWeapon("");
+    _player.RemoveItem(std::string("Aeternus"));
+}
+
+TEST_F(ScreensTest, ExorcismItemsBecomeTheTrinketsOnceAllAreHeld)
+{
+    At(4, 29);
+    for (const char* item : {"FeySpearheads", "SilverChalice", "TabletOfPaganLore"})
+        Hold(item);
+    _plot.OnItemAdded(Item("TabletOfPaganLore"));
+    EXPECT_EQ(DrainGame(), Events{}) << "one is still missing";
+
+    Hold("ConsecratedSpringWater");
+    _plot.OnItemAdded(Item("Garlic"));
+    EXPECT_EQ(DrainGame(), Events{}) << "another item never counts";
+
+    _plot.OnItemAdded(Item("ConsecratedSpringWater"));
+    for (const char* item : {"FeySpearheads", "SilverChalice", "TabletOfPaganLore", "ConsecratedSpringWater"})
+        EXPECT_FALSE(_player.HasItem(item)) << item;
+    EXPECT_EQ(DrainGame(), (Events{"Found RitualTrinkets modal", "Dialog C428ExorcismItems", "AdvancePlotStep",
+                                   "Completed QuestExorcise2", "Received QuestSepulcher",
+                                   "AddExtra BlightedSepulcher 1", "ResetLocations", "NextLocation"}));
+}
+
+} // namespace

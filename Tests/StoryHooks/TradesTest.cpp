@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Base/Director.h"
+#include "Events/GameEvents.h"
+#include "StoryHooks/StoryGame.h"
+
+namespace
+{
+
+using Events = std::vector<std::string>;
+
+class TradesTest : public StoryHooksTest
+{
+protected:
+    CMerchant* Merchant(const char* name) { return _manager.GetMerchantsManager()->Get(name); }
+    CItem* Item(const char* name) { return _manager.GetItemsManager()->Get(name); }
+};
+
+TEST_F(TradesTest, TradeLessonRunsWhileBothScreensHoldTheQueue)
+{
+    At(0, 13);
+    // The dialogue screen and the merchant screen each hold one lock.
+    GameQueue()->Lock();
+    GameQueue()->Lock();
+    _plot.OnMerchantScreenOpened();
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+    const CShowTextBubbleEvent* introduction = GameHead<CShowTextBubbleEvent>();
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_EQ(introduction->Text, "<TUTORIAL_TRADE_2>");
+    EXPECT_FALSE(introduction->Modal) << "the story hides it itself";
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(introduction->Position.x, 0.5f * visible.width);
+    EXPECT_FLOAT_EQ(introduction->Position.y, 0.2f * visible.height);
+    DrainGame();
+
+    _plot.OnMerchantScreenClosed();
+    _plot.OnExitMerchantScreen(Merchant("WeaponsVendor"));
+    EXPECT_EQ(GameQueue()->GetLockCount(), 2) << "the two released locks are taken back";
+    EXPECT_EQ(DrainGame(), Events{"FinishTutorial"});
+}
+
+TEST_F(TradesTest, TradeTablePromptsFollowTheRingAndTheMead)
+{
+    At(0, 13);
+    CItem* ring = Item("RubyRing");
+    CItem* mead = Item("FlagonOfMead");
+
+    _plot.OnAddPlayerItemToTrade(ring, {});
+    EXPECT_EQ(DrainGame(), Events{}) << "nothing new while the innkeeper's side is empty";
+    _plot.OnAddMerchantItemToTrade(mead, {nullptr, ring});
+    EXPECT_EQ(DrainGame(), Events{"ArrowBubble TUTORIAL_TRADE_3"});
+    _plot.OnAddPlayerItemToTrade(ring, {mead, mead});
+    EXPECT_EQ(DrainGame(), (Events{"ArrowBubble TUTORIAL_TRADE_3", "ArrowBubble TUTORIAL_TRADE_3"}));
+    _plot.OnRemoveMerchantItemFromTrade(mead, {ring});
+    EXPECT_EQ(DrainGame(), Events{"Bubble TUTORIAL_TRADE_2"});
+    _plot.OnRemovePlayerItemFromTrade(mead, {mead});
+    EXPECT_EQ(DrainGame(), Events{}) << "the moved item must be the player's ring";
+
+    At(1, 13);
+    _plot.OnAddMerchantItemToTrade(mead, {ring});
+    EXPECT_EQ(DrainGame(), Events{});
+}
+
+TEST_F(TradesTest, InnkeeperTradeTeachesTheTradeWhateverTheItems)
+{
+    At(0, 13);
+    _plot.OnTradeCompleted(Merchant("Innkeeper"), {}, {"Garlic"});
+    EXPECT_EQ(Saved("TaughtTrade"), "true");
+    EXPECT_EQ(DrainGame(), (Events{"LockLocationMusic", "FadeOutMusic"}));
+    EXPECT_EQ(DrainGUI(), (Events{"BlockInterface", "GuiBubble TUTORIAL_TRADE_4", "UnblockInterface"}));
+}
+
+TEST_F(TradesTest, MarbancsGoodsAddUpOverSeveralTrades)
+{
+    At(6, 12);
+    CMerchant* marbanc = Merchant("MerchantMarbanc");
+    _plot.OnTradeCompleted(marbanc, {"SilverRing"}, {});
+    EXPECT_EQ(Saved("SilverTraded"), "true");
+    EXPECT_EQ(DrainGame(), Events{});
+    _plot.OnExitMerchantScreen(marbanc);
+    EXPECT_EQ(DrainGame(), (Events{"Bubble PLOT_CHAPTER_6_COMPONENTS_4", "NextLocation"}));
+
+    _plot.OnTradeCompleted(marbanc, {"Garlic", "MandrakeRoot"}, {});
+    EXPECT_EQ(Saved("MandrakeTraded"), "true");
+    EXPECT_EQ(DrainGame(), (Events{"FadeOutMusic", "LockLocationMusic"}));
+    _plot.OnExitMerchantScreen(marbanc);
+    EXPECT_EQ(DrainGame(), (Events{"Completed QuestMandrake", "Dialog C609Conjuration", "Received QuestMemory",
+                                   "Received QuestSubject", "RemoveExtra WitchsDen 2", "AddExtra HallOfVows 2",
+                                   "AdvancePlotStep", "NextLocation"}));
+}
+
+TEST_F(TradesTest, SecondSorcererNeedsAllFourGoods)
+{
+    At(6, 16);
+    CMerchant* marbanc = Merchant("MerchantMarbanc2");
+    _plot.OnTradeCompleted(marbanc, {"BlackDiamond", "LightningWand", "ManaDiadem"}, {});
+    _plot.OnExitMerchantScreen(marbanc);
+    EXPECT_EQ(DrainGame(), (Events{"Bubble PLOT_CHAPTER_6_COMPONENTS_5", "NextLocation"}));
+    _plot.OnTradeCompleted(marbanc, {"AboriginalDreamcatcher"}, {});
+    EXPECT_EQ(Saved("DreamcatcherTraded"), "true");
+    _plot.OnExitMerchantScreen(marbanc);
+    EXPECT_EQ(DrainGame(), (Events{"AdvancePlotStep", "Bubble PLOT_CHAPTER_6_COMPONENTS_3", "RemoveExtra WitchsDen 2",
+                                   "AddExtra CabalHideaway 2", "NextLocation"}));
+}
+
+TEST_F(TradesTest, PirateJournalAdvancesTheStepAtOnce)
+{
+    At(4, 8);
+    _plot.OnTradeCompleted(Merchant("YoungPirate"), {}, {"PilferedJournal"});
+    EXPECT_EQ(_plot.GetStep(), 9);
+    EXPECT_EQ(DrainGame(), Events{});
+    _plot.OnExitMerchantScreen(Merchant("YoungPirate"));
+    EXPECT_EQ(DrainGame(), (Events{"Completed QuestJournal", "Dialog C407PilferedJournal",
+                                   "AddExtra RiverPirateHideout 2", "NextLocation"}));
+
+    At(4, 7);
+    _plot.OnTradeCompleted(Merchant("YoungPirate"), {}, {"PilferedJournal"});
+    EXPECT_EQ(_plot.GetStep(), 7);
+}
+
+TEST_F(TradesTest, PigeonFliesOffAtOnce)
+{
+    At(4, 12);
+    _player.AddItem(std::string("MessengerPigeon"));
+    ClearQueues();
+    _plot.OnTradeCompleted(Merchant("MerchantStableBoy"), {"Garlic"}, {"MessengerPigeon"});
+    EXPECT_FALSE(_player.HasItem("MessengerPigeon"));
+    const Events events = DrainGame();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "FadeOutMusic");
+    EXPECT_EQ(events.back(), "NextLocation");
+}
+
+TEST_F(TradesTest, ScrollSaleCompletesItsQuestAtEveryTrade)
+{
+    At(3, 3);
+    for (int trade = 0; trade < 2; ++trade)
+    {
+        _plot.OnTradeCompleted(Merchant("MerchantOlum"), {"Garlic"}, {});
+        EXPECT_EQ(DrainGame(), Events{"Completed QuestScrollSell"});
+    }
+}
+
+} // namespace

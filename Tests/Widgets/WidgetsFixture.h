@@ -1,0 +1,199 @@
+#pragma once
+
+#include "Audio/AudioBackend.h"
+#include "Audio/AudioEngine.h"
+#include "Audio/AudioSystem.h"
+#include "GUI/Widgets/Widget.h"
+#include "Support/InterfaceFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Remembers the file of every sound asked for, in order.
+class CSoundLog : public cocos2d::experimental::AudioBackend
+{
+public:
+    bool play(int, const std::string& fullPath, bool, float) override
+    {
+        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
+        return true;
+    }
+    void setVolume(int, float) override {}
+    void pause(int) override {}
+    void resume(int) override {}
+    void stop(int) override {}
+
+    std::vector<std::string> _played;
+};
+
+// Counts the firings of a widget event and remembers the last widget.
+struct SHits
+{
+    void Hit(CWidget* widget)
+    {
+        ++count;
+        last = widget;
+    }
+    IWidgetCallback* Callback() { return new CWidgetCallback<SHits, &SHits::Hit>(this); }
+
+    int count = 0;
+    CWidget* last = nullptr;
+};
+
+// A child layout to bind: node name, layout file and the children it registers in turn.
+struct SProbeChild
+{
+    std::string name;
+    std::string file;
+    std::vector<SProbeChild> children;
+};
+
+// A widget that registers the children it is given.
+class CProbeWidget : public CWidget
+{
+public:
+    CProbeWidget(const std::string& file, std::vector<SProbeChild> children = {}, bool modal = false)
+        : CWidget(file, modal)
+        , _childList(std::move(children))
+    {
+    }
+
+    void RegisterChildren() override
+    {
+        for (const SProbeChild& child : _childList)
+            RegisterChild<CProbeWidget>(child.name, child.file, child.children);
+    }
+    void OnShow() override
+    {
+        ++_onShow;
+        CWidget::OnShow();
+    }
+    void OnHide() override
+    {
+        ++_onHide;
+        CWidget::OnHide();
+    }
+
+    void OnShowAnimEnd() override
+    {
+        ++_showEnds;
+        CWidget::OnShowAnimEnd();
+    }
+    void OnHideAnimEnd() override
+    {
+        ++_hideEnds;
+        CWidget::OnHideAnimEnd();
+    }
+
+    CProbeWidget* Child(size_t index) { return static_cast<CProbeWidget*>(_children.at(index)); }
+    int PendingChildAnims() const { return _childAnimCount; }
+    cocos2d::Node* SearchRoot() const { return _searchRoot; }
+
+    std::vector<SProbeChild> _childList;
+    int _onShow = 0;
+    int _onHide = 0;
+    int _showEnds = 0;
+    int _hideEnds = 0;
+};
+
+// The interface fixture with this folder's small layouts on the search path, empty sound files
+// for the clicks, and a sound log in place of the audio output.
+class WidgetsFixture : public InterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        InterfaceFixture::SetUp();
+        auto* files = cocos2d::FileUtils::getInstance();
+        files->addSearchPath(DataFolder());
+        files->addSearchPath(SoundFolder());
+        _sounds = new CSoundLog();
+        cocos2d::experimental::AudioEngine::setBackend(_sounds);
+        CAudioSystem::GetInstance(false);
+    }
+
+    void TearDown() override
+    {
+        cocos2d::experimental::AudioEngine::setBackend(nullptr);
+        _sounds = nullptr;
+        InterfaceFixture::TearDown();
+    }
+
+    // Tests/Widgets/Data of the source tree, found from the game's layouts folder (an absolute path).
+    static std::string DataFolder()
+    {
+        std::string layouts = GALDMERE_LAYOUTS_DIR;
+        return layouts.substr(0, layouts.rfind("Content/Layouts")) + "Tests/Widgets/Data/";
+    }
+
+    // A folder holding the empty sound files the widgets play.
+    static const std::string& SoundFolder()
+    {
+        static const std::string folder = [] {
+            char pattern[] = "/tmp/galdmere-widget-sounds-XXXXXX";
+            std::string made = mkdtemp(pattern);
+            for (const char* name : {"Click1.ogg", "door3.ogg"})
+                std::ofstream(made + "/" + name).put('\0');
+            return made + "/";
+        }();
+        return folder;
+    }
+
+    // A layout built and put on the running scene, so that its timelines and touches run.
+    cocos2d::Node* Load(const std::string& file)
+    {
+        cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
+        if (node != nullptr)
+            _scene->addChild(node);
+        return node;
+    }
+
+    // The named node below the layout's "Root".
+    static cocos2d::Node* Below(cocos2d::Node* layout, const std::string& name)
+    {
+        return layout->getChildByName("Root")->getChildByName(name);
+    }
+
+    // The timeline is playing exactly that animation.
+    static bool Playing(CWidget* widget, const std::string& animation)
+    {
+        auto* timeline = widget->GetTimeline();
+        if (timeline == nullptr || !timeline->isPlaying() || !timeline->IsAnimationInfoExists(animation))
+            return false;
+        auto info = timeline->getAnimationInfo(animation);
+        return timeline->getStartFrame() == info.startIndex && timeline->getEndFrame() == info.endIndex;
+    }
+
+    void TouchBegin(const cocos2d::Vec2& point)
+    {
+        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
+        _view->handleTouchBegin(0, frame.x, frame.y);
+    }
+    void TouchEnd(const cocos2d::Vec2& point)
+    {
+        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
+        _view->handleTouchEnd(0, frame.x, frame.y);
+    }
+    void TouchMove(const cocos2d::Vec2& point)
+    {
+        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
+        _view->handleTouchMove(0, frame.x, frame.y);
+    }
+    void Click(const cocos2d::Vec2& point)
+    {
+        TouchBegin(point);
+        TouchEnd(point);
+    }
+
+    const std::vector<std::string>& Played() const { return _sounds->_played; }
+
+    // More than any test animation's frames.
+    static constexpr int kAnimFrames = 15;
+
+    CSoundLog* _sounds = nullptr;
+};
