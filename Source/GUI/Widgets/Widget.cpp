@@ -236,6 +236,11 @@ void CWidget::Show()
     _rootNode->setVisible(true);
     for (size_t i = 0; i < _children.size(); ++i)
         _children[i]->ParentShow();
+    BeginShowTransition();
+}
+
+void CWidget::BeginShowTransition()
+{
     OnShow();
     if (PlayAnim("Show", false) || ChildrenAnim())
         EnterTransition(STATE_SHOWING);
@@ -262,9 +267,14 @@ void CWidget::ParentHide()
         return;
     for (size_t i = 0; i < _children.size(); ++i)
         _children[i]->ParentHide();
+    BeginHideTransition("Hide");
+}
+
+void CWidget::BeginHideTransition(const std::string& animation)
+{
     OnHide();
     StopAnim();
-    if (PlayAnim("Hide", false) || ChildrenAnim())
+    if (PlayAnim(animation, false) || ChildrenAnim())
         EnterTransition(STATE_HIDING);
     else
         SetHidden();

@@ -149,6 +149,11 @@ protected:
     void BindNode(cocos2d::Node* node);
     // Starts a show or hide that ends later: the parent waits for it.
     void EnterTransition(int state);
+    // The common end of a show's start, after the node and the children: OnShow, then "Show"
+    // (or pending children) makes it showing, else it is shown at once; the shown event fires.
+    void BeginShowTransition();
+    // The same for a hide, with the animation that plays it ("Hide", or a widget's own).
+    void BeginHideTransition(const std::string& animation);
 
     CWidget* _parent;
     cocos2d::Node* _rootNode;

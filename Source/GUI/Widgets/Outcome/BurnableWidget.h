@@ -20,13 +20,7 @@ public:
             return;
         for (size_t i = 0; i < this->_children.size(); ++i)
             this->_children[i]->ParentHide();
-        this->OnHide();
-        this->StopAnim();
-        if (this->PlayAnim(_burn ? "Burn" : "Hide", false) || this->ChildrenAnim())
-            this->EnterTransition(TBase::STATE_HIDING);
-        else
-            this->SetHidden();
-        this->_hiddenEvent.Trigger(this);
+        this->BeginHideTransition(_burn ? "Burn" : "Hide");
     }
 
     virtual void OnBurnAnimEnd() { this->OnHideAnimEnd(); }

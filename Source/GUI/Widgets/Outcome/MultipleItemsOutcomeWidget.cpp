@@ -150,12 +150,7 @@ void CMultipleItemsOutcomeWidget::Show()
     // The slots never take part in the popup's own show: they come in one after the other.
     _rootNode->setVisible(true);
     ShowLeft();
-    OnShow();
-    if (PlayAnim("Show", false) || ChildrenAnim())
-        EnterTransition(STATE_SHOWING);
-    else
-        SetVisible();
-    _shownEvent.Trigger(this);
+    BeginShowTransition();
 }
 
 void CMultipleItemsOutcomeWidget::ParentHide()
@@ -163,11 +158,5 @@ void CMultipleItemsOutcomeWidget::ParentHide()
     if (_state != STATE_SHOWN)
         return;
     HideLeft();
-    OnHide();
-    StopAnim();
-    if (PlayAnim("Hide", false) || ChildrenAnim())
-        EnterTransition(STATE_HIDING);
-    else
-        SetHidden();
-    _hiddenEvent.Trigger(this);
+    BeginHideTransition("Hide");
 }
