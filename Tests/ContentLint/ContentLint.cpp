@@ -123,6 +123,16 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
     return skills;
 }
 
+const LuaData::ScriptRegistry& ItemsWithProbe()
+{
+    static const LuaData::ScriptRegistry items = [] {
+        LuaData::ScriptRegistry copy = LuaData::_items;
+        copy["LintCharm"] = "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Willpower = 3 })";
+        return copy;
+    }();
+    return items;
+}
+
 SScriptRegistries LintRegistries()
 {
     static const LuaData::ScriptRegistry empty;
@@ -133,6 +143,7 @@ SScriptRegistries LintRegistries()
         *registry = &empty;
     registries.enemies = &EnemiesWithProbe();
     registries.combatSkills = &SkillsWithProbe();
+    registries.items = &ItemsWithProbe();
     return registries;
 }
 } // namespace ContentLint
@@ -141,12 +152,15 @@ void ContentLintFights::SetUp()
 {
     InterfaceFixture::SetUp();
     world = new CEncounterWorld(ContentLint::LintRegistries());
+    // As the game manager does once the scripts are loaded: worn items change this player's stats.
+    CItem::InitOwner(&world->world->player);
     // Past the story's end: no chapter's rule reacts to these fights.
     world->world->plot.SetChapter(8);
 }
 
 void ContentLintFights::TearDown()
 {
+    CItem::InitOwner(nullptr);
     delete world;
     world = nullptr;
     InterfaceFixture::TearDown();
