@@ -55,6 +55,7 @@ const std::vector<std::string> TutorialTen = {"SteadyBlow", "SteadyBlow", "ManaB
 const SKit Kits[] = {
     {"tutorial", Opening, {"OldBrigandine", "", ""}, 0, 0, 0, 0, 0, {}},
     {"lich", TutorialTen, {"OldBrigandine", "", ""}, 0, 0, 0, 0, 0, {"VavizovuRestorationEffect"}},
+    {"lich alone", TutorialTen, {"OldBrigandine", "", ""}, 0, 0, 0, 0, 0, {}},
     {"chapter 1", TutorialTen, {"OldBrigandine", "BatteredSword", ""}, 0, 0, 0, 0, 0, {}},
     {"Aeternus", TutorialTen, {"OldBrigandine", "Aeternus", ""}, 0, 0, 0, 0, 0, {}},
     {"tier 1", TutorialTen, {"OldBrigandine", "BatteredSword", ""}, 0, 0, 0, 0, 0, {}},
@@ -89,6 +90,7 @@ const SStoryFight StoryFights[] = {
     {"0/2 FeebleWraith", {"FeebleWraith"}, "tutorial", 2},
     {"0/7 SpecterOfTheWastes (must lose)", {"SpecterOfTheWastes"}, "tutorial", 3},
     {"0/10 TutorialLich", {"TutorialLich"}, "lich", 0},
+    {"0/10 TutorialLich without Vavizovu", {"TutorialLich"}, "lich alone", 0},
     {"1/0 BarPatron", {"BarPatron"}, "chapter 1", 0},
     {"1/9 TheLadyOfTheWelkin (rarely won)", {"TheLadyOfTheWelkin"}, "Aeternus", 0},
 };

@@ -1,8 +1,8 @@
 LoadGameObject("Lich")
 
 -- The tutorial's last fight, in the AncientLair: a young lich fought by the hero with ten skills
--- and Vavizovu at their side. Its blasts wear the mind down slowly enough for the deck to win every
--- time; when it falls, its last spell kills Vavizovu.
+-- and Vavizovu at their side. Its blasts take one point of Willpower at a time, so the deck wins every
+-- time, with or without the healer; when it falls, its last spell kills Vavizovu.
 TutorialLich = Lich:New({
 	Tier = 1,
 	Fortitude = 18,
@@ -12,14 +12,14 @@ TutorialLich = Lich:New({
 })
 
 function TutorialLich:Darkblast()
-	self:DealWillpowerRandomDamage(1, 3)
+	self:DealWillpowerDamage(1)
 end
 
 function TutorialLich:DeathRay()
-	self:DealFortitudeRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(3, 6)
 end
 
 function TutorialLich:AidOfShadows()
 	local missing = self:GetBaseFortitude() - self:GetFortitude()
-	self:AddFortitude(math.min(3, missing))
+	self:AddFortitude(math.min(2, missing))
 end
