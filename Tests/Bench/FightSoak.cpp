@@ -14,28 +14,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Bench/BenchStage.h"
 #include "Encounter/EncounterWorld.h"
-#include "cocos2d.h"
 
 namespace
 {
-// The running scene on the windowless view, with the game's layouts, that the fights play on.
-struct SStage
-{
-    SStage()
-    {
-        cocos2d::NullGLView* view = cocos2d::NullGLView::create("Soak", cocos2d::Size(1920.0f, 1080.0f));
-        view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
-        cocos2d::Director::getInstance()->setOpenGLView(view);
-        cocos2d::Director::getInstance()->runWithScene(cocos2d::Scene::create());
-        cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
-    }
-    ~SStage()
-    {
-        cocos2d::Director::getInstance()->end();
-        cocos2d::Director::getInstance()->mainLoop(0.0f);
-    }
-};
 
 // What a player carries into a fight. Stat bonuses stand in for the equipment and free skills of
 // the tier that are not written yet, so the kit reaches the player's numbers of the guide.
@@ -124,7 +107,7 @@ struct SResult
 class CSoak
 {
 public:
-    CSoak() : _world(SScriptRegistries::Compiled())
+    CSoak() : _world(CEncounterWorld::FightRegistries())
     {
         // Past the story's end, so no chapter's rule reacts to these fights.
         _world.world->plot.SetChapter(8);
@@ -305,7 +288,7 @@ private:
         return best < 0 ? _world.ChooseSlot({}) : best;
     }
 
-    SStage _stage;
+    SBenchStage _stage;
     CEncounterWorld _world;
 };
 
