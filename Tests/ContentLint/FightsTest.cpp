@@ -26,7 +26,7 @@ const char* const RecordAttacks =
     "if type(name) == 'string' and name ~= '' then LintAttacks[who][name] = true end "
     "return name, chance end) end end";
 
-// What a fixture-level helper reports for one case; empty when the rule holds.
+// The fight rules one case at a time: each gives its failure lines, none when the rule holds.
 class ContentLintFightRules : public ContentLintFights
 {
 protected:
