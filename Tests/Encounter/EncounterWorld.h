@@ -131,7 +131,11 @@ private:
 class CEncounterWorld
 {
 public:
-    CEncounterWorld()
+    CEncounterWorld() : CEncounterWorld(FixtureRegistries()) {}
+
+    // The same wiring over other scripts, such as the game's own content.
+    explicit CEncounterWorld(const SScriptRegistries& registries)
+        : world(std::make_unique<CScriptWorld>(registries))
     {
         world->Load();
         Run("Calls = { }");
@@ -416,8 +420,31 @@ public:
         return text;
     }
 
+    // The game's scripts of what a fight needs (enemies, skills, items, effects and the base
+    // scripts), with every other registry empty.
+    static SScriptRegistries FightRegistries()
+    {
+        SScriptRegistries registries = SScriptRegistries::Compiled();
+        for (const LuaData::ScriptRegistry** registry :
+             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
+              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
+            *registry = &Empty();
+        return registries;
+    }
+
+    // The fixture scripts above with every other registry empty.
+    static SScriptRegistries FixtureRegistries()
+    {
+        SScriptRegistries registries = FightRegistries();
+        registries.enemies = &EncounterFixtureEnemies();
+        registries.combatSkills = &EncounterFixtureSkills();
+        registries.items = &EncounterFixtureItems();
+        registries.effects = &EncounterFixtureEffects();
+        return registries;
+    }
+
     // Declared first, destroyed last: every script table lives in its state.
-    std::unique_ptr<CScriptWorld> world = MakeWorld();
+    std::unique_ptr<CScriptWorld> world;
     CMainScene& scene = MakeScene();
     CEncounterWidget& widget = ScreenOf(scene);
     // The floating numbers' consumers, fed each frame of a fight as the game manager feeds them.
@@ -457,20 +484,6 @@ private:
 
     std::string _logText;
     std::string _endAnimation;
-
-    static std::unique_ptr<CScriptWorld> MakeWorld()
-    {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
-              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
-        registries.enemies = &EncounterFixtureEnemies();
-        registries.combatSkills = &EncounterFixtureSkills();
-        registries.items = &EncounterFixtureItems();
-        registries.effects = &EncounterFixtureEffects();
-        return std::make_unique<CScriptWorld>(registries);
-    }
 
     static const LuaData::ScriptRegistry& Empty()
     {

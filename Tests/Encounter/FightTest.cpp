@@ -61,12 +61,12 @@ TEST_F(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
 
     // Every closed turn reached the screen's log, the fizzle and the extra turn with their lines.
     EXPECT_EQ(w.GetLogText(), "<Rat> attacks!\n---"
-                                     "<Player> uses <Dud>.\n<Dud> fizzles!\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
-                                     "<Player> uses <Haste>.\nYou gain an extra turn.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
+                                     "The hero uses <Dud>.\n<Dud> fizzles!\n---"
+                                     "<Rat> uses <Bite>.\nThe hero loses 1 Fortitude.\n---"
+                                     "The hero uses <Haste>.\nYou gain an extra turn.\n---"
+                                     "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
+                                     "<Rat> uses <Bite>.\nThe hero loses 1 Fortitude.\n---"
+                                     "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
     const std::vector<std::string>& animations = w.GetPlayedAnimations();
     EXPECT_NE(std::find(animations.begin(), animations.end(), "FizzleAnim"), animations.end());
     EXPECT_NE(std::find(animations.begin(), animations.end(), "ExtraTurnAnim"), animations.end());

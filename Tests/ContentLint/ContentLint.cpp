@@ -1,0 +1,192 @@
+#include "ContentLint/ContentLint.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace ContentLint
+{
+bool IsPlaceholder(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    for (int read = 0; read < 3 && std::getline(lines, line); ++read)
+    {
+        if (line.rfind("-- Placeholder", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> FinishedKeys(const LuaData::ScriptRegistry& registry)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : registry)
+        if (!IsPlaceholder(entry.second))
+            keys.push_back(entry.first);
+    return keys;
+}
+
+const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries()
+{
+    static const std::map<std::string, const LuaData::ScriptRegistry*> registries = {
+        {"Locations", &LuaData::_locations},     {"Places", &LuaData::_places},
+        {"Enemies", &LuaData::_enemies},         {"Items", &LuaData::_items},
+        {"CombatSkills", &LuaData::_combatSkills}, {"Effects", &LuaData::_effects},
+        {"Dialogues", &LuaData::_dialogues},     {"Characters", &LuaData::_characters},
+        {"Achievements", &LuaData::_achievements}, {"Quests", &LuaData::_quests},
+        {"ScriptedEvents", &LuaData::_scriptedEvents}, {"Merchants", &LuaData::_merchants},
+        {"BaseClasses", &LuaData::_baseClasses},
+    };
+    return registries;
+}
+
+namespace
+{
+// One row of the table's CSV: double-quoted cells separated by commas; no cell holds a quote.
+std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    for (char c : row)
+    {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+        {
+            cells.push_back(cell);
+            cell.clear();
+        }
+        else if (c != '\r')
+            cell += c;
+    }
+    cells.push_back(cell);
+    return cells;
+}
+} // namespace
+
+const std::set<std::string>& EnglishKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        const std::string here = __FILE__;
+        std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv");
+        std::string row;
+        while (std::getline(file, row))
+        {
+            const std::vector<std::string> cells = Cells(row);
+            if (cells.size() > 2 && !cells[2].empty())
+                found.insert(cells[0]);
+        }
+        return found;
+    }();
+    return keys;
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+namespace
+{
+// A copy of one of the game's registries with the lint's own scripts added.
+LuaData::ScriptRegistry WithProbes(const LuaData::ScriptRegistry& game, const LuaData::ScriptRegistry& probes)
+{
+    LuaData::ScriptRegistry copy = game;
+    copy.insert(probes.begin(), probes.end());
+    return copy;
+}
+} // namespace
+
+const LuaData::ScriptRegistry& EnemiesWithProbe()
+{
+    static const LuaData::ScriptRegistry enemies = WithProbes(
+        LuaData::_enemies,
+        {{"LintTarget", "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })"},
+         // Strikes from its turn hook, and names an attack it has no function for.
+         {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                         "function LintBoaster:AttackAction() return 'Boast', 0 end "
+                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"}});
+    return enemies;
+}
+
+const LuaData::ScriptRegistry& SkillsWithProbe()
+{
+    static const LuaData::ScriptRegistry skills = WithProbes(
+        LuaData::_combatSkills,
+        {{"LintStrike", "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
+                        "Player:DealWillpowerDamageDirect(1) end "
+                        "function LintStrike:Check() self:Action() end"},
+         // A preview that promises less than the skill deals.
+         {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                      "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
+                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"}});
+    return skills;
+}
+
+const LuaData::ScriptRegistry& ItemsWithProbe()
+{
+    static const LuaData::ScriptRegistry items = WithProbes(
+        LuaData::_items,
+        {{"LintCharm", "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Willpower = 3 })"}});
+    return items;
+}
+
+SScriptRegistries LintRegistries()
+{
+    SScriptRegistries registries = CEncounterWorld::FightRegistries();
+    registries.enemies = &EnemiesWithProbe();
+    registries.combatSkills = &SkillsWithProbe();
+    registries.items = &ItemsWithProbe();
+    return registries;
+}
+} // namespace ContentLint
+
+void ContentLintFights::SetUp()
+{
+    InterfaceFixture::SetUp();
+    world = new CEncounterWorld(ContentLint::LintRegistries());
+    // As the game manager does once the scripts are loaded: worn items change this player's stats.
+    CItem::InitOwner(&world->world->player);
+    // Past the story's end: no chapter's rule reacts to these fights.
+    world->world->plot.SetChapter(8);
+}
+
+void ContentLintFights::TearDown()
+{
+    CItem::InitOwner(nullptr);
+    delete world;
+    world = nullptr;
+    InterfaceFixture::TearDown();
+}
+
+bool ContentLintFights::StartAgainst(const std::string& enemy, const std::string& skill)
+{
+    world->SetDeck(std::vector<std::string>(CPlayer::CombatSkillSlotCount, skill));
+    world->Run("Player:ClearFortitudeModifiers() Player:ClearDefenseModifiers() Player:ClearWillpowerModifiers()");
+    world->StartFight({enemy});
+    return world->encounter.IsActive() && world->Settle() && world->encounter.IsActive();
+}
+
+void ContentLintFights::EndFight()
+{
+    if (world->encounter.IsActive())
+        world->encounter.Stop();
+    world->TakeFoundItems();
+    CEncounterWorld::DropWaitingNumbers();
+    CEncounterWorld::ClearQueues();
+}
+
+std::vector<int> ContentLintFights::Pools(const std::string& fighter)
+{
+    std::vector<int> pools;
+    for (const char* stat : {"Fortitude", "Defense", "Willpower"})
+        pools.push_back(std::atoi(world->Eval(fighter + ":Get" + stat + "()").c_str()));
+    return pools;
+}

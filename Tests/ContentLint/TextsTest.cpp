@@ -1,0 +1,83 @@
+#include <cstdio>
+
+#include "ContentLint/ContentLint.h"
+#include "Support/LuaProbe.h"
+
+// Every text a finished script makes the game show has an English row: a missing row shows the
+// player the bare key.
+namespace
+{
+std::string MissingRows(const std::vector<std::string>& keys)
+{
+    std::string missing;
+    for (const std::string& key : keys)
+        if (ContentLint::EnglishKeys().count(key) == 0)
+            missing += (missing.empty() ? "no English row for " : ", ") + key;
+    return missing;
+}
+
+class ContentLintTexts : public testing::Test
+{
+protected:
+    void SetUp() override { world.Load(); }
+    std::string Field(const std::string& table, const char* field)
+    {
+        return LuaProbe::Eval(world.vm, "tostring(" + table + "." + field + ")");
+    }
+    CScriptWorld world{SScriptRegistries::Compiled()};
+};
+} // namespace
+
+TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
+{
+    std::vector<std::string> failures;
+    auto add = [&failures](const std::string& kind, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            failures.push_back(kind + "/" + line);
+    };
+    add("Items", ContentLint::Collect(LuaData::_items, [&](const std::string& key, const char*) {
+            const std::string description = Field(key, "Description");
+            if (description == "ITEM_DESCRIPTION_STUB")
+                return std::string("still the stub description");
+            return MissingRows({key, description});
+        }));
+    add("CombatSkills", ContentLint::Collect(LuaData::_combatSkills, [&](const std::string& key, const char*) {
+            return MissingRows({key, key + "_DESC"});
+        }));
+    add("Effects", ContentLint::Collect(LuaData::_effects, [&](const std::string& key, const char*) {
+            std::vector<std::string> keys;
+            // The combat log names an effect when it comes and goes; the skills screen names and
+            // describes a learnable one.
+            const bool learnable = Field(key, "Hidden") != "true";
+            if (Field(key, "Silent") != "true" || learnable)
+                keys.push_back(key);
+            if (learnable)
+                keys.push_back(key + "_DESC");
+            return MissingRows(keys);
+        }));
+    add("Enemies", ContentLint::Collect(LuaData::_enemies, [](const std::string& key, const char*) {
+            return MissingRows({key});
+        }));
+    // The combat log names the player in every record of its turns.
+    const std::string player = MissingRows({"Player"});
+    if (!player.empty())
+        failures.push_back("BaseClasses/Player: " + player);
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+// What is left to write, printed for the content writers; placeholders are not a failure.
+TEST(ContentLintReport, PrintsThePlaceholdersLeft)
+{
+    int left = 0;
+    std::string report;
+    for (const auto& named : ContentLint::NamedRegistries())
+    {
+        const size_t finished = ContentLint::FinishedKeys(*named.second).size();
+        const size_t placeholders = named.second->size() - finished;
+        left += static_cast<int>(placeholders);
+        report += " " + named.first + " " + std::to_string(placeholders) + "/" + std::to_string(named.second->size());
+    }
+    std::printf("Content lint: %d placeholder scripts left:%s\n", left, report.c_str());
+    EXPECT_TRUE(ContentLint::IsPlaceholder("LoadGameObject(\"Wraith\")\n\n-- Placeholder: later\nX = Wraith:New({ })"));
+    EXPECT_FALSE(ContentLint::IsPlaceholder("-- A wraith of ring 1.\nX = Wraith:New({\n\tTier = 2,\n})\n-- Placeholder"));
+}
