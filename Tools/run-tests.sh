@@ -34,14 +34,17 @@ windows_stage() {
   local deps
   deps=$(Tools/build-windows-deps.sh --print-prefix)
   libraries_done=$(date +%s)
-  cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps"
+  # A second compile of the whole game: ccache, where it is installed, keeps repeated runs short.
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps" "${launcher[@]}"
   cmake --build --preset windows -j "$jobs"
   program_done=$(date +%s)
   local wine64 cache=${XDG_CACHE_HOME:-$HOME/.cache}/galdmere
   wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
   if [ -x "$wine64" ] && WINEPREFIX=$cache/wine64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
        timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; then
-    cmake -S Tests/Windows -B build-windows-tests -G Ninja \
+    cmake -S Tests/Windows -B build-windows-tests -G Ninja "${launcher[@]}" \
       --toolchain "$PWD/cmake/Toolchain-x86_64-w64-mingw32.cmake"
     cmake --build build-windows-tests -j "$jobs"
     ctest --test-dir build-windows-tests --output-on-failure
