@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Application/AppDelegate.h"
@@ -130,6 +131,21 @@ TEST(StallDetector, StopsAtTheFirstErrorLine)
         EXPECT_TRUE(Contains(result.report, "the last lines printed:")) << c.name;
         EXPECT_LT(result.frames, 10) << c.name;
     }
+}
+
+TEST(StallDetector, ReportsAGameThatCrashedWithItsLastLines)
+{
+    const SBotResult result = CPlayBot::PlayInChild(QuickOptions(), [](CPlayBot& bot) {
+        bot.SetFrameHook([]() {
+            std::printf("about to fall over on purpose\n");
+            std::fflush(stdout);
+            std::abort();
+        });
+    });
+    Show("a crash", result);
+    ASSERT_EQ(result.outcome, SBotResult::CRASHED) << result.Summary();
+    EXPECT_TRUE(Contains(result.cause, "signal")) << result.cause;
+    EXPECT_TRUE(Contains(result.report, "about to fall over on purpose")) << result.report;
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "GUI/MainScene.h"
@@ -237,22 +239,29 @@ SBotResult CPlayBot::PlayInChild(const SBotOptions& options, const std::function
     if (child == 0)
     {
         ::close(channel[0]);
+        auto send = [&channel](const std::string& data) {
+            size_t written = 0;
+            while (written < data.size())
+            {
+                const ssize_t count = ::write(channel[1], data.data() + written, data.size() - written);
+                if (count <= 0)
+                    break;
+                written += static_cast<size_t>(count);
+            }
+        };
         SBotResult played;
         {
             CPlayBot bot(options);
-            if (bot.Boot() && prepare)
+            const bool booted = bot.Boot();
+            // Where the game's output goes, first: should the game crash, that is all there is.
+            std::string first;
+            PutText(first, bot.GetOutputFile());
+            send(first);
+            if (booted && prepare)
                 prepare(bot);
             played = bot.Play();
         }
-        const std::string data = Encode(played);
-        size_t written = 0;
-        while (written < data.size())
-        {
-            const ssize_t count = ::write(channel[1], data.data() + written, data.size() - written);
-            if (count <= 0)
-                break;
-            written += static_cast<size_t>(count);
-        }
+        send(Encode(played));
         ::close(channel[1]);
         std::fflush(nullptr);
         ::_exit(0);
@@ -274,7 +283,9 @@ SBotResult CPlayBot::PlayInChild(const SBotOptions& options, const std::function
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR)
     {
     }
-    if (!Decode(data, result))
+    SReader in{data};
+    const std::string outputFile = in.Text();
+    if (!in.ok || !Decode(data.substr(in.at), result))
     {
         result = SBotResult();
         result.outcome = SBotResult::CRASHED;
@@ -282,6 +293,24 @@ SBotResult CPlayBot::PlayInChild(const SBotOptions& options, const std::function
                                                  strsignal(WTERMSIG(status)) + ")"
                                            : "the game's process ended without a result (exit status " +
                                                  std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        // The game never cleaned up after itself: its last words, then its folder.
+        std::ifstream output(outputFile);
+        std::deque<std::string> last;
+        for (std::string line; std::getline(output, line);)
+        {
+            last.push_back(line);
+            if (last.size() > COutputCapture::RECENT_LINES)
+                last.pop_front();
+        }
+        result.report = "CRASHED: " + result.cause + "\n  the last lines printed:";
+        for (const std::string& line : last)
+            result.report += "\n    " + line;
+        result.report += "\n";
+        if (!outputFile.empty())
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(outputFile).parent_path(), ignored);
+        }
     }
     return result;
 }
@@ -312,7 +341,7 @@ std::string SBotResult::Summary() const
         out << "BOOT FAILED: " << cause << "\n";
         break;
     case CRASHED:
-        out << "CRASHED: " << cause << "\n";
+        out << (report.empty() ? "CRASHED: " + cause + "\n" : report);
         break;
     }
     out << "frames: " << frames << ", wall time: " << seconds << " s";
@@ -356,7 +385,9 @@ bool CPlayBot::Boot()
     if (!_road.Load(_options.roadFile, &_bootError))
         return false;
     _harness = std::make_unique<CGameHarness>();
-    _capture = std::make_unique<COutputCapture>(_harness->GetWritableFolder() + "../Output.txt");
+    // Beside the run's folders, so that it goes with them.
+    _outputFile = std::filesystem::path(_harness->GetWritableFolder() + "../Output.txt").lexically_normal().string();
+    _capture = std::make_unique<COutputCapture>(_outputFile);
     if (!_harness->Launch(_options.seed))
     {
         _bootError = "the start-up reported failure";
@@ -669,6 +700,8 @@ void CPlayBot::Act()
             return;
         }
         _lastAction = _action.what;
+        if (_options.echoGame)
+            Print("  > " + _action.what);
     }
     else if (_action.drag && _actionFrame <= hold)
     {

@@ -37,7 +37,7 @@ struct SBotOptions
     int settleFrames = 6;
     // Print each line of the road as it is reached (the command does; tests keep them).
     bool printRoad = false;
-    // Echo the game's own output as it comes.
+    // Echo the game's own output as it comes, and each of the bot's presses.
     bool echoGame = false;
     std::string roadFile = CBotRoad::DefaultFile();
 };
@@ -114,6 +114,8 @@ public:
     void SetFrameHook(std::function<void()> hook) { _frameHook = std::move(hook); }
 
     CGameHarness& GetHarness() { return *_harness; }
+    // The file that takes the game's output while the bot lives (empty before Boot).
+    const std::string& GetOutputFile() const { return _outputFile; }
     const CBotRoad& GetRoad() const { return _road; }
 
 private:
@@ -170,6 +172,7 @@ private:
     SBotOptions _options;
     std::function<void()> _frameHook;
     std::unique_ptr<COutputCapture> _capture;
+    std::string _outputFile;
     std::unique_ptr<CGameHarness> _harness;
     CBotRoad _road;
     std::string _bootError;
