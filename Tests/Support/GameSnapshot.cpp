@@ -302,12 +302,8 @@ std::string SGameSnapshot::Describe() const
         if (queue.paused)
             out << ", paused";
     }
-    out << "\n  animations playing:";
-    if (animations.empty())
-        out << " none";
-    for (const std::string& animation : animations)
-        out << "\n    " << animation;
     out << "\n";
+    WriteList(out, "animations playing", animations);
     return out.str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ struct SGameSnapshot
     // Lines of text for a report.
     std::string Describe() const;
 };
+
+// A heading and its lines, one to a line and indented under it, or " none" after the heading.
+template <class TLines>
+void WriteList(std::ostream& out, const std::string& heading, const TLines& lines)
+{
+    out << "  " << heading << ":";
+    if (lines.empty())
+        out << " none";
+    for (const std::string& line : lines)
+        out << "\n    " << line;
+    out << "\n";
+}
 
 // The scene's top-level widgets under their node names, in the scene's own order; null entries
 // (screens this build lacks) are left out.

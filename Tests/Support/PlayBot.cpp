@@ -302,10 +302,10 @@ SBotResult CPlayBot::PlayInChild(const SBotOptions& options, const std::function
             if (last.size() > COutputCapture::RECENT_LINES)
                 last.pop_front();
         }
-        result.report = "CRASHED: " + result.cause + "\n  the last lines printed:";
-        for (const std::string& line : last)
-            result.report += "\n    " + line;
-        result.report += "\n";
+        std::ostringstream report;
+        report << "CRASHED: " << result.cause << "\n";
+        WriteList(report, "the last lines printed", last);
+        result.report = report.str();
         if (!outputFile.empty())
         {
             std::error_code ignored;
@@ -671,17 +671,8 @@ std::string CPlayBot::StallReport(const std::string& cause, const SGameSnapshot&
     out << "STALL at chapter " << snapshot.chapter << ", step " << snapshot.step << ": " << cause << "\n";
     out << snapshot.Describe();
     out << "  the bot's last action: " << (_lastAction.empty() ? "none" : _lastAction) << "\n";
-    out << "  what the bot could not press:";
-    if (_refusals.empty())
-        out << " nothing";
-    for (const std::string& refusal : _refusals)
-        out << "\n    " << refusal;
-    out << "\n  the last lines printed:";
-    if (_capture->GetRecentLines().empty())
-        out << " none";
-    for (const std::string& line : _capture->GetRecentLines())
-        out << "\n    " << line;
-    out << "\n";
+    WriteList(out, "what the bot could not press", _refusals);
+    WriteList(out, "the last lines printed", _capture->GetRecentLines());
     return out.str();
 }
 
