@@ -162,6 +162,11 @@ private:
     // The index of the offered name to travel to: the first the road asks for, else a random one.
     int ChooseDestination(const std::vector<std::string>& offered);
 
+    static std::string StepText(int chapter, int step);
+    // Shown: done showing, taking touches. On screen: shown, showing or hiding.
+    static bool IsShown(CWidget* widget);
+    static bool IsOnScreen(CWidget* widget);
+
     SGameSnapshot Snapshot() const;
     // Everything whose change means the game moved on, as one text.
     std::string Fingerprint(const SGameSnapshot& snapshot) const;
