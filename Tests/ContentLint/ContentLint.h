@@ -50,6 +50,8 @@ std::string Join(const std::vector<std::string>& lines);
 // own tests catch.
 const LuaData::ScriptRegistry& EnemiesWithProbe();
 const LuaData::ScriptRegistry& SkillsWithProbe();
+// A charm of Willpower, for the effects that concern item bonuses.
+const LuaData::ScriptRegistry& ItemsWithProbe();
 SScriptRegistries LintRegistries();
 } // namespace ContentLint
 
