@@ -73,3 +73,16 @@ function Location:EnterStoryScene(scenes)
 	end
 	Game:ResolveCurrentLocationOutcome()
 end
+
+-- A gate between two rings: the climb to the upper ring from the lower one, the way down from the
+-- upper one, and the location's own outcome anywhere else.
+function Location:EnterGate(lower, upper)
+	local ring = Player:GetCurrentRing()
+	if ring == lower then
+		Game:AscendToRing(upper)
+	elseif ring == upper then
+		Game:DescendToRing(lower)
+	else
+		Game:ResolveCurrentLocationOutcome()
+	end
+end

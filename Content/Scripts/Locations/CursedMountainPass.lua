@@ -19,12 +19,5 @@ CursedMountainPass = Location:New({
 
 -- The climb: up to the high Wastes from ring 2, back down from ring 3.
 function CursedMountainPass:OnEnter()
-	local ring = Player:GetCurrentRing()
-	if ring == 2 then
-		Game:AscendToRing(3)
-	elseif ring == 3 then
-		Game:DescendToRing(2)
-	else
-		Game:ResolveCurrentLocationOutcome()
-	end
+	self:EnterGate(2, 3)
 end

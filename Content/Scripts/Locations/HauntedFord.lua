@@ -19,12 +19,5 @@ HauntedFord = Location:New({
 
 -- The crossing: up to the river country from ring 1, back down from ring 2.
 function HauntedFord:OnEnter()
-	local ring = Player:GetCurrentRing()
-	if ring == 1 then
-		Game:AscendToRing(2)
-	elseif ring == 2 then
-		Game:DescendToRing(1)
-	else
-		Game:ResolveCurrentLocationOutcome()
-	end
+	self:EnterGate(1, 2)
 end
