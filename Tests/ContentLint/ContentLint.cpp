@@ -101,6 +101,11 @@ const LuaData::ScriptRegistry& EnemiesWithProbe()
         copy["LintBoaster"] = "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
                               "function LintBoaster:AttackAction() return 'Boast', 0 end "
                               "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end";
+        // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
+        // reductions and answers are measured against.
+        copy["LintBrute"] = "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                            "function LintBrute:AttackAction() return 'Bump', 0 end "
+                            "function LintBrute:Bump() self:DealFortitudeDamage(6) end";
         return copy;
     }();
     return enemies;
@@ -118,9 +123,28 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
         copy["LintLiar"] = "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                            "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
                            "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end";
+        // A preview that pays the skill's cost and counts a cast.
+        copy["LintMeddler"] = "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                              "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
+                              "function LintMeddler:Check() Player:SubWillpower(1) Encounter:AddChipShotHit() "
+                              "self:Action() end";
         return copy;
     }();
     return skills;
+}
+
+const LuaData::ScriptRegistry& EffectsWithProbe()
+{
+    static const LuaData::ScriptRegistry effects = [] {
+        LuaData::ScriptRegistry copy = LuaData::_effects;
+        // A hook that answers with a fraction, and one that strikes back even during a preview.
+        copy["LintSloppy"] = "LintSloppy = Effect:New({ Hidden = true }) "
+                             "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
+                             "function LintSloppy:OnTakeWillpowerDamage(damage) "
+                             "self.Owner:DealFortitudeDamageDirect(1) return damage end";
+        return copy;
+    }();
+    return effects;
 }
 
 SScriptRegistries LintRegistries()
@@ -133,6 +157,7 @@ SScriptRegistries LintRegistries()
         *registry = &empty;
     registries.enemies = &EnemiesWithProbe();
     registries.combatSkills = &SkillsWithProbe();
+    registries.effects = &EffectsWithProbe();
     return registries;
 }
 } // namespace ContentLint
@@ -175,4 +200,15 @@ std::vector<int> ContentLintFights::Pools(const std::string& fighter)
     for (const char* stat : {"Fortitude", "Defense", "Willpower"})
         pools.push_back(std::atoi(world->Eval(fighter + ":Get" + stat + "()").c_str()));
     return pools;
+}
+
+std::string ContentLintFights::FightState()
+{
+    return world->Eval("(function() local s = '' for _, who in ipairs({ 'Player', 'CurrentEnemy' }) do "
+                       "local a = _G[who] s = s .. who .. ' ' .. a:GetFortitude() .. '/' .. a:GetDefense() .. '/' .. "
+                       "a:GetWillpower() .. ' ' local names = { } for _, e in pairs(a.Effects or { }) do "
+                       "names[#names + 1] = e.Name .. 'x' .. a:GetEffectStackCount(e.Name) end table.sort(names) "
+                       "s = s .. table.concat(names, ',') .. '; ' end return s .. 'chips ' .. Encounter:GetChipShotHits() .. "
+                       "', spheres ' .. Encounter:GetProtectiveSphereCasts() end)()") +
+           ", queued " + std::to_string(CEncounterWorld::EncounterQueue()->GetEventCount());
 }
