@@ -94,67 +94,56 @@ std::string Join(const std::vector<std::string>& lines)
 
 const LuaData::ScriptRegistry& EnemiesWithProbe()
 {
-    static const LuaData::ScriptRegistry enemies = [] {
-        LuaData::ScriptRegistry copy = LuaData::_enemies;
-        copy["LintTarget"] = "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })";
-        // Strikes from its turn hook, and names an attack it has no function for.
-        copy["LintBoaster"] = "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
-                              "function LintBoaster:AttackAction() return 'Boast', 0 end "
-                              "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end";
-        // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
-        // reductions and answers are measured against.
-        copy["LintBrute"] = "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
-                            "function LintBrute:AttackAction() return 'Bump', 0 end "
-                            "function LintBrute:Bump() self:DealFortitudeDamage(6) end";
-        return copy;
-    }();
+    static const LuaData::ScriptRegistry enemies = CEncounterWorld::WithScripts(
+        LuaData::_enemies,
+        {{"LintTarget", "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })"},
+         // Strikes from its turn hook, and names an attack it has no function for.
+         {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                         "function LintBoaster:AttackAction() return 'Boast', 0 end "
+                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"},
+         // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
+         // reductions and answers are measured against.
+         {"LintBrute", "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                       "function LintBrute:AttackAction() return 'Bump', 0 end "
+                       "function LintBrute:Bump() self:DealFortitudeDamage(6) end"}});
     return enemies;
 }
 
 const LuaData::ScriptRegistry& SkillsWithProbe()
 {
-    static const LuaData::ScriptRegistry skills = [] {
-        LuaData::ScriptRegistry copy = LuaData::_combatSkills;
-        copy["LintStrike"] = "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                             "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
-                             "Player:DealWillpowerDamageDirect(1) end "
-                             "function LintStrike:Check() self:Action() end";
-        // A preview that promises less than the skill deals.
-        copy["LintLiar"] = "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                           "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
-                           "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end";
-        // A preview that pays the skill's cost and counts a cast.
-        copy["LintMeddler"] = "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                              "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
-                              "function LintMeddler:Check() Player:SubWillpower(1) Encounter:AddChipShotHit() "
-                              "self:Action() end";
-        return copy;
-    }();
+    static const LuaData::ScriptRegistry skills = CEncounterWorld::WithScripts(
+        LuaData::_combatSkills,
+        {{"LintStrike", "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
+                        "Player:DealWillpowerDamageDirect(1) end "
+                        "function LintStrike:Check() self:Action() end"},
+         // A preview that promises less than the skill deals.
+         {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                      "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
+                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"},
+         // A preview that pays the skill's cost and counts a cast.
+         {"LintMeddler", "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                         "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
+                         "function LintMeddler:Check() Player:SubWillpower(1) Encounter:AddChipShotHit() "
+                         "self:Action() end"}});
     return skills;
 }
 
 const LuaData::ScriptRegistry& EffectsWithProbe()
 {
-    static const LuaData::ScriptRegistry effects = [] {
-        LuaData::ScriptRegistry copy = LuaData::_effects;
-        // A hook that answers with a fraction, and one that strikes back even during a preview.
-        copy["LintSloppy"] = "LintSloppy = Effect:New({ Hidden = true }) "
-                             "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
-                             "function LintSloppy:OnTakeWillpowerDamage(damage) "
-                             "self.Owner:DealFortitudeDamageDirect(1) return damage end";
-        return copy;
-    }();
+    // A hook that answers with a fraction, and one that strikes back even during a preview.
+    static const LuaData::ScriptRegistry effects = CEncounterWorld::WithScripts(
+        LuaData::_effects,
+        {{"LintSloppy", "LintSloppy = Effect:New({ Hidden = true }) "
+                        "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
+                        "function LintSloppy:OnTakeWillpowerDamage(damage) "
+                        "self.Owner:DealFortitudeDamageDirect(1) return damage end"}});
     return effects;
 }
 
 SScriptRegistries LintRegistries()
 {
-    static const LuaData::ScriptRegistry empty;
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
-          &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-        *registry = &empty;
+    SScriptRegistries registries = CEncounterWorld::FightingRegistries();
     registries.enemies = &EnemiesWithProbe();
     registries.combatSkills = &SkillsWithProbe();
     registries.effects = &EffectsWithProbe();
