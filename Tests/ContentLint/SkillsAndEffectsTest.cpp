@@ -349,15 +349,35 @@ TEST_F(CombatContent, CelerityFromPrimalSpiritEndsWithTheFight)
 TEST_F(CombatContent, CalledShotSteadiesOneSkillAndTheCountersCount)
 {
     ASSERT_TRUE(Begin("LintTarget"));
-    Cast("CalledShot");
+    Cast("CalledShot", false); // it never fizzles
     EXPECT_EQ(world->Eval("tostring(Player:HasEffect('CannotFizzleEffect'))"), "true");
     Cast("UncannyDefense", false);
     EXPECT_EQ(world->Eval("tostring(Player:HasEffect('CannotFizzleEffect'))"), "false");
     EXPECT_EQ(world->Eval("tostring(Player:HasEffect('CalledShotEffect'))"), "false");
+    // Concentration's own steadiness, gained on the called skill, outlasts the aim.
+    Cast("CalledShot", false);
+    Cast("Concentration", false);
+    EXPECT_EQ(world->Eval("tostring(Player:HasEffect('CannotFizzleEffect'))"), "true");
     Cast("ChipShot");
     Cast("ChipShot");
     Cast("ProtectiveSphere");
     EXPECT_EQ(Value("Encounter:GetChipShotHits()"), 2);
     EXPECT_EQ(Value("Encounter:GetProtectiveSphereCasts()"), 1);
     EndFight();
+}
+
+// SecondWind and Hysteria advance only the tier of their achievement chain that is being earned:
+// the first one that is active and not yet unlocked.
+TEST_F(CombatContent, AchievementChainsAdvanceTheirOpenTier)
+{
+    world->Run("LintAdvanced = '' "
+               "local function Tier(name, active, unlocked) _G[name] = { GetActive = function() return active end, "
+               "GetUnlocked = function() return unlocked end, "
+               "AdvanceProgress = function() LintAdvanced = LintAdvanced .. name end } end "
+               "Tier('LintChain1', true, true) Tier('LintChain2', false, false) Tier('LintChain3', true, false) "
+               "Tier('LintChain4', true, false)");
+    world->Run("SecondWind.AdvanceOpenTier('LintChain', 4)");
+    EXPECT_EQ(world->Eval("LintAdvanced"), "LintChain3");
+    world->Run("LintAdvanced = '' SecondWind.AdvanceOpenTier('LintMissing', 3)");
+    EXPECT_EQ(world->Eval("LintAdvanced"), "") << "a chain the game does not hold is passed over";
 }

@@ -14,10 +14,11 @@ function CalledShotEffect:OnTurnStart()
 	self.Armed = true
 end
 
--- The aim serves one skill: after it the steadiness goes, even within an extra turn.
+-- The aim serves one skill: after it the steadiness it gave goes, even within an extra turn; a
+-- steadiness from elsewhere (Concentration) keeps its own stack.
 function CalledShotEffect:OnSkillUsed(skill, fizzled)
 	if self.Armed then
-		self.Owner:RemoveAllEffectStacks("CannotFizzleEffect")
+		self.Owner:RemoveEffect("CannotFizzleEffect")
 		self:SetTurnsLifetime(0)
 	end
 end
