@@ -43,6 +43,19 @@ protected:
     }
 
     int Value(const std::string& expression) { return std::atoi(world->Eval(expression).c_str()); }
+
+    // The Fortitude that `fighter` loses in each of the next `turns` passed turns.
+    std::vector<int> FortitudeLostPerPass(const std::string& fighter, int turns)
+    {
+        std::vector<int> lost;
+        for (int turn = 0; turn < turns; ++turn)
+        {
+            const int before = Value(fighter + ":GetFortitude()");
+            Pass();
+            lost.push_back(before - Value(fighter + ":GetFortitude()"));
+        }
+        return lost;
+    }
 };
 
 struct SRange
@@ -137,15 +150,8 @@ TEST_F(CombatContent, WoundsBleedAtTheFoesTurnsForTheirTurns)
     ASSERT_TRUE(Begin("LintTarget"));
     Cast("Bite");
     const int bitten = Value("CurrentEnemy:GetFortitude()");
-    std::vector<int> lost;
-    for (int turn = 0; turn < 3; ++turn)
-    {
-        const int before = Value("CurrentEnemy:GetFortitude()");
-        Pass();
-        lost.push_back(before - Value("CurrentEnemy:GetFortitude()"));
-    }
     // The first turn's bleeding came before the first pass was measured.
-    EXPECT_EQ(lost, (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(FortitudeLostPerPass("CurrentEnemy", 3), (std::vector<int>{2, 0, 0}));
     EXPECT_EQ(Value("CurrentEnemy:GetFortitude()"), bitten - 2);
     // A fresh bite, then acid on the open wound: two stacks bleed together at the foe's next
     // turn, and the acid eats a point of Defense with them.
@@ -206,19 +212,10 @@ TEST_F(CombatContent, EmbersAndMirrorsAnswerTheStriker)
     ASSERT_TRUE(Begin("LintBrute"));
     world->Run("Player:SetFortitude(100)");
     Cast("Emberguard");
-    std::vector<int> burned;
-    for (int turn = 0; turn < 3; ++turn)
-    {
-        const int before = Value("CurrentEnemy:GetFortitude()");
-        Pass();
-        burned.push_back(before - Value("CurrentEnemy:GetFortitude()"));
-    }
     // The cast's own turn burned once before the first pass.
-    EXPECT_EQ(burned, (std::vector<int>{2, 2, 0}));
+    EXPECT_EQ(FortitudeLostPerPass("CurrentEnemy", 3), (std::vector<int>{2, 2, 0}));
     world->Run("Player:AddEffect('DamageReplicationEffect')");
-    const int before = Value("CurrentEnemy:GetFortitude()");
-    Pass();
-    EXPECT_EQ(before - Value("CurrentEnemy:GetFortitude()"), 2);
+    EXPECT_EQ(FortitudeLostPerPass("CurrentEnemy", 1), (std::vector<int>{2}));
     world->Run("Player:RemoveAllEffectStacks('DamageReplicationEffect')");
     EndFight();
 }
