@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -430,6 +431,21 @@ public:
               &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
             *registry = &Empty();
         return registries;
+    }
+
+    // A copy of a registry with scripts of a test's own added under their keys. A registry holds
+    // its texts by pointer, so the added texts are kept for the whole run, as compiled ones are.
+    static LuaData::ScriptRegistry WithScripts(const LuaData::ScriptRegistry& registry,
+                                               const std::vector<std::pair<std::string, std::string>>& scripts)
+    {
+        static std::deque<std::string> texts;
+        LuaData::ScriptRegistry copy = registry;
+        for (const auto& script : scripts)
+        {
+            texts.push_back(script.second);
+            copy[script.first] = texts.back().c_str();
+        }
+        return copy;
     }
 
     // The fixture scripts above with every other registry empty.

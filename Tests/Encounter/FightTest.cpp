@@ -60,12 +60,14 @@ TEST_F(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
     EXPECT_EQ(w.encounter.GetPlayerSkill(0), "") << "the offered slots are emptied";
 
     // Every closed turn reached the screen's log, the fizzle and the extra turn with their lines.
+    // The fixture's names have no rows, but "Bite" is also the game's combat skill, whose row
+    // the attack shares.
     EXPECT_EQ(w.GetLogText(), "<Rat> attacks!\n---"
                                      "The hero uses <Dud>.\n<Dud> fizzles!\n---"
-                                     "<Rat> uses <Bite>.\nThe hero loses 1 Fortitude.\n---"
+                                     "<Rat> uses Bite.\nThe hero loses 1 Fortitude.\n---"
                                      "The hero uses <Haste>.\nYou gain an extra turn.\n---"
                                      "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
-                                     "<Rat> uses <Bite>.\nThe hero loses 1 Fortitude.\n---"
+                                     "<Rat> uses Bite.\nThe hero loses 1 Fortitude.\n---"
                                      "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
     const std::vector<std::string>& animations = w.GetPlayedAnimations();
     EXPECT_NE(std::find(animations.begin(), animations.end(), "FizzleAnim"), animations.end());
