@@ -58,6 +58,20 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
     add("Enemies", ContentLint::Collect(LuaData::_enemies, [](const std::string& key, const char*) {
             return MissingRows({key});
         }));
+    // A speaker's name shows over every line; without a node the portrait slot stays empty.
+    add("Characters", ContentLint::Collect(LuaData::_characters, [&](const std::string& key, const char*) {
+            const std::string name = Field(key, "CharacterName");
+            if (name.empty() || Field(key, "Node").empty())
+                return std::string("no name key or no portrait node");
+            return MissingRows({name});
+        }));
+    add("Quests", ContentLint::Collect(LuaData::_quests, [&](const std::string& key, const char*) {
+            const std::string title = Field(key, "Title");
+            const std::string description = Field(key, "Description");
+            if (title == "QUEST_TITLE" || description == "QUEST_DESC")
+                return std::string("still the base title or description");
+            return MissingRows({title, description});
+        }));
     // The combat log names the player in every record of its turns.
     const std::string player = MissingRows({"Player"});
     if (!player.empty())
