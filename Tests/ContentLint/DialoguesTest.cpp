@@ -358,6 +358,7 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},
+        {"C616AssemblingTheDevice", {"ShowItem", "MemoryDevice", "#true"}},
         {"C617SphinxOfBitterTruths", {"ShowQuest", "QuestEstie", "#true"}},
         {"C626Asylum", {"ShowQuest", "QuestCohorts", "#true"}},
         {"E05VolsicsMemory4", {"ShowQuest", "QuestImmortalWarrior4", "#true"}},

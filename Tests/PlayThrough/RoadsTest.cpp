@@ -24,10 +24,10 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
-    {"alternate", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
+    {"ordinary", 0, 13,
+     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
+    {"alternate", 0, 13,
+     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)
