@@ -87,13 +87,53 @@ const std::string& TextTable()
     return text;
 }
 
+namespace
+{
+struct SRow
+{
+    std::string note;
+    std::string english;
+};
+
+// The table's rows by key: the note and the English text.
+const std::map<std::string, SRow>& KeyedRows()
+{
+    static const std::map<std::string, SRow> rows = [] {
+        std::map<std::string, SRow> found;
+        for (const std::vector<std::string>& cells : Rows(TextTable()))
+            if (cells.size() > 2)
+                found[cells[0]] = SRow{cells[1], cells[2]};
+        return found;
+    }();
+    return rows;
+}
+} // namespace
+
 const std::set<std::string>& EnglishKeys()
 {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found;
-        for (const std::vector<std::string>& cells : Rows(TextTable()))
-            if (cells.size() > 2 && !cells[2].empty())
-                found.insert(cells[0]);
+        for (const auto& row : KeyedRows())
+            if (!row.second.english.empty())
+                found.insert(row.first);
+        return found;
+    }();
+    return keys;
+}
+
+std::string EnglishText(const std::string& key)
+{
+    const auto row = KeyedRows().find(key);
+    return row == KeyedRows().end() ? std::string() : row->second.english;
+}
+
+const std::set<std::string>& PlaceholderKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const auto& row : KeyedRows())
+            if (row.second.note.find("placeholder") != std::string::npos)
+                found.insert(row.first);
         return found;
     }();
     return keys;

@@ -29,6 +29,10 @@ const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 const std::string& TextTable();
 // The keys of the text table with a non-empty English text.
 const std::set<std::string>& EnglishKeys();
+// The English text of a key, empty when the table has none.
+std::string EnglishText(const std::string& key);
+// The keys whose note still marks their text as a placeholder, to be written with the content.
+const std::set<std::string>& PlaceholderKeys();
 // The keys that stand in more than one row of a text table, in key order, each with its count.
 std::vector<std::string> RepeatedKeys(const std::string& table);
 
