@@ -24,10 +24,10 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
-    {"alternate", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
+    {"ordinary", 0, 13,
+     "the tutorial's trade at the Inn: offering the ruby ring to the Innkeeper changes nothing, so the scene never ends"},
+    {"alternate", 0, 13,
+     "the tutorial's trade at the Inn: offering the ruby ring to the Innkeeper changes nothing, so the scene never ends"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)
