@@ -333,7 +333,8 @@ TEST_F(ContentLintDialogues, EveryFinishedDialogueIsPlayableToItsEnd)
 }
 
 // The story hands some of its work to particular dialogues: a quest it only receives or only
-// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen.
+// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen, the
+// items chapter 3 hands over in scenes, and the location music chapter 2 leaves locked.
 TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 {
     const struct
@@ -347,13 +348,18 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C107Gryphon", {"ShowQuest", "QuestEquip", "#false"}},
         {"C107Gryphon", {"Pause"}},
         {"C111Hazelhedge", {"ShowQuest", "QuestLocals", "#true"}},
+        {"C201MeetTyrfolt", {"UnlockLocationMusic"}},
         {"C214NatureOfInsanity", {"ShowQuest", "QuestCasparos1", "#false"}},
+        {"C216MeetCasparos", {"UnlockLocationMusic"}},
         {"C301Merchant", {"ShowQuest", "QuestValuables", "#true"}},
         {"C304OlumTheStranger", {"ShowQuest", "QuestScroll", "#true"}},
         {"C304OlumTheStranger", {"ShowQuest", "QuestScrollSell", "#false"}},
         {"C304OlumTheStranger", {"ShowMerchant", "MerchantOlum"}},
         {"C305WitchsDen", {"ShowQuest", "QuestTribute", "#true"}},
+        {"C314BascaruTheWhitesmith", {"ShowItem", "GildedWishbone", "#true"}},
         {"C314BascaruTheWhitesmith", {"ShowQuest", "QuestWishbone", "#true"}},
+        {"C318UrtanaKill", {"ShowItem", "BewitchedCrow", "#true"}},
+        {"C318UrtanaKill", {"ShowItem", "EstiesBelongings", "#true"}},
         {"C406YoungPirate", {"ShowMerchant", "YoungPirate"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
