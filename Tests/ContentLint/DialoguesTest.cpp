@@ -333,7 +333,8 @@ TEST_F(ContentLintDialogues, EveryFinishedDialogueIsPlayableToItsEnd)
 }
 
 // The story hands some of its work to particular dialogues: a quest it only receives or only
-// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen.
+// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen, the
+// items chapter 3 hands over in scenes, and the location music chapter 2 leaves locked.
 TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 {
     const struct
@@ -347,13 +348,18 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C107Gryphon", {"ShowQuest", "QuestEquip", "#false"}},
         {"C107Gryphon", {"Pause"}},
         {"C111Hazelhedge", {"ShowQuest", "QuestLocals", "#true"}},
+        {"C201MeetTyrfolt", {"UnlockLocationMusic"}},
         {"C214NatureOfInsanity", {"ShowQuest", "QuestCasparos1", "#false"}},
+        {"C216MeetCasparos", {"UnlockLocationMusic"}},
         {"C301Merchant", {"ShowQuest", "QuestValuables", "#true"}},
         {"C304OlumTheStranger", {"ShowQuest", "QuestScroll", "#true"}},
         {"C304OlumTheStranger", {"ShowQuest", "QuestScrollSell", "#false"}},
         {"C304OlumTheStranger", {"ShowMerchant", "MerchantOlum"}},
         {"C305WitchsDen", {"ShowQuest", "QuestTribute", "#true"}},
+        {"C314BascaruTheWhitesmith", {"ShowItem", "GildedWishbone", "#true"}},
         {"C314BascaruTheWhitesmith", {"ShowQuest", "QuestWishbone", "#true"}},
+        {"C318UrtanaKill", {"ShowItem", "BewitchedCrow", "#true"}},
+        {"C318UrtanaKill", {"ShowItem", "EstiesBelongings", "#true"}},
         {"C406YoungPirate", {"ShowMerchant", "YoungPirate"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
@@ -395,19 +401,23 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 TEST_F(ContentLintDialogues, TheRulesCatchTheirFaults)
 {
     const std::string open = "self:ShowCharacterLeft('PlayerCharacter') self:ShowCharacterRight('Innkeep') ";
+    // Any row still marked as a placeholder serves (the writers replace them one by one); once none
+    // is left, that case has nothing to catch.
+    const std::set<std::string>& placeholders = ContentLint::PlaceholderKeys();
+    const std::string placeholder = placeholders.empty() ? std::string() : *placeholders.begin();
     const std::string line = "self:PushText('Innkeep', 'OneMoreMead') ";
     const struct
     {
         const char* key;
         std::string play;
-        const char* fault;
+        std::string fault;
     } cases[] = {
         {"LintSound", open + line, ""},
         {"LintUnseen", "self:ShowCharacterLeft('PlayerCharacter') " + line, "Innkeep speaks without being on screen"},
         {"LintStranger", open + "self:ShowCharacterRight('Innkeeper') " + line, "unknown character Innkeeper"},
         {"LintKey", open + "self:PushText('Innkeep', 'NoSuchKey') ", "no English row for NoSuchKey"},
-        {"LintPlaceholder", open + line + "self:ShowBubble('PLOT_CHAPTER_2_CHEST') " + line,
-         "placeholder row for PLOT_CHAPTER_2_CHEST"},
+        {"LintPlaceholder", open + line + "self:ShowBubble('" + placeholder + "') " + line,
+         "placeholder row for " + placeholder},
         {"LintItem", open + "self:ShowItem('Aeternuss', true) " + line, "unknown item Aeternuss"},
         {"LintFlag", open + "self:ShowQuest('QuestBrawl', 'true') " + line, "ShowQuest needs true or false, not true"},
         {"LintTrade", open + line + "self:ShowMerchant('Innkeeper') self:PushUnblockingText('Innkeep', 'OneMoreMead') "
@@ -429,10 +439,12 @@ TEST_F(ContentLintDialogues, TheRulesCatchTheirFaults)
     };
     for (const auto& c : cases)
     {
+        if (c.key == std::string("LintPlaceholder") && placeholder.empty())
+            continue;
         LuaProbe::Run(world.vm, std::string(c.key) + " = Dialogue:New({ }) function " + c.key + ":Play() " + c.play +
                                     " end");
         const std::string faults = Faults(c.key, Play(world.vm, c.key));
-        if (std::string(c.fault).empty())
+        if (c.fault.empty())
             EXPECT_EQ(faults, "") << c.key;
         else
             EXPECT_NE(faults.find(c.fault), std::string::npos) << c.key << ": " << faults;
