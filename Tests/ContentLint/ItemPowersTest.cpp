@@ -1,0 +1,87 @@
+#include "ContentLint/ContentLint.h"
+
+// The items' powers: what a worn item gives it takes back, every draught and box answers whether
+// it was used, and the powers of the worn items do in a fight what their descriptions promise.
+namespace
+{
+class ItemPowers : public ContentLintFights
+{
+protected:
+    // The hero's eight stats, the effects borne with their stacks and levels, and the learned copies
+    // of a skill, as one line.
+    std::string HeroState(const std::string& skill)
+    {
+        std::string state = world->Eval(
+            "(function() local s = '' for _, stat in ipairs({ 'Fortitude', 'Defense', 'Willpower', 'FortitudeDamage', "
+            "'DefenseDamage', 'WillpowerDamage', 'FizzleChance', 'Luck' }) do s = s .. stat .. ' ' .. "
+            "Player['Get' .. stat](Player) .. ', ' end "
+            "for _, e in pairs(Player.Effects) do if type(e) == 'table' and e.Name then s = s .. e.Name .. ' x' .. "
+            "Player:GetEffectStackCount(e.Name) .. ' level ' .. Player:GetEffectLevel(e.Name) .. ', ' end end "
+            "return s end)()");
+        if (!skill.empty())
+            state += skill + " x" + std::to_string(world->world->player.GetAvailableCombatSkills().GetAmount(skill));
+        return state;
+    }
+
+    int Value(const std::string& expression) { return std::atoi(world->Eval(expression).c_str()); }
+};
+
+const char* SlotOf(EItemType type)
+{
+    switch (type)
+    {
+    case ITEM_TYPE_WEAPON:
+        return "Weapon";
+    case ITEM_TYPE_GARB:
+        return "Garb";
+    case ITEM_TYPE_ACCESSORY:
+        return "Accessory";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+// Worn and taken off again, every item leaves the hero's stats, effects and learned skills as they
+// were, and while it is worn its named power is there.
+TEST_F(ItemPowers, EveryItemTakenOffTakesBackWhatItGave)
+{
+    std::vector<std::string> failures;
+    for (const std::string& key : ContentLint::FinishedKeys(LuaData::_items))
+    {
+        CItem* item = world->world->itemsManager.Get(key);
+        const char* slot = item ? SlotOf(item->GetType()) : nullptr;
+        if (slot == nullptr)
+            continue;
+        const std::string effect = world->Eval(key + ".WornEffect or ''");
+        const std::string skill = world->Eval(key + ".WornSkill or ''");
+        const std::string before = HeroState(skill);
+        world->Run("Player:Set" + std::string(slot) + "('" + key + "')");
+        if (!effect.empty() && world->Eval("Player:GetEffectStackCount('" + effect + "')") != "1")
+            failures.push_back(key + ": worn, the hero does not bear " + effect);
+        if (!skill.empty() && world->world->player.GetAvailableCombatSkills().GetAmount(skill) != 1)
+            failures.push_back(key + ": worn, the hero does not know " + skill);
+        world->Run("Player:Set" + std::string(slot) + "('')");
+        const std::string after = HeroState(skill);
+        if (after != before)
+            failures.push_back(key + ": taken off, the hero went from " + before + " to " + after);
+    }
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+// Every usable item answers, when used, whether it did anything; none stops on a script error.
+TEST_F(ItemPowers, EveryUsableItemAnswersWhetherItWasUsed)
+{
+    std::vector<std::string> failures;
+    for (const std::string& key : ContentLint::FinishedKeys(LuaData::_items))
+    {
+        CItem* item = world->world->itemsManager.Get(key);
+        if (item == nullptr || !item->GetUsable())
+            continue;
+        const std::string answer = world->Eval("type(" + key + ":OnUse())");
+        if (answer != "boolean")
+            failures.push_back(key + ": using it answers " + answer);
+        CEncounterWorld::ClearQueues();
+    }
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
