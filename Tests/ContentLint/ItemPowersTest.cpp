@@ -85,3 +85,74 @@ TEST_F(ItemPowers, EveryUsableItemAnswersWhetherItWasUsed)
     }
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
+
+// In a fight with the filler deck against a foe that never strikes: the Shank's first blow opens
+// one wound a fight and no more, and the springs of Aurica and the Font refill Willpower at the
+// wearer's turn start, never past full.
+TEST_F(ItemPowers, WornPowersWorkInTheFight)
+{
+    auto pass = [this](const std::string& skill) {
+        world->Run("Encounter:DisplaceSkillWith(0, '" + skill + "') Player:AddEffect('CannotFizzleEffect')");
+        ASSERT_TRUE(world->Settle());
+        world->Use(0);
+        ASSERT_TRUE(world->Settle());
+    };
+
+    world->Run("Player:SetWeapon('Shank')");
+    for (int fight = 0; fight < 2; ++fight)
+    {
+        ASSERT_TRUE(StartAgainst("LintTarget", "UncannyDefense"));
+        pass("UncannyDefense");
+        EXPECT_EQ(Value("CurrentEnemy:GetEffectStackCount('Bleeding')"), 0) << "no blow, no wound";
+        pass("SteadyBlow");
+        EXPECT_EQ(Value("CurrentEnemy:GetEffectStackCount('Bleeding')"), 1) << "fight " << fight;
+        pass("SteadyBlow");
+        EXPECT_LE(Value("CurrentEnemy:GetEffectStackCount('Bleeding')"), 1) << "one wound a fight";
+        EndFight();
+    }
+    world->Run("Player:SetWeapon('')");
+
+    const struct
+    {
+        const char* item;
+        int spring;
+    } springs[] = {{"Aurica", 1}, {"FontOfTheDepths", 2}};
+    for (const auto& row : springs)
+    {
+        world->Run(std::string("Player:SetAccessory('") + row.item + "')");
+        ASSERT_TRUE(StartAgainst("LintTarget", "UncannyDefense"));
+        const int full = Value("Player:GetBaseWillpower()");
+        world->Run("Player:SetWillpower(" + std::to_string(full - 3) + ")");
+        pass("UncannyDefense");
+        EXPECT_EQ(Value("Player:GetWillpower()"), full - 3 + row.spring) << row.item;
+        pass("UncannyDefense");
+        pass("UncannyDefense");
+        EXPECT_EQ(Value("Player:GetWillpower()"), full) << row.item << " never past full";
+        EndFight();
+        world->Run("Player:SetAccessory('')");
+    }
+}
+
+// Every golden potion drunk gives its own three Luck; the stacks fade one explored location apart,
+// and a lucky bean's luck lasts three locations.
+TEST_F(ItemPowers, GoldenLuckFadesWithTheLocationsExplored)
+{
+    const int luck = Value("Player:GetLuck()");
+    world->Run("GoldenPotion:OnUse() GoldenPotion:OnUse()");
+    std::vector<int> gained;
+    for (int explored = 0; explored < 7; ++explored)
+    {
+        gained.push_back(Value("Player:GetLuck()") - luck);
+        world->Run("Player:OnLocationExplored()");
+    }
+    EXPECT_EQ(gained, (std::vector<int>{6, 6, 6, 6, 6, 3, 0}));
+
+    world->Run("LuckyBean:OnUse()");
+    gained.clear();
+    for (int explored = 0; explored < 4; ++explored)
+    {
+        gained.push_back(Value("Player:GetLuck()") - luck);
+        world->Run("Player:OnLocationExplored()");
+    }
+    EXPECT_EQ(gained, (std::vector<int>{3, 3, 3, 0}));
+}

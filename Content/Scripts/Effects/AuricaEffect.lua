@@ -8,9 +8,5 @@ AuricaEffect = Effect:New({
 })
 
 function AuricaEffect:OnTurnStart()
-	local owner = self.Owner
-	local missing = owner:GetBaseWillpower() - owner:GetWillpower()
-	if missing > 0 then
-		owner:AddWillpower(math.min(self.Spring, missing))
-	end
+	Healing.Restore(self.Owner, "Willpower", self.Spring)
 end

@@ -9,12 +9,7 @@ TruesilverSpireEffect = Effect:New({
 })
 
 function TruesilverSpireEffect:OnSkillUsed(skill, fizzled)
-	local owner = self.Owner
-	if skill ~= self.Spell or fizzled then
-		return
-	end
-	local refund = math.min(self.Refund, owner:GetBaseWillpower() - owner:GetWillpower())
-	if refund > 0 then
-		owner:AddWillpower(refund)
+	if skill == self.Spell and not fizzled then
+		Healing.Restore(self.Owner, "Willpower", self.Refund)
 	end
 end
