@@ -1,5 +1,5 @@
 -- A ring set with a black pearl, said to bring fortune to the patient: two points of Willpower and
--- a point of Luck.
+-- two of Luck.
 BlackPearlRing = Item:New({
 	Description = "BlackPearlRing_DESC",
 	Type = "accessory",
@@ -7,7 +7,7 @@ BlackPearlRing = Item:New({
 	Tier = 2,
 	Price = 160,
 	Willpower = 2,
-	Luck = 1,
+	Luck = 2,
 	StackMax = 1,
 	Icon = "BlackPearlRing.png",
 	GUINode = "BlackPearlRingNode",

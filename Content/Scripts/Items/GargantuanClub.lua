@@ -1,4 +1,5 @@
--- A club cut from a tree trunk, too heavy for a human hand: two points of FortitudeDamage, cursed
+-- A club cut from a tree trunk, too heavy for a human hand: two points of FortitudeDamage and
+-- one of Fortitude, cursed
 -- to spoil every skill that needs care.
 GargantuanClub = Item:New({
 	Description = "GargantuanClub_DESC",
@@ -7,6 +8,7 @@ GargantuanClub = Item:New({
 	Tier = 2,
 	Price = 160,
 	FortitudeDamage = 2,
+	Fortitude = 1,
 	FizzleChance = 10,
 	Cursed = true,
 	StackMax = 1,

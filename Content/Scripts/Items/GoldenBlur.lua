@@ -1,4 +1,5 @@
--- A light gilded sword that moves faster than the eye: FortitudeDamage and a steadier hand.
+-- A light gilded sword that moves faster than the eye: FortitudeDamage, a point of
+-- Fortitude and a much steadier hand.
 GoldenBlur = Item:New({
 	Description = "GoldenBlur_DESC",
 	Type = "weapon",
@@ -6,7 +7,8 @@ GoldenBlur = Item:New({
 	Tier = 2,
 	Price = 210,
 	FortitudeDamage = 1,
-	FizzleChance = -5,
+	Fortitude = 1,
+	FizzleChance = -10,
 	StackMax = 1,
 	Icon = "GoldenBlur.png",
 	GUINode = "GoldenBlurNode",

@@ -1,4 +1,5 @@
--- A brute's mace that crushes flesh and armour alike, cursed to dull the mind of whoever lifts it.
+-- A brute's mace that crushes flesh and armour alike and hardens the arm that
+-- swings it (a point of Fortitude), cursed to dull the mind of whoever lifts it.
 Hulkmace = Item:New({
 	Description = "Hulkmace_DESC",
 	Type = "weapon",
@@ -7,6 +8,7 @@ Hulkmace = Item:New({
 	Price = 400,
 	FortitudeDamage = 2,
 	DefenseDamage = 1,
+	Fortitude = 1,
 	Willpower = -2,
 	Cursed = true,
 	StackMax = 1,

@@ -1,11 +1,11 @@
--- A bracelet of milky opals: four points of Willpower and a point of Luck.
+-- A bracelet of milky opals: five points of Willpower and a point of Luck.
 OpalBracelet = Item:New({
 	Description = "OpalBracelet_DESC",
 	Type = "accessory",
 	Subtype = "jewellery",
 	Tier = 3,
 	Price = 300,
-	Willpower = 4,
+	Willpower = 5,
 	Luck = 1,
 	StackMax = 1,
 	Icon = "OpalBracelet.png",

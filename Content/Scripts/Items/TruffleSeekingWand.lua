@@ -1,4 +1,5 @@
--- A forked hazel wand that dips towards hidden things: WillpowerDamage and a point of Luck.
+-- A forked hazel wand that dips towards hidden things: WillpowerDamage, a point of
+-- Willpower and a point of Luck.
 TruffleSeekingWand = Item:New({
 	Description = "TruffleSeekingWand_DESC",
 	Type = "weapon",
@@ -6,6 +7,7 @@ TruffleSeekingWand = Item:New({
 	Tier = 2,
 	Price = 130,
 	WillpowerDamage = 1,
+	Willpower = 1,
 	Luck = 1,
 	StackMax = 1,
 	Icon = "TruffleSeekingWand.png",

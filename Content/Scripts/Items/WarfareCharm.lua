@@ -1,4 +1,4 @@
--- A soldier's charm of iron and boar's tusk: a point of FortitudeDamage and five of Fortitude.
+-- A soldier's charm of iron and boar's tusk: a point of FortitudeDamage and six of Fortitude.
 WarfareCharm = Item:New({
 	Description = "WarfareCharm_DESC",
 	Type = "accessory",
@@ -6,7 +6,7 @@ WarfareCharm = Item:New({
 	Tier = 3,
 	Price = 310,
 	FortitudeDamage = 1,
-	Fortitude = 5,
+	Fortitude = 6,
 	StackMax = 1,
 	Icon = "WarfareCharm.png",
 	GUINode = "WarfareCharmNode",
