@@ -134,7 +134,7 @@ TEST_F(ItemPowers, WornPowersWorkInTheFight)
 }
 
 // Every golden potion drunk gives its own three Luck; the stacks fade one explored location apart,
-// and a lucky bean's luck lasts three locations.
+// and a lucky bean's luck lasts three locations, or what a potion drunk before has left.
 TEST_F(ItemPowers, GoldenLuckFadesWithTheLocationsExplored)
 {
     const int luck = Value("Player:GetLuck()");
@@ -155,4 +155,25 @@ TEST_F(ItemPowers, GoldenLuckFadesWithTheLocationsExplored)
         world->Run("Player:OnLocationExplored()");
     }
     EXPECT_EQ(gained, (std::vector<int>{3, 3, 3, 0}));
+
+    // A bean eaten on a potion with two locations left, and on a fresh one: the longer time holds.
+    const struct
+    {
+        int exploredFirst;
+        std::vector<int> gained;
+    } beans[] = {{3, {6, 6, 6, 3, 0}}, {0, {6, 6, 6, 6, 6, 3, 0}}};
+    for (const auto& row : beans)
+    {
+        world->Run("GoldenPotion:OnUse()");
+        for (int explored = 0; explored < row.exploredFirst; ++explored)
+            world->Run("Player:OnLocationExplored()");
+        world->Run("LuckyBean:OnUse()");
+        gained.clear();
+        for (size_t explored = 0; explored < row.gained.size(); ++explored)
+        {
+            gained.push_back(Value("Player:GetLuck()") - luck);
+            world->Run("Player:OnLocationExplored()");
+        }
+        EXPECT_EQ(gained, row.gained) << "bean after " << row.exploredFirst << " locations";
+    }
 }

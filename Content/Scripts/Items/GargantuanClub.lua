@@ -1,6 +1,5 @@
 -- A club cut from a tree trunk, too heavy for a human hand: two points of FortitudeDamage and
--- one of Fortitude, cursed
--- to spoil every skill that needs care.
+-- one of Fortitude, cursed to spoil every skill that needs care.
 GargantuanClub = Item:New({
 	Description = "GargantuanClub_DESC",
 	Type = "weapon",

@@ -1,5 +1,5 @@
--- A light gilded sword that moves faster than the eye: FortitudeDamage, a point of
--- Fortitude and a much steadier hand.
+-- A light gilded sword that moves faster than the eye: FortitudeDamage, a point of Fortitude and a
+-- much steadier hand.
 GoldenBlur = Item:New({
 	Description = "GoldenBlur_DESC",
 	Type = "weapon",

@@ -1,5 +1,5 @@
--- A brute's mace that crushes flesh and armour alike and hardens the arm that
--- swings it (a point of Fortitude), cursed to dull the mind of whoever lifts it.
+-- A brute's mace that crushes flesh and armour alike and hardens the arm that swings it (a point
+-- of Fortitude), cursed to dull the mind of whoever lifts it.
 Hulkmace = Item:New({
 	Description = "Hulkmace_DESC",
 	Type = "weapon",

@@ -1,5 +1,7 @@
 -- A bean with a lucky mark on its skin: eaten, three more Luck for the next three explored
--- locations (GoldenPotionEffect, cut short; a golden potion already drunk keeps its own time).
+-- locations (GoldenPotionEffect, cut short). The stacks share one count of locations, so a golden
+-- potion already drunk keeps the time it has left when that is longer, and the bean never lends it
+-- more.
 LuckyBean = Item:New({
 	Description = "LuckyBean_DESC",
 	Type = "misc",
@@ -13,10 +15,11 @@ LuckyBean = Item:New({
 })
 
 function LuckyBean:OnUse()
-	local drunk = Player:HasEffect("GoldenPotionEffect")
+	local drunk = Player:GetEffect("GoldenPotionEffect")
+	local left = drunk and drunk:GetLocationsLifetime() or 0
 	local luck = Player:AddEffect("GoldenPotionEffect")
-	if luck and not drunk then
-		luck:SetLocationsLifetime(self.LuckLocations)
+	if luck then
+		luck:SetLocationsLifetime(math.max(left, self.LuckLocations))
 	end
 	return true
 end
