@@ -5,7 +5,6 @@ C533TyrfoltsDeath = Dialogue:New({
 })
 
 function C533TyrfoltsDeath:Play()
-	self:PlayMusic("TyrfoltsTheme.ogg", false)
 	self:ShowCharacterLeft("PlayerCharacter")
 	self:ShowCharacterRight("Tyrfolt")
 	self:PushText("Tyrfolt", "C533TyrfoltsDeath_01")
