@@ -363,6 +363,8 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C406YoungPirate", {"ShowMerchant", "YoungPirate"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
+        // The glass stone is shown, not taken: the player may have sold it long before.
+        {"C520FakeCarbuncle", {"ShowCustomItem", "CarbuncleOfTheGoddess", "C520FakeCarbuncle_ITEM_1", "#false"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},
         {"C616AssemblingTheDevice", {"ShowItem", "MemoryDevice", "#true"}},
         {"C617SphinxOfBitterTruths", {"ShowQuest", "QuestEstie", "#true"}},
