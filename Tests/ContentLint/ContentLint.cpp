@@ -101,6 +101,11 @@ const LuaData::ScriptRegistry& EnemiesWithProbe()
         copy["LintBoaster"] = "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
                               "function LintBoaster:AttackAction() return 'Boast', 0 end "
                               "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end";
+        // Lays the seal of LockOut in its first turn and does nothing after.
+        copy["LintSealer"] = "LintSealer = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                             "function LintSealer:AttackAction() if Encounter:GetEnemyTurn() == 0 then "
+                             "return 'LockOut', 0 end return '' end "
+                             "function LintSealer:LockOut() Player:AddEffect('LockOut') end";
         return copy;
     }();
     return enemies;
@@ -114,6 +119,14 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
                              "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
                              "Player:DealWillpowerDamageDirect(1) end "
                              "function LintStrike:Check() self:Action() end";
+        // Always among the first skills offered.
+        copy["LintOpener"] = "LintOpener = CombatSkill:New({ CanFizzle = false, DealsDamage = true, AlwaysOnStart = true }) "
+                             "function LintOpener:Action() Player:DealFortitudeDamageDirect(1) end "
+                             "function LintOpener:Check() self:Action() end";
+        // Breaks armour only, for the wards that guard Defense.
+        copy["LintSunder"] = "LintSunder = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                             "function LintSunder:Action() Player:DealDefenseDamageDirect(2) end "
+                             "function LintSunder:Check() self:Action() end";
         // A preview that promises less than the skill deals.
         copy["LintLiar"] = "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                            "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
