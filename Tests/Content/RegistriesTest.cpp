@@ -164,8 +164,11 @@ TEST_F(CAllScriptsTest, NumberedAchievementsDeriveFromTheirEarlierParent)
     EXPECT_EQ(derived, 29);
 }
 
-// Every enemy must be fightable: alive at the start and with an attack whose function exists.
-TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
+// Every enemy that is still a placeholder must be fightable: alive at the start and with an attack
+// whose function exists. A finished enemy uses the fight's natives and its own attack names, so the
+// content lint holds it to this in real fights instead; so does a placeholder that chooses its
+// attacks with a finished parent's chooser.
+TEST_F(CAllScriptsTest, EveryPlaceholderEnemyCanBeFought)
 {
     ASSERT_TRUE(_lua->Run(R"(
         Dealt = { }
@@ -181,6 +184,12 @@ TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
     for (const auto& entry : LuaData::_enemies)
     {
         const std::string& key = entry.first;
+        std::string chooser = key;
+        while (!chooser.empty() && _lua->EvalOne("rawget(" + chooser + ", 'AttackAction') ~= nil") != "true")
+            chooser = ParentOf(chooser, LuaData::_enemies);
+        const char* chooserText = LuaData::_enemies.at(chooser.empty() ? key : chooser);
+        if (std::string(chooserText).find("-- Placeholder") == std::string::npos)
+            continue;
         for (const char* pool : { "Fortitude", "Defense", "Willpower" })
             EXPECT_EQ(_lua->EvalOne("math.type(" + key + "." + pool + ") == 'integer' and " + key + "." + pool + " > 0"),
                       "true")

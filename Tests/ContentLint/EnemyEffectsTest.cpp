@@ -3,7 +3,7 @@
 #include "ContentLint/ContentLint.h"
 
 // The effects enemies lay, in fights on the running stage: what each ward stops and what a preview
-// shows of it without wearing it down, the spines' prick and the seal on a skill.
+// shows of it without wearing it down, the spines' prick, the seal on a skill and the wyrm's coil.
 namespace
 {
 class ContentLintEnemyEffects : public ContentLintFights
@@ -115,4 +115,20 @@ TEST_F(ContentLintEnemyEffects, ASealedSkillIsNeverOfferedAgain)
     EndFight();
     // The seal lasts the fight and no longer.
     EXPECT_EQ(world->Eval("Player:GetEffectStackCount('LockOut')"), "0");
+}
+
+TEST_F(ContentLintEnemyEffects, ACoiledWyrmSnapsTwiceAsHardAndSpendsItsCoil)
+{
+    ASSERT_TRUE(Start(std::vector<std::string>(CPlayer::CombatSkillSlotCount, "LintStrike"), "Wyrm"));
+    world->Run("Player:SetFortitude(999)");
+    std::srand(11);
+    world->Run("CurrentEnemy:Snap()");
+    const int plain = 999 - Pools("Player")[0];
+    world->Run("Player:SetFortitude(999) CurrentEnemy:AddEffect('CoilUp')");
+    std::srand(11);
+    world->Run("CurrentEnemy:Snap()");
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(999 - Pools("Player")[0], 2 * plain);
+    EXPECT_EQ(world->Eval("tostring(CurrentEnemy:HasEffect('CoilUp'))"), "false");
+    EndFight();
 }

@@ -1,9 +1,15 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ashbreath dragon: a grey dragon whose breath is a cloud of hot ash that chokes the mind as it burns the body.
 AshbreathDragon = Dragon:New({
 	Tier = 6,
 	Fortitude = 30,
-	Defense = 6,
+	Defense = 7,
 	Willpower = 16,
+	LootDropChance = 55,
 })
+
+function AshbreathDragon:DragonsBreath()
+	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 3)
+	self:DealWillpowerRandomDamage(1, 4)
+end

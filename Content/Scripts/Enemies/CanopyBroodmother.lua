@@ -1,9 +1,11 @@
 LoadGameObject("SpiderQueen")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The canopy broodmother: a tree spider that waits in the leaves and drops on those who pass beneath, striking before they can raise a hand.
 CanopyBroodmother = SpiderQueen:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 4,
-	Willpower = 12,
+	Fortitude = 20,
+	Defense = 5,
+	Willpower = 11,
+	LootDropChance = 45,
+	Ambusher = true,
 })

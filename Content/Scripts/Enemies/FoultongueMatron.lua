@@ -1,9 +1,12 @@
 LoadGameObject("FoultongueWitch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The foultongue matron: the eldest of the foultongue witches, mother of the coven; she falls only when two of her pools are spent.
 FoultongueMatron = FoultongueWitch:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 29,
+	Defense = 10,
+	Willpower = 29,
+	LootDropChance = 55,
+	PassiveSkills = { "Formidable" },
+	CurseChance = 60,
 })

@@ -1,18 +1,35 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The gryphon: an eagle-headed lion that nests above the ruined abbey, fought in chapter 1 with Aeternus in hand; the root of the gryphon family.
 Gryphon = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
-	Defense = 3,
-	Willpower = 10,
-	LootDropChance = 50,
+	Fortitude = 26,
+	Defense = 4,
+	Willpower = 12,
+	LootDropChance = 40,
 	Types = { "Generic" },
+	GUINode = "GryphonNode",
 })
 
+-- A shriek to open the fight, then talons, with a buffet of the wings one turn in three.
 function Gryphon:AttackAction()
-	return "Bite", 10
+	local turn = Encounter:GetEnemyTurn()
+	if turn == 0 then
+		return "GryphonShriek", 5
+	elseif turn % 3 == 2 then
+		return "WingSlam", 10
+	end
+	return "RazorTalon", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function Gryphon:Bite()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function Gryphon:RazorTalon()
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
+end
+
+function Gryphon:GryphonShriek()
+	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+end
+
+-- The wings knock the breath out of the body and the thought out of the head.
+function Gryphon:WingSlam()
+	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerDamage(1)
 end

@@ -1,18 +1,27 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The malignant shade: the shadow of a cruel soul that clings to old battlefields, bending the will and frightening the heart.
 MalignantShade = Enemy:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 4,
-	Willpower = 12,
-	LootDropChance = 50,
+	Fortitude = 15,
+	Defense = 5,
+	Willpower = 16,
+	LootDropChance = 45,
 	Types = { "EvilSpirit" },
+	GUINode = "MalignantShadeNode",
 })
 
 function MalignantShade:AttackAction()
-	return "InvadeMind", 10
+	if math.random(100) <= 55 then
+		return "SubdueWill", 15
+	end
+	return "Spook", 5
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function MalignantShade:InvadeMind()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function MalignantShade:SubdueWill()
+	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 3)
+end
+
+-- A sudden fright: it shakes the body as well as the mind.
+function MalignantShade:Spook()
+	self:DealWillpowerRandomDamage(1, 4)
+	self:DealFortitudeRandomDamage(1, 3)
 end

@@ -1,9 +1,10 @@
 LoadGameObject("Beastman")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The man-eating beastman: a beastman that has taken to hunting travellers, strong with the meat of them.
 ManEatingBeastman = Beastman:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 27,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 9,
+	LootDropChance = 40,
 })

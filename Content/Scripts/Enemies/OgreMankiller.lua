@@ -1,9 +1,11 @@
 LoadGameObject("Ogre")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ogre mankiller: an ogre known along the roads for the travellers it has clubbed; its blows land heavier than its kin's.
 OgreMankiller = Ogre:New({
 	Tier = 5,
-	Fortitude = 26,
+	Fortitude = 39,
 	Defense = 5,
-	Willpower = 14,
+	Willpower = 13,
+	FortitudeDamage = 1,
+	LootDropChance = 50,
 })

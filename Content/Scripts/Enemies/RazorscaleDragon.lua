@@ -1,9 +1,12 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The razorscale dragon: a dragon armoured in blade-edged scales, whose wings are its second shield.
 RazorscaleDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
+	Fortitude = 36,
+	Defense = 9,
 	Willpower = 16,
+	LootDropChance = 55,
+	BreathChance = 30,
+	GlareChance = 20,
 })

@@ -1,18 +1,36 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The Lady of the Welkin: the sky goddess who descends on Hazelhedge at the end of chapter 1; her victory is the road of the story, and only a rare, hard-won fight beats her.
 TheLadyOfTheWelkin = Enemy:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 8,
-	Willpower = 20,
-	LootDropChance = 50,
+	Fortitude = 44,
+	Defense = 10,
+	Willpower = 26,
+	LootDropChance = 100,
 	Types = { "EvilSpirit" },
+	GUINode = "TheLadyOfTheWelkinNode",
 })
 
+-- She opens with her roar and roars again every fourth turn; between, blade and lightning.
 function TheLadyOfTheWelkin:AttackAction()
-	return "ManaBlast", 10
+	local turn = Encounter:GetEnemyTurn()
+	if turn % 4 == 0 then
+		return "RoarOfTheThunderGoddess", 5
+	elseif turn % 2 == 1 then
+		return "WelkinBlade", 10
+	end
+	return "LightningBolt", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function TheLadyOfTheWelkin:ManaBlast()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function TheLadyOfTheWelkin:WelkinBlade()
+	self:DealFortitudeRandomDamage(5, 9)
+end
+
+function TheLadyOfTheWelkin:LightningBolt()
+	self:DealFortitudeRandomDamage(2, 5)
+	self:DealWillpowerRandomDamage(2, 4)
+end
+
+-- The thunder of her voice shakes the mind and the hands that would answer her.
+function TheLadyOfTheWelkin:RoarOfTheThunderGoddess()
+	self:DealWillpowerRandomDamage(2, 5)
+	Player:AddEffect("OminousRoar")
 end

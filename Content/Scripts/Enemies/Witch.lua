@@ -1,18 +1,45 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The witch: a wise-woman gone to the dark arts, frail of body, who curses the mind, slips poison into wounds and charms the hands; the root of the witch family.
 Witch = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
-	Defense = 3,
-	Willpower = 10,
-	LootDropChance = 50,
+	Fortitude = 13,
+	Defense = 4,
+	Willpower = 13,
+	LootDropChance = 40,
 	Types = { "Witch", "Human" },
+	GUINode = "WitchNode",
+	-- Percent chances, tried in this order: poison a foe who is not bleeding, charm a foe
+	-- whose hands are free, then curse hard rather than hex lightly.
+	PoisonChance = 25,
+	CharmChance = 20,
+	CurseChance = 50,
 })
 
 function Witch:AttackAction()
-	return "BalefulStrike", 10
+	if not Player:HasEffect("Bleeding") and math.random(100) <= self.PoisonChance then
+		return "NumbingPoison", 10
+	elseif not Player:HasEffect("Stupor") and math.random(100) <= self.CharmChance then
+		return "Beglamour", 15
+	elseif math.random(100) <= self.CurseChance then
+		return "Bedevilment", 20
+	end
+	return "IneptHex", 5
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function Witch:BalefulStrike()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+-- A hex any hedge-witch knows: light, but it seldom goes astray.
+function Witch:IneptHex()
+	self:DealWillpowerRandomDamage(1, self.Tier + 2)
+end
+
+function Witch:Bedevilment()
+	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 4)
+end
+
+function Witch:NumbingPoison()
+	self:DealFortitudeDamage(1)
+	Player:AddEffect("Bleeding")
+end
+
+function Witch:Beglamour()
+	self:DealWillpowerRandomDamage(1, 3)
+	Player:AddEffect("Stupor")
 end
