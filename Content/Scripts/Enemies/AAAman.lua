@@ -1,9 +1,9 @@
 -- A plain man for tests and the debug menu, never placed in the world: he bumps into the player and nothing more.
 AAAman = Enemy:New({
 	Tier = 1,
-	Fortitude = 10,
+	Fortitude = 22,
 	Defense = 2,
-	Willpower = 6,
+	Willpower = 12,
 	LootDropChance = 30,
 	Types = { "Human" },
 	GUINode = "AAAmanNode",
@@ -14,5 +14,5 @@ function AAAman:AttackAction()
 end
 
 function AAAman:Bump()
-	self:DealFortitudeRandomDamage(1, 4)
+	self:DealFortitudeRandomDamage(4, 7)
 end

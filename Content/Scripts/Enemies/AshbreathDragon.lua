@@ -3,13 +3,13 @@ LoadGameObject("Dragon")
 -- The ashbreath dragon: a grey dragon whose breath is a cloud of hot ash that chokes the mind as it burns the body.
 AshbreathDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 7,
-	Willpower = 16,
+	Fortitude = 32,
+	Defense = 5,
+	Willpower = 22,
 	LootDropChance = 55,
 })
 
 function AshbreathDragon:DragonsBreath()
-	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 3)
-	self:DealWillpowerRandomDamage(1, 4)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+	self:DealWillpowerRandomDamage(2, 5)
 end

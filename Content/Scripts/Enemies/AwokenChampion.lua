@@ -1,9 +1,9 @@
 -- The awoken champion: a knight risen in his grave-armour, still faithful to a forgotten oath, who strikes true and raises a silvered shield.
 AwokenChampion = Enemy:New({
 	Tier = 6,
-	Fortitude = 36,
-	Defense = 9,
-	Willpower = 16,
+	Fortitude = 32,
+	Defense = 7,
+	Willpower = 22,
 	LootDropChance = 55,
 	Types = { "Undead" },
 	GUINode = "AwokenChampionNode",
@@ -23,11 +23,11 @@ function AwokenChampion:AttackAction()
 end
 
 function AwokenChampion:ValiantStrike()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+	self:DealFortitudeRandomDamage(8, 11)
 end
 
 -- The shield catches the next blows to the body, and its rim still reaches the foe.
 function AwokenChampion:Silvershield()
-	self:DealFortitudeRandomDamage(1, 4)
+	self:DealFortitudeRandomDamage(3, 6)
 	self:AddEffect("DmgPreventionFort")
 end

@@ -1,9 +1,9 @@
 -- The beastman: a horned, shaggy creature of the wild woods that hacks and gores, and flies into a rage when it is hurt; the root of the beastman family.
 Beastman = Enemy:New({
 	Tier = 2,
-	Fortitude = 21,
-	Defense = 2,
-	Willpower = 8,
+	Fortitude = 22,
+	Defense = 3,
+	Willpower = 14,
 	LootDropChance = 35,
 	Types = { "Generic" },
 	GUINode = "BeastmanNode",
@@ -16,22 +16,22 @@ function Beastman:AttackAction()
 	if not self.Raged and self:GetFortitude() * 100 < self:GetBaseFortitude() * self.RageAt then
 		self.Raged = true
 		return "PrimalRage", 5
-	elseif math.random(100) <= 30 then
+	elseif math.random(100) <= 20 then
 		return "Gore", 20
 	end
 	return "SavageBlow", 10
 end
 
 function Beastman:SavageBlow()
-	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
 end
 
 -- The horns: harder than the blow, and harder to land.
 function Beastman:Gore()
-	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 6)
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 7)
 end
 
 function Beastman:PrimalRage()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 	self:TakeExtraTurn()
 end

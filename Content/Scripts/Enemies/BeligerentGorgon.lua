@@ -1,12 +1,11 @@
 LoadGameObject("Gorgon")
 
--- The belligerent gorgon: a quarrelsome gorgon that would rather stare a foe down than bite; its gaze is heavier than its kin's.
+-- The belligerent gorgon: a quarrelsome gorgon that would rather stare a foe down than bite.
 BeligerentGorgon = Gorgon:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 5,
-	Willpower = 13,
-	WillpowerDamage = 1,
+	Fortitude = 25,
+	Defense = 3,
+	Willpower = 16,
 	LootDropChance = 45,
-	GazeChance = 80,
+	GazeChance = 55,
 })

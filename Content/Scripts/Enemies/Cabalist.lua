@@ -3,9 +3,9 @@ LoadGameObject("CultistOfCasparos")
 -- The cabalist: a hedge sorcerer of the cult, more scholar than fighter, who shreds the mind from behind his circle.
 Cabalist = CultistOfCasparos:New({
 	Tier = 2,
-	Fortitude = 10,
+	Fortitude = 17,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 18,
 	LootDropChance = 35,
 	StrikeChance = 25,
 	Blessings = 1,

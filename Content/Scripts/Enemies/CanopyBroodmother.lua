@@ -3,9 +3,9 @@ LoadGameObject("SpiderQueen")
 -- The canopy broodmother: a tree spider that waits in the leaves and drops on those who pass beneath, striking before they can raise a hand.
 CanopyBroodmother = SpiderQueen:New({
 	Tier = 4,
-	Fortitude = 20,
+	Fortitude = 31,
 	Defense = 5,
-	Willpower = 11,
+	Willpower = 15,
 	LootDropChance = 45,
 	Ambusher = true,
 })

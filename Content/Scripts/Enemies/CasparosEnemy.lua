@@ -1,9 +1,9 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 40,
-	Defense = 9,
-	Willpower = 26,
+	Fortitude = 30,
+	Defense = 5,
+	Willpower = 24,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "CasparosEnemyNode",
@@ -22,7 +22,7 @@ function CasparosEnemy:AttackAction()
 end
 
 function CasparosEnemy:ShreddingSpell()
-	self:DealWillpowerRandomDamage(4, 8)
+	self:DealWillpowerRandomDamage(4, 7)
 end
 
 -- The fire answers the wounds he has taken: the lower he is, the harder it burns.

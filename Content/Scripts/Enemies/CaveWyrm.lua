@@ -3,9 +3,9 @@ LoadGameObject("Wyrm")
 -- The cave wyrm: a pale wyrm of the caves that waits coiled in the dark and strikes with its whole length.
 CaveWyrm = Wyrm:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 5,
-	Willpower = 12,
+	Fortitude = 28,
+	Defense = 4,
+	Willpower = 18,
 	LootDropChance = 45,
 	CoilEvery = 3,
 })

@@ -1,19 +1,24 @@
 -- The cultist of Casparos: a robed follower of the sorcerer, sworn to his dark patrons, who fought in the siege of the sanctuary; the root of the cult's family.
 CultistOfCasparos = Enemy:New({
 	Tier = 5,
-	Fortitude = 22,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 16,
+	Defense = 4,
+	Willpower = 14,
 	LootDropChance = 50,
 	Types = { "Human" },
 	GUINode = "CultistOfCasparosNode",
 	-- Percent of its striking turns given to the dagger rather than the spell.
-	StrikeChance = 50,
+	StrikeChance = 65,
 	-- Below this share (in percent) of its Willpower the cultist draws its warding circle, once a fight.
 	CircleAt = 50,
 	-- How many times a fight it asks its patrons to mend its wounds.
-	Blessings = 2,
+	Blessings = 1,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 function CultistOfCasparos:AttackAction()
 	if not self.Circled and self:GetWillpower() * 100 < self:GetBaseWillpower() * self.CircleAt then
@@ -29,16 +34,16 @@ function CultistOfCasparos:AttackAction()
 end
 
 function CultistOfCasparos:LesserBalefulStrike()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 end
 
 function CultistOfCasparos:ShreddingSpell()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 3)
 end
 
 -- A patron's favour knits the flesh, but never past what the cultist was at the start.
 function CultistOfCasparos:DarkBlessing()
-	local mend = math.min(self.Tier + 1, self:GetBaseFortitude() - self:GetFortitude())
+	local mend = math.min(self.Tier + 2, self:GetBaseFortitude() - self:GetFortitude())
 	if mend > 0 then
 		self:AddFortitude(mend)
 	end

@@ -3,9 +3,9 @@ LoadGameObject("CultistOfCasparos")
 -- The dark adherent: a sworn cultist of the lowlands, as ready with the knife as with the spell.
 DarkAdherent = CultistOfCasparos:New({
 	Tier = 3,
-	Fortitude = 18,
-	Defense = 4,
-	Willpower = 10,
+	Fortitude = 26,
+	Defense = 3,
+	Willpower = 16,
 	LootDropChance = 40,
 	Blessings = 1,
 })

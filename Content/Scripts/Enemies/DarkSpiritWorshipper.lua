@@ -1,9 +1,9 @@
 -- The dark spirit worshipper: a lone worshipper of the dark spirits, gaunt from fasting, who strikes with a cursed knife and calls a gloom over the mind.
 DarkSpiritWorshipper = Enemy:New({
 	Tier = 3,
-	Fortitude = 13,
-	Defense = 4,
-	Willpower = 13,
+	Fortitude = 18,
+	Defense = 3,
+	Willpower = 21,
 	LootDropChance = 40,
 	Types = { "Human" },
 	GUINode = "DarkSpiritWorshipperNode",
@@ -17,9 +17,9 @@ function DarkSpiritWorshipper:AttackAction()
 end
 
 function DarkSpiritWorshipper:LesserBalefulStrike()
-	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealFortitudeRandomDamage(5, 8)
 end
 
 function DarkSpiritWorshipper:Gloom()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+	self:DealWillpowerRandomDamage(4, 7)
 end

@@ -1,9 +1,9 @@
 -- The deepwood denizen: a fey of the deep wood who throws a javelin from the shadows before it is seen, and calls on the wild to harden its arm.
 DeepwoodDenizen = Enemy:New({
 	Tier = 4,
-	Fortitude = 18,
-	Defense = 4,
-	Willpower = 10,
+	Fortitude = 24,
+	Defense = 3,
+	Willpower = 15,
 	LootDropChance = 45,
 	Types = { "Elf" },
 	GUINode = "DeepwoodDenizenNode",
@@ -21,9 +21,9 @@ end
 -- The first javelin, thrown from hiding, is the hardest.
 function DeepwoodDenizen:JavelinThrow()
 	if Encounter:GetEnemyTurn() == 0 then
-		self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+		self:DealFortitudeRandomDamage(8, 12)
 	else
-		self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 3)
+		self:DealFortitudeRandomDamage(6, 10)
 	end
 end
 

@@ -1,9 +1,9 @@
 -- The denizen of the mounds: a barrow fey who rises out of the grass mounds to frighten and stab those who walk over them.
 DenizenOfTheMounds = Enemy:New({
 	Tier = 3,
-	Fortitude = 14,
+	Fortitude = 20,
 	Defense = 3,
-	Willpower = 8,
+	Willpower = 14,
 	LootDropChance = 40,
 	Types = { "Elf" },
 	GUINode = "DenizenOfTheMoundsNode",
@@ -19,9 +19,9 @@ function DenizenOfTheMounds:AttackAction()
 end
 
 function DenizenOfTheMounds:Spook()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(4, 6)
 end
 
 function DenizenOfTheMounds:Puncture()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(6, 9)
 end

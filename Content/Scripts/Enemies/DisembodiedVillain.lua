@@ -1,9 +1,9 @@
 -- The disembodied villain: the spirit of a murderer without a body to hang, first of the three guardians of the cursed pass; it devours the mind and hides in the dark.
 DisembodiedVillain = Enemy:New({
 	Tier = 5,
-	Fortitude = 22,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 26,
+	Defense = 4,
+	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "EvilSpirit" },
 	GUINode = "DisembodiedVillainNode",
@@ -18,7 +18,7 @@ function DisembodiedVillain:AttackAction()
 end
 
 function DisembodiedVillain:DevouringBolt()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 3)
+	self:DealWillpowerRandomDamage(5, 9)
 end
 
 -- Hidden in the dark, it takes only half of every blow until its foe's next turn is over.

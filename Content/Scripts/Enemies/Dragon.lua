@@ -1,9 +1,9 @@
 -- The dragon: a great winged serpent of the river country that burns with its breath, stuns the mind with its eye and shields itself with its wings; the root of the dragon family.
 Dragon = Enemy:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 7,
-	Willpower = 16,
+	Fortitude = 32,
+	Defense = 5,
+	Willpower = 22,
 	LootDropChance = 55,
 	Types = { "Dragon" },
 	GUINode = "DragonNode",
@@ -15,6 +15,11 @@ Dragon = Enemy:New({
 	-- Percent chance, after a turn that was not itself a second one, of darting in again at once.
 	Swiftness = 0,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 -- The wings spread in the second turn and whenever they have folded for a while.
 function Dragon:AttackAction()
@@ -48,16 +53,16 @@ function Dragon:OnTurnEnd()
 end
 
 function Dragon:DragonsBreath()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 5)
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 8)
 end
 
 function Dragon:DragoneyeGlare()
-	self:DealWillpowerRandomDamage(self.Tier - 2, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 3)
 end
 
 -- A sweep of the wings that leaves them spread as a shield.
 function Dragon:WingSlam()
-	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 2)
+	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
 	if not self:HasEffect("Unfurl") then
 		self:AddEffect("Unfurl")
 	end

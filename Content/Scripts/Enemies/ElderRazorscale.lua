@@ -3,9 +3,9 @@ LoadGameObject("RazorscaleDragon")
 -- The elder razorscale: an ancient armoured dragon whose scales have turned every blade for an age; it falls only when two of its pools are spent.
 ElderRazorscale = RazorscaleDragon:New({
 	Tier = 8,
-	Fortitude = 52,
-	Defense = 14,
-	Willpower = 28,
+	Fortitude = 40,
+	Defense = 8,
+	Willpower = 24,
 	LootDropChance = 100,
 	PassiveSkills = { "Formidable" },
 })

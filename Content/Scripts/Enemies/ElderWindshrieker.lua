@@ -3,9 +3,9 @@ LoadGameObject("WindshriekerDragon")
 -- The elder windshrieker: an ancient storm dragon that calls the thunder down; it falls only when two of its pools are spent.
 ElderWindshrieker = WindshriekerDragon:New({
 	Tier = 8,
-	Fortitude = 52,
-	Defense = 12,
-	Willpower = 28,
+	Fortitude = 40,
+	Defense = 6,
+	Willpower = 24,
 	LootDropChance = 100,
 	PassiveSkills = { "Formidable" },
 })
@@ -19,6 +19,6 @@ function ElderWindshrieker:Glare()
 end
 
 function ElderWindshrieker:BreakingThunder()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
-	self:DealWillpowerRandomDamage(2, 5)
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 7)
+	self:DealWillpowerRandomDamage(3, 6)
 end

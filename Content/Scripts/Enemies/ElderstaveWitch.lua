@@ -1,12 +1,11 @@
 LoadGameObject("Witch")
 
--- The elderstave witch: a witch who carries a staff of elder wood that drives her curses deeper into the mind.
+-- The elderstave witch: a witch who carries a staff of elder wood and curses more often than she hexes.
 ElderstaveWitch = Witch:New({
 	Tier = 5,
-	Fortitude = 18,
-	Defense = 6,
-	Willpower = 18,
-	WillpowerDamage = 1,
+	Fortitude = 19,
+	Defense = 4,
+	Willpower = 19,
 	LootDropChance = 50,
-	CurseChance = 65,
+	CurseChance = 50,
 })

@@ -1,15 +1,20 @@
 -- The eldritch horror: a thing of many limbs from somewhere that is not the world, whose cry hurts the mind and whose hide bristles with spines; the root of the horror family.
 EldritchHorror = Enemy:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 6,
-	Willpower = 14,
+	Fortitude = 30,
+	Defense = 4,
+	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Horror" },
 	GUINode = "EldritchHorrorNode",
 	-- Percent of its striking turns given to the cry rather than the limbs.
 	ShriekChance = 45,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 -- The spines come out in its second turn and again whenever they have gone back in.
 function EldritchHorror:AttackAction()
@@ -27,15 +32,15 @@ function EldritchHorror:Cry()
 end
 
 function EldritchHorror:ScythingLimb()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 6)
 end
 
 function EldritchHorror:OtherworldlyShriek()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 3)
 end
 
 -- The spines push out through the hide with a lash of the nearest limb.
 function EldritchHorror:ExtrudeSpines()
-	self:DealFortitudeRandomDamage(1, 3)
+	self:DealFortitudeRandomDamage(2, 4)
 	self:AddEffect("ExtrudeSpines")
 end

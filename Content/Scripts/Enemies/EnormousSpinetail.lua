@@ -1,9 +1,9 @@
 -- The enormous spinetail: a spined lizard the size of an ox, plated along its back, whose tail scythes and whose spines prick every hand that strikes it.
 EnormousSpinetail = Enemy:New({
 	Tier = 4,
-	Fortitude = 26,
-	Defense = 7,
-	Willpower = 12,
+	Fortitude = 22,
+	Defense = 4,
+	Willpower = 18,
 	LootDropChance = 45,
 	Types = { "Generic" },
 	GUINode = "EnormousSpinetailNode",
@@ -18,10 +18,10 @@ function EnormousSpinetail:AttackAction()
 end
 
 function EnormousSpinetail:ScythingLimb()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+	self:DealFortitudeRandomDamage(8, 11)
 end
 
 function EnormousSpinetail:ExtrudeSpines()
-	self:DealFortitudeRandomDamage(1, 3)
+	self:DealFortitudeRandomDamage(2, 5)
 	self:AddEffect("ExtrudeSpines")
 end

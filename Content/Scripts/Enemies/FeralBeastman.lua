@@ -3,9 +3,9 @@ LoadGameObject("Beastman")
 -- The feral beastman: a half-wild beastman that has never known its herd; it rages at the first wound.
 FeralBeastman = Beastman:New({
 	Tier = 2,
-	Fortitude = 19,
-	Defense = 2,
-	Willpower = 7,
+	Fortitude = 20,
+	Defense = 3,
+	Willpower = 13,
 	LootDropChance = 35,
 	RageAt = 80,
 })

@@ -1,9 +1,9 @@
 -- The fey huntsman: one of the five fey spirits of chapter 5 that hunt the hero through the woods; it leaps from hiding, throws its javelin and charms the hands.
 FeyHuntsman = Enemy:New({
 	Tier = 5,
-	Fortitude = 22,
-	Defense = 5,
-	Willpower = 12,
+	Fortitude = 20,
+	Defense = 3,
+	Willpower = 16,
 	LootDropChance = 50,
 	Types = { "Elf" },
 	GUINode = "FeyHuntsmanNode",
@@ -21,14 +21,14 @@ function FeyHuntsman:AttackAction()
 end
 
 function FeyHuntsman:Ambush()
-	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+	self:DealFortitudeRandomDamage(8, 12)
 end
 
 function FeyHuntsman:JavelinThrow()
-	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 3)
+	self:DealFortitudeRandomDamage(6, 10)
 end
 
 function FeyHuntsman:Beglamour()
-	self:DealWillpowerRandomDamage(1, 4)
+	self:DealWillpowerRandomDamage(3, 5)
 	Player:AddEffect("Stupor")
 end

@@ -1,12 +1,12 @@
 LoadGameObject("FoultongueWitch")
 
--- The foultongue matron: the eldest of the foultongue witches, mother of the coven; she falls only when two of her pools are spent.
+-- The foultongue matron: the eldest of the foultongue witches, mother of the coven, whose mind refills as fast as it is drained.
 FoultongueMatron = FoultongueWitch:New({
 	Tier = 6,
-	Fortitude = 29,
-	Defense = 10,
-	Willpower = 29,
+	Fortitude = 24,
+	Defense = 6,
+	Willpower = 28,
 	LootDropChance = 55,
-	PassiveSkills = { "Formidable" },
+	PassiveSkills = { "Meditation(II)" },
 	CurseChance = 60,
 })

@@ -2,8 +2,8 @@
 FrogKing = Enemy:New({
 	Tier = 5,
 	Fortitude = 32,
-	Defense = 6,
-	Willpower = 14,
+	Defense = 5,
+	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Generic" },
 	GUINode = "FrogKingNode",
@@ -22,12 +22,12 @@ function FrogKing:AttackAction()
 end
 
 function FrogKing:Snap()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+	self:DealFortitudeRandomDamage(7, 11)
 end
 
 -- The reek of the fens: it clouds the mind and numbs one of the hands' skills for a turn.
 function FrogKing:IntoxicatingBreath()
-	self:DealWillpowerRandomDamage(self.Tier - 2, self.Tier + 1)
+	self:DealWillpowerRandomDamage(4, 7)
 	Player:AddEffect("Stupor")
 end
 

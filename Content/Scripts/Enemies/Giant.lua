@@ -1,9 +1,9 @@
 -- The giant: a towering wanderer of the fells in hide and iron plates, who tramples what stands before him and breaks armour with his fists; the root of the giant family.
 Giant = Enemy:New({
 	Tier = 4,
-	Fortitude = 26,
-	Defense = 7,
-	Willpower = 12,
+	Fortitude = 31,
+	Defense = 6,
+	Willpower = 18,
 	LootDropChance = 45,
 	Types = { "Generic" },
 	GUINode = "GiantNode",
@@ -22,11 +22,11 @@ function Giant:AttackAction()
 end
 
 function Giant:Trample()
-	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
 end
 
 function Giant:Stomp()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 end
 
 -- Armour is a small pool, so even a giant breaks no more than two points of it at once.

@@ -1,15 +1,20 @@
 -- The gorgon: a snake-haired woman of the ruins whose gaze turns the mind to stone and whose hair bites; the root of the gorgon family.
 Gorgon = Enemy:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 5,
-	Willpower = 12,
+	Fortitude = 25,
+	Defense = 3,
+	Willpower = 15,
 	LootDropChance = 45,
 	Types = { "Generic" },
 	GUINode = "GorgonNode",
 	-- Percent of turns spent on the gaze rather than the bite.
-	GazeChance = 60,
+	GazeChance = 40,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 -- A foe already bleeding is gazed at; the snakes bite a foe whose wounds have closed.
 function Gorgon:AttackAction()
@@ -20,11 +25,11 @@ function Gorgon:AttackAction()
 end
 
 function Gorgon:RuinousGaze()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier) - 1, MindBlow(self.Tier) + 2)
 end
 
 -- The snakes' venom keeps working after the bite.
 function Gorgon:VenomousBite()
-	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 1)
+	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
 	Player:AddEffect("Bleeding")
 end

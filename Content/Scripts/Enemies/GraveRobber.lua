@@ -1,9 +1,9 @@
 -- The grave robber: a thief among the tombs who springs out of an open grave with a knife, and fights dirty when cornered.
 GraveRobber = Enemy:New({
 	Tier = 1,
-	Fortitude = 8,
+	Fortitude = 21,
 	Defense = 2,
-	Willpower = 5,
+	Willpower = 10,
 	LootDropChance = 30,
 	Types = { "Human" },
 	GUINode = "GraveRobberNode",
@@ -18,9 +18,9 @@ function GraveRobber:AttackAction()
 end
 
 function GraveRobber:CheapShot()
-	self:DealFortitudeRandomDamage(1, 4)
+	self:DealFortitudeRandomDamage(4, 7)
 end
 
 function GraveRobber:DesperateCut()
-	self:DealFortitudeRandomDamage(2, 6)
+	self:DealFortitudeRandomDamage(5, 8)
 end

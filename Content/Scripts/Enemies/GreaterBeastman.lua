@@ -3,10 +3,9 @@ LoadGameObject("Beastman")
 -- The greater beastman: the chief of a beastman herd, a great horned brute that rages as soon as the fight turns against it.
 GreaterBeastman = Beastman:New({
 	Tier = 4,
-	Fortitude = 33,
+	Fortitude = 24,
 	Defense = 4,
-	Willpower = 12,
-	FortitudeDamage = 1,
+	Willpower = 18,
 	LootDropChance = 45,
-	RageAt = 75,
+	RageAt = 60,
 })

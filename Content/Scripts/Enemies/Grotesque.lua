@@ -1,9 +1,9 @@
 -- The grotesque: a horror with skin like weathered stone that climbs down from ruined walls to crush, and whose gaze shocks the mind.
 Grotesque = Enemy:New({
 	Tier = 4,
-	Fortitude = 33,
+	Fortitude = 30,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 18,
 	LootDropChance = 45,
 	Types = { "Horror" },
 	GUINode = "GrotesqueNode",
@@ -17,9 +17,9 @@ function Grotesque:AttackAction()
 end
 
 function Grotesque:Crush()
-	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+	self:DealFortitudeRandomDamage(7, 10)
 end
 
 function Grotesque:ShockingGaze()
-	self:DealWillpowerRandomDamage(self.Tier - 2, self.Tier + 2)
+	self:DealWillpowerRandomDamage(4, 7)
 end

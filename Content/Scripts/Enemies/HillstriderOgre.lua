@@ -3,8 +3,8 @@ LoadGameObject("Ogre")
 -- The hillstrider ogre: an ogre of the high pastures, long of leg and quick to run down what it hunts.
 HillstriderOgre = Ogre:New({
 	Tier = 4,
-	Fortitude = 33,
+	Fortitude = 30,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 18,
 	LootDropChance = 45,
 })

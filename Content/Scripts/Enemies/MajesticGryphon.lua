@@ -1,11 +1,11 @@
 LoadGameObject("Gryphon")
 
--- The majestic gryphon: a royal gryphon with a golden ruff, lord of the high crags; it falls only when two of its pools are spent.
+-- The majestic gryphon: a royal gryphon with a golden ruff, lord of the high crags, whose hide turns the heaviest blows.
 MajesticGryphon = Gryphon:New({
 	Tier = 6,
-	Fortitude = 40,
-	Defense = 9,
+	Fortitude = 36,
+	Defense = 6,
 	Willpower = 22,
 	LootDropChance = 55,
-	PassiveSkills = { "Formidable" },
+	PassiveSkills = { "Tenacity(II)" },
 })

@@ -1,9 +1,9 @@
 -- The malignant fey: a spiteful spirit of the hollow hills in the shape of a slender elf, who strikes first, charms the hands and melts into mist when hurt; the root of the fey family.
 MalignantFey = Enemy:New({
 	Tier = 3,
-	Fortitude = 14,
+	Fortitude = 20,
 	Defense = 3,
-	Willpower = 8,
+	Willpower = 14,
 	LootDropChance = 40,
 	Types = { "Elf" },
 	GUINode = "MalignantFeyNode",
@@ -25,12 +25,12 @@ function MalignantFey:AttackAction()
 end
 
 function MalignantFey:Puncture()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
 end
 
 -- A charm that makes the hands forget a skill for a turn.
 function MalignantFey:Beglamour()
-	self:DealWillpowerRandomDamage(1, 3)
+	self:DealWillpowerRandomDamage(2, 4)
 	Player:AddEffect("Stupor")
 end
 

@@ -1,9 +1,9 @@
 -- The malignant shade: the shadow of a cruel soul that clings to old battlefields, bending the will and frightening the heart.
 MalignantShade = Enemy:New({
 	Tier = 4,
-	Fortitude = 15,
-	Defense = 5,
-	Willpower = 16,
+	Fortitude = 20,
+	Defense = 4,
+	Willpower = 23,
 	LootDropChance = 45,
 	Types = { "EvilSpirit" },
 	GUINode = "MalignantShadeNode",
@@ -17,11 +17,11 @@ function MalignantShade:AttackAction()
 end
 
 function MalignantShade:SubdueWill()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 3)
+	self:DealWillpowerRandomDamage(4, 8)
 end
 
 -- A sudden fright: it shakes the body as well as the mind.
 function MalignantShade:Spook()
-	self:DealWillpowerRandomDamage(1, 4)
-	self:DealFortitudeRandomDamage(1, 3)
+	self:DealWillpowerRandomDamage(2, 4)
+	self:DealFortitudeRandomDamage(2, 4)
 end

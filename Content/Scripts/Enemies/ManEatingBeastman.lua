@@ -3,8 +3,8 @@ LoadGameObject("Beastman")
 -- The man-eating beastman: a beastman that has taken to hunting travellers, strong with the meat of them.
 ManEatingBeastman = Beastman:New({
 	Tier = 3,
-	Fortitude = 27,
+	Fortitude = 24,
 	Defense = 3,
-	Willpower = 9,
+	Willpower = 16,
 	LootDropChance = 40,
 })

@@ -1,9 +1,9 @@
 -- The ogre: a dull, hulking brute of caves and hills whose fists fall on the body; the root of the ogre family.
 Ogre = Enemy:New({
 	Tier = 3,
-	Fortitude = 27,
+	Fortitude = 31,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
 	LootDropChance = 40,
 	Types = { "Generic" },
 	GUINode = "OgreNode",
@@ -22,11 +22,11 @@ function Ogre:AttackAction()
 end
 
 function Ogre:Crush()
-	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 6)
 end
 
 function Ogre:Stomp()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 end
 
 -- The bellow frightens more than it hurts.

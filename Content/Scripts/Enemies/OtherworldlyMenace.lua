@@ -1,9 +1,9 @@
 -- The otherworldly menace: a horror from beyond called down on the sanctuary in the siege of chapter 5, whose shriek and tide of revulsion assail the mind.
 OtherworldlyMenace = Enemy:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 7,
-	Willpower = 16,
+	Fortitude = 20,
+	Defense = 5,
+	Willpower = 14,
 	LootDropChance = 55,
 	Types = { "Horror" },
 	GUINode = "OtherworldlyMenaceNode",
@@ -13,20 +13,20 @@ OtherworldlyMenace = Enemy:New({
 function OtherworldlyMenace:AttackAction()
 	if Encounter:GetEnemyTurn() % 3 == 2 then
 		return "TideOfRevulsion", 20
-	elseif Player:GetWillpower() * 2 > Player:GetBaseWillpower() and math.random(100) <= 40 then
+	elseif Player:GetWillpower() * 2 > Player:GetBaseWillpower() and math.random(100) <= 60 then
 		return "ScythingLimb", 10
 	end
 	return "OtherworldlyShriek", 10
 end
 
 function OtherworldlyMenace:OtherworldlyShriek()
-	self:DealWillpowerRandomDamage(3, 7)
+	self:DealWillpowerRandomDamage(2, 5)
 end
 
 function OtherworldlyMenace:TideOfRevulsion()
-	self:DealWillpowerRandomDamage(5, 9)
+	self:DealWillpowerRandomDamage(4, 7)
 end
 
 function OtherworldlyMenace:ScythingLimb()
-	self:DealFortitudeRandomDamage(4, 8)
+	self:DealFortitudeRandomDamage(4, 7)
 end

@@ -3,9 +3,9 @@ LoadGameObject("Dragon")
 -- The razorscale dragon: a dragon armoured in blade-edged scales, whose wings are its second shield.
 RazorscaleDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 36,
-	Defense = 9,
-	Willpower = 16,
+	Fortitude = 35,
+	Defense = 7,
+	Willpower = 22,
 	LootDropChance = 55,
 	BreathChance = 30,
 	GlareChance = 20,

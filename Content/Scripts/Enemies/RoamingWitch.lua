@@ -3,9 +3,9 @@ LoadGameObject("Witch")
 -- The roaming witch: a witch who wanders the lanes selling charms, and works them on anyone who will not buy.
 RoamingWitch = Witch:New({
 	Tier = 2,
-	Fortitude = 10,
+	Fortitude = 17,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
 	LootDropChance = 35,
 	CharmChance = 40,
 	PoisonChance = 15,

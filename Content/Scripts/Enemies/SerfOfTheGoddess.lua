@@ -1,9 +1,9 @@
 -- The serf of the goddess: a zealous servant of the Lady of the Welkin who fights for her with a flail and a holy charge.
 SerfOfTheGoddess = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
-	Defense = 4,
-	Willpower = 10,
+	Fortitude = 24,
+	Defense = 3,
+	Willpower = 16,
 	LootDropChance = 40,
 	Types = { "Human" },
 	GUINode = "SerfOfTheGoddessNode",
@@ -18,11 +18,11 @@ function SerfOfTheGoddess:AttackAction()
 end
 
 function SerfOfTheGoddess:ValiantStrike()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(5, 8)
 end
 
 -- The charge dents armour as it strikes.
 function SerfOfTheGoddess:RighteousCharge()
-	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealFortitudeRandomDamage(5, 8)
 	self:DealDefenseDamage(1)
 end

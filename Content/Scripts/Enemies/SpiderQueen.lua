@@ -1,9 +1,9 @@
 -- The spider queen: a bloated spider as big as a cart, mother of a nest, who poisons, stings through armour and binds her prey; the root of the spider family.
 SpiderQueen = Enemy:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 6,
-	Willpower = 14,
+	Fortitude = 36,
+	Defense = 5,
+	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Generic" },
 	GUINode = "SpiderQueenNode",
@@ -27,18 +27,18 @@ function SpiderQueen:AttackAction()
 end
 
 function SpiderQueen:VenomousBite()
-	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 1)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
 	Player:AddEffect("Bleeding")
 end
 
 -- The sting goes through armour; a small pool, so a single point is a hard blow.
 function SpiderQueen:PuncturingSting()
 	self:DealDefenseDamage(1)
-	self:DealFortitudeRandomDamage(1, 3)
+	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 2)
 end
 
 -- Silk over the hands: one of the offered skills cannot be used next turn.
 function SpiderQueen:ParalyzingGrasp()
-	self:DealFortitudeRandomDamage(1, self.Tier)
+	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
 	Player:AddEffect("Stupor")
 end

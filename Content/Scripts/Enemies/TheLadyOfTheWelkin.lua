@@ -1,9 +1,9 @@
 -- The Lady of the Welkin: the sky goddess who descends on Hazelhedge at the end of chapter 1; her victory is the road of the story, and only a rare, hard-won fight beats her.
 TheLadyOfTheWelkin = Enemy:New({
 	Tier = 8,
-	Fortitude = 44,
-	Defense = 10,
-	Willpower = 26,
+	Fortitude = 56,
+	Defense = 9,
+	Willpower = 34,
 	LootDropChance = 100,
 	Types = { "EvilSpirit" },
 	GUINode = "TheLadyOfTheWelkinNode",
@@ -21,16 +21,16 @@ function TheLadyOfTheWelkin:AttackAction()
 end
 
 function TheLadyOfTheWelkin:WelkinBlade()
-	self:DealFortitudeRandomDamage(5, 9)
+	self:DealFortitudeRandomDamage(6, 10)
 end
 
 function TheLadyOfTheWelkin:LightningBolt()
-	self:DealFortitudeRandomDamage(2, 5)
-	self:DealWillpowerRandomDamage(2, 4)
+	self:DealFortitudeRandomDamage(3, 6)
+	self:DealWillpowerRandomDamage(3, 5)
 end
 
 -- The thunder of her voice shakes the mind and the hands that would answer her.
 function TheLadyOfTheWelkin:RoarOfTheThunderGoddess()
-	self:DealWillpowerRandomDamage(2, 5)
+	self:DealWillpowerRandomDamage(3, 6)
 	Player:AddEffect("OminousRoar")
 end

@@ -1,9 +1,9 @@
 -- The unholy lurker: a horror that crept out of the cult's rites to besiege the sanctuary in chapter 5; it makes the blood boil in the veins and drinks it.
 UnholyLurker = Enemy:New({
 	Tier = 6,
-	Fortitude = 34,
-	Defense = 7,
-	Willpower = 14,
+	Fortitude = 20,
+	Defense = 5,
+	Willpower = 20,
 	LootDropChance = 55,
 	Types = { "Horror" },
 	GUINode = "UnholyLurkerNode",
@@ -22,14 +22,14 @@ function UnholyLurker:AttackAction()
 end
 
 function UnholyLurker:Bloodboil()
-	self:DealFortitudeRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(3, 6)
 	Player:AddEffect("Bleeding")
 end
 
--- What it drinks closes its own wounds, never past its full strength.
+-- What it drinks closes half as much of its own wounds, never past its full strength.
 function UnholyLurker:SapBlood()
 	local taken = self:DealFortitudeRandomDamage(3, 6)
-	local mend = math.min(taken, self:GetBaseFortitude() - self:GetFortitude())
+	local mend = math.min(taken // 2 + 1, self:GetBaseFortitude() - self:GetFortitude())
 	if mend > 0 then
 		self:AddFortitude(mend)
 	end

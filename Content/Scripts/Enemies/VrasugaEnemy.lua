@@ -1,8 +1,8 @@
 -- Vrasuga: the immortal warrior met at the Eye of the World in the last fight of the game; he assaults without pause, bolsters himself when wounded and strips away the hero's wards.
 VrasugaEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 48,
-	Defense = 10,
+	Fortitude = 30,
+	Defense = 7,
 	Willpower = 24,
 	LootDropChance = 100,
 	Types = { "Human" },
@@ -40,7 +40,7 @@ function VrasugaEnemy:AttackAction()
 end
 
 function VrasugaEnemy:FerociousAssault()
-	self:DealFortitudeRandomDamage(6, 11)
+	self:DealFortitudeRandomDamage(6, 10)
 end
 
 -- A rush that leaves him poised for another blow at once.

@@ -1,9 +1,9 @@
 -- The wicked spirit: the spirit Casparos sends after the hero in chapters 5 and 6, a cold malice that bedevils the mind and lays a gloom over the hands.
 WickedSpirit = Enemy:New({
 	Tier = 6,
-	Fortitude = 26,
-	Defense = 7,
-	Willpower = 20,
+	Fortitude = 24,
+	Defense = 5,
+	Willpower = 22,
 	LootDropChance = 55,
 	Types = { "EvilSpirit" },
 	GUINode = "WickedSpiritNode",
@@ -17,7 +17,7 @@ function WickedSpirit:AttackAction()
 end
 
 function WickedSpirit:Bedevilment()
-	self:DealWillpowerRandomDamage(4, 8)
+	self:DealWillpowerRandomDamage(4, 7)
 end
 
 -- A gloom that dims the mind and leaves one of the hands' skills out of reach for a turn.

@@ -3,9 +3,9 @@ LoadGameObject("Dragon")
 -- The windshrieker dragon: a storm dragon that rides the thunderheads and throws lightning where its kin would glare.
 WindshriekerDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 7,
-	Willpower = 16,
+	Fortitude = 32,
+	Defense = 5,
+	Willpower = 22,
 	LootDropChance = 55,
 })
 
@@ -15,6 +15,6 @@ end
 
 -- The bolt burns the body and scatters the thoughts.
 function WindshriekerDragon:LightningBolt()
-	self:DealFortitudeRandomDamage(self.Tier - 2, self.Tier + 2)
-	self:DealWillpowerRandomDamage(1, 3)
+	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+	self:DealWillpowerRandomDamage(2, 4)
 end

@@ -1,9 +1,9 @@
 -- The witch: a wise-woman gone to the dark arts, frail of body, who curses the mind, slips poison into wounds and charms the hands; the root of the witch family.
 Witch = Enemy:New({
 	Tier = 3,
-	Fortitude = 13,
-	Defense = 4,
-	Willpower = 13,
+	Fortitude = 17,
+	Defense = 3,
+	Willpower = 18,
 	LootDropChance = 40,
 	Types = { "Witch", "Human" },
 	GUINode = "WitchNode",
@@ -13,6 +13,11 @@ Witch = Enemy:New({
 	CharmChance = 20,
 	CurseChance = 50,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 function Witch:AttackAction()
 	if not Player:HasEffect("Bleeding") and math.random(100) <= self.PoisonChance then
@@ -27,19 +32,19 @@ end
 
 -- A hex any hedge-witch knows: light, but it seldom goes astray.
 function Witch:IneptHex()
-	self:DealWillpowerRandomDamage(1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier) - 1, MindBlow(self.Tier) + 2)
 end
 
 function Witch:Bedevilment()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 4)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 3)
 end
 
 function Witch:NumbingPoison()
-	self:DealFortitudeDamage(1)
+	self:DealFortitudeRandomDamage(2, 4)
 	Player:AddEffect("Bleeding")
 end
 
 function Witch:Beglamour()
-	self:DealWillpowerRandomDamage(1, 3)
+	self:DealWillpowerRandomDamage(2, 4)
 	Player:AddEffect("Stupor")
 end

@@ -1,9 +1,9 @@
 -- The wyrm: a wingless, legless dragon-kin that coils in the rocks, snaps, stares and bites with venom; the root of the wyrm family.
 Wyrm = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
-	Defense = 4,
-	Willpower = 10,
+	Fortitude = 26,
+	Defense = 3,
+	Willpower = 16,
 	LootDropChance = 40,
 	Types = { "Wyrm" },
 	GUINode = "WyrmNode",
@@ -13,6 +13,11 @@ Wyrm = Enemy:New({
 	BiteChance = 30,
 	GazeChance = 30,
 })
+
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
+end
 
 -- A coiled wyrm always snaps next.
 function Wyrm:AttackAction()
@@ -33,15 +38,15 @@ end
 -- The coil doubles the snap that follows it and is spent by it.
 function Wyrm:Snap()
 	if self:HasEffect("CoilUp") then
-		self:DealFortitudeRandomDamageWithMultiplier(self.Tier, self.Tier + 4, 100)
+		self:DealFortitudeRandomDamageWithMultiplier(self.Tier + 2, self.Tier + 5, 100)
 		self:RemoveAllEffectStacks("CoilUp")
 	else
-		self:DealFortitudeRandomDamage(self.Tier, self.Tier + 4)
+		self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
 	end
 end
 
 function Wyrm:WyrmsGaze()
-	self:DealWillpowerRandomDamage(self.Tier - 1, self.Tier + 2)
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 2)
 end
 
 -- The wyrm fixes its foe with a cold stare and gathers its coils for the strike.
@@ -51,6 +56,6 @@ function Wyrm:Stare()
 end
 
 function Wyrm:VenomousBite()
-	self:DealFortitudeRandomDamage(math.max(1, self.Tier - 2), self.Tier + 1)
+	self:DealFortitudeRandomDamage(self.Tier - 1, self.Tier + 2)
 	Player:AddEffect("Bleeding")
 end
