@@ -164,16 +164,21 @@ TEST_F(CAllScriptsTest, NumberedAchievementsDeriveFromTheirEarlierParent)
     EXPECT_EQ(derived, 29);
 }
 
-// Every enemy that is still a placeholder must be fightable: alive at the start and with an attack
-// whose function exists. A finished enemy uses the fight's natives and its own attack names, so the
-// content lint holds it to this in real fights instead; so does a placeholder that chooses its
-// attacks with a finished parent's chooser.
-TEST_F(CAllScriptsTest, EveryPlaceholderEnemyCanBeFought)
+// Every placeholder enemy must be fightable: alive at the start and with an attack whose function
+// exists. A finished enemy names attacks of its own, may have no mind (Willpower 0) and reads its
+// pools through the program, so the content lint fights it with the real program instead; so does a
+// placeholder that chooses its attacks with a finished parent's chooser.
+TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
 {
     ASSERT_TRUE(_lua->Run(R"(
         Dealt = { }
+        -- Stand-ins for the program's natives, as a family's attacks read and change the pools.
         for _, stat in ipairs({ "Fortitude", "Defense", "Willpower" }) do
             Actor["Deal" .. stat .. "RandomDamage"] = function(self, low, high) table.insert(Dealt, high) return high end
+            Actor["Deal" .. stat .. "Damage"] = function(self, amount) table.insert(Dealt, amount) return amount end
+            Actor["Get" .. stat] = function(self) return self[stat] end
+            Actor["GetBase" .. stat] = function(self) return self[stat] end
+            Actor["Add" .. stat] = function(self) end
         end
         function Fight(enemy)
             Dealt = { }
@@ -196,7 +201,7 @@ TEST_F(CAllScriptsTest, EveryPlaceholderEnemyCanBeFought)
                 << key << "." << pool;
         std::vector<std::string> attack = _lua->Eval("Fight(" + key + ")");
         ASSERT_EQ(attack.size(), 3u) << key << ": " << attack.front();
-        EXPECT_EQ(LuaData::_combatSkills.count(attack[0]), 1u) << key << " attacks with " << attack[0];
+        EXPECT_EQ(_lua->EvalOne("type(" + key + "['" + attack[0] + "'])"), "function") << key << " attacks with " << attack[0];
         EXPECT_EQ(attack[1], "integer") << key;
         EXPECT_EQ(attack[2], "1") << key << " deals no damage";
     }

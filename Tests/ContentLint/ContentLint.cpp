@@ -92,60 +92,71 @@ std::string Join(const std::vector<std::string>& lines)
     return text;
 }
 
+namespace
+{
+// A copy of one of the game's registries with the lint's own scripts added.
+LuaData::ScriptRegistry WithProbes(const LuaData::ScriptRegistry& game, const LuaData::ScriptRegistry& probes)
+{
+    LuaData::ScriptRegistry copy = game;
+    copy.insert(probes.begin(), probes.end());
+    return copy;
+}
+} // namespace
+
 const LuaData::ScriptRegistry& EnemiesWithProbe()
 {
-    static const LuaData::ScriptRegistry enemies = [] {
-        LuaData::ScriptRegistry copy = LuaData::_enemies;
-        copy["LintTarget"] = "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })";
-        // Strikes from its turn hook, and names an attack it has no function for.
-        copy["LintBoaster"] = "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
-                              "function LintBoaster:AttackAction() return 'Boast', 0 end "
-                              "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end";
-        // Lays the seal of LockOut in its first turn and does nothing after.
-        copy["LintSealer"] = "LintSealer = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
-                             "function LintSealer:AttackAction() if Encounter:GetEnemyTurn() == 0 then "
-                             "return 'LockOut', 0 end return '' end "
-                             "function LintSealer:LockOut() Player:AddEffect('LockOut') end";
-        return copy;
-    }();
+    static const LuaData::ScriptRegistry enemies = WithProbes(
+        LuaData::_enemies,
+        {{"LintTarget", "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })"},
+         // Strikes from its turn hook, and names an attack it has no function for.
+         {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                         "function LintBoaster:AttackAction() return 'Boast', 0 end "
+                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"},
+         // Lays the seal of LockOut in its first turn and does nothing after.
+         {"LintSealer", "LintSealer = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                        "function LintSealer:AttackAction() if Encounter:GetEnemyTurn() == 0 then "
+                        "return 'LockOut', 0 end return '' end "
+                        "function LintSealer:LockOut() Player:AddEffect('LockOut') end"}});
     return enemies;
 }
 
 const LuaData::ScriptRegistry& SkillsWithProbe()
 {
-    static const LuaData::ScriptRegistry skills = [] {
-        LuaData::ScriptRegistry copy = LuaData::_combatSkills;
-        copy["LintStrike"] = "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                             "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
-                             "Player:DealWillpowerDamageDirect(1) end "
-                             "function LintStrike:Check() self:Action() end";
-        // Always among the first skills offered.
-        copy["LintOpener"] = "LintOpener = CombatSkill:New({ CanFizzle = false, DealsDamage = true, AlwaysOnStart = true }) "
-                             "function LintOpener:Action() Player:DealFortitudeDamageDirect(1) end "
-                             "function LintOpener:Check() self:Action() end";
-        // Breaks armour only, for the wards that guard Defense.
-        copy["LintSunder"] = "LintSunder = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                             "function LintSunder:Action() Player:DealDefenseDamageDirect(2) end "
-                             "function LintSunder:Check() self:Action() end";
-        // A preview that promises less than the skill deals.
-        copy["LintLiar"] = "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
-                           "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
-                           "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end";
-        return copy;
-    }();
+    static const LuaData::ScriptRegistry skills = WithProbes(
+        LuaData::_combatSkills,
+        {{"LintStrike", "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
+                        "Player:DealWillpowerDamageDirect(1) end "
+                        "function LintStrike:Check() self:Action() end"},
+         // Always among the first skills offered.
+         {"LintOpener", "LintOpener = CombatSkill:New({ CanFizzle = false, DealsDamage = true, AlwaysOnStart = true }) "
+                        "function LintOpener:Action() Player:DealFortitudeDamageDirect(1) end "
+                        "function LintOpener:Check() self:Action() end"},
+         // Breaks armour only, for the wards that guard Defense.
+         {"LintSunder", "LintSunder = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintSunder:Action() Player:DealDefenseDamageDirect(2) end "
+                        "function LintSunder:Check() self:Action() end"},
+         // A preview that promises less than the skill deals.
+         {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                      "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
+                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"}});
     return skills;
+}
+
+const LuaData::ScriptRegistry& ItemsWithProbe()
+{
+    static const LuaData::ScriptRegistry items = WithProbes(
+        LuaData::_items,
+        {{"LintCharm", "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Willpower = 3 })"}});
+    return items;
 }
 
 SScriptRegistries LintRegistries()
 {
-    static const LuaData::ScriptRegistry empty;
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
-          &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-        *registry = &empty;
+    SScriptRegistries registries = CEncounterWorld::FightRegistries();
     registries.enemies = &EnemiesWithProbe();
     registries.combatSkills = &SkillsWithProbe();
+    registries.items = &ItemsWithProbe();
     return registries;
 }
 } // namespace ContentLint
@@ -154,12 +165,15 @@ void ContentLintFights::SetUp()
 {
     InterfaceFixture::SetUp();
     world = new CEncounterWorld(ContentLint::LintRegistries());
+    // As the game manager does once the scripts are loaded: worn items change this player's stats.
+    CItem::InitOwner(&world->world->player);
     // Past the story's end: no chapter's rule reacts to these fights.
     world->world->plot.SetChapter(8);
 }
 
 void ContentLintFights::TearDown()
 {
+    CItem::InitOwner(nullptr);
     delete world;
     world = nullptr;
     InterfaceFixture::TearDown();

@@ -51,6 +51,8 @@ std::string Join(const std::vector<std::string>& lines);
 // faulty probes the lint's own tests catch.
 const LuaData::ScriptRegistry& EnemiesWithProbe();
 const LuaData::ScriptRegistry& SkillsWithProbe();
+// A charm of Willpower, for the effects that concern item bonuses.
+const LuaData::ScriptRegistry& ItemsWithProbe();
 SScriptRegistries LintRegistries();
 } // namespace ContentLint
 

@@ -26,12 +26,13 @@ const char* const RecordAttacks =
     "if type(name) == 'string' and name ~= '' then LintAttacks[who][name] = true end "
     "return name, chance end) end end";
 
-// What a fixture-level helper reports for one case; empty when the rule holds.
+// The fight rules one case at a time: each gives its failure lines, none when the rule holds.
 class ContentLintFightRules : public ContentLintFights
 {
 protected:
     // The preview of one skill against one foe on one seed, compared pool by pool with its use.
-    std::vector<std::string> PreviewMismatches(const std::string& skill, const std::string& enemy, unsigned int seed)
+    std::vector<std::string> PreviewMismatches(const std::string& skill, const std::string& enemy, unsigned int seed,
+                                               bool* compared = nullptr)
     {
         static const char* const pools[] = {"Fortitude", "Defense", "Willpower"};
         std::vector<std::string> failures;
@@ -40,6 +41,8 @@ protected:
             EndFight();
             return failures; // an ambusher that wins at once leaves nothing to preview
         }
+        if (compared != nullptr)
+            *compared = true;
         // The fizzle roll would take one draw before the action that the preview never takes.
         world->Run("Player:AddEffect('CannotFizzleEffect')");
         const int slot = world->encounter.GetSkillSlotFromName(skill);
@@ -130,10 +133,15 @@ TEST_F(ContentLintFightRules, EverySkillPreviewsWhatItDeals)
 {
     std::vector<std::string> failures;
     for (const std::string& skill : ContentLint::FinishedKeys(LuaData::_combatSkills))
+    {
+        bool compared = false;
         for (const std::string& enemy : PreviewTargets())
             for (unsigned int seed : {1u, 77u, 4242u})
-                for (const std::string& line : PreviewMismatches(skill, enemy, seed))
+                for (const std::string& line : PreviewMismatches(skill, enemy, seed, &compared))
                     failures.push_back(line);
+        if (!compared)
+            failures.push_back(skill + ": no fight reached a turn in which to preview it");
+    }
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
 

@@ -46,11 +46,12 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
         }));
     add("Effects", ContentLint::Collect(LuaData::_effects, [&](const std::string& key, const char*) {
             std::vector<std::string> keys;
-            // The combat log names an effect when it comes and goes; the skills screen describes a
-            // learnable one.
-            if (Field(key, "Silent") != "true")
+            // The combat log names an effect when it comes and goes; the skills screen names and
+            // describes a learnable one.
+            const bool learnable = Field(key, "Hidden") != "true";
+            if (Field(key, "Silent") != "true" || learnable)
                 keys.push_back(key);
-            if (Field(key, "Hidden") != "true")
+            if (learnable)
                 keys.push_back(key + "_DESC");
             return MissingRows(keys);
         }));

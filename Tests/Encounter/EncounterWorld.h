@@ -420,14 +420,22 @@ public:
         return text;
     }
 
-    // The fixture scripts above with every other registry empty.
-    static SScriptRegistries FixtureRegistries()
+    // The game's scripts of what a fight needs (enemies, skills, items, effects and the base
+    // scripts), with every other registry empty.
+    static SScriptRegistries FightRegistries()
     {
         SScriptRegistries registries = SScriptRegistries::Compiled();
         for (const LuaData::ScriptRegistry** registry :
              {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
               &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
             *registry = &Empty();
+        return registries;
+    }
+
+    // The fixture scripts above with every other registry empty.
+    static SScriptRegistries FixtureRegistries()
+    {
+        SScriptRegistries registries = FightRegistries();
         registries.enemies = &EncounterFixtureEnemies();
         registries.combatSkills = &EncounterFixtureSkills();
         registries.items = &EncounterFixtureItems();
