@@ -1,24 +1,25 @@
 -- The disembodied villain: the spirit of a murderer without a body to hang, first of the three guardians of the cursed pass; it devours the mind and hides in the dark.
 DisembodiedVillain = Enemy:New({
 	Tier = 5,
-	Fortitude = 26,
+	Fortitude = 18,
 	Defense = 4,
-	Willpower = 20,
+	Willpower = 14,
 	LootDropChance = 50,
 	Types = { "EvilSpirit" },
 	GUINode = "DisembodiedVillainNode",
 })
 
--- It hides every third turn; otherwise it feeds.
+-- It hides once, when it is first hurt; otherwise it feeds.
 function DisembodiedVillain:AttackAction()
-	if Encounter:GetEnemyTurn() % 3 == 1 and not self:HasEffect("Fade") then
+	if not self.Concealed and self:GetFortitude() < self:GetBaseFortitude() then
+		self.Concealed = true
 		return "Conceal", 5
 	end
 	return "DevouringBolt", 10
 end
 
 function DisembodiedVillain:DevouringBolt()
-	self:DealWillpowerRandomDamage(5, 9)
+	self:DealWillpowerRandomDamage(4, 7)
 end
 
 -- Hidden in the dark, it takes only half of every blow until its foe's next turn is over.
