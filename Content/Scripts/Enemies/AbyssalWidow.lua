@@ -3,7 +3,7 @@ LoadGameObject("SpiderQueen")
 -- The abyssal widow: a black widow of the pits whose every bite adds more venom to the last.
 AbyssalWidow = SpiderQueen:New({
 	Tier = 6,
-	Fortitude = 27,
+	Fortitude = 24,
 	Defense = 5,
 	Willpower = 20,
 	LootDropChance = 55,

@@ -1,7 +1,7 @@
 -- The awoken champion: a knight risen in his grave-armour, still faithful to a forgotten oath, who strikes true and raises a silvered shield.
 AwokenChampion = Enemy:New({
 	Tier = 6,
-	Fortitude = 32,
+	Fortitude = 29,
 	Defense = 7,
 	Willpower = 22,
 	LootDropChance = 55,
@@ -23,7 +23,7 @@ function AwokenChampion:AttackAction()
 end
 
 function AwokenChampion:ValiantStrike()
-	self:DealFortitudeRandomDamage(8, 11)
+	self:DealFortitudeRandomDamage(7, 10)
 end
 
 -- The shield catches the next blows to the body, and its rim still reaches the foe.

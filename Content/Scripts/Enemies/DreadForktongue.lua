@@ -1,7 +1,7 @@
 -- The dread forktongue: a wyrm of the black fens whose forked tongue tastes the air and whose bites heap venom on venom.
 DreadForktongue = Enemy:New({
 	Tier = 5,
-	Fortitude = 30,
+	Fortitude = 27,
 	Defense = 4,
 	Willpower = 20,
 	LootDropChance = 50,

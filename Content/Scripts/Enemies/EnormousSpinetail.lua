@@ -1,7 +1,7 @@
 -- The enormous spinetail: a spined lizard the size of an ox, plated along its back, whose tail scythes and whose spines prick every hand that strikes it.
 EnormousSpinetail = Enemy:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 20,
 	Defense = 4,
 	Willpower = 18,
 	LootDropChance = 45,

@@ -1,7 +1,7 @@
 -- The gorgon: a snake-haired woman of the ruins whose gaze turns the mind to stone and whose hair bites; the root of the gorgon family.
 Gorgon = Enemy:New({
 	Tier = 4,
-	Fortitude = 25,
+	Fortitude = 27,
 	Defense = 3,
 	Willpower = 15,
 	LootDropChance = 45,

@@ -3,7 +3,7 @@ LoadGameObject("Beastman")
 -- The greater beastman: the chief of a beastman herd, a great horned brute that rages as soon as the fight turns against it.
 GreaterBeastman = Beastman:New({
 	Tier = 4,
-	Fortitude = 24,
+	Fortitude = 21,
 	Defense = 4,
 	Willpower = 18,
 	LootDropChance = 45,

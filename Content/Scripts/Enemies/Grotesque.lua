@@ -1,7 +1,7 @@
 -- The grotesque: a horror with skin like weathered stone that climbs down from ruined walls to crush, and whose gaze shocks the mind.
 Grotesque = Enemy:New({
 	Tier = 4,
-	Fortitude = 30,
+	Fortitude = 27,
 	Defense = 4,
 	Willpower = 18,
 	LootDropChance = 45,

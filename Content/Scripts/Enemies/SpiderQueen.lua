@@ -1,7 +1,7 @@
 -- The spider queen: a bloated spider as big as a cart, mother of a nest, who poisons, stings through armour and binds her prey; the root of the spider family.
 SpiderQueen = Enemy:New({
 	Tier = 5,
-	Fortitude = 36,
+	Fortitude = 30,
 	Defense = 5,
 	Willpower = 20,
 	LootDropChance = 50,
@@ -27,7 +27,7 @@ function SpiderQueen:AttackAction()
 end
 
 function SpiderQueen:VenomousBite()
-	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 	Player:AddEffect("Bleeding")
 end
 

@@ -1,7 +1,7 @@
 -- The undead bushwhacker: a dead highwayman who still waits in the ditches for travellers, leaping out with a rusted blade.
 UndeadBushwhacker = Enemy:New({
 	Tier = 3,
-	Fortitude = 20,
+	Fortitude = 18,
 	Defense = 3,
 	Willpower = 13,
 	LootDropChance = 40,

@@ -3,7 +3,7 @@ LoadGameObject("Dragon")
 -- The windshrieker dragon: a storm dragon that rides the thunderheads and throws lightning where its kin would glare.
 WindshriekerDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 32,
+	Fortitude = 30,
 	Defense = 5,
 	Willpower = 22,
 	LootDropChance = 55,
