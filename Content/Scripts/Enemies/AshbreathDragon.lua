@@ -3,9 +3,10 @@ LoadGameObject("Dragon")
 -- The ashbreath dragon: a grey dragon whose breath is a cloud of hot ash that chokes the mind as it burns the body.
 AshbreathDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 32,
+	Fortitude = 41,
 	Defense = 5,
-	Willpower = 22,
+	Willpower = 26,
+	FortitudeDamage = 1,
 	LootDropChance = 55,
 })
 

@@ -1,9 +1,10 @@
 -- The awoken champion: a knight risen in his grave-armour, still faithful to a forgotten oath, who strikes true and raises a silvered shield.
 AwokenChampion = Enemy:New({
 	Tier = 6,
-	Fortitude = 29,
+	Fortitude = 34,
 	Defense = 7,
 	Willpower = 22,
+	FortitudeDamage = 1,
 	LootDropChance = 55,
 	Types = { "Undead" },
 	GUINode = "AwokenChampionNode",

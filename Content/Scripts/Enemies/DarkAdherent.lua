@@ -3,7 +3,7 @@ LoadGameObject("CultistOfCasparos")
 -- The dark adherent: a sworn cultist of the lowlands, as ready with the knife as with the spell.
 DarkAdherent = CultistOfCasparos:New({
 	Tier = 3,
-	Fortitude = 26,
+	Fortitude = 29,
 	Defense = 3,
 	Willpower = 16,
 	LootDropChance = 40,

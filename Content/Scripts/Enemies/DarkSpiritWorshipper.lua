@@ -1,7 +1,7 @@
 -- The dark spirit worshipper: a lone worshipper of the dark spirits, gaunt from fasting, who strikes with a cursed knife and calls a gloom over the mind.
 DarkSpiritWorshipper = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 20,
 	Defense = 3,
 	Willpower = 21,
 	LootDropChance = 40,

@@ -1,9 +1,10 @@
 -- The deepwood denizen: a fey of the deep wood who throws a javelin from the shadows before it is seen, and calls on the wild to harden its arm.
 DeepwoodDenizen = Enemy:New({
 	Tier = 4,
-	Fortitude = 24,
+	Fortitude = 22,
 	Defense = 3,
 	Willpower = 15,
+	FizzleChance = 5,
 	LootDropChance = 45,
 	Types = { "Elf" },
 	GUINode = "DeepwoodDenizenNode",

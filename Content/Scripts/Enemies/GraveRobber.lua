@@ -1,9 +1,10 @@
 -- The grave robber: a thief among the tombs who springs out of an open grave with a knife, and fights dirty when cornered.
 GraveRobber = Enemy:New({
 	Tier = 1,
-	Fortitude = 21,
+	Fortitude = 19,
 	Defense = 2,
 	Willpower = 10,
+	FizzleChance = 5,
 	LootDropChance = 30,
 	Types = { "Human" },
 	GUINode = "GraveRobberNode",
@@ -18,9 +19,9 @@ function GraveRobber:AttackAction()
 end
 
 function GraveRobber:CheapShot()
-	self:DealFortitudeRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(3, 6)
 end
 
 function GraveRobber:DesperateCut()
-	self:DealFortitudeRandomDamage(5, 8)
+	self:DealFortitudeRandomDamage(4, 7)
 end

@@ -1,9 +1,10 @@
 -- The grotesque: a horror with skin like weathered stone that climbs down from ruined walls to crush, and whose gaze shocks the mind.
 Grotesque = Enemy:New({
 	Tier = 4,
-	Fortitude = 27,
+	Fortitude = 23,
 	Defense = 4,
 	Willpower = 18,
+	FizzleChance = 5,
 	LootDropChance = 45,
 	Types = { "Horror" },
 	GUINode = "GrotesqueNode",

@@ -1,9 +1,10 @@
 -- The malignant shade: the shadow of a cruel soul that clings to old battlefields, bending the will and frightening the heart.
 MalignantShade = Enemy:New({
 	Tier = 4,
-	Fortitude = 20,
+	Fortitude = 16,
 	Defense = 4,
 	Willpower = 23,
+	FizzleChance = 10,
 	LootDropChance = 45,
 	Types = { "EvilSpirit" },
 	GUINode = "MalignantShadeNode",

@@ -1,9 +1,10 @@
 -- The ogre: a dull, hulking brute of caves and hills whose fists fall on the body; the root of the ogre family.
 Ogre = Enemy:New({
 	Tier = 3,
-	Fortitude = 31,
+	Fortitude = 25,
 	Defense = 3,
 	Willpower = 16,
+	FizzleChance = 10,
 	LootDropChance = 40,
 	Types = { "Generic" },
 	GUINode = "OgreNode",

@@ -3,9 +3,10 @@ LoadGameObject("Gorgon")
 -- The queen gorgon: the eldest of the gorgons, crowned with serpents, whose killing gaze stops the heart of the mind, whose scales turn the heaviest blows.
 QueenGorgon = Gorgon:New({
 	Tier = 6,
-	Fortitude = 34,
+	Fortitude = 42,
 	Defense = 5,
 	Willpower = 22,
+	FortitudeDamage = 1,
 	LootDropChance = 55,
 	PassiveSkills = { "Tenacity" },
 })

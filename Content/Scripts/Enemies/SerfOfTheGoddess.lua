@@ -1,7 +1,7 @@
 -- The serf of the goddess: a zealous servant of the Lady of the Welkin who fights for her with a flail and a holy charge.
 SerfOfTheGoddess = Enemy:New({
 	Tier = 3,
-	Fortitude = 24,
+	Fortitude = 22,
 	Defense = 3,
 	Willpower = 16,
 	LootDropChance = 40,

@@ -3,7 +3,7 @@ LoadGameObject("EldritchHorror")
 -- The shambling horror: a slow, sagging horror that drags its bulk after its prey and seldom cries out.
 ShamblingHorror = EldritchHorror:New({
 	Tier = 4,
-	Fortitude = 30,
+	Fortitude = 28,
 	Defense = 4,
 	Willpower = 18,
 	FizzleChance = 5,

@@ -1,9 +1,10 @@
 -- The undead bushwhacker: a dead highwayman who still waits in the ditches for travellers, leaping out with a rusted blade.
 UndeadBushwhacker = Enemy:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 14,
 	Defense = 3,
 	Willpower = 13,
+	FizzleChance = 5,
 	LootDropChance = 40,
 	Types = { "Undead" },
 	GUINode = "UndeadBushwhackerNode",

@@ -3,9 +3,10 @@ LoadGameObject("Dragon")
 -- The windshrieker dragon: a storm dragon that rides the thunderheads and throws lightning where its kin would glare.
 WindshriekerDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
+	Fortitude = 35,
 	Defense = 5,
 	Willpower = 22,
+	FortitudeDamage = 1,
 	LootDropChance = 55,
 })
 

@@ -1,7 +1,7 @@
 -- The witch: a wise-woman gone to the dark arts, frail of body, who curses the mind, slips poison into wounds and charms the hands; the root of the witch family.
 Witch = Enemy:New({
 	Tier = 3,
-	Fortitude = 17,
+	Fortitude = 19,
 	Defense = 3,
 	Willpower = 18,
 	LootDropChance = 40,

@@ -1,7 +1,7 @@
 -- The wyrm: a wingless, legless dragon-kin that coils in the rocks, snaps, stares and bites with venom; the root of the wyrm family.
 Wyrm = Enemy:New({
 	Tier = 3,
-	Fortitude = 26,
+	Fortitude = 24,
 	Defense = 3,
 	Willpower = 16,
 	LootDropChance = 40,
