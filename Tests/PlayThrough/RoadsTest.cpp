@@ -24,10 +24,10 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
-    {"alternate", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
+    {"ordinary", 0, 13,
+     "the Inn after the tutorial: the exploration screen shows no destination to press and nothing runs"},
+    {"alternate", 0, 13,
+     "the Inn after the tutorial: the exploration screen shows no destination to press and nothing runs"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)
