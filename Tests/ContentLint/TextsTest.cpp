@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <regex>
 
 #include "ContentLint/ContentLint.h"
 #include "Support/LuaProbe.h"
@@ -71,6 +72,39 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
             if (title == "QUEST_TITLE" || description == "QUEST_DESC")
                 return std::string("still the base title or description");
             return MissingRows({title, description});
+        }));
+    // The world: names on the exploration and trade screens, the popups of a location's outcomes,
+    // the prompts of scripted events (also those an event picks in its own script) and the oak's
+    // messages.
+    const auto textKeys = [](const char* text) {
+        static const std::regex key("\"((?:LOCATION|SE)_[A-Z0-9_]+)\"");
+        std::vector<std::string> keys;
+        const std::string script = text;
+        for (std::sregex_iterator it(script.begin(), script.end(), key), end; it != end; ++it)
+            keys.push_back((*it)[1]);
+        return keys;
+    };
+    add("Locations", ContentLint::Collect(LuaData::_locations, [&](const std::string& key, const char* text) {
+            std::vector<std::string> keys = textKeys(text);
+            keys.push_back(key);
+            for (const char* field : {"PopupText", "PlacesTextPopup", "TreasureTextPopup", "NegativeEffectPopup"})
+                keys.push_back(Field(key, field));
+            return MissingRows(keys);
+        }));
+    add("Places", ContentLint::Collect(LuaData::_places, [](const std::string& key, const char*) {
+            std::vector<std::string> keys = {key};
+            if (key == "EtchedOak")
+                for (int message = 1; message <= 135; ++message)
+                    keys.push_back("ETCHED_OAK_TEXT_" + std::to_string(message));
+            return MissingRows(keys);
+        }));
+    add("Merchants", ContentLint::Collect(LuaData::_merchants, [](const std::string& key, const char*) {
+            return MissingRows({key});
+        }));
+    add("ScriptedEvents", ContentLint::Collect(LuaData::_scriptedEvents, [&](const std::string& key, const char* text) {
+            std::vector<std::string> keys = textKeys(text);
+            keys.push_back(Field(key, "Text"));
+            return MissingRows(keys);
         }));
     // The combat log names the player in every record of its turns.
     const std::string player = MissingRows({"Player"});

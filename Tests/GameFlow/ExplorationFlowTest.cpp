@@ -27,11 +27,12 @@ using ExplorationFlowTest = GameFlowTest;
 
 TEST_F(ExplorationFlowTest, TravelToAPlaceRunsTheNextLocationStepBeforeTheBarrier)
 {
+    // Hot springs, a place without a story scene (the inn's scene moves the hero to the inn location).
     PlaceAt("StoneRing");
-    Player().SetNextLocation(_manager.GetPlacesManager()->Get("Inn"), 0);
+    Player().SetNextLocation(_manager.GetPlacesManager()->Get("HotSprings"), 0);
     Handle(TravelToSlot(0, false));
 
-    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("Inn"));
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("HotSprings"));
     const std::vector<SQueued> queued = Queued();
     ASSERT_GE(queued.size(), 2u);
     // Both follow-ups are deferred; the later one lands in front of the earlier barrier.
@@ -85,6 +86,9 @@ TEST_F(ExplorationFlowTest, ALastOutcomeCountsTheLocationExploredUnlessDefeatedO
         bool forced;
         bool explored;
     };
+    // One fight for every visit, whatever the location's own table holds.
+    CLuaVM& vm = _game.vm;
+    ASSERT_TRUE(vm.LoadText("FlowStoneRingOutcome = StoneRing.Outcome StoneRing.Outcome = 'EN_Skeleton'"));
     for (const SCase& c : {SCase{false, false, true}, SCase{true, false, false}, SCase{false, true, false}})
     {
         SCOPED_TRACE(testing::Message() << "defeated " << c.defeated << " forced " << c.forced);
@@ -111,6 +115,7 @@ TEST_F(ExplorationFlowTest, ALastOutcomeCountsTheLocationExploredUnlessDefeatedO
     }
     Player().SetDefeated(false);
     Player().SetTravelForced(false);
+    vm.LoadText("StoneRing.Outcome = FlowStoneRingOutcome");
 }
 
 TEST_F(ExplorationFlowTest, AResolveWithoutACurrentLocationDoesNothing)
