@@ -66,19 +66,58 @@ std::vector<std::string> Cells(const std::string& row)
 }
 } // namespace
 
-const std::set<std::string>& EnglishKeys()
+namespace
 {
-    static const std::set<std::string> keys = [] {
-        std::set<std::string> found;
+struct SRow
+{
+    std::string note;
+    std::string english;
+};
+
+const std::map<std::string, SRow>& Rows()
+{
+    static const std::map<std::string, SRow> rows = [] {
+        std::map<std::string, SRow> found;
         const std::string here = __FILE__;
         std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv");
         std::string row;
         while (std::getline(file, row))
         {
             const std::vector<std::string> cells = Cells(row);
-            if (cells.size() > 2 && !cells[2].empty())
-                found.insert(cells[0]);
+            if (cells.size() > 2)
+                found[cells[0]] = SRow{cells[1], cells[2]};
         }
+        return found;
+    }();
+    return rows;
+}
+} // namespace
+
+const std::set<std::string>& EnglishKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const auto& row : Rows())
+            if (!row.second.english.empty())
+                found.insert(row.first);
+        return found;
+    }();
+    return keys;
+}
+
+std::string EnglishText(const std::string& key)
+{
+    const auto row = Rows().find(key);
+    return row == Rows().end() ? std::string() : row->second.english;
+}
+
+const std::set<std::string>& PlaceholderKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const auto& row : Rows())
+            if (row.second.note.find("placeholder") != std::string::npos)
+                found.insert(row.first);
         return found;
     }();
     return keys;

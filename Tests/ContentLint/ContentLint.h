@@ -27,6 +27,10 @@ const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 
 // The keys of the text table with a non-empty English text.
 const std::set<std::string>& EnglishKeys();
+// The English text of a key, empty when the table has none.
+std::string EnglishText(const std::string& key);
+// The keys whose note still marks their text as a placeholder, to be written with the content.
+const std::set<std::string>& PlaceholderKeys();
 
 // A failure line per finished script of the registry for which `check` answers with a message.
 template <typename Check>

@@ -5,16 +5,21 @@
 #include "Support/LuaProbe.h"
 
 // Every text a finished script makes the game show has an English row: a missing row shows the
-// player the bare key.
+// player the bare key, and a row still marked as a placeholder shows a stand-in text.
 namespace
 {
 std::string MissingRows(const std::vector<std::string>& keys)
 {
     std::string missing;
+    std::string placeholders;
     for (const std::string& key : keys)
+    {
         if (ContentLint::EnglishKeys().count(key) == 0)
             missing += (missing.empty() ? "no English row for " : ", ") + key;
-    return missing;
+        else if (ContentLint::PlaceholderKeys().count(key) != 0)
+            placeholders += (placeholders.empty() ? "placeholder row for " : ", ") + key;
+    }
+    return missing.empty() || placeholders.empty() ? missing + placeholders : missing + "; " + placeholders;
 }
 
 class ContentLintTexts : public testing::Test
