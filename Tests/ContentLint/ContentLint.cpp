@@ -64,7 +64,28 @@ std::vector<std::string> Cells(const std::string& row)
     cells.push_back(cell);
     return cells;
 }
+
+std::vector<std::vector<std::string>> Rows(const std::string& table)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(table);
+    std::string row;
+    while (std::getline(lines, row))
+        rows.push_back(Cells(row));
+    return rows;
+}
 } // namespace
+
+const std::string& TextTable()
+{
+    static const std::string text = [] {
+        const std::string here = __FILE__;
+        std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv",
+                           std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }();
+    return text;
+}
 
 namespace
 {
@@ -74,19 +95,14 @@ struct SRow
     std::string english;
 };
 
-const std::map<std::string, SRow>& Rows()
+// The table's rows by key, with the cells the dialogue and text checks read.
+const std::map<std::string, SRow>& KeyedRows()
 {
     static const std::map<std::string, SRow> rows = [] {
         std::map<std::string, SRow> found;
-        const std::string here = __FILE__;
-        std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv");
-        std::string row;
-        while (std::getline(file, row))
-        {
-            const std::vector<std::string> cells = Cells(row);
+        for (const std::vector<std::string>& cells : Rows(TextTable()))
             if (cells.size() > 2)
                 found[cells[0]] = SRow{cells[1], cells[2]};
-        }
         return found;
     }();
     return rows;
@@ -97,7 +113,7 @@ const std::set<std::string>& EnglishKeys()
 {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found;
-        for (const auto& row : Rows())
+        for (const auto& row : KeyedRows())
             if (!row.second.english.empty())
                 found.insert(row.first);
         return found;
@@ -107,20 +123,33 @@ const std::set<std::string>& EnglishKeys()
 
 std::string EnglishText(const std::string& key)
 {
-    const auto row = Rows().find(key);
-    return row == Rows().end() ? std::string() : row->second.english;
+    const auto row = KeyedRows().find(key);
+    return row == KeyedRows().end() ? std::string() : row->second.english;
 }
 
 const std::set<std::string>& PlaceholderKeys()
 {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found;
-        for (const auto& row : Rows())
+        for (const auto& row : KeyedRows())
             if (row.second.note.find("placeholder") != std::string::npos)
                 found.insert(row.first);
         return found;
     }();
     return keys;
+}
+
+std::vector<std::string> RepeatedKeys(const std::string& table)
+{
+    std::map<std::string, int> rows;
+    for (const std::vector<std::string>& cells : Rows(table))
+        if (!cells[0].empty())
+            ++rows[cells[0]];
+    std::vector<std::string> repeated;
+    for (const auto& key : rows)
+        if (key.second > 1)
+            repeated.push_back(key.first + " (" + std::to_string(key.second) + " rows)");
+    return repeated;
 }
 
 std::string Join(const std::vector<std::string>& lines)
@@ -131,32 +160,26 @@ std::string Join(const std::vector<std::string>& lines)
     return text;
 }
 
-namespace
-{
-// A copy of one of the game's registries with the lint's own scripts added.
-LuaData::ScriptRegistry WithProbes(const LuaData::ScriptRegistry& game, const LuaData::ScriptRegistry& probes)
-{
-    LuaData::ScriptRegistry copy = game;
-    copy.insert(probes.begin(), probes.end());
-    return copy;
-}
-} // namespace
-
 const LuaData::ScriptRegistry& EnemiesWithProbe()
 {
-    static const LuaData::ScriptRegistry enemies = WithProbes(
+    static const LuaData::ScriptRegistry enemies = CEncounterWorld::WithScripts(
         LuaData::_enemies,
         {{"LintTarget", "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })"},
          // Strikes from its turn hook, and names an attack it has no function for.
          {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
                          "function LintBoaster:AttackAction() return 'Boast', 0 end "
-                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"}});
+                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"},
+         // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
+         // reductions and answers are measured against.
+         {"LintBrute", "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                       "function LintBrute:AttackAction() return 'Bump', 0 end "
+                       "function LintBrute:Bump() self:DealFortitudeDamage(6) end"}});
     return enemies;
 }
 
 const LuaData::ScriptRegistry& SkillsWithProbe()
 {
-    static const LuaData::ScriptRegistry skills = WithProbes(
+    static const LuaData::ScriptRegistry skills = CEncounterWorld::WithScripts(
         LuaData::_combatSkills,
         {{"LintStrike", "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                         "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
@@ -165,16 +188,33 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
          // A preview that promises less than the skill deals.
          {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                       "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
-                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"}});
+                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"},
+         // A preview that pays the skill's cost and counts a cast.
+         {"LintMeddler", "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                         "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
+                         "function LintMeddler:Check() Player:SubWillpower(1) Encounter:AddChipShotHit() "
+                         "self:Action() end"}});
     return skills;
 }
 
 const LuaData::ScriptRegistry& ItemsWithProbe()
 {
-    static const LuaData::ScriptRegistry items = WithProbes(
+    static const LuaData::ScriptRegistry items = CEncounterWorld::WithScripts(
         LuaData::_items,
         {{"LintCharm", "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Willpower = 3 })"}});
     return items;
+}
+
+const LuaData::ScriptRegistry& EffectsWithProbe()
+{
+    // A hook that answers with a fraction, and one that strikes back even during a preview.
+    static const LuaData::ScriptRegistry effects = CEncounterWorld::WithScripts(
+        LuaData::_effects,
+        {{"LintSloppy", "LintSloppy = Effect:New({ Hidden = true }) "
+                        "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
+                        "function LintSloppy:OnTakeWillpowerDamage(damage) "
+                        "self.Owner:DealFortitudeDamageDirect(1) return damage end"}});
+    return effects;
 }
 
 SScriptRegistries LintRegistries()
@@ -183,6 +223,7 @@ SScriptRegistries LintRegistries()
     registries.enemies = &EnemiesWithProbe();
     registries.combatSkills = &SkillsWithProbe();
     registries.items = &ItemsWithProbe();
+    registries.effects = &EffectsWithProbe();
     return registries;
 }
 } // namespace ContentLint
@@ -228,4 +269,15 @@ std::vector<int> ContentLintFights::Pools(const std::string& fighter)
     for (const char* stat : {"Fortitude", "Defense", "Willpower"})
         pools.push_back(std::atoi(world->Eval(fighter + ":Get" + stat + "()").c_str()));
     return pools;
+}
+
+std::string ContentLintFights::FightState()
+{
+    return world->Eval("(function() local s = '' for _, who in ipairs({ 'Player', 'CurrentEnemy' }) do "
+                       "local a = _G[who] s = s .. who .. ' ' .. a:GetFortitude() .. '/' .. a:GetDefense() .. '/' .. "
+                       "a:GetWillpower() .. ' ' local names = { } for _, e in pairs(a.Effects or { }) do "
+                       "names[#names + 1] = e.Name .. 'x' .. a:GetEffectStackCount(e.Name) end table.sort(names) "
+                       "s = s .. table.concat(names, ',') .. '; ' end return s .. 'chips ' .. Encounter:GetChipShotHits() .. "
+                       "', spheres ' .. Encounter:GetProtectiveSphereCasts() end)()") +
+           ", queued " + std::to_string(CEncounterWorld::EncounterQueue()->GetEventCount());
 }

@@ -25,12 +25,16 @@ std::vector<std::string> FinishedKeys(const LuaData::ScriptRegistry& registry);
 // Every registry by the name the lint reports it under.
 const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 
+// The game's text table, the file's CSV as it stands.
+const std::string& TextTable();
 // The keys of the text table with a non-empty English text.
 const std::set<std::string>& EnglishKeys();
 // The English text of a key, empty when the table has none.
 std::string EnglishText(const std::string& key);
 // The keys whose note still marks their text as a placeholder, to be written with the content.
 const std::set<std::string>& PlaceholderKeys();
+// The keys that stand in more than one row of a text table, in key order, each with its count.
+std::vector<std::string> RepeatedKeys(const std::string& table);
 
 // A failure line per finished script of the registry for which `check` answers with a message.
 template <typename Check>
@@ -49,13 +53,14 @@ std::vector<std::string> Collect(const LuaData::ScriptRegistry& registry, Check 
 std::string Join(const std::vector<std::string>& lines);
 
 // The lint's own probes, added to the game's scripts: a target that neither attacks nor reacts,
-// with deep pools, and a skill that wears Fortitude and Willpower down by one point a turn, so a
-// fight against any enemy lasts long enough to see what it does; and two faulty probes the lint's
-// own tests catch.
+// with deep pools, a brute that strikes 6 Fortitude every turn, and a skill that wears Fortitude
+// and Willpower down by one point a turn, so a fight against any enemy lasts long enough to see
+// what it does; and faulty probes (an enemy, two skills, an effect) the lint's own tests catch.
 const LuaData::ScriptRegistry& EnemiesWithProbe();
 const LuaData::ScriptRegistry& SkillsWithProbe();
 // A charm of Willpower, for the effects that concern item bonuses.
 const LuaData::ScriptRegistry& ItemsWithProbe();
+const LuaData::ScriptRegistry& EffectsWithProbe();
 SScriptRegistries LintRegistries();
 } // namespace ContentLint
 
@@ -74,6 +79,9 @@ protected:
     void EndFight();
     // The three pools of a fighter ("Player" or "CurrentEnemy").
     std::vector<int> Pools(const std::string& fighter);
+    // What a preview must leave alone, as one text: both fighters' pools and effects with their
+    // stacks, the fight's counters and the events waiting on the encounter queue.
+    std::string FightState();
 
     CEncounterWorld* world = nullptr;
 };

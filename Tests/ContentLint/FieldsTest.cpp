@@ -76,3 +76,41 @@ TEST(ContentLintFields, TheCheckTellsFractionsFromWholeNumbers)
     const SIntegerFields entry = {nullptr, {"Tier", "Price", "Rank", "StackMax"}, {"Ring"}};
     EXPECT_EQ(FractionalFields(world.vm, "LintSample", entry), "Price=3.0 Rank=1.5 Ring holds 2.0 ");
 }
+
+// The art is mapped by name: a skill's icon is "<Name>.png" and its animation "<Name>SkillAnim",
+// and a skill the hero can learn and slot as an effect shows "<Name>.png" on the skills screen.
+namespace
+{
+std::string ArtFaults(CLuaVM& vm, const std::string& key, const std::vector<std::pair<const char*, std::string>>& fields)
+{
+    std::string faults;
+    for (const auto& field : fields)
+    {
+        const std::string value = LuaProbe::Eval(vm, "tostring(" + key + "." + field.first + ")");
+        if (value != field.second)
+            faults += (faults.empty() ? "" : ", ") + std::string(field.first) + " is " + value + ", not " + field.second;
+    }
+    return faults;
+}
+} // namespace
+
+TEST(ContentLintFields, SkillsAndLearnableEffectsNameTheirArtByTheirOwnName)
+{
+    CScriptWorld world(SScriptRegistries::Compiled());
+    world.Load();
+    std::vector<std::string> failures;
+    for (const std::string& line : ContentLint::Collect(LuaData::_combatSkills, [&](const std::string& key, const char*) {
+             return ArtFaults(world.vm, key, {{"Icon", key + ".png"}, {"AnimNode", key + "SkillAnim"}});
+         }))
+        failures.push_back("CombatSkills/" + line);
+    for (const std::string& line : ContentLint::Collect(LuaData::_effects, [&](const std::string& key, const char*) {
+             if (LuaProbe::Eval(world.vm, "tostring(" + key + ".Hidden)") == "true")
+                 return std::string();
+             return ArtFaults(world.vm, key, {{"Icon", key + ".png"}});
+         }))
+        failures.push_back("Effects/" + line);
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+    LuaProbe::Run(world.vm, "LintArt = { Icon = 'LintArt.png', AnimNode = 'LintArtAnim' }");
+    EXPECT_EQ(ArtFaults(world.vm, "LintArt", {{"Icon", "LintArt.png"}, {"AnimNode", "LintArtSkillAnim"}}),
+              "AnimNode is LintArtAnim, not LintArtSkillAnim");
+}

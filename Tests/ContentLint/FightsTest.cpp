@@ -50,21 +50,27 @@ protected:
         SCombatSkillTest preview;
         std::srand(seed);
         world->Run(seeding);
+        const std::string untouched = FightState();
         world->encounter.TestCombatSkill(slot, preview);
+        // A preview only looks: a cost, an effect, a counter or a queued event belongs to the use.
+        const std::string previewed = FightState();
+        if (previewed != untouched)
+            failures.push_back(skill + " against " + enemy + ", seed " + std::to_string(seed) +
+                               ": the preview changed the fight from " + untouched + " to " + previewed);
         const std::vector<int> before = Pools("CurrentEnemy");
         std::srand(seed);
         world->Run(seeding);
         world->encounter.UseCombatSkill(slot);
         const std::vector<int> after = Pools("CurrentEnemy");
-        const int previewed[] = {preview.FortitudeDamage, preview.DefenseDamage, preview.WillpowerDamage};
+        const int promised[] = {preview.FortitudeDamage, preview.DefenseDamage, preview.WillpowerDamage};
         for (int pool = 0; pool < 3; ++pool)
         {
             const int dealt = before[pool] - after[pool];
             // A pool that fell to 0 took what it had, however much more was dealt.
-            const bool fell = after[pool] == 0 && previewed[pool] >= before[pool];
-            if (dealt != previewed[pool] && !fell)
+            const bool fell = after[pool] == 0 && promised[pool] >= before[pool];
+            if (dealt != promised[pool] && !fell)
                 failures.push_back(skill + " against " + enemy + ", seed " + std::to_string(seed) + ": " +
-                                   pools[pool] + " previewed " + std::to_string(previewed[pool]) + ", dealt " +
+                                   pools[pool] + " previewed " + std::to_string(promised[pool]) + ", dealt " +
                                    std::to_string(dealt));
         }
         EndFight();
@@ -121,6 +127,39 @@ protected:
         return failures;
     }
 
+    // One effect on one fighter, its damage and fizzle hooks called as a preview calls them: each
+    // must answer a whole number and leave both fighters as they were.
+    std::vector<std::string> HookFaults(const std::string& effect, const std::string& owner)
+    {
+        std::vector<std::string> failures;
+        if (!StartAgainst("LintTarget", "LintStrike"))
+        {
+            EndFight();
+            return {effect + ": no fight to test it in"};
+        }
+        world->Run(owner + ":AddEffect('" + effect + "')");
+        const std::string untouched = FightState();
+        world->Run("Encounter:SetDamageCheck(true)");
+        const std::string answers = world->Eval(
+            "(function() local e = " + owner + ":GetEffect('" + effect + "') if not e then return '' end "
+            "local bad = '' for _, hook in ipairs({ 'OnDealFortitudeDamage', 'OnTakeFortitudeDamage', "
+            "'OnDealDefenseDamage', 'OnTakeDefenseDamage', 'OnDealWillpowerDamage', 'OnTakeWillpowerDamage', "
+            "'OnGetFizzleChance', 'OnOpponentGetFizzleChance' }) do local v = e[hook](e, 7) "
+            "if math.type(v) ~= 'integer' then bad = bad .. hook .. ' answered ' .. tostring(v) .. ' ' end end "
+            "return bad end)()");
+        world->Run("Encounter:SetDamageCheck(false)");
+        const std::string after = FightState();
+        // The hero keeps its effects from fight to fight; the next case starts without this one.
+        world->Run(owner + ":RemoveAllEffectStacks('" + effect + "')");
+        EndFight();
+        if (!answers.empty())
+            failures.push_back(effect + " on " + owner + ": " + answers);
+        if (after != untouched)
+            failures.push_back(effect + " on " + owner + ": its hooks changed the fight during a preview, from " +
+                               untouched + " to " + after);
+        return failures;
+    }
+
     void SetUp() override
     {
         ContentLintFights::SetUp();
@@ -154,14 +193,35 @@ TEST_F(ContentLintFightRules, EveryEnemyStrikesAndCanBeStruck)
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
 
-// The rules on the lint's own probes: a skill whose preview lies, an enemy that never attacks, and
-// an attack without a function are each caught; an honest skill passes.
+TEST_F(ContentLintFightRules, EveryEffectHookAnswersWholeNumbersAndLeavesAPreviewAlone)
+{
+    std::vector<std::string> failures;
+    for (const std::string& effect : ContentLint::FinishedKeys(LuaData::_effects))
+        for (const char* owner : {"Player", "CurrentEnemy"})
+            for (const std::string& line : HookFaults(effect, owner))
+                failures.push_back(line);
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+// The rules on the lint's own probes: a skill whose preview lies or meddles, an enemy that never
+// attacks, an attack without a function and an effect hook that answers a fraction or strikes
+// during a preview are each caught; an honest skill passes.
 TEST_F(ContentLintFightRules, TheRulesCatchTheirFaults)
 {
     EXPECT_TRUE(PreviewMismatches("LintStrike", "LintTarget", 3).empty());
     const std::vector<std::string> lying = PreviewMismatches("LintLiar", "LintTarget", 3);
     ASSERT_EQ(lying.size(), 1u) << ContentLint::Join(lying);
     EXPECT_EQ(lying[0], "LintLiar against LintTarget, seed 3: Fortitude previewed 2, dealt 3");
+    const std::vector<std::string> meddling = PreviewMismatches("LintMeddler", "LintTarget", 3);
+    ASSERT_EQ(meddling.size(), 1u) << ContentLint::Join(meddling);
+    EXPECT_NE(meddling[0].find("LintMeddler against LintTarget, seed 3: the preview changed the fight"),
+              std::string::npos) << meddling[0];
+    EXPECT_NE(meddling[0].find("to Player 20/1/11"), std::string::npos) << meddling[0];
+    EXPECT_NE(meddling[0].find("chips 1"), std::string::npos) << meddling[0];
+    const std::vector<std::string> sloppy = HookFaults("LintSloppy", "Player");
+    ASSERT_EQ(sloppy.size(), 2u) << ContentLint::Join(sloppy);
+    EXPECT_EQ(sloppy[0], "LintSloppy on Player: OnTakeFortitudeDamage answered 3.5 ");
+    EXPECT_NE(sloppy[1].find("its hooks changed the fight during a preview"), std::string::npos) << sloppy[1];
     const std::vector<std::string> idle = EnemyFaults("LintTarget");
     EXPECT_EQ(ContentLint::Join(idle), "\n  LintTarget: dealt no damage in 15 turns");
     const std::vector<std::string> boaster = EnemyFaults("LintBoaster");

@@ -174,21 +174,19 @@ TEST_F(ContentEffects, MimicShotDealsAgainWhatTheLastTurnDealt)
     EndFight();
 }
 
+// No skill beats its own user: with every pool at its last point, each finished skill leaves the
+// hero standing with that point.
 TEST_F(ContentEffects, SkillCostsNeverTakeTheLastPoint)
 {
-    const struct
+    for (const std::string& skill : ContentLint::FinishedKeys(LuaData::_combatSkills))
     {
-        const char* skill;
-        const char* pool;
-        int index;
-    } cases[] = {{"ManaBlast", "Willpower", 2}, {"Doom", "Willpower", 2}, {"Furor", "Fortitude", 0}};
-    for (const auto& c : cases)
-    {
-        ASSERT_TRUE(StartAgainst("LintTarget", c.skill));
-        world->Run(std::string("Player:AddEffect('CannotFizzleEffect') Player:Set") + c.pool + "(1)");
-        world->encounter.UseCombatSkill(world->encounter.GetSkillSlotFromName(c.skill));
-        EXPECT_EQ(Pools("Player")[c.index], 1) << c.skill;
-        EXPECT_TRUE(world->encounter.IsPlayerAlive()) << c.skill;
+        ASSERT_TRUE(StartAgainst("LintTarget", skill)) << skill;
+        world->Run("Player:AddEffect('CannotFizzleEffect') Player:SetFortitude(1) Player:SetDefense(1) "
+                   "Player:SetWillpower(1)");
+        world->encounter.UseCombatSkill(world->encounter.GetSkillSlotFromName(skill));
+        for (int pool : Pools("Player"))
+            EXPECT_GE(pool, 1) << skill;
+        EXPECT_TRUE(world->encounter.IsPlayerAlive()) << skill;
         EndFight();
     }
 }

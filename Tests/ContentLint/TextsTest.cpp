@@ -22,10 +22,25 @@ std::string MissingRows(const std::vector<std::string>& keys)
     return missing.empty() || placeholders.empty() ? missing + placeholders : missing + "; " + placeholders;
 }
 
+// Learnable powers with no number to show beside their description.
+const std::set<std::string>& Valueless()
+{
+    static const std::set<std::string> names = {"Ambidexterity"};
+    return names;
+}
+
 class ContentLintTexts : public testing::Test
 {
 protected:
     void SetUp() override { world.Load(); }
+    // The levels at which a learnable effect shows no value beside its description.
+    std::string EmptyValues(const std::string& effect)
+    {
+        const std::string empty = LuaProbe::Eval(
+            world.vm, "(function(e) local s = '' for level = 1, e.MaxLevel do if e:GetPassiveEffectValue(level) == '' "
+                      "then s = s .. ' ' .. level end end return s end)(" + effect + ")");
+        return empty.empty() ? empty : "; no passive value at level" + empty;
+    }
     std::string Field(const std::string& table, const char* field)
     {
         return LuaProbe::Eval(world.vm, "tostring(" + table + "." + field + ")");
@@ -53,13 +68,16 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
     add("Effects", ContentLint::Collect(LuaData::_effects, [&](const std::string& key, const char*) {
             std::vector<std::string> keys;
             // The combat log names an effect when it comes and goes; the skills screen names and
-            // describes a learnable one.
+            // describes a learnable one and shows its value at every level.
             const bool learnable = Field(key, "Hidden") != "true";
             if (Field(key, "Silent") != "true" || learnable)
                 keys.push_back(key);
             if (learnable)
                 keys.push_back(key + "_DESC");
-            return MissingRows(keys);
+            std::string missing = MissingRows(keys);
+            if (learnable && Valueless().count(key) == 0)
+                missing += EmptyValues(key);
+            return missing;
         }));
     add("Enemies", ContentLint::Collect(LuaData::_enemies, [](const std::string& key, const char*) {
             return MissingRows({key});
@@ -116,6 +134,28 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
     if (!player.empty())
         failures.push_back("BaseClasses/Player: " + player);
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+TEST_F(ContentLintTexts, ALevelWithoutAPassiveValueIsCaught)
+{
+    LuaProbe::Run(world.vm, "LintPassive = Effect:New({ MaxLevel = 3 }) "
+                            "function LintPassive:GetPassiveEffectValue(level) return level == 2 and '' or '+1' end");
+    EXPECT_EQ(EmptyValues("LintPassive"), "; no passive value at level 2");
+    LuaProbe::Run(world.vm, "function LintPassive:GetPassiveEffectValue(level) return '+' .. level end");
+    EXPECT_EQ(EmptyValues("LintPassive"), "");
+}
+
+// Several writers add rows to the table at once; a key in two rows lets only one of its texts
+// reach the player, and which one depends on the order of the rows.
+TEST(ContentLintTextTable, EveryKeyStandsInOneRow)
+{
+    EXPECT_TRUE(ContentLint::RepeatedKeys(ContentLint::TextTable()).empty())
+        << ContentLint::Join(ContentLint::RepeatedKeys(ContentLint::TextTable()));
+    const std::string doubled = "\"KEY\",\"NOTE\",\"ENG\"\r\n\"Doom\",\"skill\",\"Doom\"\r\n"
+                                "\"Furor\",\"skill\",\"Furor, the rush\"\r\n\"Doom\",\"skill\",\"Curse\"\n"
+                                "\"Doom\",\"skill\",\"\"\n\"Furor, the rush\",\"not a key\",\"\"\n";
+    EXPECT_EQ(ContentLint::RepeatedKeys(doubled), (std::vector<std::string>{"Doom (3 rows)"}))
+        << "a comma inside a quoted text is no key";
 }
 
 // What is left to write, printed for the content writers; placeholders are not a failure.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -50,6 +51,11 @@ inline const LuaData::ScriptRegistry& EncounterFixtureEnemies()
         {"Pouncer", "Pouncer = Ogre:New({ Ambusher = true }) "
                    "function Pouncer:AttackAction() return 'Pounce', 0 end "
                    "function Pouncer:Pounce() Calls[#Calls + 1] = 'Pounce' self:DealFortitudeDamageDirect(50) end"},
+        {"Prowler", "Prowler = Ogre:New({ Ambusher = true }) "
+                   "function Prowler:EncounterStartAction() Calls[#Calls + 1] = 'Opening' "
+                   "self:DealFortitudeDamageDirect(50) end "
+                   "function Prowler:AttackAction() return 'Lurk', 0 end "
+                   "function Prowler:Lurk() Calls[#Calls + 1] = 'Lurk' end"},
         {"Swift", "Swift = Rat:New({ LootDropChance = 0 }) "
                   "function Swift:Bite() Rat.Bite(self) "
                   "if Encounter:GetEnemyTurn() == 0 then Encounter:EnemyTakesExtraTurn() end end"},
@@ -348,9 +354,9 @@ public:
         static const char* const skills[] = {"Strike", "Dud", "Haste", "Once", "Anchor", "MimicShot"};
         static const char* const enemies[] = {"Rat", "Ogre", "Pouncer", "Swift"};
         std::srand(seed);
-        // Four ordinary skills keep one off screen for every displacement; with fewer, a used
-        // skill's button stays empty and the player has nothing left to press.
-        std::vector<std::string> deck = {"Strike", "Strike", "Strike", "Strike"};
+        // One to four ordinary skills: with fewer than four, a used skill's button is left empty
+        // and the next turn must draw it again.
+        std::vector<std::string> deck(1 + static_cast<size_t>(std::rand() % 4), "Strike");
         for (int i = std::rand() % 7; i > 0; --i)
             deck.push_back(skills[std::rand() % 6]);
         SetDeck(deck);
@@ -430,6 +436,21 @@ public:
               &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
             *registry = &Empty();
         return registries;
+    }
+
+    // A copy of a registry with scripts of a test's own added under their keys. A registry holds
+    // its texts by pointer, so the added texts are kept for the whole run, as compiled ones are.
+    static LuaData::ScriptRegistry WithScripts(const LuaData::ScriptRegistry& registry,
+                                               const std::vector<std::pair<std::string, std::string>>& scripts)
+    {
+        static std::deque<std::string> texts;
+        LuaData::ScriptRegistry copy = registry;
+        for (const auto& script : scripts)
+        {
+            texts.push_back(script.second);
+            copy[script.first] = texts.back().c_str();
+        }
+        return copy;
     }
 
     // The fixture scripts above with every other registry empty.

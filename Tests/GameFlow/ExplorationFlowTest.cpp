@@ -238,6 +238,30 @@ TEST_F(ExplorationFlowTest, HidingTheExplorationScreenHoldsTheQueueOnlyWhileItIs
     EXPECT_EQ(GameQueue()->GetLockCount(), 0);
 }
 
+TEST_F(ExplorationFlowTest, APressDuringTheShowHidesTheScreenAndFreesTheQueue)
+{
+    // A location pressed one frame into the show: the screen still goes, and the queue with it.
+    CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
+    exploration->ForceHide();
+    exploration->Show();
+    _game.Step(1);
+    ASSERT_EQ(exploration->GetState(), CWidget::STATE_SHOWING);
+    Handle(new CHideExplorationWidgetEvent());
+    _game.Step(60);
+    EXPECT_FALSE(exploration->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+
+    // One pressed while it is already hiding takes no lock that its end would not release.
+    exploration->Show();
+    _game.Step(30);
+    exploration->Hide();
+    ASSERT_EQ(exploration->GetState(), CWidget::STATE_HIDING);
+    Handle(new CHideExplorationWidgetEvent());
+    _game.Step(60);
+    EXPECT_FALSE(exploration->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+}
+
 TEST_F(ExplorationFlowTest, AFightFromOutsideHidesExplorationAndLocksTheRightPanel)
 {
     _game.scene->UnlockRightPanel();

@@ -3,7 +3,7 @@
 Fortitude = Effect:New({
 	Free = true,
 	Silent = true,
-	Icon = "FortitudeSkill.png",
+	Icon = "Fortitude.png",
 	MaxLevel = 5,
 	Stat = "Fortitude",
 	PointsPerLevel = 2,

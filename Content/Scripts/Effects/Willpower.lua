@@ -2,7 +2,7 @@ LoadGameObject("Fortitude")
 
 -- A free stat skill taught by potions of the mind: one Willpower point per level while slotted.
 Willpower = Fortitude:New({
-	Icon = "WillpowerSkill.png",
+	Icon = "Willpower.png",
 	Stat = "Willpower",
 	PointsPerLevel = 1,
 })
