@@ -333,7 +333,8 @@ TEST_F(ContentLintDialogues, EveryFinishedDialogueIsPlayableToItsEnd)
 }
 
 // The story hands some of its work to particular dialogues: a quest it only receives or only
-// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen.
+// completes, the item and the pause of chapter 1's abbey, the trades it expects on screen, and the
+// things that change hands in chapter 4's vault and inn (the sphinx's tithe, Roth's stone).
 TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 {
     const struct
@@ -355,6 +356,8 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C305WitchsDen", {"ShowQuest", "QuestTribute", "#true"}},
         {"C314BascaruTheWhitesmith", {"ShowQuest", "QuestWishbone", "#true"}},
         {"C406YoungPirate", {"ShowMerchant", "YoungPirate"}},
+        {"C422TheVaultOfTithes", {"ShowItem", "BewitchedCrow", "#false"}},
+        {"C426TheHiddenCarbuncle", {"ShowItem", "CarbuncleOfTheGoddess", "#true"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},
