@@ -359,6 +359,9 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C422TheVaultOfTithes", {"ShowItem", "BewitchedCrow", "#false"}},
         {"C426TheHiddenCarbuncle", {"ShowItem", "CarbuncleOfTheGoddess", "#true"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
+        // Chapter 4 locks the place's music at the tomb and at the lake and leaves these scenes to free it.
+        {"C429FreeingCasparos", {"UnlockLocationMusic"}},
+        {"C433HighLake", {"UnlockLocationMusic"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},
         {"C617SphinxOfBitterTruths", {"ShowQuest", "QuestEstie", "#true"}},
