@@ -1,4 +1,4 @@
--- Chapter 4, step 22: after a fight on the road Vrasuga praises the hero's blade work, and lets slip that she had a teacher once.
+-- Chapter 4, step 22: on the road Vrasuga praises the hero's blade work, and lets slip that she had a teacher once.
 C421YouFightWell = Dialogue:New({
 	TimeTrigger = 0,
 	VisitedLocationsTrigger = 5,
