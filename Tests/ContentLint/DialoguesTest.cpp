@@ -334,7 +334,8 @@ TEST_F(ContentLintDialogues, EveryFinishedDialogueIsPlayableToItsEnd)
 
 // The story hands some of its work to particular dialogues: a quest it only receives or only
 // completes, the item and the pause of chapter 1's abbey, the trades it expects on screen, the
-// items chapter 3 hands over in scenes, and the location music chapter 2 leaves locked.
+// items chapter 3 hands over in scenes, the things that change hands in chapter 4's vault and inn
+// (the sphinx's tithe, Roth's stone), and the location music chapters 2 and 4 leave locked.
 TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 {
     const struct
@@ -361,7 +362,12 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C318UrtanaKill", {"ShowItem", "BewitchedCrow", "#true"}},
         {"C318UrtanaKill", {"ShowItem", "EstiesBelongings", "#true"}},
         {"C406YoungPirate", {"ShowMerchant", "YoungPirate"}},
+        {"C422TheVaultOfTithes", {"ShowItem", "BewitchedCrow", "#false"}},
+        {"C426TheHiddenCarbuncle", {"ShowItem", "CarbuncleOfTheGoddess", "#true"}},
         {"C429FreeingCasparos", {"ShowQuest", "QuestSepulcher", "#true"}},
+        // Chapter 4 locks the place's music at the tomb and at the lake and leaves these scenes to free it.
+        {"C429FreeingCasparos", {"UnlockLocationMusic"}},
+        {"C433HighLake", {"UnlockLocationMusic"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
         // The glass stone is shown, not taken: the player may have sold it long before.
         {"C520FakeCarbuncle", {"ShowCustomItem", "CarbuncleOfTheGoddess", "C520FakeCarbuncle_ITEM_1", "#false"}},
