@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Acolyte1 = Character:New({ })
+Acolyte1 = Character:New({
+	Node = "Acolyte1Node",
+})

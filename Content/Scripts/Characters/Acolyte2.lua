@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Acolyte2 = Character:New({ })
+Acolyte2 = Character:New({
+	Node = "Acolyte2Node",
+})

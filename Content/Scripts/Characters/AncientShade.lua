@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-AncientShade = Character:New({ })
+AncientShade = Character:New({
+	Node = "AncientShadeNode",
+})

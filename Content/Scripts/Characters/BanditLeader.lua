@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-BanditLeader = Character:New({ })
+BanditLeader = Character:New({
+	Node = "BanditLeaderNode",
+})

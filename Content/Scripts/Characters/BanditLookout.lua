@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-BanditLookout = Character:New({ })
+BanditLookout = Character:New({
+	Node = "BanditLookoutNode",
+})

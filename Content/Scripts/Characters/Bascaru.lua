@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Bascaru = Character:New({ })
+Bascaru = Character:New({
+	Node = "BascaruNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-BoundCultist = Character:New({ })
+BoundCultist = Character:New({
+	Node = "BoundCultistNode",
+})

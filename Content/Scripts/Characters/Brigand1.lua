@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Brigand1 = Character:New({ })
+Brigand1 = Character:New({
+	Node = "Brigand1Node",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Brigand2 = Character:New({ })
+Brigand2 = Character:New({
+	Node = "Brigand2Node",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Casparos = Character:New({ })
+Casparos = Character:New({
+	Node = "CasparosNode",
+})

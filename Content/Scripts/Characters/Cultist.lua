@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Cultist = Character:New({ })
+Cultist = Character:New({
+	Node = "CultistNode",
+})

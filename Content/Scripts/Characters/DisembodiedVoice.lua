@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-DisembodiedVoice = Character:New({ })
+DisembodiedVoice = Character:New({
+	Node = "DisembodiedVoiceNode",
+})

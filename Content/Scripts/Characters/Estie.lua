@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Estie = Character:New({ })
+Estie = Character:New({
+	Node = "EstieNode",
+})

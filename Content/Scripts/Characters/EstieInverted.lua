@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-EstieInverted = Character:New({ })
+EstieInverted = Character:New({
+	Node = "EstieInvertedNode",
+})

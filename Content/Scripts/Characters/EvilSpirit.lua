@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-EvilSpirit = Character:New({ })
+EvilSpirit = Character:New({
+	Node = "EvilSpiritNode",
+})

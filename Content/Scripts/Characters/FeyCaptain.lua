@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-FeyCaptain = Character:New({ })
+FeyCaptain = Character:New({
+	Node = "FeyCaptainNode",
+})

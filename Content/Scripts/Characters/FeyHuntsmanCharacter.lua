@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-FeyHuntsmanCharacter = Character:New({ })
+FeyHuntsmanCharacter = Character:New({
+	Node = "FeyHuntsmanCharacterNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Goddess = Character:New({ })
+Goddess = Character:New({
+	Node = "GoddessNode",
+})

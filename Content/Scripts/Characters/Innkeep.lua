@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Innkeep = Character:New({ })
+Innkeep = Character:New({
+	Node = "InnkeepNode",
+})

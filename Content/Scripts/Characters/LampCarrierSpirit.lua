@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-LampCarrierSpirit = Character:New({ })
+LampCarrierSpirit = Character:New({
+	Node = "LampCarrierSpiritNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Marbanc = Character:New({ })
+Marbanc = Character:New({
+	Node = "MarbancNode",
+})

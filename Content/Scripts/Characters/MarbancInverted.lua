@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-MarbancInverted = Character:New({ })
+MarbancInverted = Character:New({
+	Node = "MarbancInvertedNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Masha = Character:New({ })
+Masha = Character:New({
+	Node = "MashaNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Merchant = Character:New({ })
+Merchant = Character:New({
+	Node = "MerchantNode",
+})

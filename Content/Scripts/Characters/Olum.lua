@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Olum = Character:New({ })
+Olum = Character:New({
+	Node = "OlumNode",
+})

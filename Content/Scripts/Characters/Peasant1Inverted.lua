@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Peasant1Inverted = Character:New({ })
+Peasant1Inverted = Character:New({
+	Node = "Peasant1InvertedNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Peasant2 = Character:New({ })
+Peasant2 = Character:New({
+	Node = "Peasant2Node",
+})

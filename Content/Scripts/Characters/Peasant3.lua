@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Peasant3 = Character:New({ })
+Peasant3 = Character:New({
+	Node = "Peasant3Node",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Pirate2 = Character:New({ })
+Pirate2 = Character:New({
+	Node = "Pirate2Node",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacter = Character:New({ })
+PlayerCharacter = Character:New({
+	Node = "PlayerCharacterNode",
+})

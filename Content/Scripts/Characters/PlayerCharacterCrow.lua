@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterCrow = Character:New({ })
+PlayerCharacterCrow = Character:New({
+	Node = "PlayerCharacterCrowNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterInverted = Character:New({ })
+PlayerCharacterInverted = Character:New({
+	Node = "PlayerCharacterInvertedNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterYoung = Character:New({ })
+PlayerCharacterYoung = Character:New({
+	Node = "PlayerCharacterYoungNode",
+})

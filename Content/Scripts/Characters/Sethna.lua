@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Sethna = Character:New({ })
+Sethna = Character:New({
+	Node = "SethnaNode",
+})

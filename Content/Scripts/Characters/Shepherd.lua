@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Shepherd = Character:New({ })
+Shepherd = Character:New({
+	Node = "ShepherdNode",
+})

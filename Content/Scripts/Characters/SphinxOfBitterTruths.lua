@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfBitterTruths = Character:New({ })
+SphinxOfBitterTruths = Character:New({
+	Node = "SphinxOfBitterTruthsNode",
+})

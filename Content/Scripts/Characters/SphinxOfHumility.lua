@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfHumility = Character:New({ })
+SphinxOfHumility = Character:New({
+	Node = "SphinxOfHumilityNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfOpenTeachings = Character:New({ })
+SphinxOfOpenTeachings = Character:New({
+	Node = "SphinxOfOpenTeachingsNode",
+})

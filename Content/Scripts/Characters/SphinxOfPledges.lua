@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfPledges = Character:New({ })
+SphinxOfPledges = Character:New({
+	Node = "SphinxOfPledgesNode",
+})

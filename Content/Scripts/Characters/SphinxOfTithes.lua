@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfTithes = Character:New({ })
+SphinxOfTithes = Character:New({
+	Node = "SphinxOfTithesNode",
+})

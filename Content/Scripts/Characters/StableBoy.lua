@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-StableBoy = Character:New({ })
+StableBoy = Character:New({
+	Node = "StableBoyNode",
+})

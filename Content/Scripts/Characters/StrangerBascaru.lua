@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-StrangerBascaru = Character:New({ })
+StrangerBascaru = Character:New({
+	Node = "StrangerBascaruNode",
+})

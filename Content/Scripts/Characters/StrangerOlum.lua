@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-StrangerOlum = Character:New({ })
+StrangerOlum = Character:New({
+	Node = "StrangerOlumNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-StrangerVrasuga = Character:New({ })
+StrangerVrasuga = Character:New({
+	Node = "StrangerVrasugaNode",
+})

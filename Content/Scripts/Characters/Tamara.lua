@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Tamara = Character:New({ })
+Tamara = Character:New({
+	Node = "TamaraNode",
+})

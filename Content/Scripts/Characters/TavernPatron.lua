@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-TavernPatron = Character:New({ })
+TavernPatron = Character:New({
+	Node = "TavernPatronNode",
+})

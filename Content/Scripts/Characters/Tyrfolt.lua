@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Tyrfolt = Character:New({ })
+Tyrfolt = Character:New({
+	Node = "TyrfoltNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-TyrfoltInverted = Character:New({ })
+TyrfoltInverted = Character:New({
+	Node = "TyrfoltInvertedNode",
+})

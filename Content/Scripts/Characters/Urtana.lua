@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Urtana = Character:New({ })
+Urtana = Character:New({
+	Node = "UrtanaNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Vavizovu = Character:New({ })
+Vavizovu = Character:New({
+	Node = "VavizovuNode",
+})

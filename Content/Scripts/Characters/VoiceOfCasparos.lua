@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-VoiceOfCasparos = Character:New({ })
+VoiceOfCasparos = Character:New({
+	Node = "VoiceOfCasparosNode",
+})

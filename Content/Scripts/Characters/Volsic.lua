@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Volsic = Character:New({ })
+Volsic = Character:New({
+	Node = "VolsicNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-VolsicInverted = Character:New({ })
+VolsicInverted = Character:New({
+	Node = "VolsicInvertedNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Vrasuga = Character:New({ })
+Vrasuga = Character:New({
+	Node = "VrasugaNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-VrasugaInverted = Character:New({ })
+VrasugaInverted = Character:New({
+	Node = "VrasugaInvertedNode",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-VrasugaYoung = Character:New({ })
+VrasugaYoung = Character:New({
+	Node = "VrasugaYoungNode",
+})

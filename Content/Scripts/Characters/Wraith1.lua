@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Wraith1 = Character:New({ })
+Wraith1 = Character:New({
+	Node = "Wraith1Node",
+})

@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Wraith3 = Character:New({ })
+Wraith3 = Character:New({
+	Node = "Wraith3Node",
+})

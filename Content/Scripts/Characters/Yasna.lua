@@ -1,2 +1,4 @@
 -- Placeholder: the real content of this script arrives with the content issues.
-Yasna = Character:New({ })
+Yasna = Character:New({
+	Node = "YasnaNode",
+})

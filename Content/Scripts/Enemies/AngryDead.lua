@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 AngryDead = Enemy:New({
+	GUINode = "ZombieNode",
 	Tier = 2,
 	Fortitude = 14,
 	Defense = 2,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 AwokenChampion = Enemy:New({
+	GUINode = "UndeadNode",
 	Tier = 6,
 	Fortitude = 30,
 	Defense = 6,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 CultistOfCasparos = Enemy:New({
+	GUINode = "CultistOfCasparosNode",
 	Tier = 2,
 	Fortitude = 14,
 	Defense = 2,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 DarkOne = Enemy:New({
+	GUINode = "DarkOneNode",
 	Tier = 5,
 	Fortitude = 26,
 	Defense = 5,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 DenizenOfTheMounds = Enemy:New({
+	GUINode = "FeyNode",
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 Dragon = Enemy:New({
+	GUINode = "DragonNode",
 	Tier = 6,
 	Fortitude = 30,
 	Defense = 6,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 DreadMagusEmperor = Enemy:New({
+	GUINode = "AncientNode",
 	Tier = 8,
 	Fortitude = 38,
 	Defense = 8,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 FeralLunatic = Enemy:New({
+	GUINode = "LunaticNode",
 	Tier = 1,
 	Fortitude = 10,
 	Defense = 1,

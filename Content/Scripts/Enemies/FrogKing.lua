@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 FrogKing = Enemy:New({
+	GUINode = "SaurianNode",
 	Tier = 4,
 	Fortitude = 22,
 	Defense = 4,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 RavenousSpecter = Enemy:New({
+	GUINode = "SpecterNode",
 	Tier = 4,
 	Fortitude = 22,
 	Defense = 4,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 SerfOfTheGoddess = Enemy:New({
+	GUINode = "HumanNode",
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,

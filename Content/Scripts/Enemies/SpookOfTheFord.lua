@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 SpookOfTheFord = Enemy:New({
+	GUINode = "GhostNode",
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,

@@ -1,5 +1,6 @@
 -- Placeholder: the real content of this script arrives with the content issues.
 UnholyLurker = Enemy:New({
+	GUINode = "NightmareNode",
 	Tier = 5,
 	Fortitude = 26,
 	Defense = 5,
