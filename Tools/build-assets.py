@@ -5,7 +5,8 @@ Usage: build-assets.py MANIFEST OUTPUT_FOLDER
 
 Reads the manifest (Content/Assets.manifest; its head says how) and writes every resource it names
 below OUTPUT_FOLDER, converted as its line says: pictures with Pillow, sounds with sox, the rest
-copied. A resource whose line and source are unchanged since the last run is left as it is.
+copied. A resource whose line is unchanged since the last run, and was made from its package, is
+left as it is, so the build can run this every time (a package installed since is then taken up).
 
 A package that is not installed, or a missing tool, is reported in one line each; the pictures of
 that package are then written as plain faces (one flat colour, the size the line asks for) so that
@@ -29,7 +30,6 @@ except ImportError:  # reported once below; pictures then stay out
 FACE_COLOURS = [
     ("Backgrounds/", (22, 24, 32, 255)),
     ("Characters/", (150, 110, 80, 255)),
-    ("Gfx/Frames/", (72, 58, 42, 255)),
 ]
 DEFAULT_FACE = (90, 78, 64, 255)
 

@@ -12,17 +12,15 @@ if(NOT GALDMERE_PYTHON3)
 endif()
 
 set(galdmere_assets_manifest ${CMAKE_SOURCE_DIR}/Content/Assets.manifest)
-set(galdmere_assets_stamp ${CMAKE_BINARY_DIR}/Assets.stamp)
 if(NOT GALDMERE_PYTHON3)
   message(STATUS "Assets: no python3 found; the game runs with its placeholder faces and no sound files")
 else()
-  add_custom_command(OUTPUT ${galdmere_assets_stamp}
+  # Run on every build: the tool itself keeps what is unchanged, and so takes up a package that was
+  # installed after an earlier build fell back to plain faces.
+  add_custom_target(galdmere_assets ALL
     COMMAND ${GALDMERE_PYTHON3} ${CMAKE_SOURCE_DIR}/Tools/build-assets.py ${galdmere_assets_manifest} ${CMAKE_BINARY_DIR}
-    COMMAND ${CMAKE_COMMAND} -E touch ${galdmere_assets_stamp}
-    DEPENDS ${galdmere_assets_manifest} ${CMAKE_SOURCE_DIR}/Tools/build-assets.py
     COMMENT "Making the art, music, sounds and font of Content/Assets.manifest"
     VERBATIM)
-  add_custom_target(galdmere_assets ALL DEPENDS ${galdmere_assets_stamp})
   add_dependencies(Galdmere galdmere_assets)
 endif()
 

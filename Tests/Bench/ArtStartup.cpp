@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "Bench/DisplayMain.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
@@ -93,15 +93,5 @@ BENCHMARK(BM_StartupToDrawnMenuWithArt)->UseManualTime()->Iterations(1)->Unit(be
 
 int main(int argc, char** argv)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0')
-    {
-        std::printf("BenchArtStartup: no display (DISPLAY is unset); skipped. Run it under "
-                    "xvfb-run -a -s \"-screen 0 1920x1080x24\".\n");
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv, "BenchArtStartup");
 }
