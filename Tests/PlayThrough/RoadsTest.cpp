@@ -24,10 +24,12 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
-    {"alternate", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
+    {"ordinary", 0, 13,
+     "the tutorial's trade at the inn: after the lost fight the exploration screen does not come back, so there is "
+     "nothing to press"},
+    {"alternate", 0, 13,
+     "the tutorial's trade at the inn: after the lost fight the exploration screen does not come back, so there is "
+     "nothing to press"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)
