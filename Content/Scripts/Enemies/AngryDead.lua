@@ -1,12 +1,12 @@
 -- The angry dead: the restless dead of the Cairns in chapter 2, risen in a crowd of bone and rag, who hack with old blades and claw with cold hands.
 AngryDead = Enemy:New({
+	GUINode = "ZombieNode",
 	Tier = 2,
 	Fortitude = 26,
 	Defense = 3,
 	Willpower = 12,
 	LootDropChance = 35,
 	Types = { "Undead" },
-	GUINode = "AngryDeadNode",
 })
 
 function AngryDead:AttackAction()

@@ -1,5 +1,6 @@
 -- The awoken champion: a knight risen in his grave-armour, still faithful to a forgotten oath, who strikes true and raises a silvered shield.
 AwokenChampion = Enemy:New({
+	GUINode = "UndeadNode",
 	Tier = 6,
 	Fortitude = 34,
 	Defense = 7,
@@ -7,7 +8,6 @@ AwokenChampion = Enemy:New({
 	FortitudeDamage = 1,
 	LootDropChance = 55,
 	Types = { "Undead" },
-	GUINode = "AwokenChampionNode",
 })
 
 -- The shield comes up every fourth turn, and at once when the knight is badly hurt.

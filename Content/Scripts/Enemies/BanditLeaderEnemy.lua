@@ -2,6 +2,7 @@ LoadGameObject("Bandit")
 
 -- The bandit leader: the chief of the bandit stronghold in chapter 3, who faces the hero openly and answers every heavy wound with a harder blow; beaten at last with the kill button.
 BanditLeaderEnemy = Bandit:New({
+	GUINode = "BanditLeaderEnemyNode",
 	Tier = 4,
 	Fortitude = 16,
 	Defense = 4,

@@ -2,6 +2,7 @@ LoadGameObject("Bandit")
 
 -- The bandit lookout: the sentry of the bandit stronghold in chapter 3, lightly clad for speed, who strikes from the rocks before the hero sees him.
 BanditLookoutEnemy = Bandit:New({
+	GUINode = "BanditLookoutEnemyNode",
 	Tier = 3,
 	Fortitude = 17,
 	Defense = 2,

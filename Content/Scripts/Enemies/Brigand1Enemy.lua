@@ -2,6 +2,7 @@ LoadGameObject("Bandit")
 
 -- The scrawny brigand: the first of the two brigands who hold the sanctuary road in chapter 3, quick with a knife and fought before his partner.
 Brigand1Enemy = Bandit:New({
+	GUINode = "Brigand1EnemyNode",
 	Tier = 2,
 	Fortitude = 8,
 	Defense = 3,

@@ -2,6 +2,7 @@ LoadGameObject("Bandit")
 
 -- The burly brigand: the second of the two brigands of the sanctuary road, who steps in with a cudgel the moment his partner falls.
 Brigand2Enemy = Bandit:New({
+	GUINode = "Brigand2EnemyNode",
 	Tier = 2,
 	Fortitude = 8,
 	Defense = 3,

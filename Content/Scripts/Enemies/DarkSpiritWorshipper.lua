@@ -1,12 +1,12 @@
 -- The dark spirit worshipper: a lone worshipper of the dark spirits, gaunt from fasting, who strikes with a cursed knife and calls a gloom over the mind.
 DarkSpiritWorshipper = Enemy:New({
+	GUINode = "CultistOfCasparosNode",
 	Tier = 3,
 	Fortitude = 20,
 	Defense = 3,
 	Willpower = 21,
 	LootDropChance = 40,
 	Types = { "Human" },
-	GUINode = "DarkSpiritWorshipperNode",
 })
 
 function DarkSpiritWorshipper:AttackAction()

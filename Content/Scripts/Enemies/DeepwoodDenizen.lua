@@ -1,5 +1,6 @@
 -- The deepwood denizen: a fey of the deep wood who throws a javelin from the shadows before it is seen, and calls on the wild to harden its arm.
 DeepwoodDenizen = Enemy:New({
+	GUINode = "ElfNode",
 	Tier = 4,
 	Fortitude = 22,
 	Defense = 3,
@@ -7,7 +8,6 @@ DeepwoodDenizen = Enemy:New({
 	FizzleChance = 5,
 	LootDropChance = 45,
 	Types = { "Elf" },
-	GUINode = "DeepwoodDenizenNode",
 	Ambusher = true,
 })
 

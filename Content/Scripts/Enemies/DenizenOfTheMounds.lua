@@ -1,12 +1,12 @@
 -- The denizen of the mounds: a barrow fey who rises out of the grass mounds to frighten and stab those who walk over them.
 DenizenOfTheMounds = Enemy:New({
+	GUINode = "FeyNode",
 	Tier = 3,
 	Fortitude = 20,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 40,
 	Types = { "Elf" },
-	GUINode = "DenizenOfTheMoundsNode",
 	Ambusher = true,
 })
 

@@ -1,12 +1,12 @@
 -- The disembodied villain: the spirit of a murderer without a body to hang, first of the three guardians of the cursed pass; it devours the mind and hides in the dark.
 DisembodiedVillain = Enemy:New({
+	GUINode = "GhostNode",
 	Tier = 5,
 	Fortitude = 18,
 	Defense = 4,
 	Willpower = 14,
 	LootDropChance = 50,
 	Types = { "EvilSpirit" },
-	GUINode = "DisembodiedVillainNode",
 })
 
 -- It hides once, when it is first hurt; otherwise it feeds.

@@ -1,12 +1,12 @@
 -- The dread forktongue: a wyrm of the black fens whose forked tongue tastes the air and whose bites heap venom on venom.
 DreadForktongue = Enemy:New({
+	GUINode = "SerpentNode",
 	Tier = 5,
 	Fortitude = 27,
 	Defense = 4,
 	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Wyrm" },
-	GUINode = "DreadForktongueNode",
 })
 
 function DreadForktongue:AttackAction()

@@ -1,12 +1,12 @@
 -- The dread magus emperor: a lich-king of the high Wastes who rules a court of the dead, seals away the skills of his foes and rots the body with his presence; he falls only when two of his pools are spent.
 DreadMagusEmperor = Enemy:New({
+	GUINode = "AncientNode",
 	Tier = 8,
 	Fortitude = 34,
 	Defense = 6,
 	Willpower = 28,
 	LootDropChance = 100,
 	Types = { "Lich", "Undead" },
-	GUINode = "DreadMagusEmperorNode",
 	PassiveSkills = { "Formidable" },
 })
 

@@ -1,12 +1,12 @@
 -- The eldritch horror: a thing of many limbs from somewhere that is not the world, whose cry hurts the mind and whose hide bristles with spines; the root of the horror family.
 EldritchHorror = Enemy:New({
+	GUINode = "HorrorNode",
 	Tier = 5,
 	Fortitude = 30,
 	Defense = 4,
 	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Horror" },
-	GUINode = "EldritchHorrorNode",
 	-- Percent of its striking turns given to the cry rather than the limbs.
 	ShriekChance = 45,
 })

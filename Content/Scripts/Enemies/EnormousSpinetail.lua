@@ -1,12 +1,12 @@
 -- The enormous spinetail: a spined lizard the size of an ox, plated along its back, whose tail scythes and whose spines prick every hand that strikes it.
 EnormousSpinetail = Enemy:New({
+	GUINode = "ScorpionNode",
 	Tier = 4,
 	Fortitude = 20,
 	Defense = 4,
 	Willpower = 18,
 	LootDropChance = 45,
 	Types = { "Generic" },
-	GUINode = "EnormousSpinetailNode",
 })
 
 -- The spines rise in its first turn and again as soon as they have lain flat.

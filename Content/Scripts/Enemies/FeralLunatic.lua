@@ -1,12 +1,12 @@
 -- The feral lunatic: a man gone mad in the wilds who flails at anything that moves, claws when cornered and lashes out at body and mind alike; the root of the lunatics' family.
 FeralLunatic = Enemy:New({
+	GUINode = "LunaticNode",
 	Tier = 1,
 	Fortitude = 24,
 	Defense = 2,
 	Willpower = 12,
 	LootDropChance = 30,
 	Types = { "Human" },
-	GUINode = "FeralLunaticNode",
 	-- Percent of its turns given to a muttered hex instead of flailing.
 	HexChance = 0,
 })

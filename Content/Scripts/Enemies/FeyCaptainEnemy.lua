@@ -2,6 +2,7 @@ LoadGameObject("MalignantFey")
 
 -- The fey captain: a captain of the fey host in leaf-green mail, who meets a foe face to face instead of from hiding.
 FeyCaptainEnemy = MalignantFey:New({
+	GUINode = "FeyCaptainEnemyNode",
 	Tier = 4,
 	Fortitude = 31,
 	Defense = 4,

@@ -1,5 +1,6 @@
 -- The grotesque: a horror with skin like weathered stone that climbs down from ruined walls to crush, and whose gaze shocks the mind.
 Grotesque = Enemy:New({
+	GUINode = "TrollNode",
 	Tier = 4,
 	Fortitude = 23,
 	Defense = 4,
@@ -7,7 +8,6 @@ Grotesque = Enemy:New({
 	FizzleChance = 5,
 	LootDropChance = 45,
 	Types = { "Horror" },
-	GUINode = "GrotesqueNode",
 })
 
 function Grotesque:AttackAction()

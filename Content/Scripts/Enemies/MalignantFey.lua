@@ -1,12 +1,12 @@
 -- The malignant fey: a spiteful spirit of the hollow hills in the shape of a slender elf, who strikes first, charms the hands and melts into mist when hurt; the root of the fey family.
 MalignantFey = Enemy:New({
+	GUINode = "FeyNode",
 	Tier = 3,
 	Fortitude = 20,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 40,
 	Types = { "Elf" },
-	GUINode = "MalignantFeyNode",
 	Ambusher = true,
 	-- Below this share (in percent) of its Fortitude the fey turns to mist when it can.
 	FadeAt = 60,

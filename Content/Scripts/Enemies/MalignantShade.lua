@@ -1,5 +1,6 @@
 -- The malignant shade: the shadow of a cruel soul that clings to old battlefields, bending the will and frightening the heart.
 MalignantShade = Enemy:New({
+	GUINode = "ShadeNode",
 	Tier = 4,
 	Fortitude = 16,
 	Defense = 4,
@@ -7,7 +8,6 @@ MalignantShade = Enemy:New({
 	FizzleChance = 10,
 	LootDropChance = 45,
 	Types = { "EvilSpirit" },
-	GUINode = "MalignantShadeNode",
 })
 
 function MalignantShade:AttackAction()

@@ -1,12 +1,12 @@
 -- The otherworldly menace: a horror from beyond called down on the sanctuary in the siege of chapter 5, whose shriek and tide of revulsion assail the mind.
 OtherworldlyMenace = Enemy:New({
+	GUINode = "FireGuardianNode",
 	Tier = 6,
 	Fortitude = 20,
 	Defense = 5,
 	Willpower = 14,
 	LootDropChance = 55,
 	Types = { "Horror" },
-	GUINode = "OtherworldlyMenaceNode",
 })
 
 -- The tide comes every third turn; it shrieks between, and lashes out when the mind it faces holds firm.

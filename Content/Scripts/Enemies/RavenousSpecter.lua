@@ -6,7 +6,7 @@ RavenousSpecter = Enemy:New({
 	Willpower = 24,
 	LootDropChance = 70,
 	Types = { "EvilSpirit" },
-	GUINode = "RavenousSpecterNode",
+	GUINode = "SpecterNode",
 })
 
 -- It feeds on whatever pool of the foe is fullest, and sates its hunger when hurt.

@@ -1,12 +1,12 @@
 -- The serf of the goddess: a zealous servant of the Lady of the Welkin who fights for her with a flail and a holy charge.
 SerfOfTheGoddess = Enemy:New({
+	GUINode = "HumanNode",
 	Tier = 3,
 	Fortitude = 22,
 	Defense = 3,
 	Willpower = 16,
 	LootDropChance = 40,
 	Types = { "Human" },
-	GUINode = "SerfOfTheGoddessNode",
 })
 
 -- The charge opens the fight and comes again one turn in four.

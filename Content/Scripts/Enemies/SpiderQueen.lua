@@ -1,12 +1,12 @@
 -- The spider queen: a bloated spider as big as a cart, mother of a nest, who poisons, stings through armour and binds her prey; the root of the spider family.
 SpiderQueen = Enemy:New({
+	GUINode = "SpiderNode",
 	Tier = 5,
 	Fortitude = 30,
 	Defense = 5,
 	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Generic" },
-	GUINode = "SpiderQueenNode",
 	-- One turn in this many she binds the foe in silk.
 	GraspEvery = 4,
 	-- Whether she bites again a foe who is still bleeding from her last bite.

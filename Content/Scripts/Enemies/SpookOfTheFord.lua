@@ -1,12 +1,12 @@
 -- The spook of the ford: the drowned ghost that guards HauntedFord, the gate of ring 1, frightening and chilling all who would wade across to the river country.
 SpookOfTheFord = Enemy:New({
+	GUINode = "GhostNode",
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 40,
 	Types = { "EvilSpirit" },
-	GUINode = "SpookOfTheFordNode",
 })
 
 -- It opens with a fright, then chills, frightening again one turn in three.

@@ -6,7 +6,7 @@ TheLadyOfTheWelkin = Enemy:New({
 	Willpower = 34,
 	LootDropChance = 100,
 	Types = { "EvilSpirit" },
-	GUINode = "TheLadyOfTheWelkinNode",
+	GUINode = "LadyOfTheWelkinNode",
 })
 
 -- She opens with her roar and roars again every fourth turn; between, blade and lightning.

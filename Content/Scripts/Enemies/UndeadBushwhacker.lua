@@ -1,5 +1,6 @@
 -- The undead bushwhacker: a dead highwayman who still waits in the ditches for travellers, leaping out with a rusted blade.
 UndeadBushwhacker = Enemy:New({
+	GUINode = "UndeadNode",
 	Tier = 3,
 	Fortitude = 14,
 	Defense = 3,
@@ -7,7 +8,6 @@ UndeadBushwhacker = Enemy:New({
 	FizzleChance = 5,
 	LootDropChance = 40,
 	Types = { "Undead" },
-	GUINode = "UndeadBushwhackerNode",
 	Ambusher = true,
 })
 

@@ -6,7 +6,7 @@ UnholyLurker = Enemy:New({
 	Willpower = 20,
 	LootDropChance = 55,
 	Types = { "Horror" },
-	GUINode = "UnholyLurkerNode",
+	GUINode = "NightmareNode",
 })
 
 -- It sets the blood boiling in a foe who is not bleeding, and drinks when it is hurt.
