@@ -284,6 +284,20 @@ TEST_F(PlacementTest, EveryTouchableControlOfEveryScreenIsInsideTheWindowAndUnco
     EXPECT_TRUE(faults.empty()) << report;
 }
 
+// A dialogue can open the trade screen and goes on behind it: the screen must stand over the
+// dialogue, or the dialogue's panel takes every touch meant for the trade.
+TEST_F(PlacementTest, TheTradeScreenStandsOverTheDialogueThatOpensIt)
+{
+    ShowPlain(_main->GetDialogueWidget());
+    const std::vector<std::string> faults = Check({"merchant over a dialogue", Plain(&CMainScene::GetMerchantWidget)});
+    std::string report;
+    for (const std::string& fault : faults)
+        report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << report;
+    _main->GetDialogueWidget()->CWidget::Hide();
+    Settle();
+}
+
 // A modal screen covers everything under it: no control of the screens shown before it can be
 // touched while it stands.
 TEST_F(PlacementTest, ModalScreensTakeEveryTouchMeantForWhatLiesUnderThem)

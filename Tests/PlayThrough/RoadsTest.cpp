@@ -24,10 +24,12 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 13,
-     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
-    {"alternate", 0, 13,
-     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
+    {"ordinary", 1, 5,
+     "the gryphon dialogue waits until Aeternus is wielded, but the dialogue is drawn over the bottom panel and its "
+     "panel takes the press on the equipment button: the equipment screen cannot be opened"},
+    {"alternate", 1, 5,
+     "the gryphon dialogue waits until Aeternus is wielded, but the dialogue is drawn over the bottom panel and its "
+     "panel takes the press on the equipment button: the equipment screen cannot be opened"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)

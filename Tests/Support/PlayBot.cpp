@@ -428,8 +428,9 @@ void CPlayBot::FollowStory(SBotResult& result)
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
 
-    // A trade shows once its press is over: what changed hands of what the road asked for.
-    if (!_pendingTradeLine.empty() && !_acting && _pendingTrade != nullptr)
+    // A trade shows once its press is over and the screen has settled (the button acts a frame or
+    // more after the release): what changed hands of what the road asked for.
+    if (!_pendingTradeLine.empty() && !_acting && _frame >= _nextDecision && _pendingTrade != nullptr)
     {
         CPlayer* player = manager->GetPlayer();
         std::string given;
