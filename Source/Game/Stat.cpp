@@ -68,6 +68,14 @@ void CStat::PushModifier(StatModifier* entry)
     _stackTail = entry;
 }
 
+size_t CStat::GetStackSize() const
+{
+    size_t size = 0;
+    for (StatModifier* entry = _stackHead; entry != nullptr; entry = entry->GetNext())
+        ++size;
+    return size;
+}
+
 void CStat::Apply(int& value)
 {
     for (StatModifier* entry = _stackHead; entry != nullptr; entry = entry->GetNext())
@@ -103,7 +111,10 @@ void CStat::SetBaseValue(int value)
 
 void CStat::PushBonus(int amount)
 {
-    PushModifier(static_cast<StatModifier*>(new StatBonus(amount)));
+    // A zero entry changes nothing, but every read walks the stack: a preview's blows of 0 would
+    // grow it without end over a long fight.
+    if (amount != 0)
+        PushModifier(static_cast<StatModifier*>(new StatBonus(amount)));
     if (_owner != nullptr)
     {
         _owner->OnStatBonusPushed(amount, this);

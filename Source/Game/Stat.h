@@ -49,6 +49,7 @@ public:
     virtual void PushModifier(StatModifier* entry);
     // Applies every stack entry to the value, oldest first.
     virtual void Apply(int& value);
+    size_t GetStackSize() const;
 
     void OnLoadData() override;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Encounter/EncounterWorld.h"
+#include "Game/Encounter/Records.h"
 
 namespace
 {
@@ -250,4 +251,18 @@ TEST_F(EncounterPreview, ReportsDamageAndChangesNoState)
     untouched.SkillName = "before";
     w.encounter.TestCombatSkill(5, untouched);
     EXPECT_EQ(untouched.SkillName, "before");
+
+    // The hero's effects run their fizzle hooks in a preview; the records of those hooks must not
+    // stay in the fight's log, or a player who looks often grows it without end.
+    w.Run("Player:AddEffect('FortitudeExhaustion')");
+    const auto effectRecords = [&w]() {
+        std::vector<CRecord*> found;
+        if (CTurnRecord* turn = w.encounter.GetLog()->GetLastTurn(0u))
+            turn->FindAll(found, CRecord::TYPE_EFFECT_RECORD);
+        return found.size();
+    };
+    const size_t recordsBefore = effectRecords();
+    for (int look = 0; look < 5; ++look)
+        w.encounter.TestCombatSkill(0, test);
+    EXPECT_EQ(effectRecords(), recordsBefore);
 }

@@ -150,7 +150,9 @@ TEST(StatCallbacks, PushesReportToTheOwnerAndSetReportsOnlyTheNewValue)
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"changed 7 Fortitude"}));
 
     owner.calls.clear();
+    const size_t entries = stat.GetStackSize();
     stat.PushBonus(0);
+    EXPECT_EQ(stat.GetStackSize(), entries) << "a push of nothing is heard but keeps no entry";
     stat.PushBonus(-3);
     stat.PushModifier(33.9f);
     stat.PushModifier(-12.7f);

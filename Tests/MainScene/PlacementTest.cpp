@@ -284,6 +284,31 @@ TEST_F(PlacementTest, EveryTouchableControlOfEveryScreenIsInsideTheWindowAndUnco
     EXPECT_TRUE(faults.empty()) << report;
 }
 
+// A dialogue stands while the player works the screens it sends him to: it opens the trade
+// screen and goes on behind it, and it waits for a weapon to be wielded. Those screens and the
+// bottom panel that opens them must stand over the dialogue, or its panel takes their touches.
+TEST_F(PlacementTest, TheScreensADialogueSendsThePlayerToStandOverIt)
+{
+    const std::vector<SScreenCase> cases = {
+        {"bottom panel over a dialogue", Plain(&CMainScene::GetBottomPanelWidget)},
+        {"equipment over a dialogue", Plain(&CMainScene::GetEquipmentWidget)},
+        {"merchant over a dialogue", Plain(&CMainScene::GetMerchantWidget)},
+    };
+    std::vector<std::string> faults;
+    for (const SScreenCase& c : cases)
+    {
+        ShowPlain(_main->GetDialogueWidget());
+        for (const std::string& fault : Check(c))
+            faults.push_back(fault);
+        _main->GetDialogueWidget()->CWidget::Hide();
+        Settle();
+    }
+    std::string report;
+    for (const std::string& fault : faults)
+        report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << report;
+}
+
 // A modal screen covers everything under it: no control of the screens shown before it can be
 // touched while it stands.
 TEST_F(PlacementTest, ModalScreensTakeEveryTouchMeantForWhatLiesUnderThem)

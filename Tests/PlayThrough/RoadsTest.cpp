@@ -1,8 +1,10 @@
-// Both roads of the story played by the bot from the main menu, with three seeds each. Until the
-// content and the interface let a road through, it stops somewhere: the list below names that
-// place, so that the test command stays green while the road stops there and turns red when it
-// stops earlier (something broke) or gets further (move the row forward). A row goes when its road
-// reaches its ending.
+// Both roads of the story played by the bot from the main menu, with three seeds each (the bot's
+// and the game's rolls come from the seed, so a road is the same every run). Until the content and
+// the interface let a road through, it stops somewhere: the list below names that place, so that
+// the test command stays green while the road stops there and turns red when it stops earlier
+// (something broke) or gets further (move the row forward). A row goes when its road reaches its
+// ending. Under the sanitizers, whose builds run many times slower, the first seed of each road is
+// played through the tutorial and the first trade, the code every road runs first.
 
 #include <gtest/gtest.h>
 
@@ -12,29 +14,43 @@
 
 #include "Support/PlayBot.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GALDMERE_ROADS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GALDMERE_ROADS_SANITIZED 1
+#endif
+#endif
+
 namespace
 {
 
 struct SExpectedStop
 {
     const char* ending;
+    unsigned int seed;
     int chapter;
     int step;
     const char* why;
 };
 
+// Every road stops at one fault: in some fight the encounter queue stays locked, its head a skill
+// animation that never plays, while the skill buttons still take presses; thousands of uses pile
+// up behind the lock and the story runs out its frames at that step.
+const char* const FROZEN_FIGHT = "a fight freezes: the encounter queue stays locked behind a skill animation";
+// On the alternate road the bot also loses the fight against the Lady at 1.9 (about 2 in 100 are
+// won), so that road goes on as the ordinary one.
+
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 13,
-     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
-    {"alternate", 0, 13,
-     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
+    {"ordinary", 1, 2, 7, FROZEN_FIGHT},  {"ordinary", 2, 1, 3, FROZEN_FIGHT},  {"ordinary", 3, 2, 2, FROZEN_FIGHT},
+    {"alternate", 1, 2, 2, FROZEN_FIGHT}, {"alternate", 2, 1, 3, FROZEN_FIGHT}, {"alternate", 3, 2, 7, FROZEN_FIGHT},
 };
 
-const SExpectedStop* FindExpectedStop(const std::string& ending)
+const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)
 {
     for (const SExpectedStop& stop : EXPECTED_STOPS)
     {
-        if (ending == stop.ending)
+        if (ending == stop.ending && seed == stop.seed)
             return &stop;
     }
     return nullptr;
@@ -62,12 +78,23 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     SBotOptions options;
     options.ending = std::get<0>(GetParam());
     options.seed = std::get<1>(GetParam());
+#ifdef GALDMERE_ROADS_SANITIZED
+    if (options.seed != 1)
+        GTEST_SKIP() << "under the sanitizers only the first seed of each road is played";
+    options.untilChapter = 1;
+    options.untilStep = 0;
+#endif
     const SBotResult result = CPlayBot::PlayInChild(options);
     const std::string story = Road(result) + result.Summary();
     ASSERT_NE(result.outcome, SBotResult::BOOT_FAILED) << story;
     ASSERT_NE(result.outcome, SBotResult::CRASHED) << story;
+#ifdef GALDMERE_ROADS_SANITIZED
+    EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops in the tutorial:\n"
+                                                  << story;
+    return;
+#endif
 
-    const SExpectedStop* expected = FindExpectedStop(options.ending);
+    const SExpectedStop* expected = FindExpectedStop(options.ending, options.seed);
     if (result.Succeeded(options.ending))
     {
         EXPECT_EQ(expected, nullptr) << "the " << options.ending

@@ -10,6 +10,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
+#include "Utils/MiscTools.h"
 #include "GUI/Widgets/TextButtonWidget.h"
 #include "GUI/Widgets/Widget.h"
 
@@ -99,6 +100,7 @@ bool CGameHarness::Launch(unsigned int seed)
     // The "Game" script seeds from the clock; a test wants the same rolls every run.
     std::srand(seed);
     srandom(seed);
+    RandomGenerator::generator.seed(seed);
     return _launched;
 }
 

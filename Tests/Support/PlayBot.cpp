@@ -314,6 +314,7 @@ CPlayBot::CPlayBot(SBotOptions options)
     , _lockedSince(0)
     , _chapter(-1)
     , _step(-1)
+    , _stepSince(0)
     , _lastStoryChapter(-1)
     , _fighting(false)
     , _sawVictory(false)
@@ -432,12 +433,15 @@ void CPlayBot::FollowStory(SBotResult& result)
             _lastStoryChapter = _chapter;
         _chapter = chapter;
         _step = step;
+        _stepSince = _frame;
+        _offeredHere.clear();
         CPlace* place = manager->GetPlayer()->GetCurrentLocation();
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
 
-    // A trade shows once its press is over: what changed hands of what the road asked for.
-    if (!_pendingTradeLine.empty() && !_acting && _pendingTrade != nullptr)
+    // A trade shows once its press is over and the screen has settled (the button acts a frame or
+    // more after the release): what changed hands of what the road asked for.
+    if (!_pendingTradeLine.empty() && !_acting && _frame >= _nextDecision && _pendingTrade != nullptr)
     {
         CPlayer* player = manager->GetPlayer();
         std::string given;
@@ -471,6 +475,19 @@ void CPlayBot::FollowStory(SBotResult& result)
         }
         if (manager->GetPlayer()->Defeated())
             _sawDefeat = true;
+        if (encounter->GetPlayerTurn() > _options.fightTurns)
+        {
+            const auto pools = [](CActor& actor) {
+                return std::to_string(actor.GetFortitude()) + "/" + std::to_string(actor.GetDefense()) + "/" +
+                       std::to_string(actor.GetWillpower());
+            };
+            const std::string cause = "the fight against " + _enemy + " has gone " +
+                                      std::to_string(_options.fightTurns) + " turns without an end (hero " +
+                                      pools(*manager->GetPlayer()) + ", enemy " +
+                                      pools(*encounter->GetCurrentEnemy()) + ")";
+            Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+            return;
+        }
     }
     else if (_fighting)
     {
@@ -510,6 +527,17 @@ bool CPlayBot::PlayFrame(SBotResult& result)
     FollowStory(result);
     if (_finished)
         return false;
+    if (_frame - _stepSince >= _options.stepFrames)
+    {
+        std::string offered;
+        for (const auto& entry : _offeredHere)
+            offered += (offered.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second) + "x";
+        const std::string cause = "the story has stayed at " + StepText(_chapter, _step) + " for " +
+                                  std::to_string(_options.stepFrames) + " frames; destinations offered there: " +
+                                  (offered.empty() ? "none" : offered);
+        Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+        return false;
+    }
     if (_frame >= _options.frameLimit)
     {
         const std::string cause = "the run took more than " + std::to_string(_options.frameLimit) + " frames";

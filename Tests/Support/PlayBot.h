@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -30,6 +31,12 @@ struct SBotOptions
     int stallFrames = 600;
     // Frames without any change at all, whatever plays, before the run counts as stalled.
     int noChangeFrames = 6 * 3600;
+    // Turns of the hero in one fight before it counts as one that cannot end (turns change the
+    // screen, so the other stall checks never see it).
+    int fightTurns = 150;
+    // Frames the story may stay at one step before the run counts as lost on the way (a step
+    // takes some thousands; a road that wanders between locations never stalls otherwise).
+    long long stepFrames = 200000;
     // The most frames a run may take (a whole play-through is far below it).
     long long frameLimit = 20LL * 3600 * 60;
     // Frames the mouse button stays down in a tap, and frames to wait after an action.
@@ -211,6 +218,9 @@ private:
     // Story watch.
     int _chapter;
     int _step;
+    long long _stepSince;
+    // Every destination offered at this step, and how often (the report of a road that wanders).
+    std::map<std::string, int> _offeredHere;
     int _lastStoryChapter;
     bool _fighting;
     std::string _enemy;

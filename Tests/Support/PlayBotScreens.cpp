@@ -25,6 +25,8 @@
 #include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/LocationButtonBig.h"
 #include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
+#include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/Merchant/PlayerTradeWidget.h"
@@ -132,6 +134,8 @@ int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
 {
     if (offered.empty())
         return -1;
+    for (const std::string& name : offered)
+        ++_offeredHere[name];
     if (const SBotNeed* need = Need(SBotNeed::TRAVEL))
     {
         for (const std::string& wanted : need->values)
@@ -454,6 +458,11 @@ bool CPlayBot::OnMenuScreens(SAction& action)
         CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
         return panel != nullptr && Try(panel->GetXButton(), "leave the " + screen->GetNodeName(), action);
     }
+    // The roads craft nothing: a crafting device met on the way is left as it stands.
+    if (IsShown(scene->GetAmalgamationWidget()))
+        return Try(scene->GetAmalgamationWidget()->GetCancelButton(), "leave the amalgamation device", action);
+    if (IsShown(scene->GetCrucibleWidget()))
+        return Try(scene->GetCrucibleWidget()->GetCancelButton(), "leave the crucible", action);
     return false;
 }
 

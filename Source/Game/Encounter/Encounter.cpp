@@ -880,11 +880,13 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
         test.SkillName = skill.GetInstanceOfName();
         test.Description = skill.GetDescription();
         test.FizzleChance = 0;
-        if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
-            test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
         SetDamageCheck(true);
         _player->OnDamageCheckStart(test.SkillName);
+        // Inside the check: the fizzle hooks write records too, and a preview must leave none in
+        // the fight's log (a player who looks often would grow it without end).
         _log.StartCheck();
+        if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
+            test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
         skill.Check();
         _log.FinishCheck();
         _player->OnDamageCheckEnd();
