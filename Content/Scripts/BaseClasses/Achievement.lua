@@ -45,8 +45,6 @@ function Achievement:OnUnlock()
 	end
 end
 
-
-
 -- Achievements override only the happenings they count; the others do nothing.
 local function Nothing()
 end
