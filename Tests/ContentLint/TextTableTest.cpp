@@ -11,6 +11,7 @@
 
 #include "ContentLint/ContentLint.h"
 #include "Scene/Label.h"
+#include "Text/FontLocator.h"
 #include "Text/Utf8.h"
 
 // The text table holds one column per language; the game shows whichever the settings name, so a
@@ -106,7 +107,19 @@ struct SFixedLabel
     float width;
     float fontSize;
     bool (*holds)(const std::string& key);
+    // The font file its layout names; empty: the engine's default, the system's own font.
+    std::string font;
 };
+
+// The font file a node's layout line names, or empty.
+std::string LayoutFont(const std::string& file, const std::string& node)
+{
+    const std::string layout = ReadLayout(file);
+    std::smatch match;
+    if (std::regex_search(layout, match, std::regex("\"name\": \"" + node + "\"[^\\n]*\"font\": \"([^\"]+)\"")))
+        return match[1];
+    return std::string();
+}
 
 bool IsAchievementTitle(const std::string& key)
 {
@@ -141,13 +154,15 @@ std::vector<SFixedLabel> FixedLabels()
     const float fill = LayoutNumber(popup, "Fill", "size") - 40.0f;
     return {
         {"achievements list, name", tile - LayoutNumber(list, "Name", "position") - 20.0f,
-         LayoutNumber(list, "Name", "fontSize"), IsAchievementTitle},
+         LayoutNumber(list, "Name", "fontSize"), IsAchievementTitle, LayoutFont(list, "Name")},
         {"achievements list, description", tile - LayoutNumber(list, "Description", "position") - 20.0f,
-         LayoutNumber(list, "Description", "fontSize"), IsAchievementDescription},
-        {"achievement popup, header", fill, LayoutNumber(popup, "Header", "fontSize"), IsPopupHeader},
-        {"achievement popup, progress", fill, LayoutNumber(popup, "Progress", "fontSize"), IsAchievementDescription},
+         LayoutNumber(list, "Description", "fontSize"), IsAchievementDescription, LayoutFont(list, "Description")},
+        {"achievement popup, header", fill, LayoutNumber(popup, "Header", "fontSize"), IsPopupHeader,
+         LayoutFont(popup, "Header")},
+        {"achievement popup, progress", fill, LayoutNumber(popup, "Progress", "fontSize"), IsAchievementDescription,
+         LayoutFont(popup, "Progress")},
         {"main menu button", LayoutNumber(button, "Background", "size") - 40.0f, LayoutNumber(button, "Text", "fontSize"),
-         IsMainMenuButton},
+         IsMainMenuButton, LayoutFont(button, "Text")},
     };
 }
 
@@ -197,10 +212,12 @@ std::string MissingLetters(const std::string& table, const std::string& fontPath
     return missing;
 }
 
-// How wide the game's text font sets a text at a size.
-float Width(const std::string& text, float fontSize)
+// How wide a text is set at a size in a layout's font: the game's text font is taken from the
+// build; any other name, and no name, goes to the engine's own lookup, as in the game.
+float Width(const std::string& text, float fontSize, const std::string& font = std::string())
 {
-    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, GameFont(), fontSize);
+    const std::string file = font == "VTC Letterer Pro Regular.ttf" ? GameFont() : font;
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, file, fontSize);
     return label == nullptr ? 0.0f : label->getContentSize().width;
 }
 
@@ -218,7 +235,7 @@ std::vector<std::string> WidthFaults(const std::string& table, const std::vector
                 const std::string text = Cell(rows[index], column);
                 if (text.empty() || !label.holds(key))
                     continue;
-                const float width = Width(Filled(text), label.fontSize);
+                const float width = Width(Filled(text), label.fontSize, label.font);
                 if (width > label.width)
                     faults.push_back(key + " (" + language + "): " + std::to_string(static_cast<int>(width)) +
                                      " wide in the " + label.where + ", which holds " +
@@ -280,6 +297,10 @@ TEST(ContentLintTextTable, TheGameFontDrawsEveryLetterOfTheTable)
     const std::string font = GameFont();
     ASSERT_FALSE(font.empty()) << "the build made no text font";
     EXPECT_EQ(MissingLetters(ContentLint::TextTable(), font), "");
+    // Labels whose layout names no font are set in the system's own, found as the engine finds it.
+    const std::string system = cocos2d::FontLocator::findSystemFont("");
+    if (!system.empty())
+        EXPECT_EQ(MissingLetters(ContentLint::TextTable(), system), "") << system;
     EXPECT_NE(MissingLetters("\"KEY\",\"ENG\",\"POL\"\n\"K\",\"a\",\"\u4e2d\"\n", font).find("U+4E2D (in K)"),
               std::string::npos) << "a letter no font of ours has is caught";
 }
