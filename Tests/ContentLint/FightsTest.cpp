@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "ContentLint/ContentLint.h"
+#include "Utils/MiscTools.h"
 
 // Rules that need a fight: a skill's preview deals what its use deals, every enemy can strike and
 // be struck, and every attack an enemy chooses is a function of the enemy with a text row.
@@ -84,6 +86,11 @@ protected:
     std::vector<std::string> EnemyFaults(const std::string& enemy)
     {
         std::vector<std::string> failures;
+        // The fight's rolls come from one seed, so a verdict never hangs on the clock.
+        const unsigned int seed = static_cast<unsigned int>(std::hash<std::string>()(enemy));
+        std::srand(seed);
+        RandomGenerator::generator.seed(seed);
+        world->Run("math.randomseed(" + std::to_string(seed % 1000000u) + ")");
         world->Run("LintRecordAttacks(" + enemy + ")");
         world->SetDeck(std::vector<std::string>(CPlayer::CombatSkillSlotCount, "LintStrike"));
         world->StartFight({enemy});

@@ -335,12 +335,14 @@ public:
 
     int ChooseSlot(const std::vector<std::string>& preference)
     {
+        // A daze locks one slot while the same skill may stand unlocked in another.
         for (const std::string& skill : preference)
-        {
-            const int slot = encounter.GetSkillSlotFromName(skill);
-            if (slot >= 0 && encounter.IsPlayerSkillAvailable(skill))
+            for (int slot = 0; slot < 3; ++slot)
+                if (encounter.GetPlayerSkill(slot) == skill && !encounter.IsCombatSkillLocked(slot))
+                    return slot;
+        for (int slot = 0; slot < 3; ++slot)
+            if (!encounter.GetPlayerSkill(slot).empty() && !encounter.IsCombatSkillLocked(slot))
                 return slot;
-        }
         for (int slot = 0; slot < 3; ++slot)
             if (!encounter.GetPlayerSkill(slot).empty())
                 return slot;

@@ -159,6 +159,7 @@ public:
     bool LockCombatSkillByName(const std::string& name);
     bool UnlockCombatSkillByName(const std::string& name);
     bool IsPlayerSkillAvailable(const std::string& skill);
+    bool IsCombatSkillLocked(int slot) const { return IsSlotIndex(slot) && _combatSkillLocks[slot]; }
     std::string GetPlayerSkill(int slot);
 
     // Use and preview.
