@@ -28,17 +28,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-// The newest picture in a folder, or an empty path.
-fs::path Newest(const fs::path& folder)
-{
-    fs::path newest;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (newest.empty() || entry.last_write_time() > fs::last_write_time(newest))
-            newest = entry.path();
-    return newest;
-}
-
 // The strings of every text label below a node, joined by "|".
 std::string Texts(Node* node)
 {
@@ -70,7 +59,7 @@ struct SSeen
 void Shoot(const fs::path& folder, const char* name)
 {
     SaveScreenshot();
-    const fs::path shot = Newest(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
+    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
     std::error_code error;
     if (!shot.empty())
         fs::rename(shot, folder / name, error);

@@ -1,4 +1,4 @@
--- The Willpower chains: Willpower damage the hero takes, in all or in one fight. A template: its tiers derive from it.
+-- The Willpower chains: Willpower damage the hero takes, in all or in one fight. A template: its tiers derive from it; it counts as the Fortitude template does.
 AchievementWillpower = Achievement:New({
 	Internal = true,
 	Active = false,
@@ -6,14 +6,5 @@ AchievementWillpower = Achievement:New({
 	PerFight = false,
 })
 
-function AchievementWillpower:OnCombatStarted()
-	if self.PerFight then
-		self:ResetProgress()
-	end
-end
-
-function AchievementWillpower:OnWillpowerDamageTaken(damage)
-	if damage > 0 then
-		self:AdvanceProgressByValue(damage)
-	end
-end
+AchievementWillpower.OnCombatStarted = AchievementFortitude.OnCombatStarted
+AchievementWillpower.OnWillpowerDamageTaken = AchievementFortitude.OnFortDamageTaken
