@@ -64,8 +64,9 @@ std::vector<std::string> Cells(const std::string& row)
     cells.push_back(cell);
     return cells;
 }
+} // namespace
 
-std::vector<std::vector<std::string>> Rows(const std::string& table)
+std::vector<std::vector<std::string>> TableRows(const std::string& table)
 {
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(table);
@@ -74,7 +75,6 @@ std::vector<std::vector<std::string>> Rows(const std::string& table)
         rows.push_back(Cells(row));
     return rows;
 }
-} // namespace
 
 const std::string& TextTable()
 {
@@ -100,7 +100,7 @@ const std::map<std::string, SRow>& KeyedRows()
 {
     static const std::map<std::string, SRow> rows = [] {
         std::map<std::string, SRow> found;
-        for (const std::vector<std::string>& cells : Rows(TextTable()))
+        for (const std::vector<std::string>& cells : TableRows(TextTable()))
             if (cells.size() > 2)
                 found[cells[0]] = SRow{cells[1], cells[2]};
         return found;
@@ -142,7 +142,7 @@ const std::set<std::string>& PlaceholderKeys()
 std::vector<std::string> RepeatedKeys(const std::string& table)
 {
     std::map<std::string, int> rows;
-    for (const std::vector<std::string>& cells : Rows(table))
+    for (const std::vector<std::string>& cells : TableRows(table))
         if (!cells[0].empty())
             ++rows[cells[0]];
     std::vector<std::string> repeated;

@@ -33,6 +33,9 @@ const std::set<std::string>& EnglishKeys();
 std::string EnglishText(const std::string& key);
 // The keys whose note still marks their text as a placeholder, to be written with the content.
 const std::set<std::string>& PlaceholderKeys();
+// The rows of a text table in the file's CSV, each as its cells (key, note, then one text per
+// language in the header's order).
+std::vector<std::vector<std::string>> TableRows(const std::string& table);
 // The keys that stand in more than one row of a text table, in key order, each with its count.
 std::vector<std::string> RepeatedKeys(const std::string& table);
 

@@ -21,6 +21,8 @@
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/VictoryAnim.h"
+#include "Game/Achievements/Achievement.h"
+#include "Game/Achievements/AchievementsManager.h"
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Game/Item.h"
@@ -345,6 +347,8 @@ bool CPlayBot::Boot()
     // Beside the run's folders, so that it goes with them.
     _outputFile = std::filesystem::path(_harness->GetWritableFolder() + "../Output.txt").lexically_normal().string();
     _capture = std::make_unique<COutputCapture>(_outputFile);
+    if (!_options.settings.empty())
+        std::ofstream(_harness->GetWritableFolder() + "config.sav", std::ios::binary) << _options.settings;
     if (!_harness->Launch(_options.seed))
     {
         _bootError = "the start-up reported failure";
@@ -438,6 +442,12 @@ void CPlayBot::FollowStory(SBotResult& result)
         CPlace* place = manager->GetPlayer()->GetCurrentLocation();
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
+
+    // The achievements the road earns, as they unlock (looked at every tenth frame).
+    if (_frame % 10 == 0)
+        for (CAchievement& achievement : manager->GetAchievementsManager()->GetObjects())
+            if (achievement.GetUnlocked() && _unlockedAchievements.insert(achievement.GetName()).second)
+                NoteRoad(result, "achievement " + achievement.GetName() + " unlocked at " + StepText(chapter, step));
 
     // A trade shows once its press is over and the screen has settled (the button acts a frame or
     // more after the release): what changed hands of what the road asked for.

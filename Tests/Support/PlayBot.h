@@ -50,6 +50,9 @@ struct SBotOptions
     // Play in a real window (a display is needed) with the resources built beside the program in
     // this folder, pictures and all; empty: windowless, with the source tree's layouts.
     std::string programFolder;
+    // The settings file the game finds at start-up ("config.sav" in its writable folder), as
+    // written; empty: none, the defaults.
+    std::string settings;
 };
 
 struct SBotResult
@@ -224,6 +227,8 @@ private:
     int _lastStoryChapter;
     bool _fighting;
     std::string _enemy;
+    // The achievements seen unlocked, each noted once on the road.
+    std::set<std::string> _unlockedAchievements;
     bool _sawVictory;
     bool _sawDefeat;
 };

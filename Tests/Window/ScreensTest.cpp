@@ -57,19 +57,6 @@ const SScreen kScreens[] = {
 // Frames a screen stands shown before it is shot, so that what it opened with has settled.
 const int kSettleFrames = 2;
 
-// The newest picture in a folder, or an empty path.
-fs::path Newest(const fs::path& folder)
-{
-    fs::path newest;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    {
-        if (newest.empty() || entry.last_write_time() > fs::last_write_time(newest))
-            newest = entry.path();
-    }
-    return newest;
-}
-
 } // namespace
 
 TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
@@ -112,7 +99,7 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                     continue;
                 frames = -1;
                 SaveScreenshot();
-                const fs::path shot = Newest(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
+                const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
                 std::error_code error;
                 if (!shot.empty())
                     fs::rename(shot, folder / (std::string(kScreens[i].name) + ".png"), error);

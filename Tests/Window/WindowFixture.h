@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace WindowTest
@@ -22,6 +23,19 @@ inline bool DisplayAvailable()
 {
     const char* display = std::getenv("DISPLAY");
     return display != nullptr && display[0] != '\0';
+}
+
+// The newest file in a folder (the last screenshot the game wrote), or an empty path.
+inline std::filesystem::path NewestFile(const std::filesystem::path& folder)
+{
+    std::filesystem::path newest;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest))
+            newest = entry.path();
+    }
+    return newest;
 }
 
 inline void SkipLine()

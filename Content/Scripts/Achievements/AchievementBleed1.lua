@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementBleed1 = Achievement:New({ })
+-- Bleed used thirty times.
+AchievementBleed1 = Achievement:New({
+	Title = "ACH_BLEED_1",
+	Description = "ACH_BLEED_1_DESC",
+	CountsUses = "Bleed",
+	ProgressGoal = 30,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+})

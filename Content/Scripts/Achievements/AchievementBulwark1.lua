@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementBulwark1 = Achievement:New({ })
+-- Bulwark raised thirty times.
+AchievementBulwark1 = Achievement:New({
+	Title = "ACH_BULWARK_1",
+	Description = "ACH_BULWARK_1_DESC",
+	CountsUses = "Bulwark",
+	ProgressGoal = 30,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+})

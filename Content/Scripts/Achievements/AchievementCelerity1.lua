@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementCelerity1 = Achievement:New({ })
+-- Celerity learned.
+AchievementCelerity1 = Achievement:New({
+	Title = "ACH_CELERITY_1",
+	Description = "ACH_CELERITY_1_DESC",
+	LearnsSkill = "Celerity",
+	LearnsLevel = 1,
+	ProgressGoal = 1,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+})

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementCrossRing2 = Achievement:New({ })
+-- The third ring reached: the high Wastes of the immortal warrior.
+AchievementCrossRing2 = AchievementCrossRing1:New({
+	Title = "ACH_CROSS_RING_2",
+	Description = "ACH_CROSS_RING_2_DESC",
+	Ring = 3,
+	AwardValue = "250",
+})

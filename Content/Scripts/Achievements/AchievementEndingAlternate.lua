@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementEndingAlternate = Achievement:New({ })
+-- The other ending: the Lady of the Welkin beaten on the high lake. A secret; the story advances it when that fight is won.
+AchievementEndingAlternate = Achievement:New({
+	Title = "ACH_ENDING_ALTERNATE",
+	Description = "ACH_ENDING_ALTERNATE_DESC",
+	Secret = true,
+	ProgressGoal = 1,
+	AwardIcon = "Gfx/Achievements/Deed.png",
+})

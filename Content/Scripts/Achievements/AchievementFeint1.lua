@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementFeint1 = Achievement:New({ })
+-- Feint used twenty times.
+AchievementFeint1 = Achievement:New({
+	Title = "ACH_FEINT_1",
+	Description = "ACH_FEINT_1_DESC",
+	CountsUses = "Feint",
+	ProgressGoal = 20,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementFeint2",
+})

@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementFortitude3 = AchievementFortitude:New({ })
+-- Fortitude, third tier: 500 Fortitude damage taken in all; the hero learns the Fortitude skill.
+AchievementFortitude3 = AchievementFortitude:New({
+	Title = "ACH_FORTITUDE_3",
+	Description = "ACH_FORTITUDE_3_DESC",
+	Internal = false,
+	ProgressGoal = 500,
+	AwardType = "PassiveSkill",
+	AwardValue = "Fortitude",
+	AwardIcon = "Fortitude.png",
+})

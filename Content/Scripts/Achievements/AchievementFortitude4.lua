@@ -1,2 +1,14 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementFortitude4 = AchievementFortitude:New({ })
+-- Fortitude in one fight, first tier: 25 Fortitude damage taken in a single fight.
+AchievementFortitude4 = AchievementFortitude:New({
+	Title = "ACH_FORTITUDE_4",
+	Description = "ACH_FORTITUDE_4_DESC",
+	Internal = false,
+	Active = true,
+	Secret = false,
+	PerFight = true,
+	ProgressGoal = 25,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementFortitude5",
+})

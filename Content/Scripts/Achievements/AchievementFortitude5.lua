@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementFortitude5 = AchievementFortitude:New({ })
+-- Fortitude in one fight, second tier: 40 Fortitude damage taken in a single fight.
+AchievementFortitude5 = AchievementFortitude:New({
+	Title = "ACH_FORTITUDE_5",
+	Description = "ACH_FORTITUDE_5_DESC",
+	Internal = false,
+	PerFight = true,
+	ProgressGoal = 40,
+	AwardType = "Currency",
+	AwardValue = "100",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementFortitude6",
+})

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementFortitude6 = AchievementFortitude:New({ })
+-- Fortitude in one fight, third tier: 60 Fortitude damage taken in a single fight; the tenacity skill.
+AchievementFortitude6 = AchievementFortitude:New({
+	Title = "ACH_FORTITUDE_6",
+	Description = "ACH_FORTITUDE_6_DESC",
+	Internal = false,
+	PerFight = true,
+	ProgressGoal = 60,
+	AwardType = "PassiveSkill",
+	AwardValue = "Tenacity",
+	AwardIcon = "Tenacity.png",
+})

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementInsight2 = Achievement:New({ })
+-- Insight used four times in one fight; the count starts again with every fight.
+AchievementInsight2 = AchievementEmberguard2:New({
+	Title = "ACH_INSIGHT_2",
+	Description = "ACH_INSIGHT_2_DESC",
+	ProgressGoal = 4,
+	CountsUses = "Insight",
+})

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementInvade1 = Achievement:New({ })
+-- Invade Mind used twenty times.
+AchievementInvade1 = Achievement:New({
+	Title = "ACH_INVADE_1",
+	Description = "ACH_INVADE_1_DESC",
+	CountsUses = "InvadeMind",
+	ProgressGoal = 20,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementInvade2",
+})

@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementInvade2 = Achievement:New({ })
+-- Invade Mind used eighty times, the second tier; the hero learns Soulshield.
+AchievementInvade2 = AchievementInvade1:New({
+	Title = "ACH_INVADE_2",
+	Description = "ACH_INVADE_2_DESC",
+	Active = false,
+	Secret = true,
+	ProgressGoal = 80,
+	AwardType = "CombatSkill",
+	AwardValue = "Soulshield",
+	AwardIcon = "Soulshield.png",
+	NextTier = "",
+})

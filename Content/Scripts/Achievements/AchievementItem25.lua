@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementItem25 = Achievement:New({ })
+-- One of the thirty great finds: Soltarius. AchievementItems counts the finds and marks this one.
+AchievementItem25 = Achievement:New({
+	Title = "ACH_ITEM_25",
+	Description = "ACH_ITEM_25_DESC",
+	ProgressGoal = 1,
+	Item = "Soltarius",
+	AwardIcon = "Gfx/Achievements/Deed.png",
+})

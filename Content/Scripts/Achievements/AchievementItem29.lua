@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementItem29 = Achievement:New({ })
+-- One of the thirty great finds: Truesilver Spire. AchievementItems counts the finds and marks this one.
+AchievementItem29 = Achievement:New({
+	Title = "ACH_ITEM_29",
+	Description = "ACH_ITEM_29_DESC",
+	ProgressGoal = 1,
+	Item = "TruesilverSpire",
+	AwardIcon = "Gfx/Achievements/Deed.png",
+})

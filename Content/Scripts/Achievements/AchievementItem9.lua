@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementItem9 = Achievement:New({ })
+-- One of the thirty great finds: Hallowed Caduceus. AchievementItems counts the finds and marks this one.
+AchievementItem9 = Achievement:New({
+	Title = "ACH_ITEM_9",
+	Description = "ACH_ITEM_9_DESC",
+	ProgressGoal = 1,
+	Item = "HallowedCaduceus",
+	AwardIcon = "Gfx/Achievements/Deed.png",
+})

@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementLuck3 = AchievementLuck:New({ })
+-- Luck, third tier: thirty fights won without a fizzle; the hero learns the Luck skill.
+AchievementLuck3 = AchievementLuck:New({
+	Title = "ACH_LUCK_3",
+	Description = "ACH_LUCK_3_DESC",
+	Internal = false,
+	ProgressGoal = 30,
+	AwardType = "PassiveSkill",
+	AwardValue = "Luck",
+	AwardIcon = "Luck.png",
+})

@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementQuests12 = Achievement:New({ })
+-- Quests completed, twelfth tier: thirty-five.
+AchievementQuests12 = AchievementQuests1:New({
+	Title = "ACH_QUESTS_12",
+	Description = "ACH_QUESTS_12_DESC",
+	Internal = false,
+	Active = false,
+	Secret = true,
+	ProgressGoal = 35,
+	AwardType = "Currency",
+	AwardValue = "250",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementQuests13",
+})

@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementQuests5 = Achievement:New({ })
+-- Quests completed, fifth tier: seven.
+AchievementQuests5 = AchievementQuests1:New({
+	Title = "ACH_QUESTS_5",
+	Description = "ACH_QUESTS_5_DESC",
+	Internal = false,
+	Active = false,
+	Secret = true,
+	ProgressGoal = 7,
+	AwardType = "Currency",
+	AwardValue = "75",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementQuests6",
+})

@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementQuests6 = Achievement:New({ })
+-- Quests completed, sixth tier: ten.
+AchievementQuests6 = AchievementQuests1:New({
+	Title = "ACH_QUESTS_6",
+	Description = "ACH_QUESTS_6_DESC",
+	Internal = false,
+	Active = false,
+	Secret = true,
+	ProgressGoal = 10,
+	AwardType = "Currency",
+	AwardValue = "100",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementQuests7",
+})

@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementResplendent2 = Achievement:New({ })
+-- Resplendent Blow used eighty times, the second tier; the hero learns Primal Spirit.
+AchievementResplendent2 = AchievementResplendent1:New({
+	Title = "ACH_RESPLENDENT_2",
+	Description = "ACH_RESPLENDENT_2_DESC",
+	Active = false,
+	Secret = true,
+	ProgressGoal = 80,
+	AwardType = "CombatSkill",
+	AwardValue = "PrimalSpirit",
+	AwardIcon = "PrimalSpirit.png",
+	NextTier = "",
+})

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSacrificeItems3 = AchievementSacrificeItems:New({ })
+-- The crucible, third tier: fifteen items burnt.
+AchievementSacrificeItems3 = AchievementSacrificeItems:New({
+	Title = "ACH_SACRIFICE_3",
+	Description = "ACH_SACRIFICE_3_DESC",
+	Internal = false,
+	ProgressGoal = 15,
+	AwardType = "Currency",
+	AwardValue = "100",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementSacrificeItems4",
+})

@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSacrificeItems5 = AchievementSacrificeItems:New({ })
+-- The crucible, fifth tier: sixty items burnt.
+AchievementSacrificeItems5 = AchievementSacrificeItems:New({
+	Title = "ACH_SACRIFICE_5",
+	Description = "ACH_SACRIFICE_5_DESC",
+	Internal = false,
+	ProgressGoal = 60,
+	AwardType = "Currency",
+	AwardValue = "250",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+})

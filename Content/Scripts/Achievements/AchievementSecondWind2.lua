@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSecondWind2 = Achievement:New({ })
+-- Second Wind caught ten times, the second tier.
+AchievementSecondWind2 = AchievementSecondWind1:New({
+	Title = "ACH_SECOND_WIND_2",
+	Description = "ACH_SECOND_WIND_2_DESC",
+	Active = false,
+	Secret = true,
+	ProgressGoal = 10,
+	AwardType = "Currency",
+	AwardValue = "100",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementSecondWind3",
+})

@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSecondWind3 = Achievement:New({ })
+-- Second Wind caught thirty times, the third tier.
+AchievementSecondWind3 = AchievementSecondWind1:New({
+	Title = "ACH_SECOND_WIND_3",
+	Description = "ACH_SECOND_WIND_3_DESC",
+	Active = false,
+	Secret = true,
+	NextTier = "",
+	ProgressGoal = 30,
+	AwardType = "Currency",
+	AwardValue = "200",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+})

@@ -1,2 +1,12 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSorcery1 = Achievement:New({ })
+-- Sorcery learned.
+AchievementSorcery1 = Achievement:New({
+	Title = "ACH_SORCERY_1",
+	Description = "ACH_SORCERY_1_DESC",
+	LearnsSkill = "Sorcery",
+	LearnsLevel = 1,
+	ProgressGoal = 1,
+	AwardType = "Currency",
+	AwardValue = "25",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementSorcery2",
+})

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementSpellbomb1 = Achievement:New({ })
+-- Spellbomb cast twenty times.
+AchievementSpellbomb1 = Achievement:New({
+	Title = "ACH_SPELLBOMB_1",
+	Description = "ACH_SPELLBOMB_1_DESC",
+	CountsUses = "Spellbomb",
+	ProgressGoal = 20,
+	AwardType = "Currency",
+	AwardValue = "50",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementSpellbomb2",
+})

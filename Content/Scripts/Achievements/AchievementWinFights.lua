@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementWinFights = Achievement:New({ })
+-- Fights won, anywhere. A template: its tiers derive from it.
+AchievementWinFights = Achievement:New({
+	Internal = true,
+	Active = false,
+	Secret = true,
+})
+
+function AchievementWinFights:OnCombatWon()
+	self:AdvanceProgress()
+end

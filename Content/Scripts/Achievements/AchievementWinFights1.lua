@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementWinFights1 = Achievement:New({ })
+-- Fights won, first tier: ten.
+AchievementWinFights1 = AchievementWinFights:New({
+	Title = "ACH_WIN_FIGHTS_1",
+	Description = "ACH_WIN_FIGHTS_1_DESC",
+	Internal = false,
+	Active = true,
+	Secret = false,
+	ProgressGoal = 10,
+	AwardType = "Currency",
+	AwardValue = "25",
+	AwardIcon = "Gfx/Achievements/Coins.png",
+	NextTier = "AchievementWinFights2",
+})

@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AchievementWinR2Fights3 = Achievement:New({ })
+-- Fights won on the second ring, third tier: seventy-five; a charm of warfare.
+AchievementWinR2Fights3 = AchievementWinR2Fights:New({
+	Title = "ACH_WIN_R2_FIGHTS_3",
+	Description = "ACH_WIN_R2_FIGHTS_3_DESC",
+	Internal = false,
+	ProgressGoal = 75,
+	AwardType = "Item",
+	AwardValue = "WarfareCharm",
+	AwardIcon = "WarfareCharm.png",
+})

@@ -26,9 +26,10 @@ struct SCreditsEntry
 const SCreditsEntry CREDITS[] = {
     {"CREDITS_ART_GAME_DESIGN",
      {"The Galdmere design team", "", "Figures, landscapes, icons and sounds:", "the artists of The Battle for Wesnoth",
-      "(Debian: wesnoth-1.16-data, GPL-2.0-or-later)", "", "Lettering: Baskervald ADF and Oldania ADF",
-      "by Hirwen Harendal, Arkandis Digital Foundry", "(Debian: fonts-adf-baskervald, fonts-adf-oldania,",
-      "GPL-2.0-or-later with the font exception)"}},
+      "(Debian: wesnoth-1.16-data, GPL-2.0-or-later)", "", "Title lettering: Oldania ADF",
+      "by Hirwen Harendal, Arkandis Digital Foundry", "(Debian: fonts-adf-oldania,",
+      "GPL-2.0-or-later with the font exception)", "", "Text: DejaVu Serif, the DejaVu fonts team",
+      "(Debian: fonts-dejavu-core, Bitstream Vera licence)"}},
     {"CREDITS_PROGRAMMING", {"The Galdmere programming team"}},
     {"CREDITS_MUSIC",
      {"The composers of The Battle for Wesnoth", "(Debian: wesnoth-1.16-music, GPL-2.0-or-later)"}},

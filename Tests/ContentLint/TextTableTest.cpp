@@ -1,0 +1,316 @@
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "ContentLint/ContentLint.h"
+#include "Scene/Label.h"
+#include "Text/FontLocator.h"
+#include "Text/Utf8.h"
+
+// The text table holds one column per language; the game shows whichever the settings name, so a
+// Polish cell left empty shows nothing, a placeholder missing from one language loses a name or a
+// number there, and a text wider than its label runs out of its box (most labels do not shrink).
+namespace
+{
+using Rows = std::vector<std::vector<std::string>>;
+
+// The placeholders of a text, counted: the table's {0}..{9} and the printf-style ones.
+std::multiset<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex placeholder("\\{[0-9]\\}|%[sd]");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        found.insert(it->str());
+    return found;
+}
+
+size_t Column(const Rows& rows, const std::string& language)
+{
+    if (rows.empty())
+        return 0;
+    const auto& header = rows.front();
+    return static_cast<size_t>(std::find(header.begin(), header.end(), language) - header.begin());
+}
+
+std::string Cell(const std::vector<std::string>& row, size_t column)
+{
+    return column < row.size() ? row[column] : std::string();
+}
+
+// A fault line per row whose key `selected` picks: a text in one language and not the other (when
+// `complete` asks for both), or placeholders that differ between the two.
+template <typename Selected>
+std::vector<std::string> LanguageFaults(const std::string& table, Selected selected, bool complete)
+{
+    const Rows rows = ContentLint::TableRows(table);
+    const size_t english = Column(rows, "ENG");
+    const size_t polish = Column(rows, "POL");
+    std::vector<std::string> faults;
+    for (size_t index = 1; index < rows.size(); ++index)
+    {
+        const auto& row = rows[index];
+        const std::string key = Cell(row, 0);
+        if (key.empty() || !selected(key))
+            continue;
+        const std::string eng = Cell(row, english);
+        const std::string pol = Cell(row, polish);
+        if (complete && eng.empty() != pol.empty())
+            faults.push_back(key + ": " + (eng.empty() ? "no English" : "no Polish"));
+        else if (!eng.empty() && !pol.empty() && Placeholders(eng) != Placeholders(pol))
+            faults.push_back(key + ": the placeholders differ between English and Polish");
+    }
+    return faults;
+}
+
+bool Everything(const std::string&)
+{
+    return true;
+}
+
+bool IsAchievementText(const std::string& key)
+{
+    return key.rfind("ACH_", 0) == 0 || key.rfind("ACHIEVEMENT_", 0) == 0;
+}
+
+// ---- Widths ------------------------------------------------------------------------------------
+
+std::string ReadLayout(const std::string& file)
+{
+    const std::string here = __FILE__;
+    std::ifstream in(here.substr(0, here.rfind("/Tests/")) + "/Content/Layouts/" + file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A number of a node's line in a layout: `field` is "size", "position" or "fontSize", `index` the
+// coordinate (0 for x or width). The layouts keep one node per line.
+float LayoutNumber(const std::string& file, const std::string& node, const std::string& field, int index = 0)
+{
+    const std::string layout = ReadLayout(file);
+    const std::regex line("\"name\": \"" + node + "\"[^\\n]*\"" + field + "\": \\[?([0-9.]+)(?:, ([0-9.]+))?");
+    std::smatch match;
+    if (!std::regex_search(layout, match, line))
+        return 0.0f;
+    return std::stof(match[index + 1].str());
+}
+
+// A single-line label that does not shrink its text: the room it has and its font size.
+struct SFixedLabel
+{
+    std::string where;
+    float width;
+    float fontSize;
+    bool (*holds)(const std::string& key);
+    // The font file its layout names; empty: the engine's default, the system's own font.
+    std::string font;
+};
+
+// The font file a node's layout line names, or empty.
+std::string LayoutFont(const std::string& file, const std::string& node)
+{
+    const std::string layout = ReadLayout(file);
+    std::smatch match;
+    if (std::regex_search(layout, match, std::regex("\"name\": \"" + node + "\"[^\\n]*\"font\": \"([^\"]+)\"")))
+        return match[1];
+    return std::string();
+}
+
+bool IsAchievementTitle(const std::string& key)
+{
+    return (key.rfind("ACH_", 0) == 0 && key.find("_DESC") == std::string::npos) || key == "ACHIEVEMENT_SECRET";
+}
+
+bool IsAchievementDescription(const std::string& key)
+{
+    return key.rfind("ACH_", 0) == 0 && key.find("_DESC") != std::string::npos;
+}
+
+bool IsPopupHeader(const std::string& key)
+{
+    return key == "ACHIEVEMENT_PROGRESS" || key == "ACHIEVEMENT_COMPLETION";
+}
+
+bool IsMainMenuButton(const std::string& key)
+{
+    return key.rfind("LABEL_MAIN_MENU_", 0) == 0;
+}
+
+// The labels measured, with their room taken from their layouts: a tile of the achievements list
+// (its name and description start at their x and keep a margin of 20 from the tile's edge), the
+// achievement popup (its header and progress are centred in the panel's fill, 20 from each side)
+// and the main menu's text buttons (centred in the button's face, 20 from each side).
+std::vector<SFixedLabel> FixedLabels()
+{
+    const std::string list = "Widgets/AchievementListWidget.csb";
+    const std::string popup = "Widgets/AchievementProgressPopupNode.csb";
+    const std::string button = "Widgets/TextButtonWidget.csb";
+    const float tile = LayoutNumber(list, "DefaultAchievement", "size");
+    const float fill = LayoutNumber(popup, "Fill", "size") - 40.0f;
+    return {
+        {"achievements list, name", tile - LayoutNumber(list, "Name", "position") - 20.0f,
+         LayoutNumber(list, "Name", "fontSize"), IsAchievementTitle, LayoutFont(list, "Name")},
+        {"achievements list, description", tile - LayoutNumber(list, "Description", "position") - 20.0f,
+         LayoutNumber(list, "Description", "fontSize"), IsAchievementDescription, LayoutFont(list, "Description")},
+        {"achievement popup, header", fill, LayoutNumber(popup, "Header", "fontSize"), IsPopupHeader,
+         LayoutFont(popup, "Header")},
+        {"achievement popup, progress", fill, LayoutNumber(popup, "Progress", "fontSize"), IsAchievementDescription,
+         LayoutFont(popup, "Progress")},
+        {"main menu button", LayoutNumber(button, "Background", "size") - 40.0f, LayoutNumber(button, "Text", "fontSize"),
+         IsMainMenuButton, LayoutFont(button, "Text")},
+    };
+}
+
+// The text as the widest it can be shown: each placeholder filled with a four-digit number.
+std::string Filled(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\{[0-9]\\}"), "8888");
+}
+
+// The game's text font, as the build writes it beside the tests (they run in the build folder);
+// empty when it is not there.
+std::string GameFont()
+{
+    const std::filesystem::path font = std::filesystem::current_path() / "Fonts" / "VTC Letterer Pro Regular.ttf";
+    return std::filesystem::exists(font) ? font.string() : std::string();
+}
+
+// The letters of the table's texts that a font file cannot draw (it would show its empty box).
+std::string MissingLetters(const std::string& table, const std::string& fontPath)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return "no FreeType";
+    std::string missing;
+    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0)
+        missing = "no font at " + fontPath;
+    else
+    {
+        const Rows rows = ContentLint::TableRows(table);
+        std::set<char32_t> seen;
+        for (const char* language : {"ENG", "POL"})
+        {
+            const size_t column = Column(rows, language);
+            for (size_t index = 1; index < rows.size(); ++index)
+                for (char32_t code : cocos2d::decodeUtf8(Cell(rows[index], column)))
+                    if (code >= 0x20 && seen.insert(code).second && FT_Get_Char_Index(face, code) == 0)
+                    {
+                        char hex[16];
+                        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned int>(code));
+                        missing += std::string(" ") + hex + " (in " + Cell(rows[index], 0) + ")";
+                    }
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return missing;
+}
+
+// How wide a text is set at a size in a layout's font: the game's text font is taken from the
+// build; any other name, and no name, goes to the engine's own lookup, as in the game.
+float Width(const std::string& text, float fontSize, const std::string& font = std::string())
+{
+    const std::string file = font == "VTC Letterer Pro Regular.ttf" ? GameFont() : font;
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, file, fontSize);
+    return label == nullptr ? 0.0f : label->getContentSize().width;
+}
+
+std::vector<std::string> WidthFaults(const std::string& table, const std::vector<SFixedLabel>& labels)
+{
+    const Rows rows = ContentLint::TableRows(table);
+    std::vector<std::string> faults;
+    for (const char* language : {"ENG", "POL"})
+    {
+        const size_t column = Column(rows, language);
+        for (size_t index = 1; index < rows.size(); ++index)
+            for (const SFixedLabel& label : labels)
+            {
+                const std::string key = Cell(rows[index], 0);
+                const std::string text = Cell(rows[index], column);
+                if (text.empty() || !label.holds(key))
+                    continue;
+                const float width = Width(Filled(text), label.fontSize, label.font);
+                if (width > label.width)
+                    faults.push_back(key + " (" + language + "): " + std::to_string(static_cast<int>(width)) +
+                                     " wide in the " + label.where + ", which holds " +
+                                     std::to_string(static_cast<int>(label.width)));
+            }
+    }
+    return faults;
+}
+
+const std::string Fixture = "\"KEY\",\"NOTE\",\"ENG\",\"POL\",\"GER\"\n"
+                            "\"ACH_GOOD\",\"name\",\"Still Mind\",\"Cichy umysł\",\"\"\n"
+                            "\"ACH_GOOD_DESC\",\"{0} goal, {1} count\",\"Win {0}: {1}\",\"Wygraj: {1} z {0}\",\"\"\n"
+                            "\"ACH_UNTRANSLATED\",\"name\",\"Fog Maker\",\"\",\"\"\n"
+                            "\"ACH_LOST_DESC\",\"{0} goal\",\"Win {0} fights.\",\"Wygraj walki.\",\"\"\n"
+                            "\"ACH_DOUBLED_DESC\",\"{0} goal\",\"Win {0}.\",\"Wygraj {0} i {0}.\",\"\"\n"
+                            "\"ACH_PRINTF\",\"%s name\",\"%s falls\",\"Pada\",\"\"\n"
+                            "\"ACH_ORPHAN\",\"name\",\"\",\"Sierota\",\"\"\n"
+                            "\"ACH_WIDE\",\"name\",\"Wide\",\"Bardzo, bardzo, bardzo, bardzo, bardzo długa nazwa\",\"\"\n";
+} // namespace
+
+TEST(ContentLintTextTable, TheLanguageRulesCatchEachFault)
+{
+    EXPECT_EQ(LanguageFaults(Fixture, Everything, true),
+              (std::vector<std::string>{"ACH_UNTRANSLATED: no Polish",
+                                        "ACH_LOST_DESC: the placeholders differ between English and Polish",
+                                        "ACH_DOUBLED_DESC: the placeholders differ between English and Polish",
+                                        "ACH_PRINTF: the placeholders differ between English and Polish",
+                                        "ACH_ORPHAN: no English"}));
+    // While the column is being written, only the placeholders of the rows with both texts count.
+    EXPECT_EQ(LanguageFaults(Fixture, Everything, false).size(), 3u);
+    const std::vector<SFixedLabel> names = {{"test label", 400.0f, 30.0f, IsAchievementTitle}};
+    EXPECT_EQ(WidthFaults(Fixture, names).size(), 1u) << ContentLint::Join(WidthFaults(Fixture, names));
+    EXPECT_NE(ContentLint::Join(WidthFaults(Fixture, names)).find("ACH_WIDE (POL)"), std::string::npos);
+    EXPECT_GT(Width("ąęłńóśźż", 30.0f), Width("aelnoszz", 30.0f) * 0.8f) << "the font sets the Polish letters";
+}
+
+TEST(ContentLintTextTable, EveryRowKeepsItsPlaceholdersInBothLanguages)
+{
+    const std::vector<std::string> faults = LanguageFaults(ContentLint::TextTable(), Everything, false);
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+TEST(ContentLintTextTable, TheAchievementTextsHaveBothLanguages)
+{
+    const std::vector<std::string> faults = LanguageFaults(ContentLint::TextTable(), IsAchievementText, true);
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// The whole table in both languages.
+TEST(ContentLintTextTable, EveryKeyHasBothLanguages)
+{
+    const std::vector<std::string> faults = LanguageFaults(ContentLint::TextTable(), Everything, true);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " rows:" << ContentLint::Join(faults);
+}
+
+// Every letter of both languages is drawn by the font the build gives the game.
+TEST(ContentLintTextTable, TheGameFontDrawsEveryLetterOfTheTable)
+{
+    const std::string font = GameFont();
+    ASSERT_FALSE(font.empty()) << "the build made no text font";
+    EXPECT_EQ(MissingLetters(ContentLint::TextTable(), font), "");
+    // Labels whose layout names no font are set in the system's own, found as the engine finds it.
+    const std::string system = cocos2d::FontLocator::findSystemFont("");
+    if (!system.empty())
+        EXPECT_EQ(MissingLetters(ContentLint::TextTable(), system), "") << system;
+    EXPECT_NE(MissingLetters("\"KEY\",\"ENG\",\"POL\"\n\"K\",\"a\",\"\u4e2d\"\n", font).find("U+4E2D (in K)"),
+              std::string::npos) << "a letter no font of ours has is caught";
+}
+
+TEST(ContentLintTextTable, FixedLabelsHoldTheirTexts)
+{
+    ASSERT_FALSE(GameFont().empty()) << "measured in a stand-in font, the widths would mean nothing";
+    const std::vector<SFixedLabel> labels = FixedLabels();
+    for (const SFixedLabel& label : labels)
+        ASSERT_GT(label.width * label.fontSize, 0.0f) << label.where << ": its layout no longer says its size";
+    const std::vector<std::string> faults = WidthFaults(ContentLint::TextTable(), labels);
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
