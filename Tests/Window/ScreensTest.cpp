@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
@@ -40,12 +41,20 @@ struct SScreen
 {
     const char* name;
     std::function<CWidget*(CMainScene*)> widget;
+    // Whether what the screen shows has arrived (a fight's skills come in after the screen opens).
+    std::function<bool(CMainScene*)> ready = [](CMainScene*) { return true; };
 };
+
+bool SkillsIn(CMainScene* scene)
+{
+    const CCombatSkillButton* button = scene->GetEncounterWidget()->GetCombatSkillButton(0);
+    return button != nullptr && !button->GetAssignedIcon().empty() && !button->IsDisplacing();
+}
 
 const SScreen kScreens[] = {
     {"main-menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
     {"text-popup", [](CMainScene* scene) -> CWidget* { return scene->GetTextPopupWidget(); }},
-    {"fight", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); }},
+    {"fight", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); }, SkillsIn},
     {"dialogue", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
     {"exploration", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); }},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
@@ -89,7 +98,8 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 
     SBotOptions options;
     options.programFolder = programFolder.string();
-    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration.
+    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration (the bot
+    // does not yet get through the trade that follows; the merchant is shot when it gets there).
     options.untilChapter = 0;
     options.untilStep = 13;
     const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
@@ -107,7 +117,10 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                     continue;
                 // The menu stands over everything while it is up; the screens below wait for it to go.
                 const bool uncovered = i == 0 || scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN;
-                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN ? frames + 1 : 0;
+                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN &&
+                                 kScreens[i].ready(scene)
+                             ? frames + 1
+                             : 0;
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
@@ -122,7 +135,7 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
     EXPECT_TRUE(result.Succeeded("ordinary")) << result.Summary();
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
-    for (const char* name : {"main-menu", "text-popup", "fight", "exploration", "equipment", "skills"})
+    for (const char* name : {"main-menu", "text-popup", "fight", "dialogue", "exploration", "equipment", "skills"})
     {
         const fs::path file = folder / (std::string(name) + ".png");
         Image image;
