@@ -28,6 +28,8 @@ except ImportError:  # reported once below; pictures then stay out
 
 # Plain faces by resource folder, close to the placeholder faces the layouts used to draw.
 FACE_COLOURS = [
+    # Frames lie over the layouts' own plain faces: clear, those show through.
+    ("Gfx/Frames/", (0, 0, 0, 0)),
     ("Backgrounds/", (22, 24, 32, 255)),
     ("Characters/", (150, 110, 80, 255)),
 ]

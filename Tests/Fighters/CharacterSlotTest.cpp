@@ -70,7 +70,7 @@ TEST_F(CharacterSlotTest, KeepHiddenLoadsTheFigureWithoutShowingIt)
 {
     CCharacterSlot slot;
     BindSlot(slot, "Characters/SlotRight.csb");
-    slot.Set("PlayerCharacter", "PlayerTutorialNode", true);
+    slot.Set("PlayerCharacter", "WraithNode", true);
     ASSERT_NE(slot.GetCharacterWidget(), nullptr);
     step(15);
     EXPECT_EQ(slot.GetCharacterWidget()->GetState(), CWidget::STATE_HIDDEN);

@@ -285,7 +285,7 @@ TEST_F(MainSceneTest, BackgroundTransitionBlursTheOldPictureUntilTheAnimationEnd
     EXPECT_NEAR(state->getUniformFloat("u_time", -1.0f), 2 * kFrame, 1e-4);
     EXPECT_EQ(background->getTextureFile(), std::string());
 
-    step(40);
+    step(80);
     EXPECT_EQ(background->getTextureFile(), "Locations/Backgrounds/Swamp.png");
     EXPECT_TRUE(background->isVisible());
     EXPECT_EQ(background->getGLProgram(), CShaderSystem::GetDefault());

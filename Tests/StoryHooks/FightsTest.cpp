@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Base/Director.h"
 #include "Events/EncounterEvents.h"
 #include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "StoryHooks/StoryGame.h"
+#include "Utils/Utils.h"
 
 namespace
 {
@@ -459,3 +463,25 @@ TEST_F(FightsTest, PromptsBelongToTheFirstFightOnly)
 }
 
 } // namespace
+
+TEST_F(FightsTest, StatsPromptStandsWholeInsideTheWindowAndPointsAtTheStats)
+{
+    At(0, 0);
+    _plot.OnCombatSkillButton(0);
+    _plot.OnCombatSkillUsed("Slash");
+    CEventSystemBase* queue = EncounterQueue();
+    while (queue->GetHead() != nullptr && queue->GetHead()->GetCurrentType() != CEncounterBubbleArrowEvent::_type)
+        queue->Dequeue();
+    ASSERT_NE(queue->GetHead(), nullptr);
+    const auto* prompt = static_cast<const CEncounterBubbleArrowEvent*>(queue->GetHead());
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Size bubble = GetDynamicBubbleSize(prompt->Text, prompt->LineWidth);
+    EXPECT_GE(prompt->Position.x - 0.5f * bubble.width, 0.0f);
+    EXPECT_LE(prompt->Position.x + 0.5f * bubble.width, window.width);
+    EXPECT_GE(prompt->Position.y - 0.5f * bubble.height, 0.0f);
+    EXPECT_LE(prompt->Position.y + 0.5f * bubble.height, window.height);
+    // The arrow stands on the side of the bubble that faces the stats.
+    const cocos2d::Vec2 stats = _game.scene->GetEnemyStatsWidget()->GetRootNode()->getPosition();
+    EXPECT_EQ(prompt->FirstArrowTarget, stats);
+    EXPECT_EQ(prompt->FirstArrow, stats.y > prompt->Position.y ? ARROW_ABOVE : ARROW_BELOW);
+}

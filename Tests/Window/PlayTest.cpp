@@ -34,11 +34,13 @@ namespace fs = std::filesystem;
 
 const Size kDesign(1920.0f, 1080.0f);
 
-// The faces of the placeholder layouts, as the screenshots show them.
-const Color4B kButtonFill(72, 58, 42, 255);
-const Color4B kConfirmFill(44, 86, 52, 255);
-const Color4B kPopupFill(38, 33, 29, 255);
-const Color4B kSkillButtonFill(70, 56, 40, 255);
+// With the art's package the controls wear its button and frame pictures; without it the build
+// leaves those clear and the layouts' plain faces show. Either way, as the screenshots show them.
+const bool kArt = fs::exists("/usr/share/games/wesnoth/1.16/images/buttons/large-button.png");
+const Color4B kButtonFill = kArt ? Color4B(3, 30, 47, 255) : Color4B(72, 58, 42, 255);
+const Color4B kConfirmFill = kArt ? Color4B(3, 22, 35, 255) : Color4B(44, 86, 52, 255);
+const Color4B kPopupFill = kArt ? Color4B(16, 22, 35, 255) : Color4B(38, 33, 29, 255);
+const Color4B kSkillButtonFill = kArt ? Color4B(2, 22, 35, 255) : Color4B(70, 56, 40, 255);
 
 std::string Output(const std::string& command)
 {

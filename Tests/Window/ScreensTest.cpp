@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
@@ -23,8 +26,11 @@
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/SkillsWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/TextPopupWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
+#include "Localization/LocalizationSystem.h"
+#include "Shaders/ShaderSystem.h"
 #include "Support/GameHarness.h"
 #include "Support/PlayBot.h"
 #include "Utils/Utils.h"
@@ -40,19 +46,58 @@ struct SScreen
 {
     const char* name;
     std::function<CWidget*(CMainScene*)> widget;
+    // Whether what the screen shows has arrived (a fight's skills come in after the screen opens).
+    std::function<bool(CMainScene*)> ready = [](CMainScene*) { return true; };
 };
+
+// The tutorial's bubble at the enemy's stats, which stands against the right edge of the window.
+bool StatsBubbleUp(CMainScene* scene)
+{
+    const cocos2d::Label* label = scene->GetTextBubbleWidget()->GetLabel();
+    return label != nullptr && label->getString() == CLocalizationSystem::GetInstance()->Get("TUTORIAL_STATS_2");
+}
+
+// Halfway through a change of the location's background, while the old picture blurs away.
+bool BackgroundChanging(CMainScene* scene)
+{
+    const cocos2d::ui::ImageView* background = scene->GetBackgroundImage();
+    const cocos2d::Node* next = scene->GetChildByName("NextBackground");
+    return background != nullptr && next != nullptr && background->getGLProgram() == CShaderSystem::GetRadialBlur() &&
+           next->getOpacity() > 40 && next->getOpacity() < 140;
+}
+
+bool SkillsIn(CMainScene* scene)
+{
+    const CCombatSkillButton* button = scene->GetEncounterWidget()->GetCombatSkillButton(0);
+    return button != nullptr && !button->GetAssignedIcon().empty() && !button->IsDisplacing();
+}
 
 const SScreen kScreens[] = {
     {"main-menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
     {"text-popup", [](CMainScene* scene) -> CWidget* { return scene->GetTextPopupWidget(); }},
-    {"fight", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); }},
+    {"fight", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); }, SkillsIn},
     {"dialogue", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
     {"exploration", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); }},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"valuables", [](CMainScene* scene) -> CWidget* { return scene->GetValuablesWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
+    {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
+     BackgroundChanging},
+    {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); }, StatsBubbleUp},
 };
+
+// Where a bubble's face lies on the screen, written beside its screenshot as "left right bottom top".
+void WriteBounds(const fs::path& file, CTextBubbleWidget* bubble)
+{
+    cocos2d::ui::Widget* face = bubble->GetBackground();
+    if (face == nullptr)
+        return;
+    const cocos2d::Size size = face->getContentSize();
+    const cocos2d::Vec2 low = face->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high = face->convertToWorldSpace(cocos2d::Vec2(size.width, size.height));
+    std::ofstream(file) << low.x << " " << high.x << " " << low.y << " " << high.y << "\n";
+}
 
 // Frames a screen stands shown before it is shot, so that what it opened with has settled.
 const int kSettleFrames = 2;
@@ -76,7 +121,8 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 
     SBotOptions options;
     options.programFolder = programFolder.string();
-    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration.
+    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration (the bot
+    // does not yet get through the trade that follows; the merchant is shot when it gets there).
     options.untilChapter = 0;
     options.untilStep = 13;
     const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
@@ -94,7 +140,10 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                     continue;
                 // The menu stands over everything while it is up; the screens below wait for it to go.
                 const bool uncovered = i == 0 || scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN;
-                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN ? frames + 1 : 0;
+                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN &&
+                                 kScreens[i].ready(scene)
+                             ? frames + 1
+                             : 0;
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
@@ -103,13 +152,27 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 std::error_code error;
                 if (!shot.empty())
                     fs::rename(shot, folder / (std::string(kScreens[i].name) + ".png"), error);
+                if (widget == scene->GetTextBubbleWidget())
+                    WriteBounds(folder / (std::string(kScreens[i].name) + ".txt"), scene->GetTextBubbleWidget());
             }
         });
     });
     EXPECT_TRUE(result.Succeeded("ordinary")) << result.Summary();
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
-    for (const char* name : {"main-menu", "text-popup", "fight", "exploration", "equipment", "skills"})
+    // The bubble at the enemy's stats stands whole inside the window.
+    {
+        std::ifstream bounds(folder / "stats-bubble.txt");
+        float left = -1, right = -1, bottom = -1, top = -1;
+        ASSERT_TRUE(bounds >> left >> right >> bottom >> top) << "the bubble at the enemy's stats was not shot";
+        EXPECT_GE(left, 0.0f);
+        EXPECT_LE(right, 1920.0f);
+        EXPECT_GE(bottom, 0.0f);
+        EXPECT_LE(top, 1080.0f);
+    }
+
+    for (const char* name : {"main-menu", "text-popup", "fight", "dialogue", "exploration", "equipment", "skills",
+                             "stats-bubble"})
     {
         const fs::path file = folder / (std::string(name) + ".png");
         Image image;

@@ -47,14 +47,14 @@ void EncounterBubble(const char* key, const cocos2d::Vec2& position)
 }
 
 void EncounterArrowBubble(const char* key, const cocos2d::Vec2& position, const cocos2d::Vec2& target,
-                          bool closeOnTouch)
+                          bool closeOnTouch, ARROW arrow = ARROW_ABOVE)
 {
     auto* event = new CEncounterBubbleArrowEvent();
     event->Position = position;
     event->FirstArrowTarget = target;
     event->SecondArrowTarget = GetDefaultScreenPosition();
     event->Text = Text(key);
-    event->FirstArrow = ARROW_ABOVE;
+    event->FirstArrow = arrow;
     event->SecondArrow = ARROW_NONE;
     event->Modal = closeOnTouch;
     event->LineWidth = 900.0f;
@@ -78,28 +78,47 @@ void FinishEncounter(bool victory, bool skipAnimation)
     EncounterQueue()->Enqueue(event);
 }
 
-// The enemy's stats panel: the prompts about it stand below it at the right edge of the screen.
+// The enemy's stats panel: the prompts about it stand beside it at the right edge of the screen.
 struct SEnemyStats
 {
     cocos2d::Vec2 position;
-    float panelHeight;
+    // The panel's lower and upper edges, in the same space as the position.
+    float bottom;
+    float top;
 };
 
 SEnemyStats EnemyStatsOf(CMainScene* scene)
 {
     cocos2d::Node* root = scene->GetEnemyStatsWidget()->GetRootNode();
     cocos2d::Node* panel = root->getChildByName("Panel");
-    return {root->getPosition(), panel != nullptr ? panel->getContentSize().height : 0.0f};
+    const cocos2d::Vec2 position = root->getPosition();
+    if (panel == nullptr)
+        return {position, position.y, position.y};
+    const cocos2d::Rect box = panel->getBoundingBox();
+    return {position, position.y + box.getMinY(), position.y + box.getMaxY()};
 }
 
+// Room between a bubble's edge and what its arrow points at: the arrow's gap and its picture.
+const float kArrowRoom = 40.0f + 48.0f;
+// What a bubble keeps clear of the window's edges.
+const float kEdgeMargin = 24.0f;
+
+// Under the stats, pointing up at them, when the bubble fits there; otherwise over them, pointing
+// down, so that the whole bubble stays inside the window.
 void EnemyStatsArrowBubble(CMainScene* scene, const char* key)
 {
     const SEnemyStats stats = EnemyStatsOf(scene);
-    const float visibleWidth = cocos2d::Director::getInstance()->getVisibleSize().width;
-    const float bubbleWidth = GetDynamicBubbleSize(Text(key), 900.0f).width;
-    EncounterArrowBubble(key,
-                         cocos2d::Vec2(visibleWidth - 0.5f * bubbleWidth, stats.position.y - stats.panelHeight - 30.0f),
-                         stats.position, true);
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Size bubble = GetDynamicBubbleSize(Text(key), 900.0f);
+    cocos2d::Vec2 at(visible.width - 0.5f * bubble.width - kEdgeMargin,
+                     stats.bottom - kArrowRoom - 0.5f * bubble.height);
+    ARROW arrow = ARROW_ABOVE;
+    if (at.y - 0.5f * bubble.height < kEdgeMargin)
+    {
+        at.y = stats.top + kArrowRoom + 0.5f * bubble.height;
+        arrow = ARROW_BELOW;
+    }
+    EncounterArrowBubble(key, at, stats.position, true, arrow);
 }
 
 cocos2d::Vec2 ThirdSkillButton(CMainScene* scene)
