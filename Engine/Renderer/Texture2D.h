@@ -40,6 +40,11 @@ public:
     // The GL texture, uploaded first when needed; 0 without a GL context.
     unsigned int getName();
 
+    // Grows whenever the pixels change (new pixels, a new filter, drawing into a render target's
+    // texture), so that a picture showing the texture is known to have changed.
+    unsigned int getContentVersion() const { return _contentVersion; }
+    void noteContentChanged();
+
 private:
     void releaseGLTexture();
 
@@ -52,6 +57,7 @@ private:
     bool _ownsName;
     bool _antialias;
     bool _filterDirty;
+    unsigned int _contentVersion;
 };
 
 } // namespace cocos2d

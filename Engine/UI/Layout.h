@@ -16,7 +16,7 @@ public:
     CREATE_FUNC(Layout)
     bool init() override;
 
-    virtual void setClippingEnabled(bool enabled) { _clippingEnabled = enabled; }
+    virtual void setClippingEnabled(bool enabled) { Redraw::set(_clippingEnabled, enabled); }
     virtual bool isClippingEnabled() const { return _clippingEnabled; }
 
     using Node::visit;
