@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit and scenario tests, the window tests on a virtual display,
-# then one clang build under ASan + UBSan that runs the same suite and each parser's fuzz target for
-# a short time, then the benchmarks (which only print figures). Every stage ends with its wall time
-# and the CPU time (user + system) of the commands it ran.
+# the Windows program and its tests under Wine, then one clang build under ASan + UBSan that runs
+# the same suite and each parser's fuzz target for a short time, then the benchmarks (which only
+# print figures). Every stage ends with its wall time and the CPU time (user + system) of the
+# commands it ran.
 # Usage: Tools/run-tests.sh [--quick]   (--quick: only the plain build and its tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,6 +68,34 @@ xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -R '^(Window
 if [ "$quick" = 1 ]; then
   finish
   exit 0
+fi
+
+# The Windows program: its libraries (cross-built once, then taken from the user's cache folder),
+# the 32-bit Galdmere.exe as a build check (this machine runs no 32-bit programs), and the tests of
+# the Windows entry and listing, built for 64-bit Windows and run under wine64. Only the program and
+# those tests are built, the game's code in unity batches: the same code was compiled and tested
+# above, this proves that it builds for Windows.
+stage "Windows: the libraries"
+deps=$(Tools/build-windows-deps.sh --print-prefix)
+
+stage "Windows: the 32-bit Galdmere.exe"
+cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps"
+cmake --build --preset windows -j "$jobs"
+
+stage "Windows: the Windows tests under wine64"
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/galdmere
+if [ -x "$wine64" ] && WINEPREFIX=$cache/wine64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+     timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; then
+  # A project of its own, which does not read cmake/Build: ccache is named here.
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S Tests/Windows -B build-windows-tests -G Ninja "${launcher[@]}" \
+    --toolchain "$PWD/cmake/Toolchain-x86_64-w64-mingw32.cmake"
+  cmake --build build-windows-tests -j "$jobs"
+  ctest --test-dir build-windows-tests --output-on-failure
+else
+  echo "Windows tests skipped: wine64 cannot start here ($wine64)"
 fi
 
 stage "Build under AddressSanitizer + UndefinedBehaviorSanitizer (clang), with the fuzz targets"

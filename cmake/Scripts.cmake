@@ -5,17 +5,10 @@ set(GALDMERE_SCRIPTS_DIR ${CMAKE_SOURCE_DIR}/Content/Scripts)
 set(GALDMERE_LUA_DATA_SOURCE ${GALDMERE_GENERATED_DIR}/LuaDataSource.cpp)
 set(embed_scripts_source ${CMAKE_SOURCE_DIR}/Tools/EmbedScripts.cpp)
 
-# The tool runs on the build machine. A cross build (the Windows program) compiles it with the host
-# compiler instead of the target one, and without the project's sanitizer and fuzzer flags.
+# The tool runs on the build machine; a cross build compiles it with the host compiler.
 if(CMAKE_CROSSCOMPILING)
-  find_program(GALDMERE_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
-  set(embed_scripts_tool ${CMAKE_BINARY_DIR}/HostTools/EmbedScripts)
-  add_custom_command(OUTPUT ${embed_scripts_tool}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/HostTools
-    COMMAND ${GALDMERE_HOST_CXX} -std=c++17 -O2 -o ${embed_scripts_tool} ${embed_scripts_source}
-    DEPENDS ${embed_scripts_source}
-    COMMENT "Building the host tool EmbedScripts"
-    VERBATIM)
+  include(${CMAKE_SOURCE_DIR}/cmake/Modules/HostProgram.cmake)
+  galdmere_host_program(embed_scripts_tool EmbedScripts SOURCES ${embed_scripts_source})
 else()
   add_executable(EmbedScripts ${embed_scripts_source})
   target_compile_options(EmbedScripts PRIVATE -Wall -Wextra)

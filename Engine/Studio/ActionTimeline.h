@@ -46,6 +46,8 @@ public:
     // Stops where it is and keeps its node, so that a later play animates it again.
     void stop() override;
     virtual bool isPlaying() const { return _playing; }
+    // Whether the current play starts over at its end (an idle loop) rather than stopping there.
+    bool isLooping() const { return _loop; }
 
     void setTimeSpeed(float speed) { _timeSpeed = speed; }
     float getTimeSpeed() const { return _timeSpeed; }

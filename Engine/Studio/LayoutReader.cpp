@@ -83,6 +83,7 @@ const PropertySpec kNodeProperties[] = {
     {"scale", Kind::Scale, nullptr},         {"rotation", Kind::Number, nullptr},
     {"zOrder", Kind::Integer, nullptr},      {"visible", Kind::Bool, nullptr},
     {"color", Kind::Color3, nullptr},        {"opacity", Kind::Opacity, nullptr},
+    {"backgroundColor", Kind::Color3, nullptr}, {"backgroundOpacity", Kind::Opacity, nullptr},
     {"cascadeColor", Kind::Bool, nullptr},   {"cascadeOpacity", Kind::Bool, nullptr},
     {"flipX", Kind::Bool, nullptr},          {"flipY", Kind::Bool, nullptr},
     {"touchEnabled", Kind::Bool, nullptr},   {"swallowTouches", Kind::Bool, nullptr},
@@ -660,8 +661,23 @@ void applyScrollView(ui::ScrollView* view, const json& node)
     }
 }
 
+void applyBackground(ui::Layout* layout, const json& node)
+{
+    if (const json* value = member(node, "backgroundColor"))
+    {
+        layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        layout->setBackGroundColor(color3Of(*value));
+    }
+    if (member(node, "backgroundOpacity") != nullptr)
+        layout->setBackGroundColorOpacity(static_cast<GLubyte>(integer(node, "backgroundOpacity", 255)));
+}
+
 void applyKind(Node* created, const json& node)
 {
+    if (ui::Layout* layout = dynamic_cast<ui::Layout*>(created))
+    {
+        applyBackground(layout, node);
+    }
     if (ui::ImageView* image = dynamic_cast<ui::ImageView*>(created))
     {
         applyImage(image, node);

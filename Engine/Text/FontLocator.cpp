@@ -2,9 +2,77 @@
 
 #include "Platform/FileUtils.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dirent.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#endif
 
 namespace cocos2d {
+
+namespace {
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool isFontFileName(const std::string& name)
+{
+    const size_t dot = name.find_last_of('.');
+    const std::string extension = dot == std::string::npos ? std::string() : lowerCase(name.substr(dot));
+    return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
+}
+
+// The names of the font files directly in a folder (given with its trailing "/").
+std::vector<std::string> fontFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+#ifdef _WIN32
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+    {
+        return names;
+    }
+    do
+    {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && isFontFileName(entry.cFileName))
+        {
+            names.push_back(entry.cFileName);
+        }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+#else
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr)
+    {
+        return names;
+    }
+    while (const dirent* entry = readdir(directory))
+    {
+        struct stat info;
+        const std::string name = entry->d_name;
+        if (isFontFileName(name) && stat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        {
+            names.push_back(name);
+        }
+    }
+    closedir(directory);
+#endif
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
 
 std::string FontLocator::findFile(const std::string& fontFile)
 {
@@ -13,7 +81,32 @@ std::string FontLocator::findFile(const std::string& fontFile)
 
 std::string FontLocator::findSystemFont(const std::string& fontFile)
 {
+#ifdef _WIN32
+    return findShippedFont(fontFile);
+#else
     return matchSystemFont(familyOf(fontFile));
+#endif
+}
+
+std::string FontLocator::findShippedFont(const std::string& fontFile)
+{
+    const std::string family = lowerCase(familyOf(fontFile));
+    std::string first;
+    for (const std::string& folder : FileUtils::getInstance()->getSearchPaths())
+    {
+        for (const std::string& name : fontFilesIn(folder))
+        {
+            if (lowerCase(familyOf(name)) == family)
+            {
+                return folder + name;
+            }
+            if (first.empty())
+            {
+                first = folder + name;
+            }
+        }
+    }
+    return first;
 }
 
 std::string FontLocator::familyOf(const std::string& fontFile)
@@ -28,6 +121,7 @@ std::string FontLocator::familyOf(const std::string& fontFile)
     return name;
 }
 
+#ifndef _WIN32
 std::string FontLocator::matchSystemFont(const std::string& family)
 {
     // A configuration of our own, destroyed after the match, so that nothing
@@ -67,5 +161,6 @@ std::string FontLocator::matchSystemFont(const std::string& family)
     FcConfigDestroy(config);
     return path;
 }
+#endif
 
 } // namespace cocos2d

@@ -1,5 +1,9 @@
 #include "UI/CheckBox.h"
 
+#include "UI/PlainFace.h"
+
+#include <algorithm>
+
 namespace cocos2d {
 namespace ui {
 
@@ -13,6 +17,26 @@ bool CheckBox::init()
     }
     setTouchEnabled(true);
     return true;
+}
+
+void CheckBox::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
+{
+    const Color3B tint = getDisplayedColor();
+    const GLubyte opacity = getDisplayedOpacity();
+    const float side = std::min(_contentSize.width, _contentSize.height);
+    const float frame = std::max(2.0f, side * 0.08f);
+    Rect box(Vec2::ZERO, _contentSize);
+    drawPlainRect(renderer, transform, box, Color3B(215, 215, 220), tint, opacity, _glProgramState);
+    drawPlainRect(renderer, transform,
+                  Rect(frame, frame, _contentSize.width - 2.0f * frame, _contentSize.height - 2.0f * frame),
+                  Color3B(35, 35, 45), tint, opacity, _glProgramState);
+    if (_isSelected)
+    {
+        const float inset = side * 0.25f;
+        drawPlainRect(renderer, transform,
+                      Rect(inset, inset, _contentSize.width - 2.0f * inset, _contentSize.height - 2.0f * inset),
+                      Color3B(240, 200, 80), tint, opacity, _glProgramState);
+    }
 }
 
 void CheckBox::onTouchEndedInside()

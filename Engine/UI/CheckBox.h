@@ -7,7 +7,9 @@
 namespace cocos2d {
 namespace ui {
 
-// A box that a completed click selects or unselects.
+// A box that a completed click selects or unselects. It draws a plain face of
+// its own over its content rectangle: a light frame around a dark box, and a
+// bright mark inside it while selected.
 class CheckBox : public Widget
 {
 public:
@@ -25,6 +27,8 @@ public:
     void setSelected(bool selected) { _isSelected = selected; }
     bool isSelected() const { return _isSelected; }
     void addEventListener(const ccCheckBoxCallback& callback) { _eventCallback = callback; }
+
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
     CheckBox();
 

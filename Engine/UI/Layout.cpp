@@ -3,6 +3,7 @@
 #include "Renderer/Renderer.h"
 #include "Renderer/Texture2D.h"
 #include "Scene/Sprite.h"
+#include "UI/PlainFace.h"
 
 #include <new>
 
@@ -33,7 +34,11 @@ Texture2D* solidTexture()
 
 } // namespace
 
-Layout::Layout() : _clippingEnabled(false), _clippingStencil(nullptr) {}
+Layout::Layout()
+    : _clippingEnabled(false), _colorType(BackGroundColorType::NONE), _backGroundColor(255, 255, 255),
+      _backGroundColorOpacity(255), _clippingStencil(nullptr)
+{
+}
 
 Layout::~Layout()
 {
@@ -69,6 +74,17 @@ void Layout::visit(Renderer* renderer, const AffineTransform& parentTransform, u
     renderer->popClip();
 }
 
+void Layout::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
+{
+    if (_colorType != BackGroundColorType::SOLID)
+    {
+        return;
+    }
+    const GLubyte opacity = static_cast<GLubyte>(_backGroundColorOpacity * getDisplayedOpacity() / 255);
+    drawPlainRect(renderer, transform, Rect(Vec2::ZERO, _contentSize), _backGroundColor, getDisplayedColor(), opacity,
+                  _glProgramState);
+}
+
 bool Layout::init()
 {
     if (!Widget::init())
@@ -90,6 +106,9 @@ void Layout::copySpecialProperties(Widget* model)
     if (Layout* layout = dynamic_cast<Layout*>(model))
     {
         _clippingEnabled = layout->_clippingEnabled;
+        _colorType = layout->_colorType;
+        _backGroundColor = layout->_backGroundColor;
+        _backGroundColorOpacity = layout->_backGroundColorOpacity;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Slider.h"
 
 #include "Input/Touch.h"
+#include "UI/PlainFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,27 @@ int Slider::getPercentWithBallPos(const Vec2& nodePoint) const
     }
     float fraction = std::min(1.0f, std::max(0.0f, nodePoint.x / width));
     return static_cast<int>(std::lround(fraction * static_cast<float>(std::max(_maxPercent, 0))));
+}
+
+void Slider::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
+{
+    const Color3B tint = getDisplayedColor();
+    const GLubyte opacity = getDisplayedOpacity();
+    const float width = _contentSize.width;
+    const float height = _contentSize.height;
+    const float barHeight = std::max(6.0f, height * 0.3f);
+    const float barBottom = (height - barHeight) / 2.0f;
+    const float fraction =
+        _maxPercent > 0 ? static_cast<float>(_percent) / static_cast<float>(_maxPercent) : 0.0f;
+    // The thumb stays inside the content rectangle: at 0 its left edge is the bar's, at the maximum its right edge.
+    const float thumbWidth = std::min(width, std::max(10.0f, height * 0.5f));
+    const float thumbLeft = fraction * (width - thumbWidth);
+    drawPlainRect(renderer, transform, Rect(0.0f, barBottom, width, barHeight), Color3B(80, 80, 95), tint, opacity,
+                  _glProgramState);
+    drawPlainRect(renderer, transform, Rect(0.0f, barBottom, thumbLeft + thumbWidth / 2.0f, barHeight),
+                  Color3B(200, 165, 90), tint, opacity, _glProgramState);
+    drawPlainRect(renderer, transform, Rect(thumbLeft, 0.0f, thumbWidth, height), Color3B(235, 235, 240), tint,
+                  opacity, _glProgramState);
 }
 
 void Slider::fireEvent(EventType type)

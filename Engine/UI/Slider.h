@@ -7,7 +7,9 @@
 namespace cocos2d {
 namespace ui {
 
-// A horizontal bar whose percent follows the touch along its width.
+// A horizontal bar whose percent follows the touch along its width. It draws a
+// plain face of its own: a bar across the middle of its content rectangle,
+// filled up to the percent, and a thumb standing at the percent.
 class Slider : public Widget
 {
 public:
@@ -33,6 +35,8 @@ public:
 
     // The percent a point of the node's space stands for.
     int getPercentWithBallPos(const Vec2& nodePoint) const;
+
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;

@@ -20,6 +20,8 @@ bool HasDisplay()
 
 int main(int argc, char** argv)
 {
+    // The diagnostic lines reach a file or a pipe as they are printed, not at exit.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     AppDelegate app(argc, argv);
     if (!HasDisplay())
     {

@@ -14,6 +14,8 @@ public:
     void Front(CEventBase* event);
     // The head, or null when the queue is empty or locked.
     CEventBase* Peek() const;
+    // The head whatever the lock count, for those who only look (reports, tests); null when empty.
+    const CEventBase* GetHead() const { return _head; }
     // Unlinks and deletes the head, whatever the lock count.
     void Dequeue();
 

@@ -398,7 +398,8 @@ int CActor::OnTakeWillpowerDamage(int damage)
 
 int CActor::CalculateFizzleChance(int skillChance)
 {
-    return OnGetFizzleChance(skillChance) + GetFizzleChance();
+    // The actor's own fizzle chance is part of what the effect hooks are given.
+    return OnGetFizzleChance(skillChance + GetFizzleChance());
 }
 
 int CActor::RunFizzleHooks(bool opponentHooks, int chance)

@@ -67,8 +67,7 @@ struct SLuaValue<SScriptAmount>
     X(ARG, Defense)                  \
     X(ARG, Willpower)
 
-// Script methods per stat S, per pool P (displays, log queries, stack clears) and the sixteen
-// damage forms per pool.
+// Script methods per stat S and the sixteen damage forms per pool P.
 #define GALDMERE_ACTOR_STAT_METHODS(METHOD, S) \
     METHOD(Get##S, "")                         \
     METHOD(GetBase##S, "")                     \
@@ -81,14 +80,14 @@ struct SLuaValue<SScriptAmount>
     METHOD(Apply##S##Modifier, "value")        \
     METHOD(Remove##S##Modifier, "value")
 
-#define GALDMERE_ACTOR_POOL_METHODS(METHOD, P) \
-    METHOD(Add##P##Protection, "")             \
-    METHOD(Remove##P##Protection, "")          \
-    METHOD(GetLastTurn##P##Damage, "")         \
-    METHOD(GetLastTurn##P##DamageTaken, "")    \
-    METHOD(GetLastTurnLost##P, "")             \
-    METHOD(GetLastTurnGained##P, "")           \
-    METHOD(Clear##P, "")
+// The per-pool methods come in families, each family for the three pools in turn.
+#define GALDMERE_ACTOR_ADD_PROTECTION(METHOD, P) METHOD(Add##P##Protection, "")
+#define GALDMERE_ACTOR_REMOVE_PROTECTION(METHOD, P) METHOD(Remove##P##Protection, "")
+#define GALDMERE_ACTOR_LAST_TURN_DAMAGE(METHOD, P) METHOD(GetLastTurn##P##Damage, "")
+#define GALDMERE_ACTOR_LAST_TURN_DAMAGE_TAKEN(METHOD, P) METHOD(GetLastTurn##P##DamageTaken, "")
+#define GALDMERE_ACTOR_LAST_TURN_LOST(METHOD, P) METHOD(GetLastTurnLost##P, "")
+#define GALDMERE_ACTOR_LAST_TURN_GAINED(METHOD, P) METHOD(GetLastTurnGained##P, "")
+#define GALDMERE_ACTOR_CLEAR(METHOD, P) METHOD(Clear##P, "")
 
 #define GALDMERE_ACTOR_DAMAGE_METHODS(METHOD, P)                                    \
     METHOD(Deal##P##Damage, "value")                                                \
@@ -112,27 +111,33 @@ struct SLuaValue<SScriptAmount>
 // One line per method, property or called script function; see Scripting/LuaBinding.h for the entry
 // forms. The natives live on the "Actor" table; "Player", "Enemy" and their instances reach them
 // through their metatables.
-#define GALDMERE_ACTOR_BINDING(METHOD, PROPERTY, HOOK)          \
-    METHOD(Defeated, "")                                        \
-    METHOD(HasEffect, "effect")                                 \
-    METHOD(GetEffectLevel, "effect")                            \
-    METHOD(GetEffectStackCount, "effect")                       \
-    METHOD(PushEffect, "effect, level")                         \
-    METHOD(RemoveEffect, "effect")                              \
-    METHOD(RemoveAllEffectStacks, "effect")                     \
-    METHOD(IsFormidable, "")                                    \
-    METHOD(GetLastTurnDamage, "")                               \
-    METHOD(GetLastTurnDamageTaken, "")                          \
-    METHOD(GetLastOpponentTurnDamageTaken, "")                  \
-    METHOD(GetTurnDamageTaken, "turnsBack")                     \
-    METHOD(GetLastTurnAction, "")                               \
-    METHOD(GetLastTurnFizzledAction, "")                        \
-    METHOD(GetLastDamageTakenInOneAction, "")                   \
-    METHOD(RefreshExhaustion, "")                               \
-    METHOD(HasRestorativeItem, "")                              \
-    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_POOL_METHODS, METHOD)   \
-    GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_METHODS, METHOD)   \
-    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_DAMAGE_METHODS, METHOD) \
+#define GALDMERE_ACTOR_BINDING(METHOD, PROPERTY, HOOK)                       \
+    METHOD(Defeated, "")                                                     \
+    METHOD(HasEffect, "effect")                                              \
+    METHOD(GetEffectLevel, "effect")                                         \
+    METHOD(GetEffectStackCount, "effect")                                    \
+    METHOD(PushEffect, "effect, level")                                      \
+    METHOD(RemoveEffect, "effect")                                           \
+    METHOD(RemoveAllEffectStacks, "effect")                                  \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_ADD_PROTECTION, METHOD)              \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_REMOVE_PROTECTION, METHOD)           \
+    METHOD(IsFormidable, "")                                                 \
+    METHOD(GetLastTurnDamage, "")                                            \
+    METHOD(GetLastTurnDamageTaken, "")                                       \
+    METHOD(GetLastOpponentTurnDamageTaken, "")                               \
+    METHOD(GetTurnDamageTaken, "turnsBack")                                  \
+    METHOD(GetLastTurnAction, "")                                            \
+    METHOD(GetLastTurnFizzledAction, "")                                     \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_DAMAGE, METHOD)            \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_DAMAGE_TAKEN, METHOD)      \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_LOST, METHOD)              \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_GAINED, METHOD)            \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_CLEAR, METHOD)                       \
+    METHOD(GetLastDamageTakenInOneAction, "")                                \
+    METHOD(RefreshExhaustion, "")                                            \
+    METHOD(HasRestorativeItem, "")                                           \
+    GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_METHODS, METHOD)                \
+    GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_DAMAGE_METHODS, METHOD)              \
     HOOK(IsPlayer, bool())
 
 // A combatant: the common base of the player and the enemies. It owns eight stats, carries effect

@@ -355,6 +355,10 @@ void CGameManager::Restart()
     CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
     CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
     CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
+    // The dialogue of the old game goes with its queue: left open, the modal screen would wait
+    // over the new game (its locks are already cleared, so it closes without its hide).
+    if (CDialogueWidget* dialogue = SceneWidget(&CMainScene::GetDialogueWidget); dialogue && dialogue->IsVisible())
+        dialogue->ForceHide();
     if (_mainScene)
         _mainScene->Reset();
 }

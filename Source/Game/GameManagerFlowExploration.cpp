@@ -410,6 +410,12 @@ bool CGameManager::ProcessEvent(const CHideExplorationWidgetEvent*)
     CExplorationWidget* exploration = SceneWidget(&CMainScene::GetExplorationWidget);
     if (exploration == nullptr || !exploration->IsVisible())
         return true;
+    // A widget hides only once it is shown: a press during the show would lock the queue for a
+    // hide that never runs, so the show is finished first. A screen already hiding needs nothing.
+    if (exploration->GetState() == CWidget::STATE_SHOWING)
+        exploration->ForceShow();
+    if (exploration->GetState() != CWidget::STATE_SHOWN)
+        return true;
     // The end of the hide animation releases this lock.
     GameQueue()->Lock();
     exploration->SetAnimating(true);

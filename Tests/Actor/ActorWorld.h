@@ -32,6 +32,8 @@ inline const LuaData::ScriptRegistry& FixtureEffects()
         {"Calm", "Calm = Effect:New({ })"},
         {"Clumsy", "Clumsy = Effect:New({ }) function Clumsy:OnGetFizzleChance(chance) return chance + 10 end"},
         {"Jinx", "Jinx = Effect:New({ }) function Jinx:OnOpponentGetFizzleChance(chance) return chance + 5 end"},
+        {"Steady", "Steady = Effect:New({ }) "
+                   "function Steady:OnGetFizzleChance(chance) return math.floor(chance / 2) end"},
         {"Brief", "Brief = Effect:New({ TurnsLifetime = 1 })"},
         {"Haunt", "Haunt = Effect:New({ OpponentTurnsLifetime = 1 })"},
         {"Haunt3", "Haunt3 = Effect:New({ OpponentTurnsLifetime = 3 })"},

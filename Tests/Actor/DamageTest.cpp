@@ -182,7 +182,7 @@ TEST(ActorDamageTest, DamageOutsideAnyFightIsAppliedWithoutRecords)
     EXPECT_EQ(world.log.GetLastTurn(0u), nullptr);
 }
 
-TEST(ActorDamageTest, FizzleChanceRunsOwnThenOpponentHooksThenAddsTheStat)
+TEST(ActorDamageTest, FizzleChanceAddsTheStatThenRunsOwnThenOpponentHooks)
 {
     CActorWorld world;
     world.hero.PushEffect("Clumsy", 1);
@@ -190,12 +190,17 @@ TEST(ActorDamageTest, FizzleChanceRunsOwnThenOpponentHooksThenAddsTheStat)
     world.foe.PushEffect("Clumsy", 1);
     world.NewTurn();
 
-    // 20 + 10 (own Clumsy) + 5 (the foe's Jinx) + the stat 3; the foe's own Clumsy is not asked.
+    // 20 + the stat 3, + 10 (own Clumsy), + 5 (the foe's Jinx); the foe's own Clumsy is not asked.
     EXPECT_EQ(world.hero.CalculateFizzleChance(20), 38);
-    EXPECT_EQ(world.Records(), "Effect Hero Clumsy { Changed Hero Clumsy FizzleChance 30 20 } "
-                               "Effect Brute Jinx { Changed Brute Jinx FizzleChance 35 30 } Effect Brute Clumsy { }");
+    EXPECT_EQ(world.Records(), "Effect Hero Clumsy { Changed Hero Clumsy FizzleChance 33 23 } "
+                               "Effect Brute Jinx { Changed Brute Jinx FizzleChance 38 33 } Effect Brute Clumsy { }");
 
     world.hero.SetOpponent(nullptr);
     EXPECT_EQ(world.hero.CalculateFizzleChance(20), 33);
+
+    // A hook that halves sees the stat already added: (20 + 3) / 2, not 20 / 2 + 3.
+    world.hero.RemoveAllEffectStacks("Clumsy");
+    world.hero.PushEffect("Steady", 1);
+    EXPECT_EQ(world.hero.CalculateFizzleChance(20), 11);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ActorWorld.h"
 #include "Game/Encounter/Records.h"
@@ -176,6 +177,56 @@ TEST(ActorStatsTest, TheScriptClassForwardsEveryMethodToItsNative)
           "function Actor:GetTurnDamageTaken(turnsBack) return self:GetTurnDamageTakenNative(self.ObjPtr, turnsBack) "
           "end "})
         EXPECT_NE(text.find(definition), std::string::npos) << definition;
+
+    // The methods stand in the order of the class's method table: the 38 others, then the stat
+    // methods stat by stat, then the damage forms pool by pool.
+    std::vector<std::string> expected = {"New", "Defeated", "HasEffect", "GetEffectLevel", "GetEffectStackCount",
+                                         "PushEffect", "RemoveEffect", "RemoveAllEffectStacks"};
+    const std::vector<std::string> pools = {"Fortitude", "Defense", "Willpower"};
+    auto perPool = [&](const std::string& before, const std::string& after) {
+        for (const std::string& pool : pools)
+            expected.push_back(before + pool + after);
+    };
+    perPool("Add", "Protection");
+    perPool("Remove", "Protection");
+    for (const char* name : {"IsFormidable", "GetLastTurnDamage", "GetLastTurnDamageTaken",
+                             "GetLastOpponentTurnDamageTaken", "GetTurnDamageTaken", "GetLastTurnAction",
+                             "GetLastTurnFizzledAction"})
+        expected.push_back(name);
+    perPool("GetLastTurn", "Damage");
+    perPool("GetLastTurn", "DamageTaken");
+    perPool("GetLastTurnLost", "");
+    perPool("GetLastTurnGained", "");
+    perPool("Clear", "");
+    for (const char* name : {"GetLastDamageTakenInOneAction", "RefreshExhaustion", "HasRestorativeItem"})
+        expected.push_back(name);
+    for (const char* stat : {"Fortitude", "Defense", "Willpower", "FortitudeDamage", "DefenseDamage",
+                             "WillpowerDamage", "FizzleChance", "Luck"})
+        for (const char* form : {"Get%", "GetBase%", "Set%", "Add%", "Sub%", "Modify%", "Apply%Bonus", "Remove%Bonus",
+                                 "Apply%Modifier", "Remove%Modifier"})
+        {
+            std::string name = form;
+            name.replace(name.find('%'), 1, stat);
+            expected.push_back(name);
+        }
+    for (const std::string& pool : pools)
+        for (const char* form :
+             {"Deal%Damage", "Deal%DamageDirect", "Deal%DamageDirectToSelf", "Deal%RandomDamageDirectToSelf",
+              "Deal%RandomDamageDirectToSelfWithMultiplier", "Deal%DamageDirectToSelfWithMultiplier",
+              "Deal%RandomDamageDirect", "Deal%RandomDamageDirectWithMultiplier", "Deal%DamageDirectWithMultiplier",
+              "Deal%DamageToSelf", "Deal%RandomDamageToSelf", "Deal%RandomDamageToSelfWithMultiplier",
+              "Deal%DamageToSelfWithMultiplier", "Deal%RandomDamage", "Deal%RandomDamageWithMultiplier",
+              "Deal%DamageWithMultiplier"})
+        {
+            std::string name = form;
+            name.replace(name.find('%'), 1, pool);
+            expected.push_back(name);
+        }
+    std::vector<std::string> defined;
+    const std::string marker = "function Actor:";
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
+        defined.push_back(text.substr(at + marker.size(), text.find('(', at) - at - marker.size()));
+    EXPECT_EQ(defined, expected);
 
     // 166 natives on the "Actor" table, each with its method; the player reaches them too.
     EXPECT_EQ(world.Eval("(function() local natives, wrapped = 0, 0 "

@@ -4,32 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Bench/BenchStage.h"
 #include "Encounter/EncounterWorld.h"
-#include "cocos2d.h"
 
 namespace
 {
-// The running scene on the windowless view, with the game's layouts, that the fights play on.
-struct SStage
-{
-    SStage()
-    {
-        cocos2d::NullGLView* view = cocos2d::NullGLView::create("Bench", cocos2d::Size(1920.0f, 1080.0f));
-        view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
-        cocos2d::Director::getInstance()->setOpenGLView(view);
-        cocos2d::Director::getInstance()->runWithScene(cocos2d::Scene::create());
-        cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
-    }
-    ~SStage()
-    {
-        cocos2d::Director::getInstance()->end();
-        cocos2d::Director::getInstance()->mainLoop(0.0f);
-    }
-};
 
 void BM_RandomFights(benchmark::State& state)
 {
-    SStage stage;
+    SBenchStage stage;
     CEncounterWorld world;
     unsigned int seed = 1;
     int unfinished = 0;

@@ -164,13 +164,20 @@ TEST_F(CAllScriptsTest, NumberedAchievementsDeriveFromTheirEarlierParent)
     EXPECT_EQ(derived, 29);
 }
 
-// Every enemy must be fightable: alive at the start and with an attack whose function exists.
+// Every placeholder enemy must be fightable: alive at the start and with an attack whose function
+// exists. A finished enemy names attacks of its own, may have no mind (Willpower 0) and reads its
+// pools through the program, so the content lint fights it with the real program instead.
 TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
 {
     ASSERT_TRUE(_lua->Run(R"(
         Dealt = { }
+        -- Stand-ins for the program's natives, as a family's attacks read and change the pools.
         for _, stat in ipairs({ "Fortitude", "Defense", "Willpower" }) do
             Actor["Deal" .. stat .. "RandomDamage"] = function(self, low, high) table.insert(Dealt, high) return high end
+            Actor["Deal" .. stat .. "Damage"] = function(self, amount) table.insert(Dealt, amount) return amount end
+            Actor["Get" .. stat] = function(self) return self[stat] end
+            Actor["GetBase" .. stat] = function(self) return self[stat] end
+            Actor["Add" .. stat] = function(self) end
         end
         function Fight(enemy)
             Dealt = { }
@@ -181,13 +188,15 @@ TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
     for (const auto& entry : LuaData::_enemies)
     {
         const std::string& key = entry.first;
+        if (std::string(entry.second).find("-- Placeholder") == std::string::npos)
+            continue;
         for (const char* pool : { "Fortitude", "Defense", "Willpower" })
             EXPECT_EQ(_lua->EvalOne("math.type(" + key + "." + pool + ") == 'integer' and " + key + "." + pool + " > 0"),
                       "true")
                 << key << "." << pool;
         std::vector<std::string> attack = _lua->Eval("Fight(" + key + ")");
         ASSERT_EQ(attack.size(), 3u) << key << ": " << attack.front();
-        EXPECT_EQ(LuaData::_combatSkills.count(attack[0]), 1u) << key << " attacks with " << attack[0];
+        EXPECT_EQ(_lua->EvalOne("type(" + key + "['" + attack[0] + "'])"), "function") << key << " attacks with " << attack[0];
         EXPECT_EQ(attack[1], "integer") << key;
         EXPECT_EQ(attack[2], "1") << key << " deals no damage";
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -50,6 +51,11 @@ inline const LuaData::ScriptRegistry& EncounterFixtureEnemies()
         {"Pouncer", "Pouncer = Ogre:New({ Ambusher = true }) "
                    "function Pouncer:AttackAction() return 'Pounce', 0 end "
                    "function Pouncer:Pounce() Calls[#Calls + 1] = 'Pounce' self:DealFortitudeDamageDirect(50) end"},
+        {"Prowler", "Prowler = Ogre:New({ Ambusher = true }) "
+                   "function Prowler:EncounterStartAction() Calls[#Calls + 1] = 'Opening' "
+                   "self:DealFortitudeDamageDirect(50) end "
+                   "function Prowler:AttackAction() return 'Lurk', 0 end "
+                   "function Prowler:Lurk() Calls[#Calls + 1] = 'Lurk' end"},
         {"Swift", "Swift = Rat:New({ LootDropChance = 0 }) "
                   "function Swift:Bite() Rat.Bite(self) "
                   "if Encounter:GetEnemyTurn() == 0 then Encounter:EnemyTakesExtraTurn() end end"},
@@ -131,7 +137,11 @@ private:
 class CEncounterWorld
 {
 public:
-    CEncounterWorld()
+    CEncounterWorld() : CEncounterWorld(FixtureRegistries()) {}
+
+    // The same wiring over other scripts, such as the game's own content.
+    explicit CEncounterWorld(const SScriptRegistries& registries)
+        : world(std::make_unique<CScriptWorld>(registries))
     {
         world->Load();
         Run("Calls = { }");
@@ -344,9 +354,9 @@ public:
         static const char* const skills[] = {"Strike", "Dud", "Haste", "Once", "Anchor", "MimicShot"};
         static const char* const enemies[] = {"Rat", "Ogre", "Pouncer", "Swift"};
         std::srand(seed);
-        // Four ordinary skills keep one off screen for every displacement; with fewer, a used
-        // skill's button stays empty and the player has nothing left to press.
-        std::vector<std::string> deck = {"Strike", "Strike", "Strike", "Strike"};
+        // One to four ordinary skills: with fewer than four, a used skill's button is left empty
+        // and the next turn must draw it again.
+        std::vector<std::string> deck(1 + static_cast<size_t>(std::rand() % 4), "Strike");
         for (int i = std::rand() % 7; i > 0; --i)
             deck.push_back(skills[std::rand() % 6]);
         SetDeck(deck);
@@ -416,8 +426,46 @@ public:
         return text;
     }
 
+    // The game's scripts of what a fight needs (enemies, skills, items, effects and the base
+    // scripts), with every other registry empty.
+    static SScriptRegistries FightRegistries()
+    {
+        SScriptRegistries registries = SScriptRegistries::Compiled();
+        for (const LuaData::ScriptRegistry** registry :
+             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
+              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
+            *registry = &Empty();
+        return registries;
+    }
+
+    // A copy of a registry with scripts of a test's own added under their keys. A registry holds
+    // its texts by pointer, so the added texts are kept for the whole run, as compiled ones are.
+    static LuaData::ScriptRegistry WithScripts(const LuaData::ScriptRegistry& registry,
+                                               const std::vector<std::pair<std::string, std::string>>& scripts)
+    {
+        static std::deque<std::string> texts;
+        LuaData::ScriptRegistry copy = registry;
+        for (const auto& script : scripts)
+        {
+            texts.push_back(script.second);
+            copy[script.first] = texts.back().c_str();
+        }
+        return copy;
+    }
+
+    // The fixture scripts above with every other registry empty.
+    static SScriptRegistries FixtureRegistries()
+    {
+        SScriptRegistries registries = FightRegistries();
+        registries.enemies = &EncounterFixtureEnemies();
+        registries.combatSkills = &EncounterFixtureSkills();
+        registries.items = &EncounterFixtureItems();
+        registries.effects = &EncounterFixtureEffects();
+        return registries;
+    }
+
     // Declared first, destroyed last: every script table lives in its state.
-    std::unique_ptr<CScriptWorld> world = MakeWorld();
+    std::unique_ptr<CScriptWorld> world;
     CMainScene& scene = MakeScene();
     CEncounterWidget& widget = ScreenOf(scene);
     // The floating numbers' consumers, fed each frame of a fight as the game manager feeds them.
@@ -457,20 +505,6 @@ private:
 
     std::string _logText;
     std::string _endAnimation;
-
-    static std::unique_ptr<CScriptWorld> MakeWorld()
-    {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
-              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
-        registries.enemies = &EncounterFixtureEnemies();
-        registries.combatSkills = &EncounterFixtureSkills();
-        registries.items = &EncounterFixtureItems();
-        registries.effects = &EncounterFixtureEffects();
-        return std::make_unique<CScriptWorld>(registries);
-    }
 
     static const LuaData::ScriptRegistry& Empty()
     {

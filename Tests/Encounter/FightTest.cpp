@@ -60,13 +60,15 @@ TEST_F(EncounterFight, PlaysFromTheStartThroughTheDeckToTheLoot)
     EXPECT_EQ(w.encounter.GetPlayerSkill(0), "") << "the offered slots are emptied";
 
     // Every closed turn reached the screen's log, the fizzle and the extra turn with their lines.
+    // The fixture's names have no rows, but "Bite" is also the game's combat skill, whose row
+    // the attack shares.
     EXPECT_EQ(w.GetLogText(), "<Rat> attacks!\n---"
-                                     "<Player> uses <Dud>.\n<Dud> fizzles!\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
-                                     "<Player> uses <Haste>.\nYou gain an extra turn.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
-                                     "<Rat> uses <Bite>.\n<Player> loses 1 Fortitude.\n---"
-                                     "<Player> uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
+                                     "The hero uses <Dud>.\n<Dud> fizzles!\n---"
+                                     "<Rat> uses Bite.\nThe hero loses 1 Fortitude.\n---"
+                                     "The hero uses <Haste>.\nYou gain an extra turn.\n---"
+                                     "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---"
+                                     "<Rat> uses Bite.\nThe hero loses 1 Fortitude.\n---"
+                                     "The hero uses <Strike>.\n<Rat> loses 4 Fortitude.\n---");
     const std::vector<std::string>& animations = w.GetPlayedAnimations();
     EXPECT_NE(std::find(animations.begin(), animations.end(), "FizzleAnim"), animations.end());
     EXPECT_NE(std::find(animations.begin(), animations.end(), "ExtraTurnAnim"), animations.end());
@@ -115,6 +117,18 @@ TEST_F(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
          nullptr, "Once", 1},
         {"not displaceable", {"Rat"}, {"Anchor", "Strike", "Strike", "Strike"}, {"Anchor"}, "Victory",
          {"Gem", "Coin"}, "Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor; Bite; Anchor"},
+        // A used skill's button stays empty while the deck has nothing else: the next turn draws
+        // it again, so the player always has something to press.
+        {"a deck of one skill", {"Rat"}, {"Strike"}, {"Strike"}, "Victory", {"Gem", "Coin"},
+         "Strike; Bite; Strike"},
+        {"a deck of two", {"Rat", "Rat"}, {"Strike", "Maul"}, {"Strike"}, "Victory", {"Gem", "Coin"}, nullptr,
+         "Bite", 3},
+        // With only a once-per-combat skill, nothing is left after it: the fight is lost.
+        {"nothing left to use", {"Ogre"}, {"Once"}, {"Once"}, "Defeat", {}, "Once; Smash"},
+        // An ambusher that fells the player in its opening: the fight ends there, once, and the
+        // ambusher takes no turn against the fallen player.
+        {"ambush killing in its opening", {"Prowler"}, {"Strike", "Strike", "Strike", "Strike"}, {}, "Defeat", {},
+         "Opening"},
     };
     for (const SFightCase& c : cases)
     {
@@ -139,6 +153,53 @@ TEST_F(EncounterFight, VariantsEndUnlockedWithTheirOwnOutcome)
         EXPECT_FALSE(w.scene.IsRightPanelLocked());
         ExpectNoLocks(c.name);
     }
+}
+
+// A fight decided at its start queues one end and no turn.
+TEST_F(EncounterFight, AFightDecidedAtItsStartEndsOnce)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    w.StartFight({"Prowler"});
+    std::vector<std::string> queued;
+    for (CEventBase* event = CEncounterWorld::EncounterQueue()->Peek(); event != nullptr; event = event->next)
+        queued.push_back(std::to_string(static_cast<int>(event->GetCurrentType())));
+    const std::vector<std::string> expected = {std::to_string(static_cast<int>(EEvent::CDisplaceAllSkillsEvent)),
+                                               std::to_string(static_cast<int>(EEvent::CHideEnemyEvent)),
+                                               std::to_string(static_cast<int>(EEvent::CFinishEncounterEvent))};
+    EXPECT_EQ(queued, expected);
+    EXPECT_TRUE(w.encounter.IsDecided());
+    ASSERT_TRUE(w.Settle());
+    EXPECT_FALSE(w.encounter.IsActive());
+    ExpectNoLocks("after the fight decided at its start");
+}
+
+// Once a fighter is down no skill is used any more: neither a press on the combat screen nor a
+// use already on its way reaches the fallen enemy.
+TEST_F(EncounterFight, NoSkillIsUsedOnceTheFightIsDecided)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    std::srand(3);
+    w.StartFight({"Rat"});
+    ASSERT_TRUE(w.Settle());
+    w.Use(w.ChooseSlot({"Strike"}));
+    ASSERT_TRUE(w.Settle());
+    w.Use(w.ChooseSlot({"Strike"}));
+    // The second strike fells the rat: the fight is decided before its end runs.
+    for (int frame = 0; frame < 600 && !w.encounter.IsDecided(); ++frame)
+        w.Frame();
+    ASSERT_TRUE(w.encounter.IsDecided());
+    ASSERT_TRUE(w.encounter.IsActive());
+    EXPECT_EQ(w.TakeCalls(), "Strike; Bite; Strike");
+    const int events = CEncounterWorld::EncounterQueue()->GetEventCount();
+    w.widget.OnCombatSkillButton(w.encounter.GetSkillSlotFromName("Strike"));
+    EXPECT_EQ(CEncounterWorld::EncounterQueue()->GetEventCount(), events) << "the press queues nothing";
+    w.encounter.UseCombatSkill(w.encounter.GetSkillSlotFromName("Strike"));
+    EXPECT_EQ(w.TakeCalls(), "") << "a use on its way does nothing";
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.GetEndAnimation(), "Victory");
+    EXPECT_FALSE(w.encounter.IsActive());
 }
 
 // A start with a name no enemy has leaves nothing locked behind: the panel the start event locked

@@ -1,12 +1,15 @@
 #include "Platform/FileUtils.h"
+#include "Text/FontLocator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
 using cocos2d::FileUtils;
+using cocos2d::FontLocator;
 
 namespace {
 
@@ -60,6 +63,17 @@ protected:
         std::string command = "rm -rf '" + _root + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
+
+    // The fonts the game ships stand in for a missing font where there is no fontconfig (the
+    // Windows program); they are looked for in the folders of the search paths.
+    void UseFontFolders()
+    {
+        _files->setSearchPaths({"Data", "Fonts"});
+        ASSERT_TRUE(_files->createDirectory(_root + "Data"));
+        ASSERT_TRUE(_files->createDirectory(_root + "Fonts"));
+    }
+
+    void AddFile(const std::string& path) { std::ofstream(_root + path) << "data"; }
 
     std::string _root;
     std::string _savedRoot;
@@ -116,6 +130,44 @@ TEST_F(FileUtilsTest, SetWritablePathIsUsedAsGivenWithATrailingSlash)
 {
     _files->setWritablePath(_root + "saves");
     EXPECT_EQ(_files->getWritablePath(), _root + "saves/");
+}
+
+TEST_F(FileUtilsTest, ShippedFontIsTheFamilysOwnFileElseTheFirstByName)
+{
+    UseFontFolders();
+    AddFile("Fonts/Plain Book.otf");
+    AddFile("Fonts/Letterer Pro Regular.TTF");
+    AddFile("Fonts/Alpha.ttc");
+    AddFile("Fonts/notes.txt");
+    AddFile("Data/readme.ttf.txt");
+    ASSERT_TRUE(_files->createDirectory(_root + "Fonts/Aardvark.ttf"));  // a folder, not a font
+
+    struct Case
+    {
+        const char* asked;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"Letterer Pro Regular.ttf", "Fonts/Letterer Pro Regular.TTF"},  // letter case aside
+        {"plain book.ttf", "Fonts/Plain Book.otf"},
+        {"Fonts/Letterer Pro Regular.ttf", "Fonts/Letterer Pro Regular.TTF"},
+        {"Missing Face.ttf", "Fonts/Alpha.ttc"},
+        {"", "Fonts/Alpha.ttc"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(FontLocator::findShippedFont(c.asked), _root + c.found) << c.asked;
+    }
+}
+
+TEST_F(FileUtilsTest, ShippedFontsOfEarlierSearchPathsComeFirst)
+{
+    UseFontFolders();
+    EXPECT_EQ(FontLocator::findShippedFont("Any.ttf"), "");
+    AddFile("Fonts/Alpha.ttf");
+    AddFile("Data/Zulu.ttf");
+    EXPECT_EQ(FontLocator::findShippedFont("Any.ttf"), _root + "Data/Zulu.ttf");
+    EXPECT_EQ(FontLocator::findShippedFont("Alpha.ttf"), _root + "Fonts/Alpha.ttf");
 }
 
 } // namespace

@@ -27,11 +27,12 @@ using ExplorationFlowTest = GameFlowTest;
 
 TEST_F(ExplorationFlowTest, TravelToAPlaceRunsTheNextLocationStepBeforeTheBarrier)
 {
+    // Hot springs, a place without a story scene (the inn's scene moves the hero to the inn location).
     PlaceAt("StoneRing");
-    Player().SetNextLocation(_manager.GetPlacesManager()->Get("Inn"), 0);
+    Player().SetNextLocation(_manager.GetPlacesManager()->Get("HotSprings"), 0);
     Handle(TravelToSlot(0, false));
 
-    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("Inn"));
+    EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetPlacesManager()->Get("HotSprings"));
     const std::vector<SQueued> queued = Queued();
     ASSERT_GE(queued.size(), 2u);
     // Both follow-ups are deferred; the later one lands in front of the earlier barrier.
@@ -85,6 +86,9 @@ TEST_F(ExplorationFlowTest, ALastOutcomeCountsTheLocationExploredUnlessDefeatedO
         bool forced;
         bool explored;
     };
+    // One fight for every visit, whatever the location's own table holds.
+    CLuaVM& vm = _game.vm;
+    ASSERT_TRUE(vm.LoadText("FlowStoneRingOutcome = StoneRing.Outcome StoneRing.Outcome = 'EN_Skeleton'"));
     for (const SCase& c : {SCase{false, false, true}, SCase{true, false, false}, SCase{false, true, false}})
     {
         SCOPED_TRACE(testing::Message() << "defeated " << c.defeated << " forced " << c.forced);
@@ -111,6 +115,7 @@ TEST_F(ExplorationFlowTest, ALastOutcomeCountsTheLocationExploredUnlessDefeatedO
     }
     Player().SetDefeated(false);
     Player().SetTravelForced(false);
+    vm.LoadText("StoneRing.Outcome = FlowStoneRingOutcome");
 }
 
 TEST_F(ExplorationFlowTest, AResolveWithoutACurrentLocationDoesNothing)
@@ -228,6 +233,30 @@ TEST_F(ExplorationFlowTest, HidingTheExplorationScreenHoldsTheQueueOnlyWhileItIs
     ASSERT_TRUE(exploration->IsVisible());
     Handle(new CHideExplorationWidgetEvent());
     EXPECT_EQ(GameQueue()->GetLockCount(), 1);
+    _game.Step(60);
+    EXPECT_FALSE(exploration->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+}
+
+TEST_F(ExplorationFlowTest, APressDuringTheShowHidesTheScreenAndFreesTheQueue)
+{
+    // A location pressed one frame into the show: the screen still goes, and the queue with it.
+    CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
+    exploration->ForceHide();
+    exploration->Show();
+    _game.Step(1);
+    ASSERT_EQ(exploration->GetState(), CWidget::STATE_SHOWING);
+    Handle(new CHideExplorationWidgetEvent());
+    _game.Step(60);
+    EXPECT_FALSE(exploration->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 0);
+
+    // One pressed while it is already hiding takes no lock that its end would not release.
+    exploration->Show();
+    _game.Step(30);
+    exploration->Hide();
+    ASSERT_EQ(exploration->GetState(), CWidget::STATE_HIDING);
+    Handle(new CHideExplorationWidgetEvent());
     _game.Step(60);
     EXPECT_FALSE(exploration->IsVisible());
     EXPECT_EQ(GameQueue()->GetLockCount(), 0);

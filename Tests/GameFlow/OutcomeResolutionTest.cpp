@@ -14,17 +14,15 @@ TEST_F(OutcomeResolutionTest, EachKindQueuesItsPopupAndItsResult)
         const char* location;
         const char* outcome;
         std::vector<EEvent> queued;
-        const char* popup; // the bubble's text, when there is one
+        const char* popup; // the bubble's text, when there is one; "PopupText" for the location's own
     };
     const SCase cases[] = {
-        {"StoneRing", "IT_BlackDiamond", {EEvent::CShowTextBubbleEvent, EEvent::CItemFoundEvent},
-         "<POPUP_TEXT_LOCATION_GENERIC>"},
+        {"StoneRing", "IT_BlackDiamond", {EEvent::CShowTextBubbleEvent, EEvent::CItemFoundEvent}, "PopupText"},
         {"StoneRing", "EN_Skeleton", {EEvent::CShowTextBubbleEvent, EEvent::CStartEncounterEvent},
          "<POPUP_TEXT_LOCATION_MONSTER>"},
         {"DenOfThieves", "EN_Skeleton", {EEvent::CShowTextBubbleEvent, EEvent::CStartEncounterEvent},
          "<POPUP_TEXT_LOCATION_MONSTER_THIEVES_DEN>"},
-        {"StoneRing", "PL_Inn", {EEvent::CShowTextBubbleEvent, EEvent::CPlaceFoundEvent},
-         "<POPUP_TEXT_LOCATION_GENERIC>"},
+        {"StoneRing", "PL_Inn", {EEvent::CShowTextBubbleEvent, EEvent::CPlaceFoundEvent}, "PopupText"},
         {"StoneRing", "MP_", {EEvent::CShowTextBubbleEvent, EEvent::CMultiplePlacesFoundEvent},
          "<POPUP_TEXT_PLACES_GENERIC>"},
         {"StoneRing", "MI_", {EEvent::CShowTextBubbleEvent, EEvent::CMultipleItemsFoundEvent},
@@ -47,7 +45,10 @@ TEST_F(OutcomeResolutionTest, EachKindQueuesItsPopupAndItsResult)
         {
             const CShowTextBubbleEvent* bubble = FindQueued<CShowTextBubbleEvent>();
             ASSERT_NE(bubble, nullptr);
-            EXPECT_EQ(bubble->Text, c.popup);
+            const std::string popup = std::string(c.popup) == "PopupText"
+                                          ? "<" + Player().GetCurrentLocation()->GetPopupText() + ">"
+                                          : std::string(c.popup);
+            EXPECT_EQ(bubble->Text, popup);
             EXPECT_TRUE(bubble->Modal);
         }
     }

@@ -169,6 +169,36 @@ TEST_F(UpdateTest, RestartStopsTheFightAndLeavesTheFourQueuesEmptyAndUnlocked)
     }
 }
 
+// A restart in the middle of a dialogue, even one still coming on, closes the dialogue screen at
+// once; the new game's queues are free and a new dialogue shows as usual.
+TEST_F(UpdateTest, RestartClosesTheDialogueScreen)
+{
+    CDialogueWidget* dialogue = _game.scene->GetDialogueWidget();
+    for (int framesIn : {2, 60})
+    {
+        dialogue->Show(nullptr);
+        DialogueQueue()->Lock();  // a line waiting for its click
+        Queue(new CDialogueMoodCheckEvent());
+        _game.Step(framesIn);
+        ASSERT_TRUE(dialogue->IsVisible()) << framesIn;
+
+        _manager.Restart();
+        EXPECT_FALSE(dialogue->IsVisible()) << framesIn;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            _game.Step(1);
+            Update();
+        }
+        EXPECT_FALSE(dialogue->IsVisible()) << framesIn;
+        EXPECT_EQ(GameQueue()->GetLockCount(), 0) << framesIn;
+        EXPECT_EQ(EncounterQueue()->GetLockCount(), 0) << framesIn;
+    }
+    dialogue->Show(nullptr);
+    EXPECT_TRUE(dialogue->IsVisible());
+    EXPECT_EQ(GameQueue()->GetLockCount(), 1) << "a new dialogue holds the game queue again";
+    dialogue->ForceHide();
+}
+
 // The platform client is looked up once, at Init: one that starts later is never used.
 TEST_F(UpdateTest, AClientStartedAfterInitIsNeitherSynchronisedNorCalledBack)
 {

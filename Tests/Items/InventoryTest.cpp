@@ -95,6 +95,48 @@ TEST_F(InventoryTest, StackMaxRefusesTheCopyTooManyAndKeepsTheSavedCount)
     }
 }
 
+// What a trade may hand over is judged as AddItem would judge it, after the player's side has
+// gone: a copy the inventory would refuse makes the whole trade impossible.
+TEST_F(InventoryTest, CanTakeAnswersAsTheAddsWouldAfterTheGivenItemsHaveGone)
+{
+    Add("Potion");
+    for (const char* name : {"Coin10", "Gem20a", "Gem20b", "Gem30", "Gem40"})
+        Add(name);
+    struct SCase
+    {
+        const char* what;
+        Strings received;
+        Strings given;
+        bool takes;
+    };
+    const SCase cases[] = {
+        {"one potion more fills the stack of two", {"Potion"}, {}, true},
+        {"two more overflow it", {"Potion", "Potion"}, {}, false},
+        {"two more with one given fit", {"Potion", "Potion"}, {"Potion"}, true},
+        {"giving more copies than are held makes no more room", {"Potion", "Potion", "Potion"}, {"Potion", "Potion"},
+         false},
+        {"an unlimited stack takes any number", {"Feather", "Feather", "Feather"}, {}, true},
+        {"a sixth valuable no dearer than the cheapest", {"Gem10"}, {}, false},
+        {"a dearer one displaces the cheapest", {"Gem15"}, {}, true},
+        {"the second one then meets a dearer cheapest", {"Gem15", "Gem15"}, {}, false},
+        {"room made by a valuable given", {"Gem10"}, {"Gem40"}, true},
+        {"nothing at all", {}, {}, true},
+    };
+    for (const SCase& c : cases)
+    {
+        std::vector<CItem*> received;
+        std::vector<CItem*> given;
+        for (const std::string& name : c.received)
+            received.push_back(&_world.Item(name));
+        for (const std::string& name : c.given)
+            given.push_back(&_world.Item(name));
+        EXPECT_EQ(_inventory.CanTake(received, given), c.takes) << c.what;
+    }
+    // Asking changes nothing.
+    EXPECT_EQ(Count("Potion"), 1);
+    EXPECT_EQ(_inventory.CountItems(ITEM_TYPE_VALUABLE), 5);
+}
+
 TEST_F(InventoryTest, FiveValuablesInAllAndABetterOneDisplacesTheCheapest)
 {
     // Prices 10, 20, 20, 30, 40.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Localization/LocalizationSystem.h"
+#include "Scripting/LuaDataSource.h"
 #include "Utils/MiscTools.h"
 #include "Utils/Utils.h"
 
@@ -248,5 +249,29 @@ TEST(LocalizationResource, BuiltTableMatchesItsSource)
     }
     EXPECT_EQ(keys, table.GetRowCount());
     EXPECT_EQ(table.Get("CLOG_ATTACK", "The wolf"), "The wolf attacks!");
+}
+
+// The exploration screen names every destination it offers by the key of its script: each
+// location, place and merchant has an English name, so no "<Key>" reaches its buttons or header.
+TEST(LocalizationResource, EveryDestinationOfTheExplorationScreenHasAName)
+{
+#if defined(GALDMERE_TABLE_RESOURCE)
+    const std::string resource = GALDMERE_TABLE_RESOURCE;
+#else
+    GTEST_SKIP() << "built without the path of the table resource";
+    const std::string resource;
+#endif
+    CLocalizationSystem table;
+    table.LoadText(resource.substr(0, resource.rfind("/Localization/")).c_str());
+    for (const LuaData::ScriptRegistry* registry : {&LuaData::_locations, &LuaData::_places, &LuaData::_merchants})
+    {
+        ASSERT_FALSE(registry->empty());
+        for (const auto& script : *registry)
+        {
+            const std::string name = table.Get(script.first.c_str());
+            EXPECT_NE(name, "<" + script.first + ">") << script.first;
+            EXPECT_NE(name, "<empty>") << script.first;
+        }
+    }
 }
 } // namespace

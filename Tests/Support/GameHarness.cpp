@@ -1,11 +1,17 @@
 #include "Support/GameHarness.h"
 
 #include <cstdlib>
+#include <deque>
+#include <set>
 #include <filesystem>
 
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/TextButtonWidget.h"
+#include "GUI/Widgets/Widget.h"
 
 using namespace cocos2d;
 
@@ -14,7 +20,7 @@ namespace fs = std::filesystem;
 bool CGameHarness::_booted = false;
 
 CGameHarness::CGameHarness(std::vector<std::string> arguments, bool realWindow)
-    : _arguments(std::move(arguments)), _realWindow(realWindow), _launched(false)
+    : _arguments(std::move(arguments)), _realWindow(realWindow), _launched(false), _pressed(false)
 {
     PrepareFolders();
 }
@@ -155,6 +161,178 @@ bool CGameHarness::Click(const std::string& name)
     view->handleTouchBegin(0, frame.x, frame.y);
     view->handleTouchEnd(0, frame.x, frame.y);
     return true;
+}
+
+namespace {
+
+// Whether a game widget is switched off: the buttons greyed out by Disable.
+bool IsDisabled(CWidget* widget)
+{
+    if (auto* button = dynamic_cast<CButtonWidget*>(widget))
+        return button->IsDisabled();
+    if (auto* button = dynamic_cast<CTextButtonWidget*>(widget))
+        return button->IsDisabled();
+    if (auto* button = dynamic_cast<CCombatSkillButton*>(widget))
+        return button->IsDisabled();
+    return false;
+}
+
+bool Refuse(std::string* refusal, const std::string& reason)
+{
+    if (refusal != nullptr)
+        *refusal = reason;
+    return false;
+}
+
+std::string Describe(const Vec2& point)
+{
+    return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+} // namespace
+
+bool CGameHarness::IsInsideDesignArea(const Vec2& designPoint)
+{
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (view == nullptr)
+        return false;
+    const Size area = view->getDesignResolutionSize();
+    return designPoint.x >= 0.0f && designPoint.y >= 0.0f && designPoint.x <= area.width &&
+           designPoint.y <= area.height;
+}
+
+Vec2 CGameHarness::GetTapPoint(Node* node)
+{
+    const Size size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+std::string CGameHarness::WhyUntappable(Node* node) const
+{
+    if (node == nullptr)
+        return "no such node";
+    if (Director::getInstance()->getOpenGLView() == nullptr)
+        return "no view";
+    auto* widget = dynamic_cast<ui::Widget*>(node);
+    if (widget == nullptr)
+        return "\"" + node->getName() + "\" takes no touches";
+    if (!widget->isTouchEnabled())
+        return "\"" + node->getName() + "\" is not touch-enabled";
+    if (!widget->isAncestorsVisible())
+        return "\"" + node->getName() + "\" is hidden (itself or an ancestor)";
+    const Vec2 point = GetTapPoint(node);
+    if (!IsInsideDesignArea(point))
+        return "\"" + node->getName() + "\" lies outside the design area, its middle at " + Describe(point);
+    if (!widget->isClippingParentContainsPoint(point))
+        return "\"" + node->getName() + "\" is clipped away at " + Describe(point);
+    return std::string();
+}
+
+Node* CGameHarness::GetTouchNode(CWidget* widget)
+{
+    if (widget == nullptr || widget->GetRootNode() == nullptr)
+        return nullptr;
+    // The widget's own nodes: its child widgets' nodes take their own touches.
+    std::set<const Node*> childRoots;
+    for (CWidget* child : widget->GetChildren())
+    {
+        if (child != nullptr && child->GetRootNode() != nullptr)
+            childRoots.insert(child->GetRootNode());
+    }
+    for (const char* name : {"Panel", "TouchPanel", "Background"})
+    {
+        std::deque<Node*> pending{widget->GetRootNode()};
+        while (!pending.empty())
+        {
+            Node* node = pending.front();
+            pending.pop_front();
+            auto* touchable = dynamic_cast<ui::Widget*>(node);
+            if (node != widget->GetRootNode() && node->getName() == name && touchable != nullptr &&
+                touchable->isTouchEnabled())
+                return touchable;
+            for (Node* child : node->getChildren())
+            {
+                if (childRoots.count(child) == 0)
+                    pending.push_back(child);
+            }
+        }
+    }
+    auto* root = dynamic_cast<ui::Widget*>(widget->GetRootNode());
+    return root != nullptr && root->isTouchEnabled() ? root : nullptr;
+}
+
+std::string CGameHarness::WhyUntappable(CWidget* widget) const
+{
+    if (widget == nullptr)
+        return "no such widget";
+    const std::string name = widget->GetRootNode() != nullptr ? widget->GetRootNode()->getName() : widget->GetNodeName();
+    if (widget->GetState() != CWidget::STATE_SHOWN)
+        return "widget \"" + name + "\" is not shown (state " + std::to_string(widget->GetState()) + ")";
+    if (IsDisabled(widget))
+        return "widget \"" + name + "\" is disabled";
+    Node* node = GetTouchNode(widget);
+    if (node == nullptr)
+        return "widget \"" + name + "\" has no touch node";
+    return WhyUntappable(node);
+}
+
+bool CGameHarness::Press(Node* node, std::string* refusal)
+{
+    if (_pressed)
+        return Refuse(refusal, "the mouse button is already down");
+    const std::string why = WhyUntappable(node);
+    if (!why.empty())
+        return Refuse(refusal, why);
+    _pointer = GetTapPoint(node);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Vec2 frame = view->convertDesignToFrame(_pointer);
+    _pressed = true;
+    view->handleTouchBegin(0, frame.x, frame.y);
+    return true;
+}
+
+bool CGameHarness::Press(CWidget* widget, std::string* refusal)
+{
+    const std::string why = WhyUntappable(widget);
+    if (!why.empty())
+        return Refuse(refusal, why);
+    return Press(GetTouchNode(widget), refusal);
+}
+
+bool CGameHarness::MovePressed(const Vec2& designPoint, std::string* refusal)
+{
+    if (!_pressed)
+        return Refuse(refusal, "the mouse button is not down");
+    if (!IsInsideDesignArea(designPoint))
+        return Refuse(refusal, "the point " + Describe(designPoint) + " lies outside the design area");
+    _pointer = designPoint;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Vec2 frame = view->convertDesignToFrame(_pointer);
+    view->handleTouchMove(0, frame.x, frame.y);
+    return true;
+}
+
+bool CGameHarness::Release(std::string* refusal)
+{
+    if (!_pressed)
+        return Refuse(refusal, "the mouse button is not down");
+    _pressed = false;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (view == nullptr)
+        return Refuse(refusal, "no view");
+    const Vec2 frame = view->convertDesignToFrame(_pointer);
+    view->handleTouchEnd(0, frame.x, frame.y);
+    return true;
+}
+
+bool CGameHarness::Tap(Node* node, std::string* refusal)
+{
+    return Press(node, refusal) && Release(refusal);
+}
+
+bool CGameHarness::Tap(CWidget* widget, std::string* refusal)
+{
+    return Press(widget, refusal) && Release(refusal);
 }
 
 CMainScene* CGameHarness::GetMainScene()

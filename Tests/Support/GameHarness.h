@@ -9,6 +9,7 @@
 
 class CEventSystemBase;
 class CMainScene;
+class CWidget;
 
 // Test support: the program's real start-up in the test process. It gives the run a temporary
 // folder holding the writable (per-user) folder and a resource root laid out as the game expects
@@ -41,6 +42,37 @@ public:
     // would; false when there is no such node.
     bool Click(const std::string& name);
 
+    // What a player can do with the mouse, and nothing more. A node is tappable when it is a
+    // touch-enabled ui widget, it and all its ancestors are visible, and its middle lies inside
+    // the design area and is not cut away by a clipping ancestor; a game widget must also be
+    // shown (not showing or hiding) and not disabled. The press and the release go through the
+    // view as the left mouse button's do. Every operation refuses anything else: it then
+    // delivers nothing and says why.
+    //
+    // Why a player could not tap the node (or the game widget through its touch node); empty
+    // when he could.
+    std::string WhyUntappable(cocos2d::Node* node) const;
+    std::string WhyUntappable(CWidget* widget) const;
+    // The node that takes a game widget's touches: its own (not a child widget's) "Panel",
+    // "TouchPanel" or "Background" that is a touch-enabled ui widget, in that order of choice, else
+    // its root when that is one; null otherwise.
+    static cocos2d::Node* GetTouchNode(CWidget* widget);
+    // Where a tap on the node lands, in design coordinates: its middle.
+    static cocos2d::Vec2 GetTapPoint(cocos2d::Node* node);
+    // Press and release at once. False, with the reason in refusal, when refused.
+    bool Tap(cocos2d::Node* node, std::string* refusal = nullptr);
+    bool Tap(CWidget* widget, std::string* refusal = nullptr);
+    // The halves of a tap or a drag, for a caller that lets frames pass between them: press on a
+    // tappable node, move the pressed button over a point of the design area, release where it
+    // is. Moving or releasing with nothing pressed, or moving outside the design area, is refused.
+    bool Press(cocos2d::Node* node, std::string* refusal = nullptr);
+    bool Press(CWidget* widget, std::string* refusal = nullptr);
+    bool MovePressed(const cocos2d::Vec2& designPoint, std::string* refusal = nullptr);
+    bool Release(std::string* refusal = nullptr);
+    bool IsPressed() const { return _pressed; }
+    // Whether a point (design coordinates) lies inside the design area.
+    static bool IsInsideDesignArea(const cocos2d::Vec2& designPoint);
+
     AppDelegate* GetDelegate() { return _delegate.get(); }
     CGameManager* GetGameManager() { return _delegate ? _delegate->GetGameManager() : nullptr; }
     CMainScene* GetMainScene();
@@ -69,6 +101,9 @@ private:
     std::string _resourceRoot;
     std::unique_ptr<AppDelegate> _delegate;
     bool _launched;
+    // The mouse: whether its button is down, and where (design coordinates).
+    bool _pressed;
+    cocos2d::Vec2 _pointer;
 
     static bool _booted;
 };

@@ -188,6 +188,32 @@ TEST_F(MerchantScreenTest, ASurplusOfThePlayersItemsIsNotRefunded)
     EXPECT_EQ(_screen->GetMerchantMoney(), 840);
 }
 
+TEST_F(MerchantScreenTest, AWareThePlayerCannotCarryIsNeitherPaidForNorTaken)
+{
+    // Two herbs fill the stack; a third, bought, would be refused by the inventory.
+    Give("Herb", 2);
+    Open("Smith");
+    Drag(SlotCentre(wares()->GetSlot(1)), SlotCentre(merchantTable()->GetSlot(0)));
+    _screen->OnPlayerPay();
+    ASSERT_EQ(playerTable()->GetCurrencyAdditional(), 90);
+    TakePlayed();
+    _screen->OnTrade();
+    EXPECT_EQ(TakePlayed(), Sounds{"bzzt.ogg"});
+    EXPECT_EQ(player().GetCurrency(), 500);
+    EXPECT_EQ(_screen->GetMerchantMoney(), 800);
+    EXPECT_EQ(Held("Herb"), 2);
+    EXPECT_EQ(merchantTable()->GetItem(0), Item("Herb"));
+    EXPECT_EQ(playerTable()->GetCurrencyAdditional(), 90) << "the money stays on the table";
+
+    // With one of the player's herbs given in the same trade there is room for it.
+    playerTable()->SetItem(0, Item("Herb"));
+    TakePlayed();
+    _screen->OnTrade();
+    EXPECT_EQ(TakePlayed(), Sounds{"trade_complete.ogg"});
+    EXPECT_EQ(Held("Herb"), 2);
+    EXPECT_EQ(merchantTable()->GetItemCount(), 0);
+}
+
 TEST_F(MerchantScreenTest, AnEmptyTradeNeedsAMerchantWhoAcceptsFreeItems)
 {
     Open("Stranger");

@@ -58,7 +58,7 @@ inline const LuaData::ScriptRegistry& Items()
         {"Robe", "Robe = Item:New({ Type = 'garb', Subtype = 'robe', Price = 200 })"},
         {"Ruby", "Ruby = Item:New({ Type = 'valuable', Price = 1000 })"},
         {"Pearl", "Pearl = Item:New({ Type = 'valuable', Price = 5000 })"},
-        {"Herb", "Herb = Item:New({ Type = 'misc', Subtype = 'potion', Price = 60 })"},
+        {"Herb", "Herb = Item:New({ Type = 'misc', Subtype = 'potion', Price = 60, StackMax = 2 })"},
     };
     return items;
 }

@@ -211,3 +211,47 @@ TEST_F(WindowDrawTest, TexturesAndProgramsAreMadeAgainForANewWindow)
     EXPECT_TRUE(Near(DrawFrame().At(10, 10), Color4B(76, 76, 76, 255)));
     texture->release();
 }
+
+TEST_F(WindowDrawTest, PanelBackgroundsAndControlFacesReachTheScreen)
+{
+    // A half-opaque red panel over a blue one, a selected check box and a slider at 0: their plain
+    // faces are what a player sees until pictures are made for them.
+    ui::Layout* back = ui::Layout::create();
+    back->setContentSize(Size(200, 200));
+    back->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    back->setBackGroundColor(Color3B(0, 0, 255));
+    _scene->addChild(back);
+    ui::Layout* front = ui::Layout::create();
+    front->setContentSize(Size(100, 100));
+    front->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    front->setBackGroundColor(Color3B(255, 0, 0));
+    front->setBackGroundColorOpacity(128);
+    back->addChild(front);
+    ui::CheckBox* box = ui::CheckBox::create();
+    box->setAnchorPoint(Vec2::ZERO);
+    box->setPosition(Vec2(220, 20));
+    box->setContentSize(Size(80, 80));
+    box->setSelected(true);
+    _scene->addChild(box);
+    ui::Slider* slider = ui::Slider::create();
+    slider->setAnchorPoint(Vec2::ZERO);
+    slider->setPosition(Vec2(210, 150));
+    slider->setContentSize(Size(100, 40));
+    _scene->addChild(slider);
+
+    SFrame frame = DrawFrame();
+    EXPECT_TRUE(Near(frame.At(150, 150), kBlue));
+    EXPECT_TRUE(Near(frame.At(50, 50), Color4B(128, 0, 127, 255), 4));
+    EXPECT_TRUE(Near(frame.At(210, 10), kBlack)) << "nothing outside the faces";
+    EXPECT_TRUE(Near(frame.At(260, 60), Color4B(240, 200, 80, 255))) << "the mark";
+    EXPECT_TRUE(Near(frame.At(250, 30), Color4B(35, 35, 45, 255))) << "the box around the mark";
+    EXPECT_TRUE(Near(frame.At(221, 21), Color4B(215, 215, 220, 255))) << "the frame";
+    EXPECT_TRUE(Near(frame.At(215, 185), Color4B(235, 235, 240, 255))) << "the thumb at 0";
+    EXPECT_TRUE(Near(frame.At(300, 170), Color4B(80, 80, 95, 255))) << "the empty bar";
+    EXPECT_TRUE(Near(frame.At(300, 185), kBlack)) << "above the bar";
+
+    // Greyed, a face shows the grey of its own colour.
+    front->setGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_GRAYSCALE));
+    front->setBackGroundColorOpacity(255);
+    EXPECT_TRUE(Near(DrawFrame().At(50, 50), Color4B(76, 76, 76, 255)));
+}

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace cocos2d;
 using namespace WindowTest;
@@ -158,6 +159,60 @@ TEST_F(WindowModeTest, RealKeyAndClickThroughTheWindowSystem)
     }
     EXPECT_TRUE(printPressed);
     EXPECT_EQ(clicks, 1);
+}
+
+// A full-screen window opens with the pointer put at its middle; the pointer moves away, comes
+// back to exactly the middle pixel and clicks: the touch lands there, not where the pointer was
+// last reported to be (the window library takes that move for the echo of its own placing).
+TEST(WindowPointerTest, ClickOnTheMiddlePixelOfAFullScreenWindowLandsThere)
+{
+    if (!DisplayAvailable())
+    {
+        SkipLine();
+        GTEST_SKIP() << "no display";
+    }
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    {
+        GTEST_SKIP() << "xdotool is not installed";
+    }
+    GLViewImpl* view = GLViewImpl::createWithFullScreen("WindowPointer");
+    ASSERT_NE(view, nullptr);
+    const Size screen = view->getFrameSize();
+    view->setDesignResolutionSize(screen.width, screen.height, ResolutionPolicy::SHOW_ALL);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    director->runWithScene(Scene::create());
+    std::vector<Vec2> touches;
+    EventListenerTouchOneByOne* touch = EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [&touches](Touch* t, Event*) {
+        touches.push_back(t->getLocationInView());
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(touch, -1);
+    auto settle = [view]() {
+        for (int i = 0; i < 5; ++i)
+        {
+            glfwWaitEventsTimeout(0.05);
+            view->pollEvents();
+        }
+    };
+    const int middleX = static_cast<int>(screen.width) / 2;
+    const int middleY = static_cast<int>(screen.height) / 2;
+    settle();
+    ASSERT_EQ(std::system(("xdotool mousemove --sync " + std::to_string(middleX / 2) + " " +
+                           std::to_string(middleY / 2)).c_str()), 0);
+    settle();
+    ASSERT_EQ(std::system(("xdotool mousemove --sync " + std::to_string(middleX) + " " + std::to_string(middleY) +
+                           " click 1").c_str()), 0);
+    for (int i = 0; i < 40 && touches.empty(); ++i)
+    {
+        settle();
+    }
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_FLOAT_EQ(touches[0].x, static_cast<float>(middleX));
+    EXPECT_FLOAT_EQ(touches[0].y, static_cast<float>(middleY));
+    director->end();
+    director->mainLoop(0.0f);
 }
 
 TEST(WindowScreenSizeTest, DesktopSizeIsTheMonitorsModeOrZeroWithoutADisplay)

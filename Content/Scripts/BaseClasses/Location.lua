@@ -35,3 +35,54 @@ end
 function Location:ValuableItem()
 	return ""
 end
+
+-- Helpers for location scripts.
+
+-- The entry of a table kept per ring (`Foes`, `Useful`, ...) for the ring the player is on, else the
+-- entry of the lowest ring the table lists.
+function Location:ForRing(byRing)
+	local entry = byRing[Player:GetCurrentRing()]
+	for ring = 0, 10 do
+		if entry ~= nil then
+			return entry
+		end
+		entry = byRing[ring]
+	end
+	return entry
+end
+
+-- The entry of a table kept by world tier for the highest tier it lists that the player holds.
+function Location:ForTier(byTier)
+	for tier = Player:GetLocationsTier(), 1, -1 do
+		if byTier[tier] ~= nil then
+			return byTier[tier]
+		end
+	end
+end
+
+-- Starts the first story scene that waits here at the story's chapter and step (a scene without a
+-- chapter waits in every chapter), else resolves the location's own outcome, so that no visit is
+-- left without its next step. Each scene is { chapter = c, step = s, start = Plot.Operation }.
+function Location:EnterStoryScene(scenes)
+	local chapter, step = Plot:GetChapter(), Plot:GetStep()
+	for _, scene in ipairs(scenes) do
+		if (scene.chapter == nil or scene.chapter == chapter) and scene.step == step then
+			scene.start(Plot)
+			return
+		end
+	end
+	Game:ResolveCurrentLocationOutcome()
+end
+
+-- A gate between two rings: the climb to the upper ring from the lower one, the way down from the
+-- upper one, and the location's own outcome anywhere else.
+function Location:EnterGate(lower, upper)
+	local ring = Player:GetCurrentRing()
+	if ring == lower then
+		Game:AscendToRing(upper)
+	elseif ring == upper then
+		Game:DescendToRing(lower)
+	else
+		Game:ResolveCurrentLocationOutcome()
+	end
+end

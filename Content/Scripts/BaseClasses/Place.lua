@@ -8,3 +8,17 @@ Place = {
 -- Service places act here when the player arrives.
 function Place:OnEnter()
 end
+
+-- Helpers for place scripts.
+
+-- Takes a service's fee from the hero: the price, or all the hero has when that is less.
+function Place:Charge(price)
+	Player:SetCurrency(math.max(0, Player:GetCurrency() - price))
+end
+
+-- A full rest: every exhaustion and drain of the three pools goes.
+function Place:Rest()
+	Player:ClearFortitudeModifiers()
+	Player:ClearDefenseModifiers()
+	Player:ClearWillpowerModifiers()
+end

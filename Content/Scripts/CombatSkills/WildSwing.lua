@@ -1,2 +1,20 @@
--- Placeholder: the real content of this script arrives with the content issues.
-WildSwing = CombatSkill:New({ })
+-- WildSwing: a free, reckless swing that may graze or may fell.
+WildSwing = CombatSkill:New({
+	DealsDamage = true,
+	FizzleChance = 25,
+	Icon = "WildSwing.png",
+	AnimNode = "WildSwingSkillAnim",
+	SoundEffect = "generic_woosh.ogg",
+})
+
+local function Hit()
+	return CurrentEnemy and Player:DealFortitudeRandomDamage(1, 10)
+end
+
+function WildSwing:Action()
+	Hit()
+end
+
+function WildSwing:Check()
+	Hit()
+end

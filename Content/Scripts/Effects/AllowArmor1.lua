@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AllowArmor1 = Effect:New({ })
+-- An item's power: while the item is worn, armour up to rank 1 may be worn.
+AllowArmor1 = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "AllowArmor1.png",
+})

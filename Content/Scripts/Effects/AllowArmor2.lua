@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AllowArmor2 = Effect:New({ })
+-- An item's power: while the item is worn, armour up to rank 2 may be worn.
+AllowArmor2 = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "AllowArmor2.png",
+})

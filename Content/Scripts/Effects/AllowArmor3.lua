@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AllowArmor3 = Effect:New({ })
+-- An item's power: while the item is worn, armour up to rank 3 may be worn.
+AllowArmor3 = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "AllowArmor3.png",
+})

@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-CannotFizzleEffect = Effect:New({ })
+-- A sure hand: the hero's skills skip the fizzle roll, and the preview shows no chance to fizzle.
+-- Gained in one turn, it lasts through the hero's next turn.
+CannotFizzleEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "CannotFizzleEffect.png",
+	TurnsLifetime = 1,
+})

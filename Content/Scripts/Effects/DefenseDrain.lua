@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DefenseDrain = Effect:New({ })
+LoadGameObject("FortitudeExhaustion")
+
+-- A drain of the guard ("Def_Fort_Drain"): one Defense point per stack, never the last; a stack
+-- wears off after six explored locations or at rest.
+DefenseDrain = FortitudeExhaustion:New({
+	Icon = "DefenseDrain.png",
+	LocationsLifetime = 6,
+	Stat = "Defense",
+	Points = 1,
+	StacksPerStep = 1,
+	Share = false,
+	Keep = 1,
+})

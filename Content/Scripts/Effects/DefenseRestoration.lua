@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DefenseRestoration = Effect:New({ })
+-- DefenseRestoration: armour that knits itself; 1 Defense back at the start of each of the bearer's next two turns.
+LoadGameObject("FortitudeRestoration")
+DefenseRestoration = FortitudeRestoration:New({
+	TurnsLifetime = 1,
+	Icon = "DefenseRestoration.png",
+	Pool = "Defense",
+	Amount = 1,
+})

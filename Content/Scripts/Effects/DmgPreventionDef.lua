@@ -1,2 +1,18 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DmgPreventionDef = Effect:New({ })
+-- DmgPreventionDef: UncannyDefense's guard; no Defense damage reaches the bearer for the foe's next two turns.
+DmgPreventionDef = Effect:New({
+	Hidden = true,
+	OpponentTurnsLifetime = 2,
+	Icon = "DmgPreventionDef.png",
+})
+
+function DmgPreventionDef:OnAttach()
+	self.Owner:AddDefenseProtection()
+end
+
+function DmgPreventionDef:OnDetach()
+	self.Owner:RemoveDefenseProtection()
+end
+
+function DmgPreventionDef:OnTakeDefenseDamage(damage)
+	return 0
+end

@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DmgReductionWp = Effect:New({ })
+-- DmgReductionWp: a passive skill; the bearer takes 1 Willpower damage less per level.
+LoadGameObject("DmgReductionFort")
+DmgReductionWp = DmgReductionFort:New({
+	Icon = "DmgReductionWp.png",
+	Pool = "Willpower",
+})

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DoubleStupor = Effect:New({ })
+-- DoubleStupor: a deep daze; on the hero two offered skills are locked for a turn, on a foe its next attack fizzles far more often.
+LoadGameObject("Stupor")
+DoubleStupor = Stupor:New({
+	Icon = "DoubleStupor.png",
+	Locks = 2,
+	Daze = 40,
+})

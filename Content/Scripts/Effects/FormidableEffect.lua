@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-FormidableEffect = Effect:New({ })
+-- The Formidable rule from an item or a draught: the bearer stands until two pools are broken, and
+-- no lock undoes it.
+FormidableEffect = Effect:New({
+	Hidden = true,
+	Icon = "FormidableEffect.png",
+})

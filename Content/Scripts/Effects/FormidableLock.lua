@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-FormidableLock = Effect:New({ })
+-- While it lasts the Formidable rule does not hold, so one broken pool beats the foe. Laid on the
+-- enemy by ExploitWeakness; it ends after the hero's second turn.
+FormidableLock = Effect:New({
+	Hidden = true,
+	Icon = "FormidableLock.png",
+	OpponentTurnsLifetime = 2,
+})

@@ -1,2 +1,8 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Invisibility = Effect:New({ })
+-- PotionOfInvisibility: the hero slips past the next three locations; the program skips their
+-- outcomes while this is attached.
+Invisibility = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "Invisibility.png",
+	LocationsLifetime = 3,
+})

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-LightningBottle = Effect:New({ })
+-- LightningBottle: lightning kept in a bottle; it strikes the foe for 4 Fortitude as the next fight begins.
+LightningBottle = Effect:New({
+	Hidden = true,
+	EncountersLifetime = 1,
+	Icon = "LightningBottle.png",
+	Strike = 4,
+})
+
+function LightningBottle:OnEncounterStarted()
+	self.Owner:DealFortitudeDamageDirect(self.Strike)
+end

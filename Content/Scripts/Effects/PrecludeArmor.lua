@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PrecludeArmor = Effect:New({ })
+-- The curse of some robes and staffs: while attached no armour rank is allowed at all.
+PrecludeArmor = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "PrecludeArmor.png",
+})

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SoulshieldEffect = Effect:New({ })
+-- SoulshieldEffect: Soulshield's ward; Willpower damage to the bearer is halved for the foe's next three turns.
+LoadGameObject("ProtectiveSphereEffect")
+SoulshieldEffect = ProtectiveSphereEffect:New({
+	OpponentTurnsLifetime = 3,
+	Icon = "SoulshieldEffect.png",
+	Halved = { Willpower = true },
+})

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-TemporaryDefense = Effect:New({ })
+-- TemporaryDefense: a potion that hardens the skin; +2 Defense for the next three explored locations.
+LoadGameObject("TemporaryFortitude")
+TemporaryDefense = TemporaryFortitude:New({
+	Icon = "TemporaryDefense.png",
+	Pool = "Defense",
+	Amount = 2,
+})

@@ -1,2 +1,6 @@
--- Placeholder: the real content of this script arrives with the content issues.
-UndersceptreEffect = Effect:New({ })
+-- TheUndersceptre's power: its bearer stands until all three pools are broken (the program's rule).
+UndersceptreEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "UndersceptreEffect.png",
+})

@@ -1,2 +1,49 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Vengeance = Effect:New({ })
+-- Vengeance: a passive skill; hurt by 5 or more in one of the foe's turns, the bearer's next blow deals 2 more per level.
+Vengeance = Effect:New({
+	Hidden = false,
+	MaxLevel = 3,
+	Icon = "Vengeance.png",
+	Threshold = 5,
+})
+
+function Vengeance:OnEncounterStart()
+	self.Charged = false
+end
+
+function Vengeance:OnOpponentTurnEnd()
+	if self.Owner:GetLastOpponentTurnDamageTaken() >= self.Threshold then
+		self.Charged = true
+	end
+end
+
+-- A preview shows the answer on the first blow it makes, as the skill's use will.
+function Vengeance:OnDamageCheckStart()
+	self.Previewed = false
+end
+
+function Vengeance:Answer(damage)
+	if damage <= 0 or not self.Charged or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
+		return damage
+	end
+	if Encounter:GetDamageCheck() then
+		if self.Previewed then
+			return damage
+		end
+		self.Previewed = true
+	else
+		self.Charged = false
+	end
+	return damage + 2 * self:GetLevel()
+end
+
+function Vengeance:OnDealFortitudeDamage(damage)
+	return self:Answer(damage)
+end
+
+function Vengeance:OnDealWillpowerDamage(damage)
+	return self:Answer(damage)
+end
+
+function Vengeance:GetPassiveEffectValue(level)
+	return "+" .. 2 * level
+end

@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-WillpowerDrain = Effect:New({ })
+LoadGameObject("FortitudeExhaustion")
+
+-- A drain of the mind ("Wp_Drain"): two Willpower points per stack; a stack wears off after six
+-- explored locations or at rest.
+WillpowerDrain = FortitudeExhaustion:New({
+	Icon = "WillpowerDrain.png",
+	LocationsLifetime = 6,
+	Stat = "Willpower",
+	Points = 2,
+	StacksPerStep = 1,
+	Share = false,
+	Keep = 1,
+})

@@ -1,18 +1,26 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- Chapter 1's first fight: a drunk in the Inn who picks a brawl with the hero. His fists land
+-- hard when they land at all; the tutorial's deck with a sword beats him almost every time.
 BarPatron = Enemy:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
-	LootDropChance = 50,
+	Fortitude = 14,
+	Defense = 2,
+	Willpower = 7,
+	LootDropChance = 0,
 	Types = { "Human" },
+	GUINode = "BarPatronNode",
 })
 
 function BarPatron:AttackAction()
-	return "WildSwing", 10
+	if Roll(30) then
+		return "LashOut", 30
+	end
+	return "DrunkenPunch", 20
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function BarPatron:WildSwing()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function BarPatron:DrunkenPunch()
+	self:DealFortitudeRandomDamage(2, 5)
+end
+
+function BarPatron:LashOut()
+	self:DealFortitudeRandomDamage(3, 7)
 end

@@ -1,9 +1,20 @@
 LoadGameObject("Wraith")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The first enemy of the game, in the tutorial's Wastes: a faded wraith that can only claw, one or
+-- two Fortitude at a time. It lasts two turns at least, so the first fight shows an exchange; the
+-- opening deck always beats it.
 FeebleWraith = Wraith:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
+	Fortitude = 12,
+	Defense = 2,
+	Willpower = 8,
+	LootDropChance = 0,
 })
+
+function FeebleWraith:AttackAction()
+	return "FeebleClawing", 10
+end
+
+function FeebleWraith:FeebleClawing()
+	self:DealFortitudeRandomDamage(1, 3)
+end

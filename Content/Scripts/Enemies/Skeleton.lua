@@ -1,18 +1,37 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The root of the skeletons: the mindless dead. With no Willpower to break, only Fortitude and
+-- Defense matter against them; they hack, crack armour now and then, and pull their bones back
+-- together when hurt. The children change the numbers; the attacks scale with the tier.
 Skeleton = Enemy:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
-	LootDropChance = 50,
+	Fortitude = 24,
+	Defense = 2,
+	Willpower = 0,
+	LootDropChance = 30,
 	Types = { "Undead" },
+	PassiveSkills = { "NoWillpowerEffect" },
+	GUINode = "SkeletonNode",
 })
 
 function Skeleton:AttackAction()
-	return "WildSwing", 10
+	local hurt = self:GetFortitude() * 2 < self:GetBaseFortitude()
+	if hurt and Roll(30) then
+		return "Reconstitute", 0
+	end
+	if Roll(25) then
+		return "ArmorCrack", 35
+	end
+	return "Hack", 5
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function Skeleton:WildSwing()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function Skeleton:Hack()
+	self:DealFortitudeRandomDamage(self.Tier + 4, self.Tier + 7)
+end
+
+function Skeleton:ArmorCrack()
+	self:DealDefenseDamage(1)
+end
+
+function Skeleton:Reconstitute()
+	local missing = self:GetBaseFortitude() - self:GetFortitude()
+	self:AddFortitude(math.min(2 + self.Tier, missing))
 end

@@ -1,6 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A bare reliquary where the sphinx of humility keeps the relics of those who asked for nothing: the story adds it to
+-- ring 2 in chapter 6.
 AustereReliquary = Location:New({
-	Ring = { 2 },
-	Tier = 1,
-	Outcome = "EN_Witch",
+	Plot = true,
+	BackgroundImage = "AustereReliquary.png",
+	MusicTrack = "InnThemeShort.ogg",
+	AmbientSounds = { "[00:00]wind3_basic.ogg" },
+	PopupText = "LOCATION_AUSTERE_RELIQUARY_ITEM",
+	Outcome = { "IT_HolyTwig", "IT_ElixirOfMana" },
 })

@@ -1,6 +1,39 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A cavern of singing crystal under the river hills, where the stone grows gems and the stone's children guard them
+-- (ring 2).
 CrystalCavern = Location:New({
 	Ring = { 2 },
-	Tier = 2,
-	Outcome = "EN_Witch",
+	Tier = 3,
+	BackgroundImage = "CrystalCavern.png",
+	MusicTrack = "LocationQuirky.ogg",
+	AmbientSounds = { "[00:00]bats1.ogg", "[00:10]wind3_basic.ogg" },
+	PopupText = "LOCATION_CRYSTAL_CAVERN_ITEM",
+	TreasureTextPopup = "LOCATION_CRYSTAL_CAVERN_TREASURE",
+	Outcome = {
+		{ chance = 42, values = {
+			{ chance = 45, values = { "EN_CaveWyrm", "EN_Grotesque" } },
+			{ chance = 40, values = { "EN_EnormousSpinetail" } },
+			{ chance = 15, values = { "EN_CavernGiant" } },
+		} },
+		{ chance = 18, values = function(self) return self:ValuableItem() end },
+		{ chance = 14, values = "MI_" },
+		{ chance = 10, values = function(self) return self:UsefulItem() end },
+		{ chance = 10, event = "SE_HiddenCavern" },
+		{ chance = 6, values = "SK_ProtectiveSphere" },
+	},
 })
+
+function CrystalCavern:UsefulItem()
+	return { "IT_SilvergleamDefender", "IT_VisionHelmet", "IT_LightningInABottle", "IT_PotionOfDefense" }
+end
+
+-- Gems of the cavern; in chapter 6 a black diamond lies in its deepest vein for the hero who looks.
+function CrystalCavern:ValuableItem()
+	local step = Plot:GetStep()
+	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("BlackDiamond") and Roll(35) then
+		return { "IT_BlackDiamond" }
+	end
+	if Roll(Player:GetLuckValue()) then
+		return { "IT_BlackDiamond", "IT_GoldenChalice" }
+	end
+	return { "IT_BlackConch", "IT_TortoiseShellCenser", "IT_MoonstoneComb", "IT_SmallDiamond" }
+end

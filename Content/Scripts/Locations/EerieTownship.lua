@@ -1,6 +1,42 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A river township where the clocks have stopped and the neighbours smile too long; its market serves the whole
+-- river country, and chapter 5 opens at its inn table (ring 2).
 EerieTownship = Location:New({
-	Ring = { 1 },
-	Tier = 2,
-	Outcome = "EN_FeralLunatic",
+	Ring = { 2 },
+	Tier = 3,
+	BackgroundImage = "EerieTownship.png",
+	MusicTrack = "LocationQuirky.ogg",
+	AmbientSounds = { "[00:00]bird5_eagle_owl.ogg", "[00:16]wind3_basic.ogg" },
+	PopupText = "LOCATION_EERIE_TOWNSHIP_ITEM",
+	PlacesTextPopup = "LOCATION_EERIE_TOWNSHIP_PLACES",
+	PlacesList = {
+		"PL_Inn", "PL_WeaponsVendor", "PL_ArmorVendor", "PL_PotionVendor", "PL_JewelCollector",
+		"PL_HealersHut", "PL_Smithy", "PL_EldritchCrucible", "PL_EtchedOak",
+	},
+	PlacesWeights = { 15, 12, 12, 12, 10, 12, 10, 7, 10 },
+	Outcome = {
+		{ chance = 26, values = "MP_" },
+		{ chance = 30, values = {
+			{ chance = 45, values = { "EN_MalignantShade", "EN_FoultongueWitch" } },
+			{ chance = 40, values = { "EN_DiscipleOfTheNether", "EN_InfamousKiller" } },
+			{ chance = 15, values = { "EN_VolatileHorror" } },
+		} },
+		{ chance = 10, values = function(self) return self:ValuableItem() end },
+		{ chance = 10, values = function(self) return self:UsefulItem() end },
+		{ chance = 8, event = "SE_ClairvoyantWarlock" },
+		{ chance = 8, event = "SE_DivinersCurse" },
+		{ chance = 8, event = "SE_MagicalBoardgame" },
+	},
 })
+
+-- A dead magistrate's diadem is for sale here in chapter 6, while the hero gathers Marbanc's goods.
+function EerieTownship:UsefulItem()
+	local step = Plot:GetStep()
+	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("ManaDiadem") and Roll(35) then
+		return { "IT_ManaDiadem" }
+	end
+	return { "IT_GoldPlatedHeaddress", "IT_NecklaceOfEyes", "IT_EnsorcelledGarment", "IT_PotionOfMind", "IT_ManaDiadem" }
+end
+
+function EerieTownship:ValuableItem()
+	return { "IT_MoonstoneComb", "IT_CursedChalice", "IT_GildedWishbone", "IT_BlackConch" }
+end

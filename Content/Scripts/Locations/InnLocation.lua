@@ -1,6 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The inn as a location: where the story puts the hero when they rest, for its background and music. A story
+-- location, on no ring; reached by travel it is the inn itself.
 InnLocation = Location:New({
-	Ring = { 1 },
-	Tier = 1,
-	Outcome = "EN_FeebleWraith",
+	Plot = true,
+	BackgroundImage = "InnLocation.png",
+	MusicTrack = "InnThemeLong.ogg",
+	AmbientSounds = { },
+	PopupText = "LOCATION_INN_LOCATION_ITEM",
+	Outcome = "PL_Inn",
 })

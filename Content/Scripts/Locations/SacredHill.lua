@@ -1,6 +1,45 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A bare hill of old rites where lightning strikes every summer; gryphons nest on it and a spring of consecrated
+-- water runs from its side (ring 2).
 SacredHill = Location:New({
 	Ring = { 2 },
-	Tier = 3,
-	Outcome = "EN_Wyrm",
+	Tier = 5,
+	BackgroundImage = "SacredHill.png",
+	MusicTrack = "SanctuaryTheme.ogg",
+	AmbientSounds = { "[00:00]wind3_basic.ogg", "[00:07]bird4_grey_hawk.ogg" },
+	PopupText = "LOCATION_SACRED_HILL_ITEM",
+	TreasureTextPopup = "LOCATION_SACRED_HILL_TREASURE",
+	Outcome = {
+		{ chance = 46, values = {
+			{ chance = 45, values = { "EN_GryphonSire", "EN_SkydarterDragon" } },
+			{ chance = 40, values = { "EN_ElderstaveWitch", "EN_BoskdwellerDragon" } },
+			{ chance = 15, values = { "EN_MajesticGryphon", "EN_WindshriekerDragon" } },
+		} },
+		{ chance = 16, values = function(self) return self:UsefulItem() end },
+		{ chance = 6, values = function(self) return self:ValuableItem() end },
+		{ chance = 8, values = "MI_" },
+		{ chance = 9, event = "SE_Hierophant" },
+		{ chance = 9, event = "SE_ElementalConjurer" },
+		{ chance = 6, values = "SK_BalefulStrike" },
+	},
 })
+
+-- A wand of lightning lies in the scorched grass of the hilltop in chapter 6, while the hero gathers Marbanc's goods.
+function SacredHill:UsefulItem()
+	local step = Plot:GetStep()
+	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("LightningWand") and Roll(35) then
+		return { "IT_LightningWand" }
+	end
+	return { "IT_ElderStave", "IT_NaturalistCane", "IT_SeersShawl", "IT_PotionOfMind", "IT_LightningWand" }
+end
+
+-- Offerings of the old rites.
+function SacredHill:ValuableItem()
+	return { "IT_TortoiseShellCenser", "IT_BlackConch", "IT_ClanheartTotem" }
+end
+
+-- In chapter 4, step 29 the hill's spring gives the consecrated water the exorcism needs.
+function SacredHill:OnEnter()
+	self:EnterStoryScene({
+		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
+	})
+end

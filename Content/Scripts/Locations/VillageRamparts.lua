@@ -1,6 +1,9 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ramparts of the sanctuary village, manned against the cabal in chapter 6; the story brings the hero to them.
 VillageRamparts = Location:New({
-	Ring = { 3 },
-	Tier = 3,
-	Outcome = "EN_Lich",
+	Plot = true,
+	BackgroundImage = "VillageRamparts.png",
+	MusicTrack = "BattleTheme2.ogg",
+	AmbientSounds = { "[00:00]wind3_basic.ogg" },
+	PopupText = "LOCATION_VILLAGE_RAMPARTS_ITEM",
+	Outcome = { "EN_DiscipleOfTheNether", "EN_UnholyZealot" },
 })

@@ -1,4 +1,17 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The innkeeper: the same bill of fare at every visit (mead first, which the tutorial trades for the ruby ring), dear
+-- as inns are; buys valuables.
 Innkeeper = MerchantScript:New({
 	MerchantName = "Innkeeper",
+	GUINode = "InnkeeperNode",
+	IconNode = "InnkeeperIconNode",
+	ItemType = "valuable",
+	MiscSellMultiplier = 1.5,
+	-- The mead always heads the board; the rest follow in order behind it.
+	Wares = {
+		{ 100, "FlagonOfMead" },
+		{ 10, "DriedMeat" },
+		{ 10, "HealingPotion" },
+		{ 10, "MysticalTonic" },
+		{ 10, "PotionOfNoEffect" },
+	},
 })

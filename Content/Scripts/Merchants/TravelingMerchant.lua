@@ -1,4 +1,30 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The traveling merchant of rings 1 and 2: a little of everything at a traveller's markup; buys valuables.
 TravelingMerchant = MerchantScript:New({
 	MerchantName = "TravelingMerchant",
+	GUINode = "TravelingMerchantNode",
+	IconNode = "TravelingMerchantIconNode",
+	WeaponSellMultiplier = 1.3,
+	GarbSellMultiplier = 1.3,
+	AccessorySellMultiplier = 1.3,
+	MiscSellMultiplier = 1.3,
+	ValuableSellMultiplier = 1.3,
+	Wares = {
+		{ 12, "HealingPotion" },
+		{ 8, "FlagonOfMead" },
+		{ 8, "ElixirOfVim" },
+		{ 8, "MysticalTonic" },
+		{ 6, "LuckyBean" },
+		{ 6, "Longsword" },
+		{ 4, "ChampionSword" },
+		{ 6, "Chainmail" },
+		{ 6, "RangerLeathers" },
+		{ 6, "SilverRing" },
+		{ 5, "AmethystPendant" },
+		{ 5, "KnowledgeInABottle" },
+		{ 4, "ArcaneVessel" },
+		{ 4, "PotionOfInvisibility" },
+		{ 4, "LightningInABottle" },
+		{ 4, "SilverChalice" },
+		{ 4, "LengthOfRope" },
+	},
 })

@@ -1,4 +1,25 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The weapons vendor of ring 2: swords, daggers, maces and staves of tiers 2 and 3 at a vendor's price; buys weapons.
 WeaponsVendor = MerchantScript:New({
 	MerchantName = "WeaponsVendor",
+	GUINode = "WeaponsVendorNode",
+	IconNode = "WeaponsVendorIconNode",
+	ItemType = "weapon",
+	WeaponSellMultiplier = 0.8,
+	Wares = {
+		{ 10, "ChampionSword" },
+		{ 8, "GoldenBlur" },
+		{ 8, "SeekingBlade" },
+		{ 6, "AberrantBlade" },
+		{ 8, "MasterworkStiletto" },
+		{ 6, "BlackDagger" },
+		{ 8, "HallowedCaduceus" },
+		{ 6, "IvoryStave" },
+		{ 6, "WardingScepter" },
+		{ 8, "LightningWand" },
+		{ 5, "TruestrikeBlade" },
+		{ 5, "Stalwart" },
+		{ 5, "ElderStave" },
+		{ 5, "RedMorningstar" },
+		{ 6, "TheTimeTestedFoil" },
+	},
 })

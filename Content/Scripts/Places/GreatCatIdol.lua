@@ -1,2 +1,9 @@
--- Placeholder: the real content of this script arrives with the content issues.
-GreatCatIdol = Place:New({ })
+-- A great cat idol, the rarer kind a lucky traveller finds: its favour lends 3 Luck for the next five locations.
+GreatCatIdol = Place:New({
+	GUINode = "GreatCatIdolNode",
+	Icon = "GreatCatIdol.png",
+})
+
+function GreatCatIdol:OnEnter()
+	Player:AddEffect("GoldenPotionEffect")
+end

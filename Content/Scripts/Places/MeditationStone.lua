@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-MeditationStone = Place:New({ })
+-- A meditation stone: sitting by it clears the mind of weariness and drains (the Willpower modifiers).
+MeditationStone = Place:New({
+	GUINode = "MeditationStoneNode",
+	Icon = "MeditationStone.png",
+	SoundEffect = "concentration.ogg",
+})
+
+function MeditationStone:OnEnter()
+	Player:ClearWillpowerModifiers()
+end

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-ClairvoyantWarlock = ScriptedEvent:New({ })
+-- A blind warlock reads the hero's road and teaches them to look before they strike: Insight.
+ClairvoyantWarlock = ScriptedEvent:New({
+	Text = "SE_CLAIRVOYANT_WARLOCK_TEXT",
+	Outcome = "SK_Insight",
+})

@@ -1,2 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-CrawdadTrapping = ScriptedEvent:New({ })
+-- A fisher girl shares her crawdad catch with the hero who helps lift the traps: the meal eases the body, and she
+-- wraps some for the road.
+CrawdadTrapping = ScriptedEvent:New({
+	Text = "SE_CRAWDAD_TRAPPING_TEXT",
+	Outcome = "IT_DriedMeat",
+})
+
+function CrawdadTrapping:OnEnter()
+	Player:ClearFortitudeModifiers()
+end

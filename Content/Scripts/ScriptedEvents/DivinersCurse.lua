@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DivinersCurse = ScriptedEvent:New({ })
+-- A diviner casts bones and curses the hero to stumble: Hysteria, the negative passive skill.
+DivinersCurse = ScriptedEvent:New({
+	Text = "SE_DIVINERS_CURSE_TEXT",
+	Outcome = "SK_Hysteria",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-GhostlyKnight = ScriptedEvent:New({ })
+-- The ghost of a knight raises his shield over the hero and shows them how to stand behind it: Bulwark.
+GhostlyKnight = ScriptedEvent:New({
+	Text = "SE_GHOSTLY_KNIGHT_TEXT",
+	Outcome = "SK_Bulwark",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-HermitSorcerer = ScriptedEvent:New({ })
+-- A hermit sorcerer teaches the hero to gather the mind into one burning point: Spellbomb.
+HermitSorcerer = ScriptedEvent:New({
+	Text = "SE_HERMIT_SORCERER_TEXT",
+	Outcome = "SK_Spellbomb",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-HiddenCavern = ScriptedEvent:New({ })
+-- Behind a curtain of roots, a cavern with a traveller's forgotten hoard: the treasure of the location.
+HiddenCavern = ScriptedEvent:New({
+	Text = "SE_HIDDEN_CAVERN_TEXT",
+	Outcome = "MI_",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-HuntersFestival = ScriptedEvent:New({ })
+-- The hunters' festival: the hero shoots with the best of them and learns to call the shot.
+HuntersFestival = ScriptedEvent:New({
+	Text = "SE_HUNTERS_FESTIVAL_TEXT",
+	Outcome = "SK_CalledShot",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-IceMageRitual = ScriptedEvent:New({ })
+-- An ice mage chants over the streams and the cold settles in the hero as a weapon: Inner Chill.
+IceMageRitual = ScriptedEvent:New({
+	Text = "SE_ICE_MAGE_RITUAL_TEXT",
+	Outcome = "SK_InnerChill",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-MageKnight = ScriptedEvent:New({ })
+-- A mage-knight duels the hero with blade and spell, then shows them how to put their weight behind a blow: Overpower.
+MageKnight = ScriptedEvent:New({
+	Text = "SE_MAGE_KNIGHT_TEXT",
+	Outcome = "SK_Overpower",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-OldRogue = ScriptedEvent:New({ })
+-- An old rogue by a roadside fire teaches the hero where to slide a knife: Backstab.
+OldRogue = ScriptedEvent:New({
+	Text = "SE_OLD_ROGUE_TEXT",
+	Outcome = "SK_Backstab",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Philosopher = ScriptedEvent:New({ })
+-- A philosopher asks the hero questions until their head is clear: Concentration.
+Philosopher = ScriptedEvent:New({
+	Text = "SE_PHILOSOPHER_TEXT",
+	Outcome = "SK_Concentration",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Poltergeist = ScriptedEvent:New({ })
+-- Something unseen pelts the hero with stones and shards: a Fortitude drain.
+Poltergeist = ScriptedEvent:New({
+	Text = "SE_POLTERGEIST_TEXT",
+	Outcome = "NE_Fort_Drain",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PristinePond = ScriptedEvent:New({ })
+-- A pond so clear the hero can count the pebbles: a long drink of it steels the will (the free skill Willpower).
+PristinePond = ScriptedEvent:New({
+	Text = "SE_PRISTINE_POND_TEXT",
+	Outcome = "SK_Willpower",
+})

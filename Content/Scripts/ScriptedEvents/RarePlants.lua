@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-RarePlants = ScriptedEvent:New({ })
+-- Among the moss, a rare flower with a sharp scent: a pungent flower, which some people want.
+RarePlants = ScriptedEvent:New({
+	Text = "SE_RARE_PLANTS_TEXT",
+	Outcome = "IT_PungentFlower",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-ScriptedEventTest0 = ScriptedEvent:New({ })
+-- A plain event for tests and the debug menu: no location offers it, and it changes nothing.
+ScriptedEventTest0 = ScriptedEvent:New({
+	Text = "SE_DEFAULT_TEXT",
+	Outcome = "NE_Nothing",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-TheEmberguard = ScriptedEvent:New({ })
+-- The last soldier of the Emberguard teaches the hero the guard of burning coals: Emberguard.
+TheEmberguard = ScriptedEvent:New({
+	Text = "SE_THE_EMBERGUARD_TEXT",
+	Outcome = "SK_Emberguard",
+})

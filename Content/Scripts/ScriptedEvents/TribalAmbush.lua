@@ -1,2 +1,9 @@
--- Placeholder: the real content of this script arrives with the content issues.
-TribalAmbush = ScriptedEvent:New({ })
+-- Painted warriors rise from the grass: a feral beastman on ring 1, a greater beastman on ring 2.
+TribalAmbush = ScriptedEvent:New({
+	Text = "SE_TRIBAL_AMBUSH_TEXT",
+	Outcome = "EN_FeralBeastman",
+})
+
+function TribalAmbush:OnEnter()
+	self.Outcome = Player:GetCurrentRing() > 1 and "EN_GreaterBeastman" or "EN_FeralBeastman"
+end

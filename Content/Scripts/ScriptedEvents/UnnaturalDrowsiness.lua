@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-UnnaturalDrowsiness = ScriptedEvent:New({ })
+-- A heavy sleep takes the hero in the reeds; when they wake, their purse is lighter (the robbery).
+UnnaturalDrowsiness = ScriptedEvent:New({
+	Text = "SE_UNNATURAL_DROWSINESS_TEXT",
+	Outcome = "NE_Robbed",
+})

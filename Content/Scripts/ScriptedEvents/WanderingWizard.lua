@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-WanderingWizard = ScriptedEvent:New({ })
+-- A wandering wizard trades a bottle of knowledge for a good story of the road.
+WanderingWizard = ScriptedEvent:New({
+	Text = "SE_WANDERING_WIZARD_TEXT",
+	Outcome = "IT_KnowledgeInABottle",
+})

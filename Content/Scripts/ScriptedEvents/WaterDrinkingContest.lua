@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-WaterDrinkingContest = ScriptedEvent:New({ })
+-- A drinking contest at the well, of water: a winner learns the trick of a second breath (Energize), a loser is
+-- stood a flagon of mead for the laughs.
+WaterDrinkingContest = ScriptedEvent:New({
+	Text = "SE_WATER_DRINKING_CONTEST_WON",
+	Outcome = "SK_Energize",
+})
+
+function WaterDrinkingContest:Enter()
+	local won = Roll(50 + 2 * Player:GetLuckValue())
+	self:ShowTextPrompt(won and "SE_WATER_DRINKING_CONTEST_WON" or "SE_WATER_DRINKING_CONTEST_LOST")
+	self:SetChecked(true)
+	self:ResolveOutcome(won and "SK_Energize" or "IT_FlagonOfMead")
+end

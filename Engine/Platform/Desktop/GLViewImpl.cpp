@@ -391,6 +391,10 @@ void GLViewImpl::onGLFWMouseButton(int button, int action)
     {
         return;
     }
+    // A full-screen window opens with the pointer put at its middle, and the window library takes
+    // any later move onto that very pixel for the echo of its own placing and reports none; the last
+    // reported position can then be stale, so a click asks where the pointer really is.
+    glfwGetCursorPos(_window, &_cursorX, &_cursorY);
     Vec2 point = cursorInFrame();
     if (action == GLFW_PRESS)
     {

@@ -488,8 +488,9 @@ void CEncounterWidget::OnCombatSkillButton(CWidget* sender)
 void CEncounterWidget::OnCombatSkillButton(int index)
 {
     CCombatSkillButton* button = GetCombatSkillButton(index);
-    if (button == nullptr || _encounter == nullptr || !_encounter->IsActive() || _skillsLocked ||
-        button->IsPushing() || button->IsDisplacing())
+    // Once the fight is decided a press would queue a use that strikes a fallen fighter.
+    if (button == nullptr || _encounter == nullptr || !_encounter->IsActive() || _encounter->IsDecided() ||
+        _skillsLocked || button->IsPushing() || button->IsDisplacing())
         return;
 
     if (button->IsLocked())

@@ -73,6 +73,7 @@ CEncounter::CEncounter()
     , _encounterWidget(nullptr)
     , _audioSystem(nullptr)
     , _active(false)
+    , _decided(false)
     , _multi(false)
     , _checking(false)
     , _enemyIndex(0)
@@ -176,6 +177,7 @@ void CEncounter::Start(const char* enemyName, bool keepEnemyNode, bool multi)
     SetLoot(false);
     SpawnEnemy(enemyTemplate);
     ResetCounters();
+    _decided = false;
 
     InitCombatSkills();
     ClearCombatSkillSlots();
@@ -207,11 +209,14 @@ void CEncounter::Start(const char* enemyName, bool keepEnemyNode, bool multi)
     _currentEnemy.OnEncounterStarted();
     _log.LockRecord();
 
+    // A fight decided by its opening (an ambusher's first blow at the start hooks) ends once,
+    // through the status check: no turn is queued for a fallen fighter.
+    if (!CheckStatus())
+        return;
     if (_currentEnemy.GetAmbusher())
         Queue(new CStartEnemyTurn());
     else
         Queue(new CStartPlayerTurn());
-    CheckStatus();
 }
 
 void CEncounter::Start(const std::vector<std::string>& enemies)
@@ -297,6 +302,7 @@ bool CEncounter::CheckStatus()
     const bool result = playerAlive && _currentEnemy.IsAlive();
     if (result)
         return true;
+    _decided = true;
     const std::string name = _currentEnemy.GetInstanceOfName();
 
     if (!_currentEnemy.IsAlive())
@@ -330,16 +336,54 @@ bool CEncounter::CheckStatus()
         }
     }
 
+    DefeatPlayer(name);
+    return result;
+}
+
+void CEncounter::DefeatPlayer(const std::string& enemyName)
+{
+    _decided = true;
     if (_player)
         _player->SetDefeated(true);
     Queue(new CHideEnemyEvent());
-    if (!(_plot && _plot->OnPlayerDefeated(name)))
+    if (!(_plot && _plot->OnPlayerDefeated(enemyName)))
     {
         auto* finish = new CFinishEncounterEvent();
         finish->Victory = false;
         Queue(finish);
     }
-    return result;
+}
+
+bool CEncounter::HasUsableSkill() const
+{
+    for (unsigned int slot = 0; slot < OfferedSlotCount; ++slot)
+    {
+        if (_combatSkillsSlots[slot].IsInstantiated() && !_combatSkillLocks[slot])
+            return true;
+    }
+    return false;
+}
+
+void CEncounter::OfferAPlayableTurn()
+{
+    if (_decided || HasUsableSkill())
+        return;
+    // A deck of few skills that may come back can leave every button empty once they were used
+    // (a skill being replaced is on screen while the deck refills): the empty buttons are drawn
+    // again now that nothing stands on them.
+    for (unsigned int slot = 0; slot < OfferedSlotCount; ++slot)
+    {
+        if (!_combatSkillsSlots[slot].IsInstantiated())
+            SetCombatSkillSlot(slot, RollCombatSkill());
+    }
+    // A skill shown but locked is the effects' to free again; with none shown at all, no skill is
+    // left to use in this fight and the player can fight no more.
+    for (const CCombatSkill& skill : _combatSkillsSlots)
+    {
+        if (skill.IsInstantiated())
+            return;
+    }
+    DefeatPlayer(_currentEnemy.GetInstanceOfName());
 }
 
 void CEncounter::NextEnemy()
@@ -352,6 +396,7 @@ void CEncounter::NextEnemy()
         return;
     SpawnEnemy(enemyTemplate);
     ResetCounters();
+    _decided = false;
     BindEnemyToScene(true);
     _currentEnemy.UpdateStatsWidget();
     _log.Clear();
@@ -760,7 +805,9 @@ void CEncounter::QueueSkillAnimation(const std::string& anim, const std::string&
 
 void CEncounter::UseCombatSkill(int slot)
 {
-    if (!IsSlotIndex(slot) || !_combatSkillsSlots[slot].IsInstantiated() || _combatSkillLocks[slot] || !_player)
+    // A use that arrives after the fight was decided would strike a fallen fighter.
+    if (!IsSlotIndex(slot) || !_combatSkillsSlots[slot].IsInstantiated() || _combatSkillLocks[slot] || !_player ||
+        _decided)
         return;
     CCombatSkill& skill = _combatSkillsSlots[slot];
     const std::string name = skill.GetInstanceOfName();
@@ -929,6 +976,7 @@ bool CEncounter::ProcessEvent(const CStartPlayerTurn*)
         _player->OnTurnStart();
     _isPlayerTurn = true;
     _isEnemyTurn = false;
+    OfferAPlayableTurn();
     return true;
 }
 

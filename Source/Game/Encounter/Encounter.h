@@ -119,6 +119,9 @@ public:
 
     // Queries.
     bool IsActive() const { return _active; }
+    // A fighter is down: from the status check that found it until the next enemy comes on or the
+    // fight stops, no skill may be used.
+    bool IsDecided() const { return _decided; }
     bool IsMulti() const { return _multi; }
     bool MoreToFight() const;
     bool IsPlayerAlive();
@@ -199,6 +202,14 @@ private:
     CCharacterSlot* PlayerSlot() const;
     // The enemy stats widget follows the current enemy; with setSlot its figure takes the enemy slot.
     void BindEnemyToScene(bool setSlot);
+    // The player has fallen (or can fight no more): the enemy leaves and, unless the story takes
+    // over, the fight is lost.
+    void DefeatPlayer(const std::string& enemyName);
+    // Whether some offered skill can be used now (shown and not locked).
+    bool HasUsableSkill() const;
+    // The start of the player's turn leaves something to press, or ends the fight when no skill is
+    // left to show.
+    void OfferAPlayableTurn();
     void HideEnemyFigure();
     // The scene's item popup shows the loss of an item (it burns).
     void ShowItemLoss(EItemType type, const std::string& node, const std::string& name);
@@ -219,6 +230,7 @@ private:
     CEncounterWidget* _encounterWidget;
     CAudioSystem* _audioSystem;
     bool _active;
+    bool _decided;
     bool _multi;
     bool _checking;
     uint32_t _enemyIndex;

@@ -1,6 +1,7 @@
 #include "Game/Player/Inventory.h"
 
 #include <algorithm>
+#include <map>
 
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/ItemsManager.h"
@@ -88,8 +89,7 @@ int CInventory::AddItem(CItem* item)
 int CInventory::AddNonValuable(CItem* item)
 {
     CItemSlot* slot = GetItemSlot(item);
-    // Unsigned on purpose: a "StackMax" of -1 (also what a non-integer reads as) never refuses.
-    if (static_cast<unsigned int>(slot->GetCount()) >= static_cast<unsigned int>(item->GetStackMax()))
+    if (IsStackFull(slot->GetCount(), item))
     {
         SaveItem(item, slot->GetCount());
         return ADD_RESULT_REFUSED;
@@ -105,7 +105,7 @@ int CInventory::AddValuable(CItem* item, std::string& displaced)
     if (CountItems(ITEM_TYPE_VALUABLE) >= MaxValuables)
     {
         CItem* cheapest = GetCheapestItem(ITEM_TYPE_VALUABLE);
-        if (!item->GetOverrideCheapestItem() && cheapest->GetPrice() >= item->GetPrice())
+        if (RefusesValuable(item, cheapest))
             return ADD_RESULT_REFUSED;
         displaced = cheapest->GetName();
         RemoveItem(cheapest);
@@ -116,6 +116,64 @@ int CInventory::AddValuable(CItem* item, std::string& displaced)
     slot->SetCount(slot->GetCount() + 1);
     SaveItem(item, slot->GetCount());
     return result;
+}
+
+bool CInventory::IsStackFull(int count, CItem* item)
+{
+    // Unsigned on purpose: a "StackMax" of -1 (also what a non-integer reads as) never refuses.
+    return static_cast<unsigned int>(count) >= static_cast<unsigned int>(item->GetStackMax());
+}
+
+bool CInventory::RefusesValuable(CItem* item, CItem* cheapest)
+{
+    return !item->GetOverrideCheapestItem() && cheapest->GetPrice() >= item->GetPrice();
+}
+
+bool CInventory::CanTake(const std::vector<CItem*>& received, const std::vector<CItem*>& given) const
+{
+    // The copies each item would hold, the valuables in list order as GetCheapestItem walks them.
+    std::map<CItem*, int> counts;
+    std::vector<CItem*> valuables;
+    for (const ItemList& list : _items)
+        for (const CItemSlot* slot : list)
+            counts[slot->GetItem()] = slot->GetCount();
+    for (const CItemSlot* slot : _items[ITEM_TYPE_VALUABLE])
+        valuables.push_back(slot->GetItem());
+    for (CItem* item : given)
+        if (item != nullptr && counts[item] > 0)
+            --counts[item];
+    for (CItem* item : received)
+    {
+        if (item == nullptr)
+            continue;
+        if (ListOf(item) != ITEM_TYPE_VALUABLE)
+        {
+            if (IsStackFull(counts[item], item))
+                return false;
+            ++counts[item];
+            continue;
+        }
+        int held = 0;
+        CItem* cheapest = nullptr;
+        for (CItem* valuable : valuables)
+        {
+            if (counts[valuable] <= 0)
+                continue;
+            held += counts[valuable];
+            if (cheapest == nullptr || valuable->GetPrice() < cheapest->GetPrice())
+                cheapest = valuable;
+        }
+        if (held >= MaxValuables)
+        {
+            if (RefusesValuable(item, cheapest))
+                return false;
+            --counts[cheapest];
+        }
+        if (std::find(valuables.begin(), valuables.end(), item) == valuables.end())
+            valuables.push_back(item);
+        ++counts[item];
+    }
+    return true;
 }
 
 void CInventory::RemoveItem(CItem* item)

@@ -97,6 +97,9 @@ public:
     // lost a copy; otherwise it is left as it was.
     int AddItem(CItem* item, std::string& displaced);
     int AddItem(CItem* item);
+    // Whether AddItem would take every item of `received`, one copy each in that order, once one
+    // copy of each item of `given` has gone: no stack over its limit, no valuable refused.
+    bool CanTake(const std::vector<CItem*>& received, const std::vector<CItem*>& given) const;
     // Takes one copy away; nothing when the item is not held.
     void RemoveItem(CItem* item);
     void RemoveItem(std::string itemName) override;
@@ -135,6 +138,10 @@ private:
 
     int AddValuable(CItem* item, std::string& displaced);
     int AddNonValuable(CItem* item);
+    // A stack of `count` copies of the item takes no more.
+    static bool IsStackFull(int count, CItem* item);
+    // With the valuables full, a new one is refused unless it may displace the cheapest held.
+    static bool RefusesValuable(CItem* item, CItem* cheapest);
     // Removes the slot at `index` of its list after telling the listeners.
     void DeleteSlot(EItemType type, std::size_t index);
     // Writes a count into the chunk of the item's type; 0 removes the element. Nothing while the

@@ -132,18 +132,23 @@ void CPlot::OnCombatWon(const std::string& enemyName)
             TriggerStoryDialogue("C108GryphonKilled");
             return;
         }
-        // Winning against the goddess is the alternate ending.
-        if (_step == 9 && enemyName == "TheLadyOfTheWelkin")
-            QueueBeats({{BEAT_QUEST_COMPLETED, "QuestGoddess"},
-                        {BEAT_BUBBLE, "PLOT_ALTERNATE_ENDING"},
-                        {BEAT_PlayCredits},
-                        {BEAT_SET_CHAPTER, "", 8},
-                        {BEAT_NextLocation},
-                        {BEAT_BUBBLE, "GAME_FINISHED_MESSAGE"},
-                        {BEAT_PROGRESS_ACHIEVEMENT, "AchievementEndingAlternate"},
-                        {BEAT_UnlockLocationMusic},
-                        {BEAT_LockLoopingMusic}});
-        return;
+        if (_step == 9)
+        {
+            // Winning against the goddess is the alternate ending.
+            if (enemyName == "TheLadyOfTheWelkin")
+                QueueBeats({{BEAT_QUEST_COMPLETED, "QuestGoddess"},
+                            {BEAT_BUBBLE, "PLOT_ALTERNATE_ENDING"},
+                            {BEAT_PlayCredits},
+                            {BEAT_SET_CHAPTER, "", 8},
+                            {BEAT_NextLocation},
+                            {BEAT_BUBBLE, "GAME_FINISHED_MESSAGE"},
+                            {BEAT_PROGRESS_ACHIEVEMENT, "AchievementEndingAlternate"},
+                            {BEAT_UnlockLocationMusic},
+                            {BEAT_LockLoopingMusic}});
+            return;
+        }
+        // The rest of the chapter's rows are scenes of the common table.
+        break;
     case 2:
         OnCombatWonSpecialOutcome();
         return;

@@ -4,39 +4,22 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
+#include <string>
+
+#include "Platform/Windows/WindowsText.h"
 
 namespace {
 
-char* CopyText(const char* text)
+char* HeapCopy(const std::string& text)
 {
-    const size_t size = std::strlen(text) + 1;
-    char* copy = static_cast<char*>(std::malloc(size));
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy != nullptr)
     {
-        std::memcpy(copy, text, size);
+        std::memcpy(copy, text.c_str(), text.size() + 1);
     }
     return copy;
-}
-
-// The runtime's conversion of wide text; its buffer of (wide length + 1) bytes is never overrun,
-// and a character the conversion cannot write ends the text early instead.
-char* NarrowCopy(LPCWSTR wide)
-{
-    const size_t size = std::wcslen(wide) + 1;
-    char* narrow = static_cast<char*>(std::malloc(size));
-    if (narrow == nullptr)
-    {
-        return nullptr;
-    }
-    if (std::snprintf(narrow, size, "%ls", wide) < 0)
-    {
-        narrow[0] = '\0';
-    }
-    return narrow;
 }
 
 } // namespace
@@ -57,10 +40,14 @@ char** BuildArgumentVector(LPCWSTR commandLine, int* argc)
         *argc = 0;
         return nullptr;
     }
-    argv[0] = CopyText("dummy");
+    argv[0] = HeapCopy("dummy");
     for (int i = 0; i < count; ++i)
     {
-        argv[i + 1] = NarrowCopy(wide[i]);
+        // In the code page the runtime's own narrow arguments use; a character it cannot spell
+        // becomes its stand-in, as there. The options themselves are plain ASCII.
+        std::string narrow;
+        WideToNarrow(wide[i], CP_ACP, narrow);
+        argv[i + 1] = HeapCopy(narrow);
     }
     argv[*argc] = nullptr;
     LocalFree(wide);

@@ -6,8 +6,12 @@
 #include "Platform/Windows/WindowsArguments.h"
 #include "cocos2d.h"
 
-// The GUI entry of the Windows program: the same start-up as the other platforms' main, from the
-// wide command-line text.
+#ifdef GALDMERE_OPENAL
+#include "Audio/OpenALAudioBackend.h"
+#endif
+
+// The GUI entry of the Windows program: the same start-up as the Linux entry, from the wide
+// command-line text.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, LPWSTR commandLine, int /*showCommand*/)
 {
     int argc = 0;
@@ -17,6 +21,13 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, LPWS
     AppDelegate app(argc, argv != nullptr ? argv : none);
     // The delegate parsed the options at once and kept nothing of the vector.
     FreeArgumentVector(argv, argc);
+#ifdef GALDMERE_OPENAL
+    // Without sound there is no reason to open the device at all.
+    if (!app.IsNoSound())
+    {
+        cocos2d::experimental::AudioEngine::setBackend(cocos2d::experimental::OpenALAudioBackend::create());
+    }
+#endif
     return cocos2d::Application::getInstance()->run();
 }
 

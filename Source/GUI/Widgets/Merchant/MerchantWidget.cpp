@@ -416,6 +416,18 @@ void CMerchantWidget::OnTrade()
     {
         return;
     }
+    std::vector<CItem*> received;
+    std::vector<CItem*> given;
+    _merchantTradeWidget->GetItems(received);
+    _playerTradeWidget->GetItems(given);
+    CInventory* inventory = _player->GetInventory();
+    // Nothing is paid for what the inventory would refuse (a full stack): the trade does not happen
+    // and both tables stay as they are.
+    if (!inventory->CanTake(received, given))
+    {
+        CAudioSystem::PlayEffect("bzzt.ogg");
+        return;
+    }
 
     // Each side's money on the table goes to the other; a surplus of the player's items is not refunded.
     _merchantCurrency->SetValue(_merchantCurrency->GetValue() + _playerTradeWidget->GetCurrencyAdditional());
@@ -423,14 +435,9 @@ void CMerchantWidget::OnTrade()
     _merchantMoney = _merchantCurrency->GetValue();
     _player->SetCurrency(_playerCurrency->GetValue());
 
-    std::vector<CItem*> received;
-    std::vector<CItem*> given;
-    _merchantTradeWidget->GetItems(received);
-    _playerTradeWidget->GetItems(given);
     _merchantTradeWidget->Clear();
     _playerTradeWidget->Clear();
 
-    CInventory* inventory = _player->GetInventory();
     std::vector<std::string> givenNames;
     for (CItem* item : given)
     {

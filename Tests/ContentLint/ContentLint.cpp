@@ -1,0 +1,243 @@
+#include "ContentLint/ContentLint.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace ContentLint
+{
+bool IsPlaceholder(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    for (int read = 0; read < 3 && std::getline(lines, line); ++read)
+    {
+        if (line.rfind("-- Placeholder", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> FinishedKeys(const LuaData::ScriptRegistry& registry)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : registry)
+        if (!IsPlaceholder(entry.second))
+            keys.push_back(entry.first);
+    return keys;
+}
+
+const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries()
+{
+    static const std::map<std::string, const LuaData::ScriptRegistry*> registries = {
+        {"Locations", &LuaData::_locations},     {"Places", &LuaData::_places},
+        {"Enemies", &LuaData::_enemies},         {"Items", &LuaData::_items},
+        {"CombatSkills", &LuaData::_combatSkills}, {"Effects", &LuaData::_effects},
+        {"Dialogues", &LuaData::_dialogues},     {"Characters", &LuaData::_characters},
+        {"Achievements", &LuaData::_achievements}, {"Quests", &LuaData::_quests},
+        {"ScriptedEvents", &LuaData::_scriptedEvents}, {"Merchants", &LuaData::_merchants},
+        {"BaseClasses", &LuaData::_baseClasses},
+    };
+    return registries;
+}
+
+namespace
+{
+// One row of the table's CSV: double-quoted cells separated by commas; no cell holds a quote.
+std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    for (char c : row)
+    {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+        {
+            cells.push_back(cell);
+            cell.clear();
+        }
+        else if (c != '\r')
+            cell += c;
+    }
+    cells.push_back(cell);
+    return cells;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& table)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(table);
+    std::string row;
+    while (std::getline(lines, row))
+        rows.push_back(Cells(row));
+    return rows;
+}
+} // namespace
+
+const std::string& TextTable()
+{
+    static const std::string text = [] {
+        const std::string here = __FILE__;
+        std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv",
+                           std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }();
+    return text;
+}
+
+const std::set<std::string>& EnglishKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const std::vector<std::string>& cells : Rows(TextTable()))
+            if (cells.size() > 2 && !cells[2].empty())
+                found.insert(cells[0]);
+        return found;
+    }();
+    return keys;
+}
+
+std::vector<std::string> RepeatedKeys(const std::string& table)
+{
+    std::map<std::string, int> rows;
+    for (const std::vector<std::string>& cells : Rows(table))
+        if (!cells[0].empty())
+            ++rows[cells[0]];
+    std::vector<std::string> repeated;
+    for (const auto& key : rows)
+        if (key.second > 1)
+            repeated.push_back(key.first + " (" + std::to_string(key.second) + " rows)");
+    return repeated;
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+const LuaData::ScriptRegistry& EnemiesWithProbe()
+{
+    static const LuaData::ScriptRegistry enemies = CEncounterWorld::WithScripts(
+        LuaData::_enemies,
+        {{"LintTarget", "LintTarget = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 })"},
+         // Strikes from its turn hook, and names an attack it has no function for.
+         {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                         "function LintBoaster:AttackAction() return 'Boast', 0 end "
+                         "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"},
+         // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
+         // reductions and answers are measured against.
+         {"LintBrute", "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                       "function LintBrute:AttackAction() return 'Bump', 0 end "
+                       "function LintBrute:Bump() self:DealFortitudeDamage(6) end"}});
+    return enemies;
+}
+
+const LuaData::ScriptRegistry& SkillsWithProbe()
+{
+    static const LuaData::ScriptRegistry skills = CEncounterWorld::WithScripts(
+        LuaData::_combatSkills,
+        {{"LintStrike", "LintStrike = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
+                        "Player:DealWillpowerDamageDirect(1) end "
+                        "function LintStrike:Check() self:Action() end"},
+         // A preview that promises less than the skill deals.
+         {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                      "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
+                      "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"},
+         // A preview that pays the skill's cost and counts a cast.
+         {"LintMeddler", "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                         "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
+                         "function LintMeddler:Check() Player:SubWillpower(1) Encounter:AddChipShotHit() "
+                         "self:Action() end"}});
+    return skills;
+}
+
+const LuaData::ScriptRegistry& ItemsWithProbe()
+{
+    static const LuaData::ScriptRegistry items = CEncounterWorld::WithScripts(
+        LuaData::_items,
+        {{"LintCharm", "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Willpower = 3 })"}});
+    return items;
+}
+
+const LuaData::ScriptRegistry& EffectsWithProbe()
+{
+    // A hook that answers with a fraction, and one that strikes back even during a preview.
+    static const LuaData::ScriptRegistry effects = CEncounterWorld::WithScripts(
+        LuaData::_effects,
+        {{"LintSloppy", "LintSloppy = Effect:New({ Hidden = true }) "
+                        "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
+                        "function LintSloppy:OnTakeWillpowerDamage(damage) "
+                        "self.Owner:DealFortitudeDamageDirect(1) return damage end"}});
+    return effects;
+}
+
+SScriptRegistries LintRegistries()
+{
+    SScriptRegistries registries = CEncounterWorld::FightRegistries();
+    registries.enemies = &EnemiesWithProbe();
+    registries.combatSkills = &SkillsWithProbe();
+    registries.items = &ItemsWithProbe();
+    registries.effects = &EffectsWithProbe();
+    return registries;
+}
+} // namespace ContentLint
+
+void ContentLintFights::SetUp()
+{
+    InterfaceFixture::SetUp();
+    world = new CEncounterWorld(ContentLint::LintRegistries());
+    // As the game manager does once the scripts are loaded: worn items change this player's stats.
+    CItem::InitOwner(&world->world->player);
+    // Past the story's end: no chapter's rule reacts to these fights.
+    world->world->plot.SetChapter(8);
+}
+
+void ContentLintFights::TearDown()
+{
+    CItem::InitOwner(nullptr);
+    delete world;
+    world = nullptr;
+    InterfaceFixture::TearDown();
+}
+
+bool ContentLintFights::StartAgainst(const std::string& enemy, const std::string& skill)
+{
+    world->SetDeck(std::vector<std::string>(CPlayer::CombatSkillSlotCount, skill));
+    world->Run("Player:ClearFortitudeModifiers() Player:ClearDefenseModifiers() Player:ClearWillpowerModifiers()");
+    world->StartFight({enemy});
+    return world->encounter.IsActive() && world->Settle() && world->encounter.IsActive();
+}
+
+void ContentLintFights::EndFight()
+{
+    if (world->encounter.IsActive())
+        world->encounter.Stop();
+    world->TakeFoundItems();
+    CEncounterWorld::DropWaitingNumbers();
+    CEncounterWorld::ClearQueues();
+}
+
+std::vector<int> ContentLintFights::Pools(const std::string& fighter)
+{
+    std::vector<int> pools;
+    for (const char* stat : {"Fortitude", "Defense", "Willpower"})
+        pools.push_back(std::atoi(world->Eval(fighter + ":Get" + stat + "()").c_str()));
+    return pools;
+}
+
+std::string ContentLintFights::FightState()
+{
+    return world->Eval("(function() local s = '' for _, who in ipairs({ 'Player', 'CurrentEnemy' }) do "
+                       "local a = _G[who] s = s .. who .. ' ' .. a:GetFortitude() .. '/' .. a:GetDefense() .. '/' .. "
+                       "a:GetWillpower() .. ' ' local names = { } for _, e in pairs(a.Effects or { }) do "
+                       "names[#names + 1] = e.Name .. 'x' .. a:GetEffectStackCount(e.Name) end table.sort(names) "
+                       "s = s .. table.concat(names, ',') .. '; ' end return s .. 'chips ' .. Encounter:GetChipShotHits() .. "
+                       "', spheres ' .. Encounter:GetProtectiveSphereCasts() end)()") +
+           ", queued " + std::to_string(CEncounterWorld::EncounterQueue()->GetEventCount());
+}

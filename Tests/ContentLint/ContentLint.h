@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Encounter/EncounterWorld.h"
+#include "Scripting/LuaDataSource.h"
+
+// The content lint: rules every finished content script is held to. A script still marked as a
+// placeholder (its opening lines hold "-- Placeholder") is left out of every rule, so each writer's
+// scripts are checked as soon as they are written; the report test prints how many remain.
+namespace ContentLint
+{
+// True while a script still holds the placeholder mark in its opening lines (after an optional
+// LoadGameObject line).
+bool IsPlaceholder(const std::string& text);
+
+// The keys of a registry whose scripts are finished, in key order.
+std::vector<std::string> FinishedKeys(const LuaData::ScriptRegistry& registry);
+
+// Every registry by the name the lint reports it under.
+const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
+
+// The game's text table, the file's CSV as it stands.
+const std::string& TextTable();
+// The keys of the text table with a non-empty English text.
+const std::set<std::string>& EnglishKeys();
+// The keys that stand in more than one row of a text table, in key order, each with its count.
+std::vector<std::string> RepeatedKeys(const std::string& table);
+
+// A failure line per finished script of the registry for which `check` answers with a message.
+template <typename Check>
+std::vector<std::string> Collect(const LuaData::ScriptRegistry& registry, Check check)
+{
+    std::vector<std::string> failures;
+    for (const std::string& key : FinishedKeys(registry))
+    {
+        std::string message = check(key, registry.at(key));
+        if (!message.empty())
+            failures.push_back(key + ": " + message);
+    }
+    return failures;
+}
+
+std::string Join(const std::vector<std::string>& lines);
+
+// The lint's own probes, added to the game's scripts: a target that neither attacks nor reacts,
+// with deep pools, a brute that strikes 6 Fortitude every turn, and a skill that wears Fortitude
+// and Willpower down by one point a turn, so a fight against any enemy lasts long enough to see
+// what it does; and faulty probes (an enemy, two skills, an effect) the lint's own tests catch.
+const LuaData::ScriptRegistry& EnemiesWithProbe();
+const LuaData::ScriptRegistry& SkillsWithProbe();
+// A charm of Willpower, for the effects that concern item bonuses.
+const LuaData::ScriptRegistry& ItemsWithProbe();
+const LuaData::ScriptRegistry& EffectsWithProbe();
+SScriptRegistries LintRegistries();
+} // namespace ContentLint
+
+// Fights against the game's own skills, effects, items and enemies, on the running stage, with the
+// story past its end so no story rule takes part.
+class ContentLintFights : public InterfaceFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a fight with a deck of ten copies of one skill and the pools rested; false when the
+    // fight does not reach the player's turn.
+    bool StartAgainst(const std::string& enemy, const std::string& skill);
+    // Ends the running fight at once and takes away what it left on the queues.
+    void EndFight();
+    // The three pools of a fighter ("Player" or "CurrentEnemy").
+    std::vector<int> Pools(const std::string& fighter);
+    // What a preview must leave alone, as one text: both fighters' pools and effects with their
+    // stacks, the fight's counters and the events waiting on the encounter queue.
+    std::string FightState();
+
+    CEncounterWorld* world = nullptr;
+};

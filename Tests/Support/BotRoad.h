@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the story needs of the player at one step, as the play-through bot reads it from its road
+// table: a text file of rows "ROAD CHAPTER.STEP NEED VALUES...", where ROAD is "any", "ordinary"
+// or "alternate" and NEED one of
+//   travel LOCATION...   in travel, go to the first of these that is offered
+//   fight win|lose|SKILL in a fight, use the skill that deals the most or the least damage, or the
+//                        named skill when it is offered
+//   equip ITEM           wield or wear the item (the equipment screen)
+//   slot-skills          fill every combat-skill slot (the skills screen)
+//   trade give=A,B take=C  with the merchant screen: hand over A and B, take C
+//   answer yes|no        the answer to a yes-or-no question
+// "#" starts a comment. A step may have several needs of different kinds.
+struct SBotNeed
+{
+    enum EKind
+    {
+        TRAVEL,
+        FIGHT,
+        EQUIP,
+        SLOT_SKILLS,
+        TRADE,
+        ANSWER,
+    };
+
+    std::string road;
+    int chapter = 0;
+    int step = 0;
+    EKind kind = TRAVEL;
+    // travel: the locations; fight, equip, answer: the one value; trade: unused.
+    std::vector<std::string> values;
+    std::vector<std::string> give;
+    std::vector<std::string> take;
+    int line = 0;
+};
+
+class CBotRoad
+{
+public:
+    // Reads the rows of a table; false with a message naming the first bad line.
+    bool Parse(const std::string& text, std::string* error);
+    bool Load(const std::string& fileName, std::string* error);
+
+    // The need of that kind for the road at that step, or null. A row of the road itself comes
+    // before a row of "any".
+    const SBotNeed* Find(const std::string& road, int chapter, int step, SBotNeed::EKind kind) const;
+    const std::vector<SBotNeed>& GetNeeds() const { return _needs; }
+
+    // The table the bot uses by default.
+    static std::string DefaultFile();
+
+private:
+    std::vector<SBotNeed> _needs;
+};

@@ -1,0 +1,358 @@
+#include "Support/GameSnapshot.h"
+
+#include <map>
+#include <sstream>
+
+#include "Events/EventGroups.h"
+#include "Events/EventSystem.h"
+#include "Events/Events.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/AchievementsWidget.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
+#include "GUI/Widgets/BlackoutWidget.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/CaptionWidget.h"
+#include "GUI/Widgets/ChapterWidget.h"
+#include "GUI/Widgets/CharacterSlot.h"
+#include "GUI/Widgets/CreditsWidget.h"
+#include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/CurrencyInputWidget.h"
+#include "GUI/Widgets/DarkScreenWidget.h"
+#include "GUI/Widgets/DeathPopupWidget.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/ExplorationWidgetSingle.h"
+#include "GUI/Widgets/ItemInfoWidget.h"
+#include "GUI/Widgets/LogFrameWidget.h"
+#include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/OptionsWidget.h"
+#include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/MultipleItemsOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/MultiplePlacesOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/PlaceOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/SkillOutcomeResultWidget.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/QuestionWidget.h"
+#include "GUI/Widgets/RestartReplayWidget.h"
+#include "GUI/Widgets/SkillAnimSlot.h"
+#include "GUI/Widgets/SkillsWidget.h"
+#include "GUI/Widgets/StatAdjustmentWidget.h"
+#include "GUI/Widgets/StatsChangeWidget.h"
+#include "GUI/Widgets/StatsWidget.h"
+#include "GUI/Widgets/StoryWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/TextPopupWidget.h"
+#include "GUI/Widgets/ValuablesWidget.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/GameManager.h"
+#include "Game/Locations/Place.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Studio/ActionTimeline.h"
+
+namespace {
+
+using Getter = CWidget* (*)(CMainScene*);
+
+// The scene's getters, under the node names the scene binds them to.
+const std::pair<const char*, Getter> TOP_LEVEL_WIDGETS[] = {
+    {"MainMenu", [](CMainScene* s) -> CWidget* { return s->GetMainMenuWidget(); }},
+    {"EncounterWidget", [](CMainScene* s) -> CWidget* { return s->GetEncounterWidget(); }},
+    {"ExplorationWidget", [](CMainScene* s) -> CWidget* { return s->GetExplorationWidget(); }},
+    {"PlayerStatsWidget", [](CMainScene* s) -> CWidget* { return s->GetPlayerStatsWidget(); }},
+    {"EnemyStatsWidget", [](CMainScene* s) -> CWidget* { return s->GetEnemyStatsWidget(); }},
+    {"RestartReplayWidget", [](CMainScene* s) -> CWidget* { return s->GetRestartReplayWidget(); }},
+    {"BottomPanelWidget", [](CMainScene* s) -> CWidget* { return s->GetBottomPanelWidget(); }},
+    {"EquipmentWidget", [](CMainScene* s) -> CWidget* { return s->GetEquipmentWidget(); }},
+    {"ValuablesWidget", [](CMainScene* s) -> CWidget* { return s->GetValuablesWidget(); }},
+    {"SkillsWidget", [](CMainScene* s) -> CWidget* { return s->GetSkillsWidget(); }},
+    {"StatAdjustmentWidget", [](CMainScene* s) -> CWidget* { return s->GetStatAdjustmentWidget(); }},
+    {"DialogueWidget", [](CMainScene* s) -> CWidget* { return s->GetDialogueWidget(); }},
+    {"CurrencyInputWidget", [](CMainScene* s) -> CWidget* { return s->GetCurrencyInputWidget(); }},
+    {"TextPopupWidget", [](CMainScene* s) -> CWidget* { return s->GetTextPopupWidget(); }},
+    {"TextBubbleWidget", [](CMainScene* s) -> CWidget* { return s->GetTextBubbleWidget(); }},
+    {"FirstArrowWidget", [](CMainScene* s) -> CWidget* { return s->GetFirstArrowWidget(); }},
+    {"SecondArrowWidget", [](CMainScene* s) -> CWidget* { return s->GetSecondArrowWidget(); }},
+    {"MerchantWidget", [](CMainScene* s) -> CWidget* { return s->GetMerchantWidget(); }},
+    {"LogFrameWidget", [](CMainScene* s) -> CWidget* { return s->GetLogFrameWidget(); }},
+    {"TheatricalBlackout", [](CMainScene* s) -> CWidget* { return s->GetBlackoutWidget(); }},
+    {"CaptionWidget", [](CMainScene* s) -> CWidget* { return s->GetCaptionWidget(); }},
+    {"ChapterWidget", [](CMainScene* s) -> CWidget* { return s->GetChapterWidget(); }},
+    {"StoryWidget", [](CMainScene* s) -> CWidget* { return s->GetStoryWidget(); }},
+    {"DarkScreenWidget", [](CMainScene* s) -> CWidget* { return s->GetDarkScreenWidget(); }},
+    {"CrucibleWidget", [](CMainScene* s) -> CWidget* { return s->GetCrucibleWidget(); }},
+    {"AmalgamationWidget", [](CMainScene* s) -> CWidget* { return s->GetAmalgamationWidget(); }},
+    {"ItemInfoWidget", [](CMainScene* s) -> CWidget* { return s->GetItemInfoWidget(); }},
+    {"QuestionWidget", [](CMainScene* s) -> CWidget* { return s->GetQuestionWidget(); }},
+    {"OptionsWidget", [](CMainScene* s) -> CWidget* { return s->GetOptionsWidget(); }},
+    {"CreditsWidget", [](CMainScene* s) -> CWidget* { return s->GetCreditsWidget(); }},
+    {"ExplorationSingleWidget", [](CMainScene* s) -> CWidget* { return s->GetExplorationSingleWidget(); }},
+    {"AchievementsWidget", [](CMainScene* s) -> CWidget* { return s->GetAchievementsWidget(); }},
+    {"AchievementPopupWidget", [](CMainScene* s) -> CWidget* { return s->GetAchievementPopupWidget(); }},
+    {"QuestPopupWidget", [](CMainScene* s) -> CWidget* { return s->GetQuestPopupWidget(); }},
+    {"ItemOutcomePopupWidget", [](CMainScene* s) -> CWidget* { return s->GetItemOutcomeResultWidget(); }},
+    {"PlaceOutcomePopupWidget", [](CMainScene* s) -> CWidget* { return s->GetPlaceOutcomeResultWidget(); }},
+    {"SkillOutcomePopupWidget", [](CMainScene* s) -> CWidget* { return s->GetSkillOutcomeResultWidget(); }},
+    {"MultipleItemsWidget", [](CMainScene* s) -> CWidget* { return s->GetMultipleItemsWidget(); }},
+    {"MultiplePlacesWidget", [](CMainScene* s) -> CWidget* { return s->GetMultiplePlacesWidget(); }},
+    {"DeathPopupWidget", [](CMainScene* s) -> CWidget* { return s->GetDeathPopupWidget(); }},
+    {"SkillAnimSlot", [](CMainScene* s) -> CWidget* { return s->GetSkillAnimSlot(); }},
+    {"PlayerSlot", [](CMainScene* s) -> CWidget* { return s->GetPlayerSlot(); }},
+    {"EnemySlot", [](CMainScene* s) -> CWidget* { return s->GetEnemySlot(); }},
+    {"PlayerStatsChangeWidget", [](CMainScene* s) -> CWidget* { return s->GetPlayerStatsChangeWidget(); }},
+    {"EnemyStatsChangeWidget", [](CMainScene* s) -> CWidget* { return s->GetEnemyStatsChangeWidget(); }},
+};
+
+const std::map<int, std::string>& EventNames()
+{
+    static const std::map<int, std::string> names = {
+#define GALDMERE_EVENT_PAYLOAD(number, name, ...) {number, #name},
+#include "Events/GUIEvents.def"
+#define GALDMERE_EVENT_PAYLOAD(number, name, ...) {number, #name},
+#include "Events/EncounterEvents.def"
+#define GALDMERE_EVENT_PAYLOAD(number, name, ...) {number, #name},
+#include "Events/DialogueEvents.def"
+#define GALDMERE_EVENT_PAYLOAD(number, name, ...) {number, #name},
+#include "Events/FloatingTextEvents.def"
+#define GALDMERE_EVENT_PAYLOAD(number, name, ...) {number, #name},
+#include "Events/GameEvents.def"
+    };
+    return names;
+}
+
+// The head's class with the payload that tells one such event from another.
+std::string DescribeEvent(const CEventBase* event)
+{
+    std::string text = EventClassName(static_cast<int>(event->GetCurrentType()));
+    if (auto* dialogue = dynamic_cast<const CShowDialogEvent*>(event))
+        text += " \"" + dialogue->DialogueName + "\"";
+    else if (auto* fight = dynamic_cast<const CStartEncounterEvent*>(event))
+        text += " \"" + fight->EnemyName + "\"";
+    else if (auto* item = dynamic_cast<const CItemFoundEvent*>(event))
+        text += " \"" + item->ItemName + "\"";
+    if (event->deferred)
+        text += " (deferred)";
+    return text;
+}
+
+// Whether the queue's consumer handles it this frame, as the game manager's update decides.
+bool ConsumerRuns(const std::string& queue, CGameManager* manager)
+{
+    if (queue == "encounter" || queue == "left numbers" || queue == "right numbers")
+        return manager->GetEncounter()->IsActive();
+    if (queue == "dialogue")
+    {
+        CMainScene* scene = manager->GetGuiMainScene();
+        return scene != nullptr && scene->GetDialogueWidget() != nullptr && scene->GetDialogueWidget()->IsVisible();
+    }
+    return true;
+}
+
+std::string StateSuffix(int state)
+{
+    switch (state)
+    {
+    case CWidget::STATE_SHOWING:
+        return " (showing)";
+    case CWidget::STATE_HIDING:
+        return " (hiding)";
+    default:
+        return std::string();
+    }
+}
+
+// Whether the widget's node and every node above it are visible: a widget can count itself shown
+// while its node is switched off.
+bool NodeDrawn(CWidget* widget)
+{
+    for (const cocos2d::Node* node = widget->GetRootNode(); node != nullptr; node = node->getParent())
+    {
+        if (!node->isVisible())
+            return false;
+    }
+    return widget->GetRootNode() != nullptr;
+}
+
+void CollectShown(CWidget* widget, const std::string& path, SGameSnapshot& snapshot)
+{
+    if (!widget->IsVisible())
+        return;
+    snapshot.shownWidgets.push_back(path + StateSuffix(widget->GetState()) + (NodeDrawn(widget) ? "" : " (node hidden)"));
+    for (CWidget* child : widget->GetChildren())
+    {
+        if (child != nullptr)
+            CollectShown(child, path + "/" + child->GetNodeName(), snapshot);
+    }
+}
+
+void CollectAnimations(CWidget* widget, const std::string& path, SGameSnapshot& snapshot)
+{
+    cocostudio::timeline::ActionTimeline* timeline = widget->GetTimeline();
+    if (timeline != nullptr && timeline->isPlaying() && !timeline->isLooping())
+    {
+        snapshot.animations.push_back(path + " frame " + std::to_string(timeline->getCurrentFrame()) + " of " +
+                                      std::to_string(timeline->getStartFrame()) + "-" +
+                                      std::to_string(timeline->getEndFrame()));
+    }
+    for (CWidget* child : widget->GetChildren())
+    {
+        if (child != nullptr && child->IsVisible())
+            CollectAnimations(child, path + "/" + child->GetNodeName(), snapshot);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, CWidget*>> ListTopLevelWidgets(CMainScene* scene)
+{
+    std::vector<std::pair<std::string, CWidget*>> widgets;
+    if (scene == nullptr)
+        return widgets;
+    for (const auto& entry : TOP_LEVEL_WIDGETS)
+    {
+        if (CWidget* widget = entry.second(scene))
+            widgets.emplace_back(entry.first, widget);
+    }
+    return widgets;
+}
+
+std::vector<std::pair<std::string, CEventSystemBase*>> ListQueues()
+{
+    return {
+        {"game", CEventSystem<CGameEventSystem>::GetInstance()},
+        {"encounter", CEventSystem<CEncounterEventSystem>::GetInstance()},
+        {"dialogue", CEventSystem<CDialogueEventSystem>::GetInstance()},
+        {"GUI", CEventSystem<CGUIEventSystem>::GetInstance()},
+        {"left numbers", CEventSystem<CLeftTextEventSystem>::GetInstance()},
+        {"right numbers", CEventSystem<CRightTextEventSystem>::GetInstance()},
+    };
+}
+
+std::string EventClassName(int number)
+{
+    const auto& names = EventNames();
+    const auto found = names.find(number);
+    return found != names.end() ? found->second : "event " + std::to_string(number);
+}
+
+bool SGameSnapshot::AnyRunnableHead() const
+{
+    for (const SQueue& queue : queues)
+    {
+        if (queue.headCanRun)
+            return true;
+    }
+    return false;
+}
+
+bool SGameSnapshot::AnyQueueLocked() const
+{
+    for (const SQueue& queue : queues)
+    {
+        if (queue.locks > 0)
+            return true;
+    }
+    return false;
+}
+
+std::string SGameSnapshot::Describe() const
+{
+    std::ostringstream out;
+    out << "  chapter " << chapter << ", step " << step << " (locations since the step began: " << locationCounter
+        << ")\n";
+    out << "  location: " << (location.empty() ? "none" : location);
+    if (!nextLocations.empty())
+    {
+        out << "; next:";
+        for (const std::string& next : nextLocations)
+            out << " " << next;
+    }
+    out << "\n";
+    if (encounterActive)
+        out << "  fighting: " << enemy << "\n";
+    // One line per top-level widget, with what it shows below it.
+    out << "  on screen:";
+    if (shownWidgets.empty())
+        out << " nothing";
+    bool first = true;
+    for (const std::string& widget : shownWidgets)
+    {
+        const size_t slash = widget.find('/');
+        if (slash == std::string::npos)
+        {
+            out << "\n    " << widget;
+            first = true;
+            continue;
+        }
+        out << (first ? ": " : ", ") << widget.substr(slash + 1);
+        first = false;
+    }
+    out << "\n  queues (locks, events, head):";
+    for (const SQueue& queue : queues)
+    {
+        out << "\n    " << queue.name << ": " << queue.locks << " lock" << (queue.locks == 1 ? "" : "s") << ", "
+            << queue.events << " event" << (queue.events == 1 ? "" : "s");
+        if (!queue.head.empty())
+            out << ", head " << queue.head << (queue.headCanRun ? " (can run)" : "");
+        if (queue.paused)
+            out << ", paused";
+    }
+    out << "\n";
+    WriteList(out, "animations playing", animations);
+    return out.str();
+}
+
+SGameSnapshot TakeSnapshot(CGameManager* manager)
+{
+    SGameSnapshot snapshot;
+    if (manager == nullptr)
+        return snapshot;
+    CPlot* plot = manager->GetPlot();
+    snapshot.chapter = plot->GetChapter();
+    snapshot.step = plot->GetStep();
+    snapshot.locationCounter = plot->GetLocationCounter();
+    CPlayer* player = manager->GetPlayer();
+    if (CPlace* place = player->GetCurrentLocation())
+        snapshot.location = place->GetName();
+    for (CPlace* next : player->GetNextLocations())
+    {
+        if (next != nullptr)
+            snapshot.nextLocations.push_back(next->GetName());
+    }
+    CEncounter* encounter = manager->GetEncounter();
+    snapshot.encounterActive = encounter->IsActive();
+    if (snapshot.encounterActive)
+        snapshot.enemy = encounter->GetCurrentEnemy()->GetInstanceOfName();
+
+    for (const auto& [name, widget] : ListTopLevelWidgets(manager->GetGuiMainScene()))
+    {
+        const size_t at = snapshot.shownWidgets.size();
+        CollectShown(widget, name, snapshot);
+        // A paused dialogue waits for the story, not for a click: worth saying where it shows.
+        auto* dialogue = dynamic_cast<CDialogueWidget*>(widget);
+        if (dialogue != nullptr && dialogue->IsPaused() && at < snapshot.shownWidgets.size())
+            snapshot.shownWidgets[at] += " (paused)";
+        if (widget->IsVisible())
+            CollectAnimations(widget, name, snapshot);
+    }
+    for (const auto& [name, queue] : ListQueues())
+    {
+        SGameSnapshot::SQueue entry;
+        entry.name = name;
+        entry.locks = queue->GetLockCount();
+        entry.events = queue->GetEventCount();
+        entry.paused = queue->IsPaused();
+        if (const CEventBase* head = queue->GetHead())
+        {
+            entry.head = DescribeEvent(head);
+            entry.headCanRun = entry.locks == 0 && !entry.paused && ConsumerRuns(name, manager);
+        }
+        snapshot.queues.push_back(entry);
+    }
+    return snapshot;
+}

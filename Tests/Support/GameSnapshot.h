@@ -1,0 +1,72 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CEventSystemBase;
+class CGameManager;
+class CMainScene;
+class CWidget;
+
+// What a look at the running game shows, without touching it: where the story stands, which
+// widgets are on screen, what each event queue holds and which animations play. The play-through
+// bot decides from it and reports a stall with it.
+struct SGameSnapshot
+{
+    struct SQueue
+    {
+        std::string name;
+        int locks = 0;
+        int events = 0;
+        bool paused = false;
+        // The class of the head event (with its main payload), empty when the queue is empty.
+        std::string head;
+        // The head would be handled next frame: not locked, not paused and its consumer runs.
+        bool headCanRun = false;
+    };
+
+    int chapter = -1;
+    int step = -1;
+    int locationCounter = 0;
+    std::string location;
+    std::vector<std::string> nextLocations;
+    bool encounterActive = false;
+    std::string enemy;
+    // Shown widgets as paths from their top-level widget ("DialogueWidget/SpeechPrompt0"), each
+    // with its state when it is not plainly shown.
+    std::vector<std::string> shownWidgets;
+    std::vector<SQueue> queues;
+    // The widgets whose timeline plays something that ends (not an idle loop), with the frame.
+    std::vector<std::string> animations;
+
+    bool AnyAnimation() const { return !animations.empty(); }
+    bool AnyRunnableHead() const;
+    bool AnyQueueLocked() const;
+    // Lines of text for a report.
+    std::string Describe() const;
+};
+
+// A heading and its lines, one to a line and indented under it, or " none" after the heading.
+template <class TLines>
+void WriteList(std::ostream& out, const std::string& heading, const TLines& lines)
+{
+    out << "  " << heading << ":";
+    if (lines.empty())
+        out << " none";
+    for (const std::string& line : lines)
+        out << "\n    " << line;
+    out << "\n";
+}
+
+// The scene's top-level widgets under their node names, in the scene's own order; null entries
+// (screens this build lacks) are left out.
+std::vector<std::pair<std::string, CWidget*>> ListTopLevelWidgets(CMainScene* scene);
+
+// The six queues under short names, in the order the game manager handles them.
+std::vector<std::pair<std::string, CEventSystemBase*>> ListQueues();
+
+// The class name of an event number, such as "CShowDialogEvent"; the number when unknown.
+std::string EventClassName(int number);
+
+SGameSnapshot TakeSnapshot(CGameManager* manager);

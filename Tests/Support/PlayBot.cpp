@@ -1,0 +1,661 @@
+#include "Support/PlayBot.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/AmbushDefeatAnim.h"
+#include "GUI/Widgets/BloodyVictoryAnim.h"
+#include "GUI/Widgets/DefeatAnim.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/EncounterKillWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/VictoryAnim.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/GameManager.h"
+#include "Game/Item.h"
+#include "Game/Locations/Place.h"
+#include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "cocos2d.h"
+
+namespace {
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The lines the game prints when something went wrong that a player would be stuck with.
+bool IsErrorLine(const std::string& line)
+{
+    return line.find("LuaVM error") != std::string::npos || line.find("Layout error") != std::string::npos;
+}
+
+// The result's way through the pipe from the child: numbers as text lines, texts as their length
+// on a line followed by their bytes.
+void PutText(std::string& out, const std::string& text)
+{
+    out += std::to_string(text.size()) + "\n" + text;
+}
+
+void PutNumber(std::string& out, double number)
+{
+    std::ostringstream text;
+    text.precision(17);
+    text << number;
+    out += text.str() + "\n";
+}
+
+struct SReader
+{
+    const std::string& data;
+    size_t at = 0;
+    bool ok = true;
+
+    std::string Line()
+    {
+        const size_t end = data.find('\n', at);
+        if (end == std::string::npos)
+        {
+            ok = false;
+            return std::string();
+        }
+        std::string line = data.substr(at, end - at);
+        at = end + 1;
+        return line;
+    }
+    double Number()
+    {
+        const std::string line = Line();
+        char* end = nullptr;
+        const double value = std::strtod(line.c_str(), &end);
+        ok = ok && !line.empty() && end != nullptr && *end == '\0';
+        return value;
+    }
+    std::string Text()
+    {
+        const double length = Number();
+        if (!ok || length < 0 || at + static_cast<size_t>(length) > data.size())
+        {
+            ok = false;
+            return std::string();
+        }
+        std::string text = data.substr(at, static_cast<size_t>(length));
+        at += static_cast<size_t>(length);
+        return text;
+    }
+};
+
+std::string Encode(const SBotResult& result)
+{
+    std::string out;
+    PutNumber(out, result.outcome);
+    PutText(out, result.ending);
+    PutNumber(out, result.chapter);
+    PutNumber(out, result.step);
+    PutText(out, result.cause);
+    PutText(out, result.report);
+    PutNumber(out, static_cast<double>(result.frames));
+    PutNumber(out, result.seconds);
+    PutNumber(out, static_cast<double>(result.road.size()));
+    for (const std::string& line : result.road)
+        PutText(out, line);
+    PutNumber(out, static_cast<double>(result.chapterTimes.size()));
+    for (const SBotResult::SChapterTime& time : result.chapterTimes)
+    {
+        PutNumber(out, time.chapter);
+        PutNumber(out, static_cast<double>(time.frame));
+        PutNumber(out, time.seconds);
+    }
+    return out;
+}
+
+bool Decode(const std::string& data, SBotResult& result)
+{
+    SReader in{data};
+    result.outcome = static_cast<SBotResult::EOutcome>(static_cast<int>(in.Number()));
+    result.ending = in.Text();
+    result.chapter = static_cast<int>(in.Number());
+    result.step = static_cast<int>(in.Number());
+    result.cause = in.Text();
+    result.report = in.Text();
+    result.frames = static_cast<long long>(in.Number());
+    result.seconds = in.Number();
+    const size_t roadLines = static_cast<size_t>(in.Number());
+    for (size_t i = 0; in.ok && i < roadLines; ++i)
+        result.road.push_back(in.Text());
+    const size_t chapters = static_cast<size_t>(in.Number());
+    for (size_t i = 0; in.ok && i < chapters; ++i)
+    {
+        SBotResult::SChapterTime time;
+        time.chapter = static_cast<int>(in.Number());
+        time.frame = static_cast<long long>(in.Number());
+        time.seconds = in.Number();
+        result.chapterTimes.push_back(time);
+    }
+    return in.ok && in.at == data.size();
+}
+
+} // namespace
+
+std::string CPlayBot::StepText(int chapter, int step)
+{
+    return std::to_string(chapter) + "." + std::to_string(step);
+}
+
+bool CPlayBot::IsShown(CWidget* widget)
+{
+    return widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN;
+}
+
+bool CPlayBot::IsOnScreen(CWidget* widget)
+{
+    return widget != nullptr && widget->IsVisible();
+}
+
+SBotResult CPlayBot::PlayInChild(const SBotOptions& options, const std::function<void(CPlayBot&)>& prepare)
+{
+    SBotResult result;
+    result.outcome = SBotResult::CRASHED;
+    int channel[2];
+    if (::pipe(channel) != 0)
+    {
+        result.cause = std::string("no pipe: ") + std::strerror(errno);
+        return result;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+    {
+        result.cause = std::string("no child process: ") + std::strerror(errno);
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return result;
+    }
+    if (child == 0)
+    {
+        ::close(channel[0]);
+        auto send = [&channel](const std::string& data) {
+            size_t written = 0;
+            while (written < data.size())
+            {
+                const ssize_t count = ::write(channel[1], data.data() + written, data.size() - written);
+                if (count <= 0)
+                    break;
+                written += static_cast<size_t>(count);
+            }
+        };
+        SBotResult played;
+        {
+            CPlayBot bot(options);
+            const bool booted = bot.Boot();
+            // Where the game's output goes, first: should the game crash, that is all there is.
+            std::string first;
+            PutText(first, bot.GetOutputFile());
+            send(first);
+            if (booted && prepare)
+                prepare(bot);
+            played = bot.Play();
+        }
+        send(Encode(played));
+        ::close(channel[1]);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string data;
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t count = ::read(channel[0], buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        data.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    SReader in{data};
+    const std::string outputFile = in.Text();
+    if (!in.ok || !Decode(data.substr(in.at), result))
+    {
+        result = SBotResult();
+        result.outcome = SBotResult::CRASHED;
+        result.cause = WIFSIGNALED(status) ? "the game's process ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                                                 strsignal(WTERMSIG(status)) + ")"
+                                           : "the game's process ended without a result (exit status " +
+                                                 std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        // The game never cleaned up after itself: its last words, then its folder.
+        std::ifstream output(outputFile);
+        std::deque<std::string> last;
+        for (std::string line; std::getline(output, line);)
+        {
+            last.push_back(line);
+            if (last.size() > COutputCapture::RECENT_LINES)
+                last.pop_front();
+        }
+        std::ostringstream report;
+        report << "CRASHED: " << result.cause << "\n";
+        WriteList(report, "the last lines printed", last);
+        result.report = report.str();
+        if (!outputFile.empty())
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(outputFile).parent_path(), ignored);
+        }
+    }
+    return result;
+}
+
+bool SBotResult::Succeeded(const std::string& askedEnding) const
+{
+    return outcome == UNTIL_REACHED || (outcome == ENDING_REACHED && ending == askedEnding);
+}
+
+std::string SBotResult::Summary() const
+{
+    std::ostringstream out;
+    switch (outcome)
+    {
+    case ENDING_REACHED:
+        out << "ENDING REACHED: the " << ending << " ending\n";
+        break;
+    case UNTIL_REACHED:
+        out << "STEP REACHED: chapter " << chapter << ", step " << step << "\n";
+        break;
+    case STALLED:
+        out << report;
+        break;
+    case OUT_OF_FRAMES:
+        out << "OUT OF FRAMES at chapter " << chapter << ", step " << step << "\n" << report;
+        break;
+    case BOOT_FAILED:
+        out << "BOOT FAILED: " << cause << "\n";
+        break;
+    case CRASHED:
+        out << (report.empty() ? "CRASHED: " + cause + "\n" : report);
+        break;
+    }
+    out << "frames: " << frames << ", wall time: " << seconds << " s";
+    if (seconds > 0.0 && frames > 0)
+        out << " (" << static_cast<long long>(static_cast<double>(frames) / seconds) << " frames per second)";
+    out << "\n";
+    return out.str();
+}
+
+CPlayBot::CPlayBot(SBotOptions options)
+    : _options(std::move(options))
+    , _random(_options.seed)
+    , _booted(false)
+    , _finished(false)
+    , _frame(0)
+    , _startTime(0.0)
+    , _acting(false)
+    , _actionFrame(0)
+    , _nextDecision(0)
+    , _lastChange(0)
+    , _quietSince(0)
+    , _lockedSince(0)
+    , _chapter(-1)
+    , _step(-1)
+    , _lastStoryChapter(-1)
+    , _fighting(false)
+    , _sawVictory(false)
+    , _sawDefeat(false)
+{
+}
+
+CPlayBot::~CPlayBot()
+{
+    // The game goes before the capture, so that what it prints at exit is still taken.
+    _harness.reset();
+    _capture.reset();
+}
+
+bool CPlayBot::Boot()
+{
+    if (!_road.Load(_options.roadFile, &_bootError))
+        return false;
+    _harness = std::make_unique<CGameHarness>();
+    // Beside the run's folders, so that it goes with them.
+    _outputFile = std::filesystem::path(_harness->GetWritableFolder() + "../Output.txt").lexically_normal().string();
+    _capture = std::make_unique<COutputCapture>(_outputFile);
+    if (!_harness->Launch(_options.seed))
+    {
+        _bootError = "the start-up reported failure";
+        return false;
+    }
+    _booted = true;
+    return true;
+}
+
+void CPlayBot::Print(const std::string& line)
+{
+    if (_capture)
+        _capture->Print(line + "\n");
+}
+
+SBotResult CPlayBot::Play()
+{
+    SBotResult result;
+    if (!_booted)
+    {
+        result.outcome = SBotResult::BOOT_FAILED;
+        result.cause = _bootError.empty() ? "not booted" : _bootError;
+        return result;
+    }
+    _startTime = Now();
+    _fingerprint = Fingerprint(Snapshot());
+    _lastChange = _quietSince = _lockedSince = _frame;
+    while (PlayFrame(result))
+    {
+    }
+    result.frames = _frame;
+    result.seconds = Now() - _startTime;
+    result.chapter = _chapter;
+    result.step = _step;
+    return result;
+}
+
+SGameSnapshot CPlayBot::Snapshot() const
+{
+    return TakeSnapshot(_harness->GetGameManager());
+}
+
+void CPlayBot::Stop(SBotResult& result, SBotResult::EOutcome outcome, const std::string& cause,
+                    const std::string& report)
+{
+    result.outcome = outcome;
+    result.cause = cause;
+    result.report = report;
+    _finished = true;
+}
+
+bool CPlayBot::ReadOutput(std::string& errorLine)
+{
+    bool error = false;
+    for (const std::string& line : _capture->TakeLines())
+    {
+        if (_options.echoGame)
+            Print("  | " + line);
+        if (!error && IsErrorLine(line))
+        {
+            errorLine = line;
+            error = true;
+        }
+    }
+    return error;
+}
+
+void CPlayBot::NoteRoad(SBotResult& result, const std::string& line)
+{
+    result.road.push_back(line);
+    if (_options.printRoad)
+        Print(line);
+}
+
+void CPlayBot::FollowStory(SBotResult& result)
+{
+    CGameManager* manager = _harness->GetGameManager();
+    CPlot* plot = manager->GetPlot();
+    const int chapter = plot->GetChapter();
+    const int step = plot->GetStep();
+    if (chapter != _chapter || step != _step)
+    {
+        if (chapter != _chapter)
+            result.chapterTimes.push_back({chapter, _frame, Now() - _startTime});
+        if (_chapter >= 0 && _chapter != 8)
+            _lastStoryChapter = _chapter;
+        _chapter = chapter;
+        _step = step;
+        CPlace* place = manager->GetPlayer()->GetCurrentLocation();
+        NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
+    }
+
+    // A trade shows once its press is over: what changed hands of what the road asked for.
+    if (!_pendingTradeLine.empty() && !_acting && _pendingTrade != nullptr)
+    {
+        CPlayer* player = manager->GetPlayer();
+        std::string given;
+        std::string received;
+        for (const std::string& name : _pendingTrade->give)
+            given += player->HasItem(name) ? "" : (given.empty() ? "" : ", ") + name;
+        for (const std::string& name : _pendingTrade->take)
+            received += player->HasItem(name) ? (received.empty() ? "" : ", ") + name : "";
+        NoteRoad(result, _pendingTradeLine + ": handed over " + (given.empty() ? "nothing asked" : given) +
+                             "; received " + (received.empty() ? "nothing asked" : received));
+        _pendingTradeLine.clear();
+        _pendingTrade = nullptr;
+    }
+
+    // The fights: their start, and how they ended.
+    CEncounter* encounter = manager->GetEncounter();
+    CEncounterWidget* screen = manager->GetGuiMainScene()->GetEncounterWidget();
+    if (encounter->IsActive())
+    {
+        if (!_fighting)
+        {
+            _fighting = true;
+            _sawVictory = _sawDefeat = false;
+        }
+        _enemy = encounter->GetCurrentEnemy()->GetInstanceOfName();
+        if (screen != nullptr)
+        {
+            _sawVictory = _sawVictory || IsOnScreen(screen->GetVictoryAnim()) ||
+                          IsOnScreen(screen->GetBloodyVictoryAnim()) || IsOnScreen(screen->GetKillWidget());
+            _sawDefeat = _sawDefeat || IsOnScreen(screen->GetDefeatAnim()) || IsOnScreen(screen->GetAmbushDefeatAnim());
+        }
+        if (manager->GetPlayer()->Defeated())
+            _sawDefeat = true;
+    }
+    else if (_fighting)
+    {
+        _fighting = false;
+        const char* how = _sawDefeat ? "lost" : _sawVictory ? "won" : "ended";
+        NoteRoad(result, std::string("fight ") + how + " against " + _enemy + " at " + StepText(chapter, step));
+    }
+
+    if (chapter == 8 && result.ending.empty())
+    {
+        // Chapter 8 is the state after an ending; the chapter it came from says which.
+        result.ending = _lastStoryChapter == 7   ? "ordinary"
+                        : _lastStoryChapter == 1 ? "alternate"
+                                                 : "unknown (chapter 8 after chapter " + std::to_string(_lastStoryChapter) + ")";
+        NoteRoad(result, "the " + result.ending + " ending");
+        Stop(result, SBotResult::ENDING_REACHED, "the " + result.ending + " ending", std::string());
+        return;
+    }
+    if (_options.untilChapter >= 0 &&
+        (chapter > _options.untilChapter || (chapter == _options.untilChapter && step >= _options.untilStep)))
+    {
+        Stop(result, SBotResult::UNTIL_REACHED, "reached " + StepText(chapter, step), std::string());
+    }
+}
+
+bool CPlayBot::PlayFrame(SBotResult& result)
+{
+    if (_frameHook)
+        _frameHook();
+    std::string errorLine;
+    if (ReadOutput(errorLine))
+    {
+        const std::string cause = "the game printed \"" + errorLine + "\"";
+        Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+        return false;
+    }
+    FollowStory(result);
+    if (_finished)
+        return false;
+    if (_frame >= _options.frameLimit)
+    {
+        const std::string cause = "the run took more than " + std::to_string(_options.frameLimit) + " frames";
+        Stop(result, SBotResult::OUT_OF_FRAMES, cause, StallReport(cause, Snapshot()));
+        return false;
+    }
+
+    bool hasSomethingToPress = _acting;
+    if (!_acting && _frame >= _nextDecision)
+    {
+        SAction action;
+        _refusals.clear();
+        if (Decide(action))
+        {
+            _action = action;
+            _acting = true;
+            _actionFrame = 0;
+            hasSomethingToPress = true;
+        }
+    }
+    else if (!_acting)
+    {
+        hasSomethingToPress = true; // still settling after the last action
+    }
+    if (_acting)
+        Act();
+
+    _harness->Step(1);
+    ++_frame;
+
+    const SGameSnapshot snapshot = Snapshot();
+    const std::string fingerprint = Fingerprint(snapshot);
+    if (fingerprint != _fingerprint)
+    {
+        _fingerprint = fingerprint;
+        _lastChange = _quietSince = _lockedSince = _frame;
+        return true;
+    }
+    const bool running = snapshot.AnyAnimation() || snapshot.AnyRunnableHead();
+    if (running || hasSomethingToPress)
+        _quietSince = _frame;
+    if (running || !snapshot.AnyQueueLocked())
+        _lockedSince = _frame;
+
+    std::string locked;
+    for (const SGameSnapshot::SQueue& queue : snapshot.queues)
+    {
+        if (queue.locks > 0)
+            locked += (locked.empty() ? "" : ", ") + queue.name + " (" + std::to_string(queue.locks) + ")";
+    }
+    const std::string window = std::to_string(_options.stallFrames) + " frames";
+    std::string cause;
+    if (_frame - _quietSince >= _options.stallFrames)
+    {
+        cause = "nothing to press and nothing running for " + window +
+                (locked.empty() ? std::string() : "; locked: " + locked);
+    }
+    else if (_frame - _lockedSince >= _options.stallFrames)
+    {
+        cause = "queue " + locked + " stays locked with nothing running for " + window +
+                (_lastAction.empty() ? std::string() : ", though the bot pressed: " + _lastAction);
+    }
+    else if (_frame - _lastChange >= _options.noChangeFrames)
+    {
+        cause = "nothing changed for " + std::to_string(_options.noChangeFrames) + " frames";
+    }
+    if (!cause.empty())
+    {
+        Stop(result, SBotResult::STALLED, cause, StallReport(cause, snapshot));
+        return false;
+    }
+    return true;
+}
+
+std::string CPlayBot::Fingerprint(const SGameSnapshot& snapshot) const
+{
+    std::ostringstream out;
+    out << snapshot.chapter << '.' << snapshot.step << '.' << snapshot.locationCounter << '|' << snapshot.location;
+    for (const std::string& next : snapshot.nextLocations)
+        out << ',' << next;
+    for (const std::string& widget : snapshot.shownWidgets)
+        out << '|' << widget;
+    for (const SGameSnapshot::SQueue& queue : snapshot.queues)
+        out << '|' << queue.locks << ':' << queue.events << ':' << queue.head;
+    CGameManager* manager = _harness->GetGameManager();
+    CPlayer* player = manager->GetPlayer();
+    out << "|items";
+    if (CInventory* inventory = player->GetInventory())
+    {
+        for (int type = 0; type < CInventory::ItemTypeCount; ++type)
+            out << ',' << inventory->CountItems(static_cast<EItemType>(type));
+    }
+    out << "|" << player->GetCurrency() << '|' << (player->GetWeaponItem() ? player->GetWeaponItem()->GetName() : "")
+        << '|' << (player->GetGarbItem() ? player->GetGarbItem()->GetName() : "") << '|'
+        << (player->GetAccessoryItem() ? player->GetAccessoryItem()->GetName() : "") << '|'
+        << player->GetSlottedCombatSkillCount();
+    CEncounter* encounter = manager->GetEncounter();
+    if (encounter->IsActive())
+    {
+        out << "|fight " << encounter->GetPlayerTurn() << ',' << encounter->GetEnemyTurn();
+        for (CCombatSkill& skill : encounter->GetCombatSkillsSlots())
+            out << ',' << (skill.IsInstantiated() ? skill.GetInstanceOfName() : "");
+    }
+    CMainScene* scene = manager->GetGuiMainScene();
+    if (CEncounterWidget* screen = scene->GetEncounterWidget())
+        out << "|selected " << screen->GetSelectedSkill();
+    if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
+        out << "|prompt " << dialogue->GetCurrentPrompt() << (dialogue->IsPaused() ? " paused" : "");
+    return out.str();
+}
+
+std::string CPlayBot::StallReport(const std::string& cause, const SGameSnapshot& snapshot) const
+{
+    std::ostringstream out;
+    out << "STALL at chapter " << snapshot.chapter << ", step " << snapshot.step << ": " << cause << "\n";
+    out << snapshot.Describe();
+    out << "  the bot's last action: " << (_lastAction.empty() ? "none" : _lastAction) << "\n";
+    WriteList(out, "what the bot could not press", _refusals);
+    WriteList(out, "the last lines printed", _capture->GetRecentLines());
+    return out.str();
+}
+
+// ---- Acting --------------------------------------------------------------------------------
+
+void CPlayBot::Act()
+{
+    std::string refusal;
+    const int hold = std::max(1, _options.holdFrames);
+    if (_actionFrame == 0)
+    {
+        if (!_harness->Press(_action.node, &refusal))
+        {
+            _refusals.push_back(_action.what + ": " + refusal);
+            _acting = false;
+            return;
+        }
+        _lastAction = _action.what;
+        if (_options.echoGame)
+            Print("  > " + _action.what);
+    }
+    else if (_action.drag && _actionFrame <= hold)
+    {
+        // The pointer travels to the target over the held frames, as a hand would.
+        const float t = static_cast<float>(_actionFrame) / static_cast<float>(hold);
+        const cocos2d::Vec2 point(_action.startX + (_action.targetX - _action.startX) * t,
+                                  _action.startY + (_action.targetY - _action.startY) * t);
+        _harness->MovePressed(point, &refusal);
+    }
+    if (_actionFrame >= hold)
+    {
+        _harness->Release(&refusal);
+        _acting = false;
+        _nextDecision = _frame + _options.settleFrames;
+        return;
+    }
+    ++_actionFrame;
+}

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Support/BotRoad.h"
+#include "Support/GameHarness.h"
+#include "Support/GameSnapshot.h"
+#include "Support/OutputCapture.h"
+
+namespace cocos2d {
+class Node;
+}
+class CWidget;
+
+struct SBotOptions
+{
+    // "ordinary" (the end of chapter 7) or "alternate" (the fight at chapter 1 step 9 won).
+    std::string ending = "ordinary";
+    unsigned int seed = 1;
+    // Stop with success once the story reaches this chapter and step (-1: play to the ending).
+    int untilChapter = -1;
+    int untilStep = -1;
+    // Frames in which nothing plays, nothing can run and nothing changes before the run counts as
+    // stalled; a queue that stays locked through them stalls it too, whatever the bot presses.
+    int stallFrames = 600;
+    // Frames without any change at all, whatever plays, before the run counts as stalled.
+    int noChangeFrames = 6 * 3600;
+    // The most frames a run may take (a whole play-through is far below it).
+    long long frameLimit = 20LL * 3600 * 60;
+    // Frames the mouse button stays down in a tap, and frames to wait after an action.
+    int holdFrames = 3;
+    int settleFrames = 6;
+    // Print each line of the road as it is reached (the command does; tests keep them).
+    bool printRoad = false;
+    // Echo the game's own output as it comes, and each of the bot's presses.
+    bool echoGame = false;
+    std::string roadFile = CBotRoad::DefaultFile();
+};
+
+struct SBotResult
+{
+    enum EOutcome
+    {
+        ENDING_REACHED,
+        UNTIL_REACHED,
+        STALLED,
+        OUT_OF_FRAMES,
+        BOOT_FAILED,
+        // The process of the game ended without a result (a crash).
+        CRASHED,
+    };
+
+    EOutcome outcome = STALLED;
+    // The ending the game reached ("ordinary", "alternate"), empty when none.
+    std::string ending;
+    // Where the story stood when the run ended.
+    int chapter = -1;
+    int step = -1;
+    // One line: why the run stopped; the full report for a stall.
+    std::string cause;
+    std::string report;
+    long long frames = 0;
+    double seconds = 0.0;
+    // The road as printed: one line per step reached, fight won or lost and trade.
+    std::vector<std::string> road;
+    // The first frame and wall time at which each chapter was reached (chapter, frame, seconds).
+    struct SChapterTime
+    {
+        int chapter;
+        long long frame;
+        double seconds;
+    };
+    std::vector<SChapterTime> chapterTimes;
+
+    // Success for the asked goal: the asked ending, or the asked step.
+    bool Succeeded(const std::string& askedEnding) const;
+    // The summary the command prints.
+    std::string Summary() const;
+};
+
+// The play-through bot: the real program (null view, real Lua, real queues, the shipped content)
+// played from the main menu through what a player can do: taps and drags on what he can see and
+// touch, through the harness, which refuses anything else; and waiting. It reads the game's state
+// to choose and to report, and never calls the game to move it on. Its choices: in a fight the
+// offered skill whose preview deals the most damage (or the least, or a named one, where the road
+// says), in travel the location the road asks for, else one at random; the story's needs come from
+// the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
+// report of where and why. One bot per process (one game per process).
+class CPlayBot
+{
+public:
+    explicit CPlayBot(SBotOptions options);
+    ~CPlayBot();
+    CPlayBot(const CPlayBot&) = delete;
+    CPlayBot& operator=(const CPlayBot&) = delete;
+
+    // Starts the program and reads the road table; false (with the reason in the result of Play)
+    // when either fails. A test may prepare the game between Boot and Play.
+    bool Boot();
+    // Plays from wherever the game stands (the main menu after Boot) to the end of the run.
+    SBotResult Play();
+
+    // Boot, then the preparation (a test breaking the game on purpose, say), then Play, all in a
+    // child process, so that one program can play many games; the result comes back through a
+    // pipe. The preparation may also set a hook that runs before every frame of play.
+    static SBotResult PlayInChild(const SBotOptions& options, const std::function<void(CPlayBot&)>& prepare = {});
+
+    // A function run before every frame of play, for tests that break the game at a moment.
+    void SetFrameHook(std::function<void()> hook) { _frameHook = std::move(hook); }
+
+    CGameHarness& GetHarness() { return *_harness; }
+    // The file that takes the game's output while the bot lives (empty before Boot).
+    const std::string& GetOutputFile() const { return _outputFile; }
+    const CBotRoad& GetRoad() const { return _road; }
+
+private:
+    struct SAction
+    {
+        bool drag = false;
+        cocos2d::Node* node = nullptr;
+        // Where a drag starts and ends, in design coordinates (the nodes may go while it runs).
+        float startX = 0.0f;
+        float startY = 0.0f;
+        float targetX = 0.0f;
+        float targetY = 0.0f;
+        std::string what;
+    };
+
+    // One frame of play: read the output, follow the story, act, step, watch for a stall.
+    bool PlayFrame(SBotResult& result);
+    // Reads the lines the game printed; true on an error line.
+    bool ReadOutput(std::string& errorLine);
+    void FollowStory(SBotResult& result);
+    void NoteRoad(SBotResult& result, const std::string& line);
+    // The next thing a player would press, if any; refusals are kept for the report.
+    bool Decide(SAction& action);
+    // The press, drag and release of the action under way, spread over frames.
+    void Act();
+    bool Try(CWidget* widget, const std::string& what, SAction& action);
+    bool TryNode(cocos2d::Node* node, const std::string& what, SAction& action);
+    bool TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string& what, SAction& action);
+
+    // The screens, topmost first; each returns true when it chose an action.
+    bool OnPopups(SAction& action);
+    bool OnFight(SAction& action);
+    bool OnDialogue(SAction& action);
+    bool OnEquipment(SAction& action);
+    bool OnSkills(SAction& action);
+    bool OnMerchant(SAction& action);
+    bool OnMenuScreens(SAction& action);
+    bool OnExploration(SAction& action);
+    bool OnMainMenu(SAction& action);
+    bool OnGlowing(SAction& action);
+    bool OpenScreenFor(SAction& action);
+
+    const SBotNeed* Need(SBotNeed::EKind kind) const;
+    // The index of the offered name to travel to: the first the road asks for, else a random one.
+    int ChooseDestination(const std::vector<std::string>& offered);
+
+    static std::string StepText(int chapter, int step);
+    // Shown: done showing, taking touches. On screen: shown, showing or hiding.
+    static bool IsShown(CWidget* widget);
+    static bool IsOnScreen(CWidget* widget);
+
+    SGameSnapshot Snapshot() const;
+    // Everything whose change means the game moved on, as one text.
+    std::string Fingerprint(const SGameSnapshot& snapshot) const;
+    std::string StallReport(const std::string& cause, const SGameSnapshot& snapshot) const;
+    void Stop(SBotResult& result, SBotResult::EOutcome outcome, const std::string& cause, const std::string& report);
+    void Print(const std::string& line);
+
+    SBotOptions _options;
+    std::function<void()> _frameHook;
+    std::unique_ptr<COutputCapture> _capture;
+    std::string _outputFile;
+    std::unique_ptr<CGameHarness> _harness;
+    CBotRoad _road;
+    std::string _bootError;
+    std::mt19937 _random;
+    bool _booted;
+    bool _finished;
+
+    long long _frame;
+    double _startTime;
+    // The action under way and its progress in frames.
+    bool _acting;
+    SAction _action;
+    int _actionFrame;
+    long long _nextDecision;
+    std::string _lastAction;
+    std::vector<std::string> _refusals;
+    // The trades made, by merchant and step, and the road line of the one just made.
+    std::set<std::string> _tradesDone;
+    std::string _pendingTradeLine;
+    const SBotNeed* _pendingTrade = nullptr;
+
+    // Stall watch.
+    std::string _fingerprint;
+    long long _lastChange;
+    long long _quietSince;
+    long long _lockedSince;
+
+    // Story watch.
+    int _chapter;
+    int _step;
+    int _lastStoryChapter;
+    bool _fighting;
+    std::string _enemy;
+    bool _sawVictory;
+    bool _sawDefeat;
+};

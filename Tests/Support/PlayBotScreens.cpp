@@ -1,0 +1,539 @@
+// The bot's choices: what a player would press next on each screen, as the road table asks.
+
+#include "Support/PlayBot.h"
+
+#include <algorithm>
+
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/AchievementsWidget.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/DeathPopupWidget.h"
+#include "GUI/Widgets/DialogueKillWidget.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/DraggableItemSlot.h"
+#include "GUI/Widgets/EncounterKillWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/EquipmentSlot.h"
+#include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/ExplorationWidgetSingle.h"
+#include "GUI/Widgets/ItemListWidget.h"
+#include "GUI/Widgets/ItemTile.h"
+#include "GUI/Widgets/LocationButton.h"
+#include "GUI/Widgets/LocationButtonBig.h"
+#include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/Merchant/PlayerTradeWidget.h"
+#include "GUI/Widgets/Merchant/TradeWidget.h"
+#include "GUI/Widgets/Merchant/WaresWidget.h"
+#include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/MultipleItemsOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/MultiplePlacesOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/PlaceOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/SkillOutcomeResultWidget.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/QuestionWidget.h"
+#include "GUI/Widgets/RestartReplayWidget.h"
+#include "GUI/Widgets/SkillListWidget.h"
+#include "GUI/Widgets/SkillPromptWidget.h"
+#include "GUI/Widgets/SkillSlot.h"
+#include "GUI/Widgets/SkillSlotsWidget.h"
+#include "GUI/Widgets/SkillTile.h"
+#include "GUI/Widgets/SkillsWidget.h"
+#include "GUI/Widgets/StoryWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/TextButtonWidget.h"
+#include "GUI/Widgets/TextPopupWidget.h"
+#include "GUI/Widgets/ValuablesWidget.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/GameManager.h"
+#include "Game/Item.h"
+#include "Game/ItemsManager.h"
+#include "Game/Locations/Place.h"
+#include "Game/Merchants/Merchant.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "cocos2d.h"
+
+namespace {
+
+// The touch panel of the item's tile in an item list, null when the list shows no tile of it.
+cocos2d::Node* ItemTileNode(CItemListWidget* list, CItem* item)
+{
+    SItemTile* tile = list != nullptr && item != nullptr ? list->GetItemTile(item) : nullptr;
+    cocos2d::Node* container = tile != nullptr && tile->node != nullptr ? tile->node->getChildByName("Container") : nullptr;
+    return container != nullptr ? container->getChildByName("TouchPanel") : nullptr;
+}
+
+} // namespace
+
+bool CPlayBot::TryNode(cocos2d::Node* node, const std::string& what, SAction& action)
+{
+    const std::string why = _harness->WhyUntappable(node);
+    if (!why.empty())
+    {
+        _refusals.push_back(what + ": " + why);
+        return false;
+    }
+    action = SAction();
+    action.node = node;
+    action.what = what;
+    return true;
+}
+
+bool CPlayBot::Try(CWidget* widget, const std::string& what, SAction& action)
+{
+    const std::string why = _harness->WhyUntappable(widget);
+    if (!why.empty())
+    {
+        _refusals.push_back(what + ": " + why);
+        return false;
+    }
+    return TryNode(CGameHarness::GetTouchNode(widget), what, action);
+}
+
+bool CPlayBot::TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string& what, SAction& action)
+{
+    if (to == nullptr)
+    {
+        _refusals.push_back(what + ": no target to drop on");
+        return false;
+    }
+    const cocos2d::Vec2 target = CGameHarness::GetTapPoint(to);
+    if (!CGameHarness::IsInsideDesignArea(target))
+    {
+        _refusals.push_back(what + ": the target lies outside the design area");
+        return false;
+    }
+    if (!TryNode(from, what, action))
+        return false;
+    const cocos2d::Vec2 start = CGameHarness::GetTapPoint(from);
+    action.drag = true;
+    action.startX = start.x;
+    action.startY = start.y;
+    action.targetX = target.x;
+    action.targetY = target.y;
+    return true;
+}
+
+// ---- Choosing ------------------------------------------------------------------------------
+
+const SBotNeed* CPlayBot::Need(SBotNeed::EKind kind) const
+{
+    CPlot* plot = _harness->GetGameManager()->GetPlot();
+    return _road.Find(_options.ending, plot->GetChapter(), plot->GetStep(), kind);
+}
+
+int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
+{
+    if (offered.empty())
+        return -1;
+    if (const SBotNeed* need = Need(SBotNeed::TRAVEL))
+    {
+        for (const std::string& wanted : need->values)
+        {
+            const auto found = std::find(offered.begin(), offered.end(), wanted);
+            if (found != offered.end())
+                return static_cast<int>(found - offered.begin());
+        }
+    }
+    return static_cast<int>(_random() % offered.size());
+}
+
+bool CPlayBot::Decide(SAction& action)
+{
+    // A player waits for what is appearing or going away before he reaches for the mouse.
+    for (const std::string& widget : Snapshot().shownWidgets)
+    {
+        if (widget.find(" (showing)") != std::string::npos || widget.find(" (hiding)") != std::string::npos)
+        {
+            _refusals.push_back("waiting for " + widget);
+            return false;
+        }
+    }
+    // Topmost first: the popups over everything, then the menu that holds the game, the screens.
+    if (OnPopups(action))
+        return true;
+    CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
+    if (IsOnScreen(menu))
+        return OnMainMenu(action);
+    return OnMerchant(action) || OnEquipment(action) || OnSkills(action) || OnMenuScreens(action) ||
+           OnDialogue(action) || OnFight(action) || OpenScreenFor(action) || OnGlowing(action) ||
+           OnExploration(action);
+}
+
+bool CPlayBot::OnPopups(SAction& action)
+{
+    CMainScene* scene = _harness->GetMainScene();
+    CTextBubbleWidget* bubble = scene->GetTextBubbleWidget();
+    if (IsOnScreen(bubble) && bubble->IsCloseCallbackRegistered())
+        return Try(bubble, "close the text bubble", action);
+
+    for (CWidget* popup : {static_cast<CWidget*>(scene->GetQuestPopupWidget()),
+                           static_cast<CWidget*>(scene->GetAchievementPopupWidget()),
+                           static_cast<CWidget*>(scene->GetDeathPopupWidget())})
+    {
+        if (IsOnScreen(popup))
+            return Try(popup, "close the " + popup->GetNodeName(), action);
+    }
+
+    if (CTextPopupWidget* popup = scene->GetTextPopupWidget(); IsOnScreen(popup))
+    {
+        // In answer mode its buttons show; in touch mode a tap anywhere on it goes on.
+        if (_harness->WhyUntappable(popup->GetAcceptButton()).empty())
+            return Try(popup->GetAcceptButton(), "accept the text popup", action);
+        return Try(popup, "tap the text popup", action);
+    }
+
+    if (CQuestionWidget* question = scene->GetQuestionWidget(); IsOnScreen(question))
+    {
+        const SBotNeed* need = Need(SBotNeed::ANSWER);
+        const bool no = need != nullptr && need->values[0] == "no";
+        return Try(no ? question->GetNoButton() : question->GetYesButton(), no ? "answer no" : "answer yes", action);
+    }
+
+    for (CWidget* popup : {static_cast<CWidget*>(scene->GetItemOutcomeResultWidget()),
+                           static_cast<CWidget*>(scene->GetPlaceOutcomeResultWidget()),
+                           static_cast<CWidget*>(scene->GetSkillOutcomeResultWidget()),
+                           static_cast<CWidget*>(scene->GetMultipleItemsWidget()),
+                           static_cast<CWidget*>(scene->GetStoryWidget())})
+    {
+        if (IsOnScreen(popup))
+            return Try(popup, "close the " + popup->GetNodeName(), action);
+    }
+
+    if (CMultiplePlacesOutcomeWidget* places = scene->GetMultiplePlacesWidget(); IsOnScreen(places))
+    {
+        std::vector<std::string> names;
+        for (CPlace* place : places->GetPlaces())
+            names.push_back(place != nullptr ? place->GetName() : std::string());
+        const int choice = ChooseDestination(names);
+        if (choice < 0 || !IsShown(places))
+            return false;
+        return TryNode(places->GetPanel(choice), "choose the place " + names[static_cast<size_t>(choice)], action);
+    }
+
+    if (CRestartReplayWidget* restart = scene->GetRestartReplayWidget(); IsOnScreen(restart))
+        return Try(restart->GetReplayButton(), "replay the fight", action);
+    return false;
+}
+
+bool CPlayBot::OnFight(SAction& action)
+{
+    CGameManager* manager = _harness->GetGameManager();
+    CEncounterWidget* screen = manager->GetGuiMainScene()->GetEncounterWidget();
+    CEncounter* encounter = manager->GetEncounter();
+    if (!IsOnScreen(screen) || !encounter->IsActive())
+        return false;
+    if (IsOnScreen(screen->GetKillWidget()))
+        return Try(screen->GetKillWidget()->GetButton(), "press the kill button", action);
+    if (!encounter->IsPlayerTurn() || screen->AreCombatSkillsLocked())
+        return false;
+
+    // The offered skills, best first by what their previews deal (or the least, or the named one
+    // first, as the road wants): the first the player can press is the one.
+    const SBotNeed* need = Need(SBotNeed::FIGHT);
+    const std::string wish = need != nullptr ? need->values[0] : "win";
+    struct SCandidate
+    {
+        int slot;
+        long long score;
+    };
+    std::vector<SCandidate> candidates;
+    for (int slot = 0; slot < CEncounterWidget::SKILL_BUTTON_COUNT; ++slot)
+    {
+        CCombatSkillButton* button = screen->GetCombatSkillButton(slot);
+        CCombatSkill& skill = encounter->GetCombatSkillsSlots()[static_cast<size_t>(slot)];
+        if (button == nullptr || !skill.IsInstantiated() || button->IsLocked())
+            continue;
+        SCombatSkillTest test;
+        encounter->TestCombatSkill(slot, test);
+        // Expected damage in hundredths: a skill that may fizzle deals less on average.
+        const long long damage = static_cast<long long>(test.FortitudeDamage + test.DefenseDamage + test.WillpowerDamage) *
+                                 (100 - test.FizzleChance);
+        long long score = wish == "lose" ? -damage : damage;
+        if (wish != "win" && wish != "lose")
+            score = skill.GetInstanceOfName() == wish ? 1 : 0;
+        candidates.push_back({slot, score});
+    }
+    if (candidates.empty())
+    {
+        _refusals.push_back("the fight against " + encounter->GetCurrentEnemy()->GetInstanceOfName() +
+                            " offers no skill to use");
+        return false;
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const SCandidate& a, const SCandidate& b) { return a.score > b.score; });
+    CSkillPromptWidget* prompt = screen->GetSkillPrompt();
+    for (const SCandidate& candidate : candidates)
+    {
+        CCombatSkillButton* button = screen->GetCombatSkillButton(candidate.slot);
+        if (button->IsPushing() || button->IsDisplacing())
+            return false;
+        const std::string name =
+            encounter->GetCombatSkillsSlots()[static_cast<size_t>(candidate.slot)].GetInstanceOfName() + " (" +
+            button->GetNodeName() + ")";
+        // The first press shows the preview, the second on the same button uses the skill.
+        const bool selected = screen->GetSelectedSkill() == candidate.slot;
+        if (selected && !IsShown(prompt))
+            return false;
+        if (Try(button, (selected ? "use the skill " : "choose the skill ") + name, action))
+            return true;
+    }
+    return false;
+}
+
+bool CPlayBot::OnDialogue(SAction& action)
+{
+    CDialogueWidget* dialogue = _harness->GetMainScene()->GetDialogueWidget();
+    if (!IsOnScreen(dialogue))
+        return false;
+    if (IsOnScreen(dialogue->GetKillWidget()))
+        return Try(dialogue->GetKillWidget()->GetButton(), "press the dialogue's kill button", action);
+    if (dialogue->IsPaused() && OpenScreenFor(action))
+        return true;
+    if (!IsShown(dialogue))
+        return false;
+    return Try(dialogue, "go on with the dialogue", action);
+}
+
+bool CPlayBot::OnEquipment(SAction& action)
+{
+    CMainScene* scene = _harness->GetMainScene();
+    CEquipmentWidget* equipment = scene->GetEquipmentWidget();
+    if (!IsOnScreen(equipment))
+        return false;
+    if (!IsShown(equipment))
+        return false;
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    if (const SBotNeed* need = Need(SBotNeed::EQUIP))
+    {
+        CItem* item = _harness->GetGameManager()->GetItemsManager()->Get(need->values[0]);
+        const bool equipped = item != nullptr && (item == player->GetWeaponItem() || item == player->GetGarbItem() ||
+                                                  item == player->GetAccessoryItem());
+        if (item != nullptr && !equipped && player->HasItem(item->GetName()))
+        {
+            CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
+                                   : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
+                                                                        : equipment->GetAccessorySlot();
+            cocos2d::Node* panel = ItemTileNode(equipment->GetListWidget(), item);
+            if (panel == nullptr)
+            {
+                _refusals.push_back("equip " + item->GetName() + ": no tile of it in the item list");
+                return false;
+            }
+            return TryDrag(panel, slot != nullptr ? slot->GetPanel() : nullptr,
+                           "drag " + item->GetName() + " onto its equipment slot", action);
+        }
+    }
+    CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    return panel != nullptr && IsOnScreen(panel->GetXButton()) &&
+           Try(panel->GetXButton(), "leave the equipment screen", action);
+}
+
+bool CPlayBot::OnSkills(SAction& action)
+{
+    CMainScene* scene = _harness->GetMainScene();
+    CSkillsWidget* skills = scene->GetSkillsWidget();
+    if (!IsShown(skills))
+        return false;
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    // The screen lets the player go only with every combat slot filled; the road may ask for it too.
+    const bool fill = Need(SBotNeed::SLOT_SKILLS) != nullptr || !skills->IsHideable();
+    if (fill && player->GetSlottedCombatSkillCount() < CPlayer::CombatSkillSlotCount)
+    {
+        if (skills->GetSkillMode() != SKILL_TYPE_COMBAT)
+            return Try(skills->GetTab(SKILL_TYPE_COMBAT).button, "show the combat skills", action);
+        cocos2d::Node* emptySlot = nullptr;
+        for (CSkillSlot* slot : skills->GetCombatSkillSlots()->GetSlots())
+        {
+            if (slot != nullptr && slot->GetSkillInfo().empty)
+            {
+                emptySlot = slot->GetRootNode();
+                break;
+            }
+        }
+        for (SSkillTile* tile : skills->GetSkillListWidget()->GetTiles())
+        {
+            cocos2d::Node* icon = tile->node != nullptr ? tile->node->getChildByName("Icon") : nullptr;
+            cocos2d::Node* panel = icon != nullptr ? icon->getChildByName("TouchPanel") : nullptr;
+            if (panel != nullptr && emptySlot != nullptr &&
+                TryDrag(panel, emptySlot, "drag the skill " + tile->info.name + " into an empty combat slot", action))
+                return true;
+        }
+        _refusals.push_back("fill the combat slots: no skill of the list can be dragged into an empty slot");
+        return false;
+    }
+    CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    return panel != nullptr && IsOnScreen(panel->GetXButton()) && Try(panel->GetXButton(), "leave the skills screen", action);
+}
+
+bool CPlayBot::OnMerchant(SAction& action)
+{
+    CMerchantWidget* merchant = _harness->GetMainScene()->GetMerchantWidget();
+    if (!IsShown(merchant))
+        return false;
+    CGameManager* manager = _harness->GetGameManager();
+    CPlayer* player = manager->GetPlayer();
+    CPlot* plot = manager->GetPlot();
+    const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
+    const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
+    const SBotNeed* need = Need(SBotNeed::TRADE);
+    if (need != nullptr && _tradesDone.count(tradeKey) == 0)
+    {
+        CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
+        CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
+        auto emptySlot = [](CTradeWidget* table) -> cocos2d::Node* {
+            for (int slot = 0; slot < table->GetSlotCount(); ++slot)
+            {
+                if (table->GetItem(slot) == nullptr && table->GetSlot(slot) != nullptr)
+                    return table->GetSlot(slot)->GetPanel();
+            }
+            return nullptr;
+        };
+        for (const std::string& name : need->give)
+        {
+            CItem* item = manager->GetItemsManager()->Get(name);
+            if (item == nullptr || !player->HasItem(name) || playerTable->CountItem(item) > 0)
+                continue;
+            cocos2d::Node* tile = ItemTileNode(merchant->GetListWidget(), item);
+            if (tile == nullptr)
+            {
+                // The list shows one kind of item at a time: the filter of this one first.
+                CButtonWidget* filter = item->GetType() == ITEM_TYPE_VALUABLE ? merchant->GetValuablesButton()
+                                        : item->GetType() == ITEM_TYPE_MISC   ? merchant->GetMiscButton()
+                                                                              : merchant->GetUsefulItemsButton();
+                return Try(filter, "show the kind of " + name + " in the item list", action);
+            }
+            return TryDrag(tile, emptySlot(playerTable), "offer " + name + " to " + merchantName, action);
+        }
+        for (const std::string& name : need->take)
+        {
+            CWaresWidget* wares = merchant->GetWaresWidget();
+            CItem* item = manager->GetItemsManager()->Get(name);
+            if (item == nullptr || merchantTable->CountItem(item) > 0)
+                continue;
+            for (int slot = 0; slot < CMerchantWidget::WARE_COUNT; ++slot)
+            {
+                if (wares->GetItem(slot) == item && wares->GetSlot(slot) != nullptr)
+                    return TryDrag(wares->GetSlot(slot)->GetPanel(), emptySlot(merchantTable),
+                                   "take " + name + " from " + merchantName, action);
+            }
+            _refusals.push_back("take " + name + ": " + merchantName + " does not offer it");
+        }
+        if (playerTable->GetItemCount() + merchantTable->GetItemCount() > 0)
+        {
+            if (playerTable->GetCurrencyTotal() < merchantTable->GetCurrencyTotal() &&
+                _harness->WhyUntappable(merchant->GetPlayerPayButton()).empty())
+                return Try(merchant->GetPlayerPayButton(), "pay the difference", action);
+            if (Try(merchant->GetTradeButton(), "trade with " + merchantName, action))
+            {
+                _tradesDone.insert(tradeKey);
+                _pendingTradeLine = "trade with " + merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
+                _pendingTrade = need;
+                return true;
+            }
+            return false;
+        }
+    }
+    return Try(merchant->GetAcceptButton(), "leave " + (merchantName.empty() ? "the merchant" : merchantName), action);
+}
+
+bool CPlayBot::OnMenuScreens(SAction& action)
+{
+    CMainScene* scene = _harness->GetMainScene();
+    for (CWidget* screen : {static_cast<CWidget*>(scene->GetValuablesWidget()),
+                            static_cast<CWidget*>(scene->GetAchievementsWidget())})
+    {
+        if (!IsShown(screen))
+            continue;
+        CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+        return panel != nullptr && Try(panel->GetXButton(), "leave the " + screen->GetNodeName(), action);
+    }
+    return false;
+}
+
+bool CPlayBot::OpenScreenFor(SAction& action)
+{
+    CGameManager* manager = _harness->GetGameManager();
+    CBottomPanelWidget* panel = manager->GetGuiMainScene()->GetBottomPanelWidget();
+    if (panel == nullptr)
+        return false;
+    if (const SBotNeed* need = Need(SBotNeed::EQUIP))
+    {
+        CPlayer* player = manager->GetPlayer();
+        CItem* item = manager->GetItemsManager()->Get(need->values[0]);
+        const bool equipped = item != nullptr && (item == player->GetWeaponItem() || item == player->GetGarbItem() ||
+                                                  item == player->GetAccessoryItem());
+        if (item != nullptr && !equipped && player->HasItem(item->GetName()))
+            return Try(panel->GetEquipmentButton(), "open the equipment screen to equip " + item->GetName(), action);
+    }
+    return false;
+}
+
+bool CPlayBot::OnGlowing(SAction& action)
+{
+    // A glow is the tutorial's way of pointing at what to press next.
+    std::vector<CWidget*> pending;
+    for (const auto& entry : ListTopLevelWidgets(_harness->GetMainScene()))
+    {
+        if (entry.second->IsVisible())
+            pending.push_back(entry.second);
+    }
+    while (!pending.empty())
+    {
+        CWidget* widget = pending.back();
+        pending.pop_back();
+        if (widget->IsGlowing() && IsShown(widget) && _harness->WhyUntappable(widget).empty())
+            return Try(widget, "press the glowing " + widget->GetNodeName(), action);
+        for (CWidget* child : widget->GetChildren())
+        {
+            if (child != nullptr && child->IsVisible())
+                pending.push_back(child);
+        }
+    }
+    return false;
+}
+
+bool CPlayBot::OnExploration(SAction& action)
+{
+    CMainScene* scene = _harness->GetMainScene();
+    if (CExplorationWidgetSingle* single = scene->GetExplorationSingleWidget(); IsShown(single))
+        return Try(single->GetButton(), "travel to the one location offered", action);
+
+    CExplorationWidget* exploration = scene->GetExplorationWidget();
+    if (!IsShown(exploration))
+        return false;
+    if (IsOnScreen(exploration->GetCButton()))
+    {
+        CPlace* place = exploration->GetCButton()->GetPlaceRef();
+        return Try(exploration->GetCButton(), "travel to " + (place != nullptr ? place->GetName() : "the special place"),
+                   action);
+    }
+    std::vector<CLocationButton*> buttons;
+    std::vector<std::string> names;
+    for (CLocationButton* button : {exploration->GetAButton(), exploration->GetBButton()})
+    {
+        if (IsShown(button) && button->GetPlaceRef() != nullptr)
+        {
+            buttons.push_back(button);
+            names.push_back(button->GetPlaceRef()->GetName());
+        }
+    }
+    const int choice = ChooseDestination(names);
+    if (choice < 0)
+        return false;
+    return Try(buttons[static_cast<size_t>(choice)], "travel to " + names[static_cast<size_t>(choice)], action);
+}
+
+bool CPlayBot::OnMainMenu(SAction& action)
+{
+    CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
+    if (!IsShown(menu))
+        return false;
+    return Try(menu->GetPlayButton(), "start a new game", action);
+}

@@ -1,0 +1,399 @@
+// The real program on a display, played as a person plays it: real pointer clicks (xdotool) from
+// the main menu through the options, Play and the opening texts into the first fight, where a
+// skill button, found from its widget's rectangle in the game's own layouts, is pressed and the
+// fight answers. The program's screenshots (the Print key) are kept in the test's folder and
+// read back to see that each screen shows its controls. The program's printed lines are read as
+// they come, which only works while its output is line-buffered.
+#include "Window/WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace cocos2d;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const Size kDesign(1920.0f, 1080.0f);
+
+// The faces of the placeholder layouts, as the screenshots show them.
+const Color4B kMenuBackdrop(22, 24, 32, 255);
+const Color4B kButtonFill(72, 58, 42, 255);
+const Color4B kConfirmFill(44, 86, 52, 255);
+const Color4B kPopupFill(38, 33, 29, 255);
+const Color4B kSkillButtonFill(70, 56, 40, 255);
+
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The program, started with its output on a pipe that is read line by line while it runs.
+class CProgram
+{
+public:
+    bool Start(const std::string& program, const std::string& configHome)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        _pid = fork();
+        if (_pid == 0)
+        {
+            dup2(fds[1], STDOUT_FILENO);
+            dup2(fds[1], STDERR_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+            execl(program.c_str(), program.c_str(), "--nosound", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        _out = fds[0];
+        fcntl(_out, F_SETFL, O_NONBLOCK);
+        return _pid > 0;
+    }
+
+    ~CProgram() { Stop(); }
+
+    void Stop()
+    {
+        if (_pid > 0)
+        {
+            kill(_pid, SIGTERM);
+            int status = 0;
+            for (int i = 0; i < 50 && waitpid(_pid, &status, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (waitpid(_pid, &status, WNOHANG) == 0)
+            {
+                kill(_pid, SIGKILL);
+                waitpid(_pid, &status, 0);
+            }
+            _pid = -1;
+        }
+        if (_out >= 0)
+        {
+            close(_out);
+            _out = -1;
+        }
+    }
+
+    // The next printed line that contains `part`, waiting at most `seconds`; empty when none came.
+    std::string WaitForLine(const std::string& part, double seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            size_t newline;
+            while ((newline = _pending.find('\n')) != std::string::npos)
+            {
+                const std::string line = _pending.substr(0, newline);
+                _pending.erase(0, newline + 1);
+                _printed += line + "\n";
+                if (line.find(part) != std::string::npos)
+                    return line;
+            }
+            pollfd wait = {_out, POLLIN, 0};
+            poll(&wait, 1, 100);
+            char buffer[512];
+            const ssize_t got = read(_out, buffer, sizeof buffer);
+            if (got > 0)
+                _pending.append(buffer, static_cast<size_t>(got));
+        }
+        return std::string();
+    }
+
+    const std::string& Printed() const { return _printed; }
+
+private:
+    pid_t _pid = -1;
+    int _out = -1;
+    std::string _pending;
+    std::string _printed;
+};
+
+class WindowPlayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!WindowTest::DisplayAvailable())
+        {
+            WindowTest::SkipLine();
+            GTEST_SKIP() << "no display";
+        }
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+#if !defined(GALDMERE_PROGRAM)
+        GTEST_SKIP() << "built without the program's path";
+#else
+        _programPath = GALDMERE_PROGRAM;
+#endif
+        // The layouts are read the way the program reads them, from beside the program.
+        _view = NullGLView::create("Layouts", kDesign);
+        Director::getInstance()->setOpenGLView(_view);
+        Director::getInstance()->runWithScene(Scene::create());
+        const std::string assets = fs::path(_programPath).parent_path().string() + "/Assets/1920x1080/";
+        FileUtils::getInstance()->setSearchPaths({assets});
+        CSLoader::purgeCache();
+        _sceneLayout = CSLoader::createNode("Scenes/MainScene.csb");
+        ASSERT_NE(_sceneLayout, nullptr) << CSLoader::getLastError();
+        _sceneLayout->retain();
+
+        _folder = fs::current_path() / "WindowPlayTest";
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _config = _folder / "config";
+    }
+
+    void TearDown() override
+    {
+        _program.Stop();
+        if (_sceneLayout != nullptr)
+            _sceneLayout->release();
+        if (_view != nullptr)
+        {
+            Director::getInstance()->end();
+            Director::getInstance()->mainLoop(0.0f);
+            FileUtils::getInstance()->setSearchPaths({});
+        }
+    }
+
+    // A node's rectangle in the design area, from the scene layout as the program loads it.
+    Rect DesignRect(const std::string& path) const
+    {
+        Node* node = _sceneLayout;
+        size_t begin = 0;
+        while (node != nullptr && begin < path.size())
+        {
+            const size_t end = std::min(path.find('/', begin), path.size());
+            node = node->getChildByName(path.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        if (node == nullptr)
+        {
+            ADD_FAILURE() << "no node " << path;
+            return Rect::ZERO;
+        }
+        const Size& size = node->getContentSize();
+        return node->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, size.width, size.height));
+    }
+
+    static Vec2 Middle(const Rect& rect) { return Vec2(rect.getMidX(), rect.getMidY()); }
+
+    // The window of the program, once it has opened.
+    bool FindWindow()
+    {
+        for (int i = 0; i < 200; ++i)
+        {
+            const std::string id = Output("xdotool search --name '^Galdmere$' 2>/dev/null | head -1");
+            if (!id.empty())
+            {
+                _window = id.substr(0, id.find('\n'));
+                const std::string geometry = Output("xdotool getwindowgeometry --shell " + _window);
+                auto field = [&geometry](const char* name) {
+                    const size_t at = geometry.find(std::string(name) + "=");
+                    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(name) + 1);
+                };
+                _x = field("X");
+                _y = field("Y");
+                _w = field("WIDTH");
+                _h = field("HEIGHT");
+                if (_w > 0 && _h > 0)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    // A real click at a point of the design area: the pointer moves there, then presses and
+    // releases, as a mouse would.
+    void Click(const Vec2& design)
+    {
+        const float scale = std::min(_w / kDesign.width, _h / kDesign.height);
+        const float left = (_w - kDesign.width * scale) / 2.0f;
+        const float top = (_h - kDesign.height * scale) / 2.0f;
+        const int x = _x + static_cast<int>(left + design.x * scale);
+        const int y = _y + static_cast<int>(top + (kDesign.height - design.y) * scale);
+        ASSERT_EQ(std::system(("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+                               " click 1").c_str()),
+                  0);
+    }
+
+    // The program's own screenshot (the Print key), kept in the test's folder under `name`.
+    std::string Screenshot(const std::string& name)
+    {
+        // Screenshots are named by the second; a second one within it would replace the first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        EXPECT_EQ(std::system("xdotool key Print"), 0);
+        const std::string line = _program.WaitForLine(" saved.", 20.0);
+        EXPECT_FALSE(line.empty()) << "no screenshot line printed; so far:\n" << _program.Printed();
+        const std::string file = line.substr(0, line.find(" saved."));
+        const fs::path source = _config / "Galdmere" / "Screenshots" / file;
+        const fs::path target = _folder / (name + "-" + std::to_string(++_shots) + ".png");
+        std::error_code error;
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+        EXPECT_FALSE(error) << source << ": " << error.message();
+        std::printf("screenshot %s\n", target.c_str());
+        return target.string();
+    }
+
+    // The colour at a point of the design area in a screenshot (each file is read once).
+    Color4B PixelAt(const std::string& file, const Vec2& design)
+    {
+        std::unique_ptr<Image>& image = _images[file];
+        if (!image)
+        {
+            image.reset(new Image());
+            if (!image->initWithImageFile(file))
+                return Color4B(0, 0, 0, 0);
+        }
+        if (image->getWidth() <= 0 || image->getHeight() <= 0)
+            return Color4B(0, 0, 0, 0);
+        const int x = static_cast<int>(design.x * image->getWidth() / kDesign.width);
+        const int y = static_cast<int>((kDesign.height - design.y) * image->getHeight() / kDesign.height);
+        unsigned char rgba[4] = {0, 0, 0, 0};
+        image->getPixel(std::min(std::max(x, 0), image->getWidth() - 1), std::min(std::max(y, 0), image->getHeight() - 1),
+                        rgba);
+        return Color4B(rgba[0], rgba[1], rgba[2], 255);
+    }
+
+    // How many points of a grid over a design rectangle differ between two screenshots.
+    int Changed(const std::string& before, const std::string& after, const Rect& area)
+    {
+        int changed = 0;
+        for (float y = area.getMinY(); y < area.getMaxY(); y += 4.0f)
+            for (float x = area.getMinX(); x < area.getMaxX(); x += 4.0f)
+            {
+                const Color4B a = PixelAt(before, Vec2(x, y));
+                const Color4B b = PixelAt(after, Vec2(x, y));
+                changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+            }
+        return changed;
+    }
+
+    // Screenshots until `shown` holds for one, at most `tries` of them; the last one taken. The one
+    // that shows it is also kept as `name`.png.
+    std::string ShotUntil(const std::string& name, const std::function<bool(const std::string&)>& shown, int tries,
+                          const std::function<void()>& between = nullptr)
+    {
+        std::string file;
+        for (int i = 0; i < tries; ++i)
+        {
+            file = Screenshot(name);
+            if (shown(file))
+            {
+                std::error_code error;
+                fs::copy_file(file, _folder / (name + ".png"), fs::copy_options::overwrite_existing, error);
+                return file;
+            }
+            if (between)
+                between();
+        }
+        return file;
+    }
+
+    std::string _programPath;
+    NullGLView* _view = nullptr;
+    Node* _sceneLayout = nullptr;
+    fs::path _folder;
+    fs::path _config;
+    CProgram _program;
+    std::map<std::string, std::unique_ptr<Image>> _images;
+    std::string _window;
+    int _x = 0;
+    int _y = 0;
+    int _w = 0;
+    int _h = 0;
+    int _shots = 0;
+};
+
+TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointer)
+{
+    ASSERT_TRUE(_program.Start(_programPath, _config.string()));
+    ASSERT_TRUE(FindWindow()) << "the program opened no window:\n" << _program.WaitForLine("\x01", 0.5);
+
+    // The main menu covers the screen with its buttons on it.
+    const Rect play = DesignRect("MainMenu/Root/PlayButton/Panel");
+    const Rect options = DesignRect("MainMenu/Root/OptionsButton/Panel");
+    const std::string menu = ShotUntil(
+        "main-menu", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, Middle(play) + Vec2(150, 0)), kButtonFill); },
+        10);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Vec2(10, 10)), kMenuBackdrop)) << "the menu's backdrop";
+    EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(play) + Vec2(150, 0)), kButtonFill)) << "the play button";
+    EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(options) + Vec2(150, 0)), kButtonFill)) << "the options button";
+
+    // The options screen lies over it; its confirm button closes it again.
+    Click(Middle(options));
+    const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
+    const std::string optionsShot = ShotUntil(
+        "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, Middle(confirm) + Vec2(60, 0)), kConfirmFill); },
+        5);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(optionsShot, Middle(confirm) + Vec2(60, 0)), kConfirmFill)) << "the confirm button";
+    Click(Middle(confirm));
+    const std::string closed = ShotUntil(
+        "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, Middle(confirm) + Vec2(60, 0)), kConfirmFill); },
+        5);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(closed, Middle(play) + Vec2(150, 0)), kButtonFill)) << "back at the menu";
+
+    // Play starts the opening: a text popup in the middle of the screen.
+    const Rect popup = DesignRect("TextPopupWidget/Root/Background");
+    const Vec2 popupFill = Vec2(popup.getMinX() + 30.0f, popup.getMinY() + 30.0f);
+    Click(Middle(play));
+    std::string opening = ShotUntil(
+        "opening", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, popupFill), kPopupFill); }, 6);
+    ASSERT_TRUE(WindowTest::Near(PixelAt(opening, popupFill), kPopupFill)) << "no opening popup after Play";
+
+    // The opening's texts are tapped away, in the very middle of the screen, until the fight is up.
+    const Rect skill0 = DesignRect("EncounterWidget/Root/SkillButtons/CombatSkill0/Root/Panel");
+    const Vec2 skillFill = Vec2(skill0.getMinX() + 20.0f, skill0.getMinY() + 20.0f);
+    const std::string fight = ShotUntil(
+        "fight", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, skillFill), kSkillButtonFill); },
+        20, [&]() { Click(Vec2(960.0f, 540.0f)); });
+    ASSERT_TRUE(WindowTest::Near(PixelAt(fight, skillFill), kSkillButtonFill)) << "the fight's skill buttons never showed";
+
+    // A skill button, found from its widget's rectangle: the first press opens its prompt, the
+    // second uses the skill, and the fight's log answers.
+    const Rect skill2 = DesignRect("EncounterWidget/Root/SkillButtons/CombatSkill2/Root/Panel");
+    Click(Middle(skill2));
+    const Rect prompt = DesignRect("EncounterWidget/Root/SkillPrompt/Root/Panel");
+    const Vec2 promptFill = Vec2(prompt.getMaxX() - 10.0f, prompt.getMidY() - 110.0f);
+    const std::string selected = ShotUntil(
+        "fight-skill-selected", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, promptFill), kPopupFill); }, 3);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(selected, promptFill), kPopupFill)) << "the press opened no skill prompt";
+    Click(Middle(skill2));
+    const Rect log = DesignRect("EncounterWidget/Root/Log");
+    const std::string after = ShotUntil(
+        "fight-skill-used", [&](const std::string& file) { return Changed(fight, file, log) > 20; }, 4);
+    EXPECT_GT(Changed(fight, after, log), 20) << "the fight's log did not change after the skill was used";
+    EXPECT_EQ(_program.Printed().find("LuaVM error"), std::string::npos) << _program.Printed();
+}
+
+} // namespace

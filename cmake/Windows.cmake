@@ -1,0 +1,73 @@
+# The Windows program (the "windows" preset with cmake/Toolchain-i686-w64-mingw32.cmake): the same
+# game with the entry and the directory listing of Source/Platform/Windows in place of the Linux
+# ones, a GUI-subsystem program carrying its icon, version and manifest resources.
+if(NOT WIN32)
+  return()
+endif()
+
+enable_language(RC)
+set(galdmere_windows_dir ${CMAKE_SOURCE_DIR}/Source/Platform/Windows)
+
+# Windows 7 and later; no min and max macros from the system headers.
+target_compile_definitions(galdmere_options INTERFACE _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
+
+# The listing belongs to the utilities, where its Linux form is.
+target_sources(galdmere_utils PRIVATE ${galdmere_windows_dir}/PlatformFileUtils.cpp
+                                      ${galdmere_windows_dir}/WindowsText.cpp)
+file(GLOB galdmere_engine_windows_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Engine/Platform/Windows/*.cpp)
+if(galdmere_engine_windows_sources)
+  target_sources(engine PRIVATE ${galdmere_engine_windows_sources})
+endif()
+
+# Sound goes through OpenAL Soft when the cross-built libraries have it (the package registry may
+# not give its source); without it the program plays silently.
+pkg_check_modules(GALDMERE_OPENAL QUIET IMPORTED_TARGET openal)
+if(GALDMERE_OPENAL_FOUND)
+  target_link_libraries(engine PUBLIC PkgConfig::GALDMERE_OPENAL)
+  target_compile_definitions(Galdmere PRIVATE GALDMERE_OPENAL)
+else()
+  message(STATUS "Windows: the cross-built libraries have no OpenAL; Galdmere.exe is built without sound")
+  get_target_property(galdmere_engine_sources engine SOURCES)
+  list(FILTER galdmere_engine_sources EXCLUDE REGEX "/Engine/Audio/OpenAL[^/]*\\.cpp$")
+  set_property(TARGET engine PROPERTY SOURCES ${galdmere_engine_sources})
+endif()
+
+# The icon: a picture of the game's art (Debian's wesnoth-1.16-data) made into an icon file by
+# icoutils; a plain generated one where the art or the tool is not installed.
+set(galdmere_icon ${CMAKE_BINARY_DIR}/Windows/Galdmere.ico)
+set(galdmere_icon_art /usr/share/games/wesnoth/1.16/data/core/images/attacks/greatsword-human.png)
+find_program(GALDMERE_ICOTOOL icotool)
+if(EXISTS ${galdmere_icon_art} AND GALDMERE_ICOTOOL)
+  add_custom_command(OUTPUT ${galdmere_icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Windows
+    COMMAND ${GALDMERE_ICOTOOL} --create --output=${galdmere_icon} ${galdmere_icon_art}
+    DEPENDS ${galdmere_icon_art}
+    COMMENT "Making the program's icon from the game's art"
+    VERBATIM)
+else()
+  message(STATUS "Windows: no wesnoth-1.16-data or icoutils; Galdmere.exe gets a plain placeholder icon")
+  include(${CMAKE_SOURCE_DIR}/cmake/Modules/HostProgram.cmake)
+  galdmere_host_program(galdmere_placeholder_icon MakePlaceholderIcon
+    SOURCES ${CMAKE_SOURCE_DIR}/Tools/MakePlaceholderIcon.cpp)
+  add_custom_command(OUTPUT ${galdmere_icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Windows
+    COMMAND ${galdmere_placeholder_icon} ${galdmere_icon}
+    DEPENDS ${galdmere_placeholder_icon}
+    COMMENT "Making the program's placeholder icon"
+    VERBATIM)
+endif()
+add_custom_target(galdmere_windows_icon DEPENDS ${galdmere_icon})
+
+# The program: the Windows entry and the resource script, whose icon and manifest the resource
+# compiler finds through the include path.
+set(galdmere_resource_script ${galdmere_windows_dir}/Galdmere.rc)
+set_source_files_properties(${galdmere_resource_script} PROPERTIES
+  OBJECT_DEPENDS "${galdmere_icon};${galdmere_windows_dir}/Galdmere.manifest")
+set_property(TARGET Galdmere PROPERTY SOURCES
+  ${galdmere_windows_dir}/WindowsMain.cpp ${galdmere_windows_dir}/WindowsArguments.cpp ${galdmere_resource_script})
+set_property(TARGET Galdmere PROPERTY WIN32_EXECUTABLE ON)
+target_include_directories(Galdmere PRIVATE ${CMAKE_BINARY_DIR}/Windows ${galdmere_windows_dir})
+# wWinMain is the entry; CommandLineToArgvW lives in shell32.
+target_link_options(Galdmere PRIVATE -municode)
+target_link_libraries(Galdmere PRIVATE shell32)
+add_dependencies(Galdmere galdmere_windows_icon)
