@@ -115,15 +115,18 @@ TEST_F(UpdateTest, TheFightsQueuesWaitWhileNoFightRuns)
 TEST_F(UpdateTest, TheFightsQueuesDrainWhileAFightRuns)
 {
     StartFight();
-    const int encounterEvents = EncounterQueue()->GetEventCount();
-    ASSERT_GT(encounterEvents, 0);
+    // The opening deals the offered skills first; what follows depends on the fighters.
+    const CEventBase* opening = EncounterQueue()->GetHead();
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(opening->Is(EEvent::CDisplaceAllSkillsEvent));
     // A change of 0 is consumed without being shown.
     Queue(new PushLeftNumberEvent())->Stat = "Fortitude";
     Queue(new PushRightNumberEvent())->Stat = "Fortitude";
 
     Update();
 
-    EXPECT_NE(EncounterQueue()->GetEventCount(), encounterEvents);
+    const CEventBase* head = EncounterQueue()->GetHead();
+    EXPECT_TRUE(head == nullptr || !head->Is(EEvent::CDisplaceAllSkillsEvent));
     EXPECT_EQ(LeftNumberQueue()->GetEventCount(), 0);
     EXPECT_EQ(RightNumberQueue()->GetEventCount(), 0);
 }

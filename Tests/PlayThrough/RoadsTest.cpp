@@ -24,10 +24,8 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
-    {"alternate", 0, 0,
-     "the first fight: the combat screen's skill buttons lie below the design area, so there is nothing to press"},
+    {"ordinary", 0, 13, "the end of the tutorial: P04DrownInMead is a placeholder, so the Innkeeper's trade never opens"},
+    {"alternate", 0, 13, "the end of the tutorial: P04DrownInMead is a placeholder, so the Innkeeper's trade never opens"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)
