@@ -14,6 +14,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xauth xdotool
   sox
+  # the game's art, music, sounds and lettering (Content/Assets.manifest), and the tool that converts them
+  wesnoth-1.16-data wesnoth-1.16-music fonts-adf-baskervald fonts-adf-oldania python3-pil
   # the Windows program: mingw-w64 cross compilers (POSIX threads, for std::thread), Debian's tools
   # to fetch and unpack the source packages its libraries are built from, wine64 and the locale
   # sources (a Japanese code page) for its tests, icoutils for its icon, and the game art the icon

@@ -13,7 +13,9 @@ namespace ui {
 
 Texture2D* plainColorTexture(const Color3B& color)
 {
-    static std::map<uint32_t, Texture2D*> textures;
+    // One texture per colour for the whole run; the map is never destroyed, so the textures stay
+    // reachable at exit instead of being orphaned when a static map's destructor runs.
+    static auto& textures = *new std::map<uint32_t, Texture2D*>();
     const uint32_t key = (static_cast<uint32_t>(color.r) << 16) | (static_cast<uint32_t>(color.g) << 8) | color.b;
     auto found = textures.find(key);
     if (found != textures.end())

@@ -194,6 +194,11 @@ void CGameManager::InitLinks()
 
 void CGameManager::InitInterfaceLinks()
 {
+    // The player and the actors reach the scene, the story and the fight through these; they are
+    // installed first because the player looks up its stats display as soon as it gets the scene.
+    InstallMainSceneSeams(GameSeams());
+    InstallStatsWidgetLink();
+
     if (_mainScene)
     {
         _mainScene->SetPlot(&_plot);
@@ -218,10 +223,6 @@ void CGameManager::InitInterfaceLinks()
     // INTERIM: the statistics take the four managers they count over until they read them
     // through the game manager (InitGameManager).
     _statisticData.InitManagers(&_locationsManager, &_itemsManager, &_combatSkillsManager, &_effectsManager);
-
-    // The player and the actors reach the scene, the story and the fight through these.
-    InstallMainSceneSeams(GameSeams());
-    InstallStatsWidgetLink();
 
     _leftTextDispatcher = new CLeftFloatingTextEventDispatcher();
     _leftTextDispatcher->InitMainScene(_mainScene);

@@ -1,6 +1,7 @@
 // Drawing cost on the desktop backend: one frame of a screen-sized scene of
 // sprites and labels at 1920 x 1080, and the time from opening the window to
 // the first drawn frame. Needs a display (CI runs it under xvfb-run).
+#include "Bench/DisplayMain.h"
 #include "cocos2d.h"
 #include "Renderer/GLHeaders.h"
 #include "Renderer/GLRenderer.h"
@@ -9,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using namespace cocos2d;
@@ -151,15 +150,5 @@ BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0')
-    {
-        std::printf("BenchWindowFrame: no display (DISPLAY is unset); skipped. Run it under "
-                    "xvfb-run -a -s \"-screen 0 1920x1080x24\".\n");
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv, "BenchWindowFrame");
 }

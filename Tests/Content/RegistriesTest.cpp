@@ -166,7 +166,8 @@ TEST_F(CAllScriptsTest, NumberedAchievementsDeriveFromTheirEarlierParent)
 
 // Every placeholder enemy must be fightable: alive at the start and with an attack whose function
 // exists. A finished enemy names attacks of its own, may have no mind (Willpower 0) and reads its
-// pools through the program, so the content lint fights it with the real program instead.
+// pools through the program, so the content lint fights it with the real program instead; so does a
+// placeholder that chooses its attacks with a finished parent's chooser.
 TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
 {
     ASSERT_TRUE(_lua->Run(R"(
@@ -188,7 +189,11 @@ TEST_F(CAllScriptsTest, EveryEnemyCanBeFought)
     for (const auto& entry : LuaData::_enemies)
     {
         const std::string& key = entry.first;
-        if (std::string(entry.second).find("-- Placeholder") == std::string::npos)
+        std::string chooser = key;
+        while (!chooser.empty() && _lua->EvalOne("rawget(" + chooser + ", 'AttackAction') ~= nil") != "true")
+            chooser = ParentOf(chooser, LuaData::_enemies);
+        const char* chooserText = LuaData::_enemies.at(chooser.empty() ? key : chooser);
+        if (std::string(chooserText).find("-- Placeholder") == std::string::npos)
             continue;
         for (const char* pool : { "Fortitude", "Defense", "Willpower" })
             EXPECT_EQ(_lua->EvalOne("math.type(" + key + "." + pool + ") == 'integer' and " + key + "." + pool + " > 0"),

@@ -87,13 +87,53 @@ const std::string& TextTable()
     return text;
 }
 
+namespace
+{
+struct SRow
+{
+    std::string note;
+    std::string english;
+};
+
+// The table's rows by key: the note and the English text.
+const std::map<std::string, SRow>& KeyedRows()
+{
+    static const std::map<std::string, SRow> rows = [] {
+        std::map<std::string, SRow> found;
+        for (const std::vector<std::string>& cells : Rows(TextTable()))
+            if (cells.size() > 2)
+                found[cells[0]] = SRow{cells[1], cells[2]};
+        return found;
+    }();
+    return rows;
+}
+} // namespace
+
 const std::set<std::string>& EnglishKeys()
 {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found;
-        for (const std::vector<std::string>& cells : Rows(TextTable()))
-            if (cells.size() > 2 && !cells[2].empty())
-                found.insert(cells[0]);
+        for (const auto& row : KeyedRows())
+            if (!row.second.english.empty())
+                found.insert(row.first);
+        return found;
+    }();
+    return keys;
+}
+
+std::string EnglishText(const std::string& key)
+{
+    const auto row = KeyedRows().find(key);
+    return row == KeyedRows().end() ? std::string() : row->second.english;
+}
+
+const std::set<std::string>& PlaceholderKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const auto& row : KeyedRows())
+            if (row.second.note.find("placeholder") != std::string::npos)
+                found.insert(row.first);
         return found;
     }();
     return keys;
@@ -129,6 +169,11 @@ const LuaData::ScriptRegistry& EnemiesWithProbe()
          {"LintBoaster", "LintBoaster = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
                          "function LintBoaster:AttackAction() return 'Boast', 0 end "
                          "function LintBoaster:OnTurnStart() self:DealFortitudeDamageDirect(1) end"},
+         // Lays the seal of LockOut in its first turn and does nothing after.
+         {"LintSealer", "LintSealer = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
+                        "function LintSealer:AttackAction() if Encounter:GetEnemyTurn() == 0 then "
+                        "return 'LockOut', 0 end return '' end "
+                        "function LintSealer:LockOut() Player:AddEffect('LockOut') end"},
          // Strikes the hero's Fortitude for 6 every turn and never fizzles: the blow that wards,
          // reductions and answers are measured against.
          {"LintBrute", "LintBrute = Enemy:New({ Fortitude = 500, Defense = 500, Willpower = 500 }) "
@@ -145,6 +190,14 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
                         "function LintStrike:Action() Player:DealFortitudeDamageDirect(1) "
                         "Player:DealWillpowerDamageDirect(1) end "
                         "function LintStrike:Check() self:Action() end"},
+         // Always among the first skills offered.
+         {"LintOpener", "LintOpener = CombatSkill:New({ CanFizzle = false, DealsDamage = true, AlwaysOnStart = true }) "
+                        "function LintOpener:Action() Player:DealFortitudeDamageDirect(1) end "
+                        "function LintOpener:Check() self:Action() end"},
+         // Breaks armour only, for the wards that guard Defense.
+         {"LintSunder", "LintSunder = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+                        "function LintSunder:Action() Player:DealDefenseDamageDirect(2) end "
+                        "function LintSunder:Check() self:Action() end"},
          // A preview that promises less than the skill deals.
          {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                       "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "

@@ -29,6 +29,10 @@ const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 const std::string& TextTable();
 // The keys of the text table with a non-empty English text.
 const std::set<std::string>& EnglishKeys();
+// The English text of a key, empty when the table has none.
+std::string EnglishText(const std::string& key);
+// The keys whose note still marks their text as a placeholder, to be written with the content.
+const std::set<std::string>& PlaceholderKeys();
 // The keys that stand in more than one row of a text table, in key order, each with its count.
 std::vector<std::string> RepeatedKeys(const std::string& table);
 
@@ -51,7 +55,9 @@ std::string Join(const std::vector<std::string>& lines);
 // The lint's own probes, added to the game's scripts: a target that neither attacks nor reacts,
 // with deep pools, a brute that strikes 6 Fortitude every turn, and a skill that wears Fortitude
 // and Willpower down by one point a turn, so a fight against any enemy lasts long enough to see
-// what it does; and faulty probes (an enemy, two skills, an effect) the lint's own tests catch.
+// what it does; a skill that breaks 2 Defense, one always offered first and an enemy that seals a
+// skill once, for the effects enemies lay; and faulty probes (an enemy, two skills, an effect) the
+// lint's own tests catch.
 const LuaData::ScriptRegistry& EnemiesWithProbe();
 const LuaData::ScriptRegistry& SkillsWithProbe();
 // A charm of Willpower, for the effects that concern item bonuses.

@@ -45,6 +45,8 @@ protected:
             *compared = true;
         // The fizzle roll would take one draw before the action that the preview never takes.
         world->Run("Player:AddEffect('CannotFizzleEffect')");
+        // A daze the foe laid may hold the very slot the skill is used from; lifting it unlocks it.
+        world->Run("Player:RemoveAllEffectStacks('Stupor') Player:RemoveAllEffectStacks('DoubleStupor')");
         const int slot = world->encounter.GetSkillSlotFromName(skill);
         const std::string seeding = "math.randomseed(" + std::to_string(seed) + ")";
         SCombatSkillTest preview;

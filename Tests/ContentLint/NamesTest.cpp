@@ -64,6 +64,9 @@ const std::vector<SReference>& References()
                     "GetItemTypeString|SetGarb|SetWeapon|SetAccessory)\\(\\s*\"(\\w+)\""),
          items},
         {"paired item", std::regex("PairedItem\\s*=\\s*\"(\\w+)\""), items},
+        // An item names the power it gives while worn and the effect a draught lays.
+        {"worn or laid effect", std::regex("(?:WornEffect|Boost)\\s*=\\s*\"(\\w+)\""), effects},
+        {"worn skill", std::regex("WornSkill\\s*=\\s*\"(\\w+)\""), skills},
         {"merchant", std::regex("ShowMerchant\\(\\s*\"(\\w+)\""), {&_merchants}},
         {"dialogue", std::regex("TriggerStoryDialogue\\(\\s*\"(\\w+)\""), {&_dialogues}},
     };
@@ -112,7 +115,7 @@ std::string UnknownNames(const std::string& text)
         for (const std::string& name : ListedNames(text, field))
             if (!Known(name, {&LuaData::_items}))
                 unknown.push_back(std::string(field) + " item " + name);
-    static const std::regex taught("LearnSkillFromItem\\(\\s*\"(\\w+)\"");
+    static const std::regex taught("(?:LearnSkillFromItem\\(\\s*|Teaches\\s*=\\s*)\"(\\w+)\"");
     for (std::sregex_iterator it(text.begin(), text.end(), taught), end; it != end; ++it)
         if ((*it)[1] != "Fortitude" && (*it)[1] != "Willpower" && (*it)[1] != "Luck")
             unknown.push_back("taught stat " + std::string((*it)[1]));
@@ -151,6 +154,9 @@ TEST(ContentLintNames, TheReadingCatchesEachFormOfReference)
         {"Wares = { { 10, \"HealingPotion\" }, { 5, \"HealingPotoin\" } }", "unknown Wares item HealingPotoin"},
         {"return Player:LearnSkillFromItem(\"Might\")", "unknown taught stat Might"},
         {"PairedItem = \"ArcaneKey\"", ""},
+        {"WornEffect = \"AllowArmor1\", WornSkill = \"Backstab\", Boost = \"Healing\", Teaches = \"Luck\"", ""},
+        {"WornEffect = \"AllowArmour1\", Boost = \"Heal\"", "unknown worn or laid effect AllowArmour1, worn or laid effect Heal"},
+        {"WornSkill = \"BackStab\" Teaches = \"Might\"", "unknown worn skill BackStab, taught stat Might"},
         {"Text = \"SE_DEFAULT_TEXT\", Outcome = \"SE_TrollsStew\"", ""},
     };
     for (const auto& c : cases)

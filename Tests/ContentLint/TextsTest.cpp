@@ -5,16 +5,21 @@
 #include "Support/LuaProbe.h"
 
 // Every text a finished script makes the game show has an English row: a missing row shows the
-// player the bare key.
+// player the bare key, and a row still marked as a placeholder shows a stand-in text.
 namespace
 {
 std::string MissingRows(const std::vector<std::string>& keys)
 {
     std::string missing;
+    std::string placeholders;
     for (const std::string& key : keys)
+    {
         if (ContentLint::EnglishKeys().count(key) == 0)
             missing += (missing.empty() ? "no English row for " : ", ") + key;
-    return missing;
+        else if (ContentLint::PlaceholderKeys().count(key) != 0)
+            placeholders += (placeholders.empty() ? "placeholder row for " : ", ") + key;
+    }
+    return missing.empty() || placeholders.empty() ? missing + placeholders : missing + "; " + placeholders;
 }
 
 // Learnable powers with no number to show beside their description.
@@ -76,6 +81,20 @@ TEST_F(ContentLintTexts, EveryShownTextHasAnEnglishRow)
         }));
     add("Enemies", ContentLint::Collect(LuaData::_enemies, [](const std::string& key, const char*) {
             return MissingRows({key});
+        }));
+    // A speaker's name shows over every line; without a node the portrait slot stays empty.
+    add("Characters", ContentLint::Collect(LuaData::_characters, [&](const std::string& key, const char*) {
+            const std::string name = Field(key, "CharacterName");
+            if (name.empty() || Field(key, "Node").empty())
+                return std::string("no name key or no portrait node");
+            return MissingRows({name});
+        }));
+    add("Quests", ContentLint::Collect(LuaData::_quests, [&](const std::string& key, const char*) {
+            const std::string title = Field(key, "Title");
+            const std::string description = Field(key, "Description");
+            if (title == "QUEST_TITLE" || description == "QUEST_DESC")
+                return std::string("still the base title or description");
+            return MissingRows({title, description});
         }));
     // The world: names on the exploration and trade screens, the popups of a location's outcomes,
     // the prompts of scripted events (also those an event picks in its own script) and the oak's

@@ -217,6 +217,8 @@ TEST(EnemyContent, EveryEnemyScriptAttacksWithoutAScriptError)
         CEnemy enemy;
         enemy.Init("CurrentEnemy", &world.vm);
         enemy.Instantiate(definition.GetName());
+        // As the encounter spawns its enemy: an empty table for the effects the enemy lays on itself.
+        world.vm.LoadText("CurrentEnemy.Effects = { }");
         enemy.SetEncounterLog(&log);
         enemy.InitEffectsManager(&world.effectsManager);
         enemy.SetOpponent(&hero);

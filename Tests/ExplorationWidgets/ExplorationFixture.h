@@ -74,7 +74,8 @@ protected:
     {
         MainSceneFixture::SetUp();
         auto* files = cocos2d::FileUtils::getInstance();
-        files->addSearchPath(DataFolder());
+        // The fixture's own place layouts come before the game's, which may hold the same names.
+        files->addSearchPath(DataFolder(), true);
         files->addSearchPath(PictureFolder());
 
         CLocalizationSystem* texts = CLocalizationSystem::GetInstance();

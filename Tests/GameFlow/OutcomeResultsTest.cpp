@@ -105,14 +105,15 @@ TEST_F(OutcomeResultsTest, AnItemOnAFullStackBurnsAndLeavesTheInventoryAsItWas)
 
 TEST_F(OutcomeResultsTest, ASixthValuableShowsTheOneItDisplaced)
 {
-    for (const char* valuable : {"AboriginalDreamcatcher", "AncientCoin", "AncientUrn", "BewitchedCrow", "BlackConch"})
+    for (const char* valuable : {"AboriginalDreamcatcher", "AncientCoin", "AncientUrn", "ClanheartTotem", "BlackConch"})
         Hold(valuable);
     _touchedItems.push_back("BlackDiamond");
     // Only a dearer valuable displaces the cheapest one.
     CItem* diamond = _manager.GetItemsManager()->Get("BlackDiamond");
+    const int price = diamond->GetPrice();
     LuaBinding::WriteField(*diamond, "Price", 100);
     Handle(ItemFound("BlackDiamond", true));
-    LuaBinding::WriteField(*diamond, "Price", 0);
+    LuaBinding::WriteField(*diamond, "Price", price);
     EXPECT_TRUE(Player().HasItem("BlackDiamond"));
     const CItemLostPopupEvent* lost = FindQueued<CItemLostPopupEvent>();
     ASSERT_NE(lost, nullptr);

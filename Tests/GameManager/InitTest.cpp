@@ -10,6 +10,8 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/StatWidget.h"
+#include "GUI/Widgets/StatsWidget.h"
 #include "Scripting/LuaDataSource.h"
 #include "Support/LuaProbe.h"
 
@@ -112,6 +114,20 @@ TEST_F(InitTest, ThePlayerAndTheCraftingScreensAreLinked)
     ASSERT_NE(_game.scene->GetAmalgamationWidget(), nullptr);
     EXPECT_EQ(_game.scene->GetCrucibleWidget()->GetCrucible(), _manager.GetCrucible());
     EXPECT_EQ(_game.scene->GetAmalgamationWidget()->GetAmalgamationDevice(), _manager.GetAmalgamationDevice());
+}
+
+// The player's display is bound while the game links its screens, so that the numbers a player
+// reads beside the fight are the hero's own from the first frame.
+TEST_F(InitTest, ThePlayersStatsDisplayShowsThePlayersStats)
+{
+    CStatsWidget* display = _game.scene->GetPlayerStatsWidget();
+    ASSERT_NE(display, nullptr);
+    CStat* fortitude = _manager.GetPlayer()->GetStat("Fortitude");
+    ASSERT_NE(fortitude, nullptr);
+
+    fortitude->Set(17);
+
+    EXPECT_EQ(display->GetStat(CStatsWidget::STAT_FORTITUDE)->GetValue(), 17u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
+#include "GUI/Widgets/ItemSlot.h"
 #include "Shaders/ShaderSystem.h"
 
 #include <cmath>
@@ -105,7 +106,10 @@ TEST_F(ItemListTest, PreparedEntriesCarryNameAndIconOfEveryItemOnce)
         EXPECT_EQ(prepared->entry->getReferenceCount(), 1u) << prepared->item->GetName();
     // The sword's own icon; the gem's picture has none, so the default node's stands in.
     EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Sword"))->icon->getColor().r, 200);
-    EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Gem"))->icon->getColor().r, 128);
+    cocos2d::Node* defaultNode = cocos2d::CSLoader::createNode(CItemSlot::DEFAULT_ITEM_NODE);
+    ASSERT_NE(defaultNode, nullptr);
+    EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Gem"))->icon->getColor(),
+              defaultNode->getChildByName("Icon")->getColor());
 
     // A second list, or a second call, prepares nothing new.
     _list.GenerateItemListEntries();

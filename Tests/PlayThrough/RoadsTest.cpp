@@ -24,8 +24,10 @@ struct SExpectedStop
 };
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 0, 13, "the end of the tutorial: P04DrownInMead is a placeholder, so the Innkeeper's trade never opens"},
-    {"alternate", 0, 13, "the end of the tutorial: P04DrownInMead is a placeholder, so the Innkeeper's trade never opens"},
+    {"ordinary", 0, 13,
+     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
+    {"alternate", 0, 13,
+     "the trade that ends the tutorial: the ruby ring dragged from the innkeeper's list never lands on the trade table"},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending)

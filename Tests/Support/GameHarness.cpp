@@ -56,6 +56,18 @@ void CGameHarness::PrepareFolders()
     }
 }
 
+void CGameHarness::UseProgramResources(const std::string& programFolder)
+{
+    std::error_code ignored;
+    fs::remove(_resourceRoot + "Assets/1920x1080", ignored);
+    fs::create_directory_symlink(programFolder + "/Assets/1920x1080", _resourceRoot + "Assets/1920x1080", ignored);
+    for (const char* folder : {"Audio", "Fonts"})
+    {
+        if (fs::exists(programFolder + "/" + folder))
+            fs::create_directory_symlink(programFolder + "/" + folder, _resourceRoot + folder, ignored);
+    }
+}
+
 void CGameHarness::Create()
 {
     if (_delegate)

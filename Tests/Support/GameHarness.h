@@ -79,6 +79,9 @@ public:
     // Folders of this run, each ending in "/".
     const std::string& GetWritableFolder() const { return _writableFolder; }
     const std::string& GetResourceRoot() const { return _resourceRoot; }
+    // Takes the resources built beside the program (its layouts with the pictures, its sounds and
+    // font) in place of the source tree's layouts; before Launch.
+    void UseProgramResources(const std::string& programFolder);
 
     // Whether a game was booted in this process already.
     static bool HasBooted() { return _booted; }

@@ -332,7 +332,15 @@ bool CPlayBot::Boot()
 {
     if (!_road.Load(_options.roadFile, &_bootError))
         return false;
-    _harness = std::make_unique<CGameHarness>();
+    if (_options.programFolder.empty())
+    {
+        _harness = std::make_unique<CGameHarness>();
+    }
+    else
+    {
+        _harness = std::make_unique<CGameHarness>(std::vector<std::string>{"Galdmere", "--nosound"}, true);
+        _harness->UseProgramResources(_options.programFolder);
+    }
     // Beside the run's folders, so that it goes with them.
     _outputFile = std::filesystem::path(_harness->GetWritableFolder() + "../Output.txt").lexically_normal().string();
     _capture = std::make_unique<COutputCapture>(_outputFile);

@@ -40,6 +40,9 @@ struct SBotOptions
     // Echo the game's own output as it comes, and each of the bot's presses.
     bool echoGame = false;
     std::string roadFile = CBotRoad::DefaultFile();
+    // Play in a real window (a display is needed) with the resources built beside the program in
+    // this folder, pictures and all; empty: windowless, with the source tree's layouts.
+    std::string programFolder;
 };
 
 struct SBotResult

@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 const Size kDesign(1920.0f, 1080.0f);
 
 // The faces of the placeholder layouts, as the screenshots show them.
-const Color4B kMenuBackdrop(22, 24, 32, 255);
 const Color4B kButtonFill(72, 58, 42, 255);
 const Color4B kConfirmFill(44, 86, 52, 255);
 const Color4B kPopupFill(38, 33, 29, 255);
@@ -346,7 +345,8 @@ TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointe
     const std::string menu = ShotUntil(
         "main-menu", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, Middle(play) + Vec2(150, 0)), kButtonFill); },
         10);
-    EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Vec2(10, 10)), kMenuBackdrop)) << "the menu's backdrop";
+    // The backdrop is a landscape with the art, its plain face without: drawn either way.
+    EXPECT_FALSE(WindowTest::Near(PixelAt(menu, Vec2(300, 150)), Color4B(0, 0, 0, 255), 8)) << "the menu's backdrop";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(play) + Vec2(150, 0)), kButtonFill)) << "the play button";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(options) + Vec2(150, 0)), kButtonFill)) << "the options button";
 
@@ -373,7 +373,8 @@ TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointe
 
     // The opening's texts are tapped away, in the very middle of the screen, until the fight is up.
     const Rect skill0 = DesignRect("EncounterWidget/Root/SkillButtons/CombatSkill0/Root/Panel");
-    const Vec2 skillFill = Vec2(skill0.getMinX() + 20.0f, skill0.getMinY() + 20.0f);
+    // Beside the skill's icon, on the button's own face.
+    const Vec2 skillFill = Vec2(skill0.getMinX() + 7.0f, skill0.getMinY() + 7.0f);
     const std::string fight = ShotUntil(
         "fight", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, skillFill), kSkillButtonFill); },
         20, [&]() { Click(Vec2(960.0f, 540.0f)); });

@@ -104,6 +104,8 @@ TEST_F(WindowModeTest, KeysClicksWheelAndFocusReachTheDispatcher)
     _view->onGLFWKey(GLFW_KEY_PRINT_SCREEN, GLFW_PRESS);
     _view->onGLFWKey(GLFW_KEY_PRINT_SCREEN, GLFW_REPEAT);
     _view->onGLFWKey(GLFW_KEY_A, GLFW_PRESS);
+    // A click reads where the real pointer is, so the pointer is put there as well as reported.
+    glfwSetCursorPos(_view->getWindow(), 100, 40);
     _view->onGLFWCursorPos(100, 40);
     _view->onGLFWMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     _view->onGLFWMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);

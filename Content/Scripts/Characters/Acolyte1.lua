@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Acolyte1 = Character:New({ })
+-- Ansel, Estie's little brother, taken as a tithe-child and raised an acolyte of the sanctuary.
+Acolyte1 = Character:New({
+	CharacterName = "Acolyte1",
+	Node = "Acolyte1Node",
+})

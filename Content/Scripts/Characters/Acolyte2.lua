@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Acolyte2 = Character:New({ })
+-- The older acolyte who keeps the sanctuary's inner door and cuts the hero's hair.
+Acolyte2 = Character:New({
+	CharacterName = "Acolyte2",
+	Node = "Acolyte2Node",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AncientShade = Character:New({ })
+-- The shade of a Warden of the Eye, met in the secret chamber under the high Wastes.
+AncientShade = Character:New({
+	CharacterName = "AncientShade",
+	Node = "AncientShadeNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-BanditLeader = Character:New({ })
+-- The chief of the brigands' stronghold, a deserter of the Lady's guard.
+BanditLeader = Character:New({
+	CharacterName = "BanditLeader",
+	Node = "BanditLeaderNode",
+})

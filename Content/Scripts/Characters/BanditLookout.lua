@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-BanditLookout = Character:New({ })
+-- The jumpy lookout at the gate of the brigands' stronghold.
+BanditLookout = Character:New({
+	CharacterName = "BanditLookout",
+	Node = "BanditLookoutNode",
+})

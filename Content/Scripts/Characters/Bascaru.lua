@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Bascaru = Character:New({ })
+-- Bascaru, the Wardens' whitesmith, who made Aeternus and has not aged since.
+Bascaru = Character:New({
+	CharacterName = "Bascaru",
+	Node = "BascaruNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-BoundCultist = Character:New({ })
+-- A young cultist of the Grey Cabal, taken prisoner in the cabal's hideaway.
+BoundCultist = Character:New({
+	CharacterName = "BoundCultist",
+	Node = "BoundCultistNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Brigand1 = Character:New({ })
+-- The talkative one of the two brigands on the sanctuary road.
+Brigand1 = Character:New({
+	CharacterName = "Brigand1",
+	Node = "Brigand1Node",
+})

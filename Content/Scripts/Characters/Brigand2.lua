@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Brigand2 = Character:New({ })
+-- The quiet one of the two brigands on the sanctuary road.
+Brigand2 = Character:New({
+	CharacterName = "Brigand2",
+	Node = "Brigand2Node",
+})

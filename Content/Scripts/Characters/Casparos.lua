@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Casparos = Character:New({ })
+-- Casparos in the flesh: the Lady's buried high priest, freed from the Blighted Sepulcher.
+Casparos = Character:New({
+	CharacterName = "Casparos",
+	Node = "CasparosNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Cultist = Character:New({ })
+-- A fanatic of the Grey Cabal, Casparos's followers.
+Cultist = Character:New({
+	CharacterName = "Cultist",
+	Node = "CultistNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-DisembodiedVoice = Character:New({ })
+-- Someone unseen, speaking in a dream or in the dark.
+DisembodiedVoice = Character:New({
+	CharacterName = "DisembodiedVoice",
+	Node = "DisembodiedVoiceNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Estie = Character:New({ })
+-- Estie of Hazelhedge, who hires the hero in chapter 1 and is lost and found again.
+Estie = Character:New({
+	CharacterName = "Estie",
+	Node = "EstieNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-EstieInverted = Character:New({ })
+-- Estie standing on the left, beside the hero.
+EstieInverted = Character:New({
+	CharacterName = "Estie",
+	Node = "EstieInvertedNode",
+})

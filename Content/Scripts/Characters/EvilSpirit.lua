@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-EvilSpirit = Character:New({ })
+-- A wicked spirit that Casparos sends against the hero.
+EvilSpirit = Character:New({
+	CharacterName = "EvilSpirit",
+	Node = "EvilSpiritNode",
+})

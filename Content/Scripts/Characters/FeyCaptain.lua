@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-FeyCaptain = Character:New({ })
+-- The captain of the fey huntsmen who haunt the roads of the nameless town.
+FeyCaptain = Character:New({
+	CharacterName = "FeyCaptain",
+	Node = "FeyCaptainNode",
+})

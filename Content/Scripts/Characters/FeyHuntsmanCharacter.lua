@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-FeyHuntsmanCharacter = Character:New({ })
+-- One of the fey huntsmen, met before the first of their fights.
+FeyHuntsmanCharacter = Character:New({
+	CharacterName = "FeyHuntsmanCharacter",
+	Node = "FeyHuntsmanCharacterNode",
+})

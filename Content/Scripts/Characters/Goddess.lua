@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Goddess = Character:New({ })
+-- The Lady of the Welkin, the storm spirit the Lowlands worship as their goddess.
+Goddess = Character:New({
+	CharacterName = "Goddess",
+	Node = "GoddessNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Innkeep = Character:New({ })
+-- Roth, keeper of the Inn beyond the pass, once one of Vrasuga's Talons.
+Innkeep = Character:New({
+	CharacterName = "Innkeep",
+	Node = "InnkeeperNode",
+})

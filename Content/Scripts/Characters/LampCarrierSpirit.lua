@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-LampCarrierSpirit = Character:New({ })
+-- The lost spirit who carries a lamp through the mountain passes.
+LampCarrierSpirit = Character:New({
+	CharacterName = "LampCarrierSpirit",
+	Node = "LampCarrierSpiritNode",
+})

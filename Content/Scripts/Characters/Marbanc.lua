@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Marbanc = Character:New({ })
+-- Marbanc, scavenger and conjurer, who builds the memory device.
+Marbanc = Character:New({
+	CharacterName = "Marbanc",
+	Node = "MarbancNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-MarbancInverted = Character:New({ })
+-- Marbanc standing on the left.
+MarbancInverted = Character:New({
+	CharacterName = "Marbanc",
+	Node = "MarbancInvertedNode",
+})

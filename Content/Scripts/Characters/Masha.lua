@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Masha = Character:New({ })
+-- Mother Masha, abbess of the sanctuary of the Sisters of the Welkin.
+Masha = Character:New({
+	CharacterName = "Masha",
+	Node = "MashaNode",
+})

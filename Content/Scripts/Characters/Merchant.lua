@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Merchant = Character:New({ })
+-- A travelling merchant of the Lowlands roads.
+Merchant = Character:New({
+	CharacterName = "Merchant",
+	Node = "MerchantNode",
+})

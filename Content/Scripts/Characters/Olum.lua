@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Olum = Character:New({ })
+-- Olum, a quiet buyer of old writings and the last scribe of the Wardens.
+Olum = Character:New({
+	CharacterName = "Olum",
+	Node = "OlumNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Peasant1 = Character:New({ })
+-- The oldest farmer of Hazelhedge.
+Peasant1 = Character:New({
+	CharacterName = "Peasant1",
+	Node = "Peasant1Node",
+})

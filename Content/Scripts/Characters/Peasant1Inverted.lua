@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Peasant1Inverted = Character:New({ })
+-- The old farmer of Hazelhedge standing on the left.
+Peasant1Inverted = Character:New({
+	CharacterName = "Peasant1",
+	Node = "Peasant1InvertedNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Peasant2 = Character:New({ })
+-- A goodwife of the hill villages, at Hazelhedge and on the hilltop.
+Peasant2 = Character:New({
+	CharacterName = "Peasant2",
+	Node = "Peasant2Node",
+})

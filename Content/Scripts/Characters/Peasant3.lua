@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Peasant3 = Character:New({ })
+-- A young farmhand, angry and brave.
+Peasant3 = Character:New({
+	CharacterName = "Peasant3",
+	Node = "Peasant3Node",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Pirate1 = Character:New({ })
+-- The captain of the river pirates of the Merrow.
+Pirate1 = Character:New({
+	CharacterName = "Pirate1",
+	Node = "Pirate1Node",
+})

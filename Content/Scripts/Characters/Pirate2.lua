@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Pirate2 = Character:New({ })
+-- The young pirate with quick hands, who sells what he steals.
+Pirate2 = Character:New({
+	CharacterName = "Pirate2",
+	Node = "Pirate2Node",
+})

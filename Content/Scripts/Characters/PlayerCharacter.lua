@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacter = Character:New({ })
+-- The hero, grown, from chapter 1 on.
+PlayerCharacter = Character:New({
+	CharacterName = "Player",
+	Node = "PlayerNode",
+})

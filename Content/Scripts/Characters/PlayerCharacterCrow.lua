@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterCrow = Character:New({ })
+-- The hero in the crow shape the witch Urtana gives them.
+PlayerCharacterCrow = Character:New({
+	CharacterName = "PlayerCharacterCrow",
+	Node = "PlayerCharacterCrowNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterInverted = Character:New({ })
+-- The hero standing on the right.
+PlayerCharacterInverted = Character:New({
+	CharacterName = "Player",
+	Node = "PlayerCharacterInvertedNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PlayerCharacterYoung = Character:New({ })
+-- The hero at fifteen, lost in the Wastes (the tutorial).
+PlayerCharacterYoung = Character:New({
+	CharacterName = "Player",
+	Node = "PlayerTutorialNode",
+})

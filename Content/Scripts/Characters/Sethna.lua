@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Sethna = Character:New({ })
+-- Sister Sethna of the sanctuary, a travelling healer and the hero's companion in chapter 6.
+Sethna = Character:New({
+	CharacterName = "Sethna",
+	Node = "SethnaNode",
+})

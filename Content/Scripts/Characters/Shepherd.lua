@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Shepherd = Character:New({ })
+-- An old mountain shepherd with a long story.
+Shepherd = Character:New({
+	CharacterName = "Shepherd",
+	Node = "ShepherdNode",
+})

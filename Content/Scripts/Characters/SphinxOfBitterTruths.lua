@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfBitterTruths = Character:New({ })
+-- The sphinx whose answers are true and hurt.
+SphinxOfBitterTruths = Character:New({
+	CharacterName = "SphinxOfBitterTruths",
+	Node = "SphinxOfBitterTruthsNode",
+})

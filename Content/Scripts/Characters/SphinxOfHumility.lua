@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfHumility = Character:New({ })
+-- The sphinx of the austere reliquary, who answers those who kneel.
+SphinxOfHumility = Character:New({
+	CharacterName = "SphinxOfHumility",
+	Node = "SphinxOfHumilityNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfOpenTeachings = Character:New({ })
+-- The sphinx of the buried conservatory, who lectures and loves to be asked.
+SphinxOfOpenTeachings = Character:New({
+	CharacterName = "SphinxOfOpenTeachings",
+	Node = "SphinxOfOpenTeachingsNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfPledges = Character:New({ })
+-- The sphinx of the hall of vows, who trades answers for pledges.
+SphinxOfPledges = Character:New({
+	CharacterName = "SphinxOfPledges",
+	Node = "SphinxOfPledgesNode",
+})

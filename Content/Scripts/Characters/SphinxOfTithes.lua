@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SphinxOfTithes = Character:New({ })
+-- The sphinx who keeps the Vault of Tithes and counts everything.
+SphinxOfTithes = Character:New({
+	CharacterName = "SphinxOfTithes",
+	Node = "SphinxOfTithesNode",
+})

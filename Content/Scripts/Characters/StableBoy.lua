@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-StableBoy = Character:New({ })
+-- The stable boy of the Merrow Inn, who keeps pigeons.
+StableBoy = Character:New({
+	CharacterName = "StableBoy",
+	Node = "StableBoyNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-StrangerBascaru = Character:New({ })
+-- Bascaru on the road in chapter 1, before he gives his name.
+StrangerBascaru = Character:New({
+	CharacterName = "StrangerBascaru",
+	Node = "StrangerBascaruNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-StrangerOlum = Character:New({ })
+-- Olum on the road in chapter 3, before he gives his name.
+StrangerOlum = Character:New({
+	CharacterName = "StrangerOlum",
+	Node = "StrangerOlumNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-StrangerVrasuga = Character:New({ })
+-- Vrasuga on the road in chapter 4, before she gives her name.
+StrangerVrasuga = Character:New({
+	CharacterName = "StrangerVrasuga",
+	Node = "StrangerVrasugaNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Tamara = Character:New({ })
+-- Tamara, Vrasuga's lieutenant at Talonpoint.
+Tamara = Character:New({
+	CharacterName = "Tamara",
+	Node = "TamaraNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-TavernPatron = Character:New({ })
+-- The loud drinker who starts the brawl at the Inn.
+TavernPatron = Character:New({
+	CharacterName = "TavernPatron",
+	Node = "TavernPatronNode",
+})

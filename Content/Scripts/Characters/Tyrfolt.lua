@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Tyrfolt = Character:New({ })
+-- Tyrfolt, the fen gravedigger who finds the hero in chapter 2 and walks with them to chapter 5.
+Tyrfolt = Character:New({
+	CharacterName = "Tyrfolt",
+	Node = "TyrfoltNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-TyrfoltInverted = Character:New({ })
+-- Tyrfolt standing on the left, beside the hero.
+TyrfoltInverted = Character:New({
+	CharacterName = "Tyrfolt",
+	Node = "TyrfoltInvertedNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Urtana = Character:New({ })
+-- Urtana, the witch of the hills.
+Urtana = Character:New({
+	CharacterName = "Urtana",
+	Node = "UrtanaNode",
+})

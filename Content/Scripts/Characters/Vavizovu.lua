@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Vavizovu = Character:New({ })
+-- Vavizovu, the old healer of the Wastes who finds the young hero and dies in the Ancient Lair.
+Vavizovu = Character:New({
+	CharacterName = "Vavizovu",
+	Node = "VavizovuNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-VoiceOfCasparos = Character:New({ })
+-- Casparos unseen: his voice from the stone of the sepulcher and in the hero's head.
+VoiceOfCasparos = Character:New({
+	CharacterName = "VoiceOfCasparos",
+	Node = "VoiceOfCasparosNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Volsic = Character:New({ })
+-- Volsic, the last Warden of the Eye, the immortal warrior, in his memories.
+Volsic = Character:New({
+	CharacterName = "Volsic",
+	Node = "VolsicNode",
+})

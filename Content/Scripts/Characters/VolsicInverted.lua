@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-VolsicInverted = Character:New({ })
+-- Volsic standing on the left, facing his pupil.
+VolsicInverted = Character:New({
+	CharacterName = "Volsic",
+	Node = "VolsicInvertedNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Vrasuga = Character:New({ })
+-- Vrasuga, warlord of Talonpoint, Volsic's pupil of long ago.
+Vrasuga = Character:New({
+	CharacterName = "Vrasuga",
+	Node = "VrasugaNode",
+})

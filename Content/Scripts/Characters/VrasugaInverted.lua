@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-VrasugaInverted = Character:New({ })
+-- Vrasuga standing on the left.
+VrasugaInverted = Character:New({
+	CharacterName = "Vrasuga",
+	Node = "VrasugaInvertedNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-VrasugaYoung = Character:New({ })
+-- Vrasuga as Volsic's young pupil, in his memories.
+VrasugaYoung = Character:New({
+	CharacterName = "VrasugaYoung",
+	Node = "VrasugaYoungNode",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Wraith1 = Character:New({ })
+-- A hungry wraith of the high Wastes, the first night's.
+Wraith1 = Character:New({
+	CharacterName = "Wraith1",
+	Node = "Wraith1Node",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Wraith2 = Character:New({ })
+-- A wraith of the high Wastes, the second night's.
+Wraith2 = Character:New({
+	CharacterName = "Wraith2",
+	Node = "Wraith2Node",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Wraith3 = Character:New({ })
+-- The eldest wraith of the high Wastes, the third night's.
+Wraith3 = Character:New({
+	CharacterName = "Wraith3",
+	Node = "Wraith3Node",
+})

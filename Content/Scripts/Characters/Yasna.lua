@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-Yasna = Character:New({ })
+-- Yasna, elder of the mountain village of Lorn.
+Yasna = Character:New({
+	CharacterName = "Yasna",
+	Node = "YasnaNode",
+})

@@ -1,2 +1,22 @@
--- Placeholder: the real content of this script arrives with the content issues.
-C614CasparosTaunt = Dialogue:New({ })
+-- Chapter 6, step 17: the dark thing beaten, a wicked spirit rises and Casparos speaks through it.
+C614CasparosTaunt = Dialogue:New({
+	TimeTrigger = 0,
+	VisitedLocationsTrigger = 5,
+})
+
+function C614CasparosTaunt:Play()
+	self:ShowCharacterLeft("PlayerCharacter")
+	self:ShowCharacterRight("EvilSpirit")
+	self:PushText("EvilSpirit", "C614CasparosTaunt_01")
+	self:ShowCharacterRightZoomed("VoiceOfCasparos")
+	self:PushText("VoiceOfCasparos", "C614CasparosTaunt_02")
+	self:PushText("PlayerCharacter", "C614CasparosTaunt_03")
+	self:PushText("VoiceOfCasparos", "C614CasparosTaunt_04")
+	self:PushText("VoiceOfCasparos", "C614CasparosTaunt_05")
+	self:PushText("PlayerCharacter", "C614CasparosTaunt_06")
+	self:PushText("VoiceOfCasparos", "C614CasparosTaunt_07")
+	self:PushText("PlayerCharacter", "C614CasparosTaunt_08")
+	self:PushText("VoiceOfCasparos", "C614CasparosTaunt_09")
+	self:HideCharacter("VoiceOfCasparos")
+	self:PushText("EvilSpirit", "C614CasparosTaunt_10")
+end

@@ -1,2 +1,28 @@
--- Placeholder: the real content of this script arrives with the content issues.
-C626Asylum = Dialogue:New({ })
+-- Chapter 6, step 27: at the sanctuary the last of the Grey Cabal lay down their arms and ask asylum, and Estie finds Ansel again.
+C626Asylum = Dialogue:New({
+	TimeTrigger = 0,
+	VisitedLocationsTrigger = 5,
+})
+
+function C626Asylum:Play()
+	self:ShowCharacterLeft("PlayerCharacter")
+	self:ShowCharacterLeftZoomed("EstieInverted")
+	self:ShowCharacterRight("Masha")
+	self:PushText("Masha", "C626Asylum_01")
+	self:PushText("PlayerCharacter", "C626Asylum_02")
+	self:PushText("Masha", "C626Asylum_03")
+	self:PushText("Masha", "C626Asylum_04")
+	self:PushText("EstieInverted", "C626Asylum_05")
+	self:PushText("PlayerCharacter", "C626Asylum_06")
+	self:PushText("EstieInverted", "C626Asylum_07")
+	self:PushText("Masha", "C626Asylum_08")
+	self:ShowCharacterRightZoomed("Acolyte1")
+	self:PushText("Acolyte1", "C626Asylum_09")
+	self:PushText("EstieInverted", "C626Asylum_10")
+	self:PushText("Acolyte1", "C626Asylum_11")
+	self:PushText("EstieInverted", "C626Asylum_12")
+	self:PushUnblockingText("Masha", "C626Asylum_13")
+	self:ShowQuest("QuestCohorts", true)
+	self:PushText("Masha", "C626Asylum_14")
+	self:PushText("PlayerCharacter", "C626Asylum_15")
+end

@@ -1,2 +1,51 @@
--- Placeholder: the real content of this script arrives with the content issues.
-AberrantBladeEffect = Effect:New({ })
+-- AberrantBladeEffect: AberrantBlade's bent light; every third skill of the bearer's that lands a
+-- Fortitude blow in a fight also deals 2 Willpower damage with that blow.
+AberrantBladeEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "AberrantBladeEffect.png",
+	Every = 3,
+	Mind = 2,
+})
+
+function AberrantBladeEffect:OnEncounterStart()
+	self.Blows = 0
+end
+
+-- A skill counts once however often it strikes; so does a preview, which shows the cut on the skill
+-- that will be the third and counts nothing.
+function AberrantBladeEffect:OnSkillUse(skill)
+	self.Struck = false
+end
+
+function AberrantBladeEffect:OnDamageCheckStart(skill)
+	self.Previewed = false
+end
+
+function AberrantBladeEffect:OnDealFortitudeDamage(damage)
+	if damage <= 0 or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
+		return damage
+	end
+	if Encounter:GetDamageCheck() then
+		if self.Previewed then
+			return damage
+		end
+		self.Previewed = true
+	else
+		if self.Struck then
+			return damage
+		end
+		self.Struck = true
+	end
+	if ((self.Blows or 0) + 1) % self.Every == 0 then
+		self.Owner:DealWillpowerDamageDirect(self.Mind)
+	end
+	return damage
+end
+
+function AberrantBladeEffect:OnSkillUsed(skill, fizzled)
+	if self.Struck then
+		self.Blows = (self.Blows or 0) + 1
+		self.Struck = false
+	end
+end

@@ -1,2 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
-HexfireLampEffect = Effect:New({ })
+-- HexfireLampEffect: the HexfireLamp's green flame; at the start of every fight it fills the
+-- bearer with Firebreath.
+HexfireLampEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "HexfireLampEffect.png",
+})
+
+function HexfireLampEffect:OnEncounterStarted()
+	self.Owner:AddEffect("Firebreath")
+end

@@ -1,2 +1,13 @@
--- Placeholder: the real content of this script arrives with the content issues.
-ImpetusMaskEffect = Effect:New({ })
+-- ImpetusMaskEffect: the ImpetusMask's fury; when one of the bearer's skills fizzles, the next one
+-- strikes harder (ImpetusMaskBonusEffect).
+ImpetusMaskEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "ImpetusMaskEffect.png",
+})
+
+function ImpetusMaskEffect:OnSkillUsed(skill, fizzled)
+	if fizzled and Encounter:IsPlayerTurn() == self.Owner:IsPlayer() then
+		self.Owner:AddEffect("ImpetusMaskBonusEffect")
+	end
+end

@@ -1,2 +1,7 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuicksilverRakerBonusEffect = Effect:New({ })
+-- QuicksilverRakerBonusEffect: the QuicksilverRaker's extra turn is spent for this fight.
+QuicksilverRakerBonusEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "QuicksilverRakerBonusEffect.png",
+	EncountersLifetime = 1,
+})

@@ -1,2 +1,14 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SeekingBladeEffect = Effect:New({ })
+-- SeekingBladeEffect: the SeekingBlade's sure aim; in the bearer's first turn of a fight nothing
+-- the bearer tries can fizzle.
+SeekingBladeEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "SeekingBladeEffect.png",
+})
+
+function SeekingBladeEffect:OnGetFizzleChance(chance)
+	if self.Owner:IsPlayer() and Encounter:IsPlayerTurn() and Encounter:GetPlayerTurn() == 0 then
+		return math.min(chance, 0)
+	end
+	return chance
+end

@@ -1,2 +1,25 @@
--- Placeholder: the real content of this script arrives with the content issues.
-SlagbornCrownBonusEffect = Effect:New({ })
+-- SlagbornCrownBonusEffect: the SlagbornCrown's hunger in one turn; a point of FortitudeDamage,
+-- DefenseDamage and WillpowerDamage per level.
+SlagbornCrownBonusEffect = Effect:New({
+	Hidden = true,
+	Silent = true,
+	Icon = "SlagbornCrownBonusEffect.png",
+	MaxLevel = 3,
+	TurnsLifetime = 0,
+})
+
+local stats = { "FortitudeDamage", "DefenseDamage", "WillpowerDamage" }
+
+function SlagbornCrownBonusEffect:OnAttach()
+	self.Applied = self:GetLevel()
+	for _, stat in ipairs(stats) do
+		self.Owner["Apply" .. stat .. "Bonus"](self.Owner, self.Applied)
+	end
+end
+
+function SlagbornCrownBonusEffect:OnDetach()
+	for _, stat in ipairs(stats) do
+		self.Owner["Remove" .. stat .. "Bonus"](self.Owner, self.Applied or 0)
+	end
+	self.Applied = 0
+end

@@ -1,18 +1,18 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A plain man for tests and the debug menu, never placed in the world: he bumps into the player and nothing more.
 AAAman = Enemy:New({
+	GUINode = "HumanNode",
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
-	LootDropChance = 50,
+	Fortitude = 22,
+	Defense = 2,
+	Willpower = 12,
+	LootDropChance = 30,
 	Types = { "Human" },
 })
 
 function AAAman:AttackAction()
-	return "WildSwing", 10
+	return "Bump", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function AAAman:WildSwing()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function AAAman:Bump()
+	self:DealFortitudeRandomDamage(4, 7)
 end

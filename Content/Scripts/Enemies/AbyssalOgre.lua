@@ -1,9 +1,11 @@
 LoadGameObject("Ogre")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The abyssal ogre: an ogre come up out of the deep dark, pale and enormous, crushing and stamping at the height of its kind.
 AbyssalOgre = Ogre:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 36,
+	Defense = 5,
+	Willpower = 22,
+	FortitudeDamage = 1,
+	LootDropChance = 55,
 })

@@ -1,18 +1,27 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The angry dead: the restless dead of the Cairns in chapter 2, risen in a crowd of bone and rag, who hack with old blades and claw with cold hands.
 AngryDead = Enemy:New({
+	GUINode = "ZombieNode",
 	Tier = 2,
-	Fortitude = 14,
-	Defense = 2,
-	Willpower = 8,
-	LootDropChance = 50,
+	Fortitude = 26,
+	Defense = 3,
+	Willpower = 12,
+	LootDropChance = 35,
 	Types = { "Undead" },
 })
 
 function AngryDead:AttackAction()
-	return "WildSwing", 10
+	if math.random(100) <= 40 then
+		return "FeebleClawing", 5
+	end
+	return "Hack", 15
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function AngryDead:WildSwing()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function AngryDead:Hack()
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 6)
+end
+
+-- Cold hands that chill the heart as they scratch.
+function AngryDead:FeebleClawing()
+	self:DealFortitudeRandomDamage(2, self.Tier + 3)
+	self:DealWillpowerDamage(1)
 end

@@ -1,9 +1,16 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ashbreath dragon: a grey dragon whose breath is a cloud of hot ash that chokes the mind as it burns the body.
 AshbreathDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 41,
+	Defense = 5,
+	Willpower = 26,
+	FortitudeDamage = 1,
+	LootDropChance = 55,
 })
+
+function AshbreathDragon:DragonsBreath()
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 5)
+	self:DealWillpowerRandomDamage(2, 5)
+end

@@ -1,18 +1,37 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The bandit: a highway robber who springs from cover with a knife in the back, fights dirty and cuts wildly when cornered; the root of the bandit family.
 Bandit = Enemy:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
-	LootDropChance = 50,
+	Fortitude = 20,
+	Defense = 2,
+	Willpower = 10,
+	LootDropChance = 30,
 	Types = { "Human" },
+	GUINode = "BanditNode",
+	Ambusher = true,
+	-- Whether the bandit's first move is a knife in the back.
+	OpensWithBackstab = true,
 })
 
+-- The knife in the back comes first; a hurt bandit cuts desperately every other turn.
 function Bandit:AttackAction()
-	return "Backstab", 10
+	local turn = Encounter:GetEnemyTurn()
+	if turn == 0 and self.OpensWithBackstab then
+		return "Backstab", 10
+	elseif self:GetFortitude() * 2 < self:GetBaseFortitude() and turn % 2 == 1 then
+		return "DesperateCut", 20
+	end
+	return "CheapShot", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
+function Bandit:CheapShot()
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
+end
+
+-- From behind, before the foe can turn: the hardest blow a bandit has.
 function Bandit:Backstab()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+	self:DealFortitudeRandomDamage(self.Tier + 4, self.Tier + 8)
+end
+
+function Bandit:DesperateCut()
+	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 7)
 end

@@ -1,9 +1,15 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The bandit leader: the chief of the bandit stronghold in chapter 3, who faces the hero openly and answers every heavy wound with a harder blow; beaten at last with the kill button.
 BanditLeaderEnemy = Bandit:New({
-	Tier = 3,
-	Fortitude = 18,
-	Defense = 3,
-	Willpower = 10,
+	GUINode = "BanditLeaderEnemyNode",
+	Tier = 4,
+	Fortitude = 16,
+	Defense = 4,
+	Willpower = 14,
+	FizzleChance = 5,
+	LootDropChance = 45,
+	PassiveSkills = { "Vengeance" },
+	Ambusher = false,
+	OpensWithBackstab = false,
 })

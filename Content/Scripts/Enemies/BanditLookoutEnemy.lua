@@ -1,9 +1,12 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The bandit lookout: the sentry of the bandit stronghold in chapter 3, lightly clad for speed, who strikes from the rocks before the hero sees him.
 BanditLookoutEnemy = Bandit:New({
-	Tier = 2,
-	Fortitude = 14,
+	GUINode = "BanditLookoutEnemyNode",
+	Tier = 3,
+	Fortitude = 17,
 	Defense = 2,
-	Willpower = 8,
+	Willpower = 12,
+	FizzleChance = 5,
+	LootDropChance = 40,
 })

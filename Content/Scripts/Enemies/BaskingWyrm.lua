@@ -1,9 +1,11 @@
 LoadGameObject("Wyrm")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The basking wyrm: a lazy wyrm sunning itself on the rocks, slow to wake and slower to strike true.
 BaskingWyrm = Wyrm:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 28,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
+	FizzleChance = 10,
+	LootDropChance = 40,
 })

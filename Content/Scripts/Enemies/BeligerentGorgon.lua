@@ -1,9 +1,11 @@
 LoadGameObject("Gorgon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The belligerent gorgon: a quarrelsome gorgon that would rather stare a foe down than bite.
 BeligerentGorgon = Gorgon:New({
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 4,
-	Willpower = 12,
+	Fortitude = 27,
+	Defense = 3,
+	Willpower = 16,
+	LootDropChance = 45,
+	GazeChance = 55,
 })

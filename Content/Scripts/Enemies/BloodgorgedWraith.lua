@@ -1,9 +1,10 @@
 LoadGameObject("Wraith")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The bloodgorged wraith: the last of the three guardians of the cursed pass, a wraith swollen red with the warmth it has drunk, met after the two others without a rest between.
 BloodgorgedWraith = Wraith:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 20,
+	Defense = 3,
+	Willpower = 12,
+	LootDropChance = 50,
 })

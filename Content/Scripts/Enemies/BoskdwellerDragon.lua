@@ -1,9 +1,12 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The boskdweller dragon: a green dragon of the deep woods that fights among the trees with its wings more than its fire.
 BoskdwellerDragon = Dragon:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 30,
+	Defense = 4,
+	Willpower = 20,
+	LootDropChance = 50,
+	BreathChance = 25,
+	GlareChance = 25,
 })

@@ -1,9 +1,13 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The scrawny brigand: the first of the two brigands who hold the sanctuary road in chapter 3, quick with a knife and fought before his partner.
 Brigand1Enemy = Bandit:New({
-	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
+	GUINode = "Brigand1EnemyNode",
+	Tier = 2,
+	Fortitude = 8,
+	Defense = 3,
 	Willpower = 6,
+	FizzleChance = 20,
+	LootDropChance = 35,
+	OpensWithBackstab = false,
 })

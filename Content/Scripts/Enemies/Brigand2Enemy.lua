@@ -1,9 +1,13 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The burly brigand: the second of the two brigands of the sanctuary road, who steps in with a cudgel the moment his partner falls.
 Brigand2Enemy = Bandit:New({
-	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
+	GUINode = "Brigand2EnemyNode",
+	Tier = 2,
+	Fortitude = 8,
+	Defense = 3,
 	Willpower = 6,
+	FizzleChance = 20,
+	LootDropChance = 35,
+	OpensWithBackstab = false,
 })

@@ -1,9 +1,12 @@
 LoadGameObject("CultistOfCasparos")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The cabalist: a hedge sorcerer of the cult, more scholar than fighter, who shreds the mind from behind his circle.
 Cabalist = CultistOfCasparos:New({
 	Tier = 2,
-	Fortitude = 14,
-	Defense = 2,
-	Willpower = 8,
+	Fortitude = 17,
+	Defense = 3,
+	Willpower = 18,
+	LootDropChance = 35,
+	StrikeChance = 25,
+	Blessings = 1,
 })

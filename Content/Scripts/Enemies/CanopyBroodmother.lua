@@ -1,9 +1,12 @@
 LoadGameObject("SpiderQueen")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The canopy broodmother: a tree spider that waits in the leaves and drops on those who pass beneath, striking before they can raise a hand.
 CanopyBroodmother = SpiderQueen:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 17,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 15,
+	FizzleChance = 10,
+	LootDropChance = 45,
+	Ambusher = true,
 })

@@ -1,18 +1,39 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 8,
-	Willpower = 20,
-	LootDropChance = 50,
+	Fortitude = 30,
+	Defense = 5,
+	Willpower = 24,
+	LootDropChance = 100,
 	Types = { "Human" },
+	GUINode = "CasparosEnemyNode",
 })
 
+-- Control in his second turn and every fifth; retribution once he is hurt, every other turn;
+-- otherwise his spells.
 function CasparosEnemy:AttackAction()
-	return "ManaBlast", 10
+	local turn = Encounter:GetEnemyTurn()
+	if turn % 5 == 1 then
+		return "AbsoluteControl", 10
+	elseif self:GetFortitude() * 2 < self:GetBaseFortitude() and turn % 2 == 0 then
+		return "UnholyRetribution", 20
+	end
+	return "ShreddingSpell", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function CasparosEnemy:ManaBlast()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function CasparosEnemy:ShreddingSpell()
+	self:DealWillpowerRandomDamage(4, 7)
+end
+
+-- The fire answers the wounds he has taken: the lower he is, the harder it burns.
+function CasparosEnemy:UnholyRetribution()
+	local lost = self:GetBaseFortitude() - self:GetFortitude()
+	self:DealFortitudeRandomDamage(4, 7 + lost // 8)
+end
+
+-- He seals the skill the hero has just used and numbs another for a turn.
+function CasparosEnemy:AbsoluteControl()
+	self:DealWillpowerRandomDamage(1, 4)
+	Player:AddEffect("LockOut")
+	Player:AddEffect("Stupor")
 end

@@ -1,18 +1,55 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The cultist of Casparos: a robed follower of the sorcerer, sworn to his dark patrons, who fought in the siege of the sanctuary; the root of the cult's family.
 CultistOfCasparos = Enemy:New({
-	Tier = 2,
-	Fortitude = 14,
-	Defense = 2,
-	Willpower = 8,
+	Tier = 5,
+	Fortitude = 16,
+	Defense = 4,
+	Willpower = 14,
 	LootDropChance = 50,
 	Types = { "Human" },
+	GUINode = "CultistOfCasparosNode",
+	-- Percent of its striking turns given to the dagger rather than the spell.
+	StrikeChance = 65,
+	-- Below this share (in percent) of its Willpower the cultist draws its warding circle, once a fight.
+	CircleAt = 50,
+	-- How many times a fight it asks its patrons to mend its wounds.
+	Blessings = 1,
 })
 
-function CultistOfCasparos:AttackAction()
-	return "BalefulStrike", 10
+-- A blow at the mind is about three fifths of a blow at the body of the same tier.
+local function MindBlow(tier)
+	return (3 * tier + 12) // 5
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function CultistOfCasparos:BalefulStrike()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function CultistOfCasparos:AttackAction()
+	if not self.Circled and self:GetWillpower() * 100 < self:GetBaseWillpower() * self.CircleAt then
+		self.Circled = true
+		return "UnbreakableCircle", 10
+	elseif (self.Blessed or 0) < self.Blessings and self:GetFortitude() * 2 < self:GetBaseFortitude() then
+		self.Blessed = (self.Blessed or 0) + 1
+		return "DarkBlessing", 10
+	elseif math.random(100) <= self.StrikeChance then
+		return "LesserBalefulStrike", 10
+	end
+	return "ShreddingSpell", 15
+end
+
+function CultistOfCasparos:LesserBalefulStrike()
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
+end
+
+function CultistOfCasparos:ShreddingSpell()
+	self:DealWillpowerRandomDamage(MindBlow(self.Tier), MindBlow(self.Tier) + 3)
+end
+
+-- A patron's favour knits the flesh, but never past what the cultist was at the start.
+function CultistOfCasparos:DarkBlessing()
+	local mend = math.min(self.Tier + 2, self:GetBaseFortitude() - self:GetFortitude())
+	if mend > 0 then
+		self:AddFortitude(mend)
+	end
+end
+
+-- The circle turns every Willpower blow aside for two of the foe's turns.
+function CultistOfCasparos:UnbreakableCircle()
+	self:AddEffect("UnbreakableCircleEffect")
 end

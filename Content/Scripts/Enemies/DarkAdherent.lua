@@ -1,9 +1,11 @@
 LoadGameObject("CultistOfCasparos")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The dark adherent: a sworn cultist of the lowlands, as ready with the knife as with the spell.
 DarkAdherent = CultistOfCasparos:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 29,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
+	LootDropChance = 40,
+	Blessings = 1,
 })

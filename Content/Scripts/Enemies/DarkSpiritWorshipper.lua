@@ -1,18 +1,25 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The dark spirit worshipper: a lone worshipper of the dark spirits, gaunt from fasting, who strikes with a cursed knife and calls a gloom over the mind.
 DarkSpiritWorshipper = Enemy:New({
+	GUINode = "CultistOfCasparosNode",
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 20,
 	Defense = 3,
-	Willpower = 10,
-	LootDropChance = 50,
+	Willpower = 21,
+	LootDropChance = 40,
 	Types = { "Human" },
 })
 
 function DarkSpiritWorshipper:AttackAction()
-	return "BalefulStrike", 10
+	if math.random(100) <= 60 then
+		return "Gloom", 15
+	end
+	return "LesserBalefulStrike", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function DarkSpiritWorshipper:BalefulStrike()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function DarkSpiritWorshipper:LesserBalefulStrike()
+	self:DealFortitudeRandomDamage(5, 8)
+end
+
+function DarkSpiritWorshipper:Gloom()
+	self:DealWillpowerRandomDamage(4, 7)
 end

@@ -1,9 +1,14 @@
 LoadGameObject("CultistOfCasparos")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The disciple of the nether: a cult caster taught by the sorcerer himself, who tears at the mind and wards himself early.
 DiscipleOfTheNether = CultistOfCasparos:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 16,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 23,
+	FizzleChance = 5,
+	LootDropChance = 45,
+	StrikeChance = 25,
+	CircleAt = 70,
+	Blessings = 1,
 })

@@ -1,18 +1,29 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The disembodied villain: the spirit of a murderer without a body to hang, first of the three guardians of the cursed pass; it devours the mind and hides in the dark.
 DisembodiedVillain = Enemy:New({
+	GUINode = "GhostNode",
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
+	Fortitude = 18,
+	Defense = 4,
 	Willpower = 14,
 	LootDropChance = 50,
 	Types = { "EvilSpirit" },
 })
 
+-- It hides once, when it is first hurt; otherwise it feeds.
 function DisembodiedVillain:AttackAction()
-	return "BalefulStrike", 10
+	if not self.Concealed and self:GetFortitude() < self:GetBaseFortitude() then
+		self.Concealed = true
+		return "Conceal", 5
+	end
+	return "DevouringBolt", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function DisembodiedVillain:BalefulStrike()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function DisembodiedVillain:DevouringBolt()
+	self:DealWillpowerRandomDamage(4, 7)
+end
+
+-- Hidden in the dark, it takes only half of every blow until its foe's next turn is over.
+function DisembodiedVillain:Conceal()
+	self:DealWillpowerDamage(1)
+	self:AddEffect("Fade")
 end

@@ -1,18 +1,27 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The dread forktongue: a wyrm of the black fens whose forked tongue tastes the air and whose bites heap venom on venom.
 DreadForktongue = Enemy:New({
+	GUINode = "SerpentNode",
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 27,
+	Defense = 4,
+	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Wyrm" },
 })
 
 function DreadForktongue:AttackAction()
-	return "Vitriol", 10
+	if math.random(100) <= 55 then
+		return "VenomousBite", 10
+	end
+	return "WyrmsGaze", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function DreadForktongue:Vitriol()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+-- Every bite adds to the venom already in the wound.
+function DreadForktongue:VenomousBite()
+	self:DealFortitudeRandomDamage(6, 9)
+	Player:AddEffect("Bleeding")
+end
+
+function DreadForktongue:WyrmsGaze()
+	self:DealWillpowerRandomDamage(5, 7)
 end

@@ -1,9 +1,11 @@
-LoadGameObject("Dragon")
+LoadGameObject("AshbreathDragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
-ElderAshbreath = Dragon:New({
+-- The elder ashbreath: an ancient grey dragon whose ash buries whole valleys; it falls only when two of its pools are spent.
+ElderAshbreath = AshbreathDragon:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 8,
-	Willpower = 20,
+	Fortitude = 40,
+	Defense = 6,
+	Willpower = 24,
+	LootDropChance = 100,
+	PassiveSkills = { "Formidable" },
 })

@@ -1,9 +1,11 @@
-LoadGameObject("Dragon")
+LoadGameObject("RazorscaleDragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
-ElderRazorscale = Dragon:New({
+-- The elder razorscale: an ancient armoured dragon whose scales have turned every blade for an age; it falls only when two of its pools are spent.
+ElderRazorscale = RazorscaleDragon:New({
 	Tier = 8,
-	Fortitude = 38,
+	Fortitude = 40,
 	Defense = 8,
-	Willpower = 20,
+	Willpower = 24,
+	LootDropChance = 100,
+	PassiveSkills = { "Formidable" },
 })

@@ -1,9 +1,11 @@
 LoadGameObject("Witch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The elderstave witch: a witch who carries a staff of elder wood and curses more often than she hexes.
 ElderstaveWitch = Witch:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 19,
+	Defense = 4,
+	Willpower = 19,
+	LootDropChance = 50,
+	CurseChance = 50,
 })

@@ -1,18 +1,27 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The enormous spinetail: a spined lizard the size of an ox, plated along its back, whose tail scythes and whose spines prick every hand that strikes it.
 EnormousSpinetail = Enemy:New({
+	GUINode = "ScorpionNode",
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 20,
 	Defense = 4,
-	Willpower = 12,
-	LootDropChance = 50,
+	Willpower = 18,
+	LootDropChance = 45,
 	Types = { "Generic" },
 })
 
+-- The spines rise in its first turn and again as soon as they have lain flat.
 function EnormousSpinetail:AttackAction()
-	return "Bite", 10
+	if not self:HasEffect("ExtrudeSpines") and Encounter:GetEnemyTurn() % 2 == 0 then
+		return "ExtrudeSpines", 5
+	end
+	return "ScythingLimb", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function EnormousSpinetail:Bite()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function EnormousSpinetail:ScythingLimb()
+	self:DealFortitudeRandomDamage(8, 11)
+end
+
+function EnormousSpinetail:ExtrudeSpines()
+	self:DealFortitudeRandomDamage(2, 5)
+	self:AddEffect("ExtrudeSpines")
 end

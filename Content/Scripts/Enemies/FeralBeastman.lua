@@ -1,9 +1,11 @@
 LoadGameObject("Beastman")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The feral beastman: a half-wild beastman that has never known its herd; it rages at the first wound.
 FeralBeastman = Beastman:New({
 	Tier = 2,
-	Fortitude = 14,
-	Defense = 2,
-	Willpower = 8,
+	Fortitude = 18,
+	Defense = 3,
+	Willpower = 13,
+	LootDropChance = 35,
+	RageAt = 80,
 })

@@ -1,9 +1,11 @@
 LoadGameObject("Witch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The foultongue witch: a witch whose tongue drips venom; she poisons far more often than her sisters.
 FoultongueWitch = Witch:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 20,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 20,
+	LootDropChance = 45,
+	PoisonChance = 50,
 })

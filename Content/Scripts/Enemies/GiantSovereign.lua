@@ -1,9 +1,12 @@
 LoadGameObject("Giant")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The giant sovereign: a king of giants in a crown of beaten iron; he falls only when two of his pools are spent.
 GiantSovereign = Giant:New({
 	Tier = 7,
-	Fortitude = 34,
-	Defense = 7,
-	Willpower = 18,
+	Fortitude = 36,
+	Defense = 6,
+	Willpower = 20,
+	LootDropChance = 70,
+	PassiveSkills = { "Formidable" },
+	DemolishEvery = 4,
 })

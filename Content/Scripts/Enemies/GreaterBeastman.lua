@@ -1,9 +1,12 @@
 LoadGameObject("Beastman")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The greater beastman: the chief of a beastman herd, a great horned brute that rages as soon as the fight turns against it.
 GreaterBeastman = Beastman:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 17,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 18,
+	FizzleChance = 10,
+	LootDropChance = 45,
+	RageAt = 60,
 })

@@ -1,9 +1,10 @@
 LoadGameObject("DarkOne")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The greater dark one: the elder shadow that the cabal calls up in its hideaway in chapter 6, larger and hungrier than its kin.
 GreaterDarkOne = DarkOne:New({
 	Tier = 7,
-	Fortitude = 34,
-	Defense = 7,
-	Willpower = 18,
+	Fortitude = 28,
+	Defense = 5,
+	Willpower = 24,
+	LootDropChance = 70,
 })

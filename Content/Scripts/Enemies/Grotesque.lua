@@ -1,18 +1,26 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The grotesque: a horror with skin like weathered stone that climbs down from ruined walls to crush, and whose gaze shocks the mind.
 Grotesque = Enemy:New({
+	GUINode = "TrollNode",
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 23,
 	Defense = 4,
-	Willpower = 12,
-	LootDropChance = 50,
+	Willpower = 18,
+	FizzleChance = 5,
+	LootDropChance = 45,
 	Types = { "Horror" },
 })
 
 function Grotesque:AttackAction()
-	return "Overpower", 10
+	if math.random(100) <= 35 then
+		return "ShockingGaze", 10
+	end
+	return "Crush", 15
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function Grotesque:Overpower()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function Grotesque:Crush()
+	self:DealFortitudeRandomDamage(7, 10)
+end
+
+function Grotesque:ShockingGaze()
+	self:DealWillpowerRandomDamage(4, 7)
 end

@@ -1,9 +1,10 @@
 LoadGameObject("Gryphon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The gryphon sire: a grown male gryphon of the river cliffs, guarding a nest it will not leave.
 GryphonSire = Gryphon:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 30,
+	Defense = 4,
+	Willpower = 20,
+	LootDropChance = 50,
 })

@@ -1,9 +1,11 @@
 LoadGameObject("Giant")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The hillstrider giant: a giant of the hills who strides over walls and trusts his bulk more than his plates.
 HillstriderGiant = Giant:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 30,
+	Defense = 4,
+	Willpower = 20,
+	LootDropChance = 50,
+	DemolishEvery = 5,
 })

@@ -1,9 +1,10 @@
 LoadGameObject("Ogre")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The hillstrider ogre: an ogre of the high pastures, long of leg and quick to run down what it hunts.
 HillstriderOgre = Ogre:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 27,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 18,
+	LootDropChance = 45,
 })

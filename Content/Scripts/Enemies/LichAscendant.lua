@@ -1,9 +1,11 @@
 LoadGameObject("Lich")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The lich ascendant: a lich near godhood in the high Wastes, wrapped in shadow; it falls only when two of its pools are spent.
 LichAscendant = Lich:New({
 	Tier = 7,
-	Fortitude = 34,
-	Defense = 7,
-	Willpower = 18,
+	Fortitude = 26,
+	Defense = 6,
+	Willpower = 28,
+	LootDropChance = 70,
+	PassiveSkills = { "Formidable" },
 })

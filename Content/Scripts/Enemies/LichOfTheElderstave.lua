@@ -1,9 +1,11 @@
 LoadGameObject("Lich")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The lich of the elderstave: the dead sorcerer who carved the first elder staves, oldest of the liches, who pays back every heavy wound with a harder spell.
 LichOfTheElderstave = Lich:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 8,
-	Willpower = 20,
+	Fortitude = 30,
+	Defense = 7,
+	Willpower = 30,
+	LootDropChance = 100,
+	PassiveSkills = { "Vengeance(II)" },
 })

@@ -1,9 +1,12 @@
 LoadGameObject("Witch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The maid of spite: a young witch full of grudges, who throws her strongest curse at every chance.
 MaidOfSpite = Witch:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 17,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 18,
+	LootDropChance = 40,
+	CurseChance = 60,
+	PoisonChance = 15,
 })

@@ -1,18 +1,28 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The malignant shade: the shadow of a cruel soul that clings to old battlefields, bending the will and frightening the heart.
 MalignantShade = Enemy:New({
+	GUINode = "ShadeNode",
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 16,
 	Defense = 4,
-	Willpower = 12,
-	LootDropChance = 50,
+	Willpower = 23,
+	FizzleChance = 10,
+	LootDropChance = 45,
 	Types = { "EvilSpirit" },
 })
 
 function MalignantShade:AttackAction()
-	return "InvadeMind", 10
+	if math.random(100) <= 55 then
+		return "SubdueWill", 15
+	end
+	return "Spook", 5
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function MalignantShade:InvadeMind()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function MalignantShade:SubdueWill()
+	self:DealWillpowerRandomDamage(4, 8)
+end
+
+-- A sudden fright: it shakes the body as well as the mind.
+function MalignantShade:Spook()
+	self:DealWillpowerRandomDamage(2, 4)
+	self:DealFortitudeRandomDamage(2, 4)
 end

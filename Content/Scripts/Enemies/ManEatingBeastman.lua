@@ -1,9 +1,11 @@
 LoadGameObject("Beastman")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The man-eating beastman: a beastman that has taken to hunting travellers, strong with the meat of them.
 ManEatingBeastman = Beastman:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 17,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
+	FizzleChance = 5,
+	LootDropChance = 40,
 })

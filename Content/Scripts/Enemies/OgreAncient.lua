@@ -1,9 +1,11 @@
 LoadGameObject("Ogre")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ancient ogre: an ogre older than the roads, hide like bark and a mind like stone; it falls only when two of its pools are spent.
 OgreAncient = Ogre:New({
 	Tier = 7,
-	Fortitude = 34,
-	Defense = 7,
-	Willpower = 18,
+	Fortitude = 40,
+	Defense = 5,
+	Willpower = 20,
+	LootDropChance = 70,
+	PassiveSkills = { "Formidable" },
 })

@@ -1,9 +1,10 @@
 LoadGameObject("Ogre")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The ogre mankiller: an ogre known along the roads for the travellers it has clubbed.
 OgreMankiller = Ogre:New({
 	Tier = 5,
-	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Fortitude = 30,
+	Defense = 4,
+	Willpower = 20,
+	LootDropChance = 50,
 })

@@ -1,18 +1,32 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The otherworldly menace: a horror from beyond called down on the sanctuary in the siege of chapter 5, whose shriek and tide of revulsion assail the mind.
 OtherworldlyMenace = Enemy:New({
+	GUINode = "FireGuardianNode",
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
-	Willpower = 16,
-	LootDropChance = 50,
+	Fortitude = 20,
+	Defense = 5,
+	Willpower = 14,
+	LootDropChance = 55,
 	Types = { "Horror" },
 })
 
+-- The tide comes every third turn; it shrieks between, and lashes out when the mind it faces holds firm.
 function OtherworldlyMenace:AttackAction()
-	return "InvadeMind", 10
+	if Encounter:GetEnemyTurn() % 3 == 2 then
+		return "TideOfRevulsion", 20
+	elseif Player:GetWillpower() * 2 > Player:GetBaseWillpower() and math.random(100) <= 60 then
+		return "ScythingLimb", 10
+	end
+	return "OtherworldlyShriek", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function OtherworldlyMenace:InvadeMind()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+function OtherworldlyMenace:OtherworldlyShriek()
+	self:DealWillpowerRandomDamage(2, 5)
+end
+
+function OtherworldlyMenace:TideOfRevulsion()
+	self:DealWillpowerRandomDamage(4, 7)
+end
+
+function OtherworldlyMenace:ScythingLimb()
+	self:DealFortitudeRandomDamage(4, 7)
 end

@@ -1,9 +1,13 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The razorscale dragon: a dragon armoured in blade-edged scales, whose wings are its second shield.
 RazorscaleDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 30,
-	Defense = 6,
-	Willpower = 16,
+	Fortitude = 44,
+	Defense = 7,
+	Willpower = 22,
+	FortitudeDamage = 1,
+	LootDropChance = 55,
+	BreathChance = 30,
+	GlareChance = 20,
 })

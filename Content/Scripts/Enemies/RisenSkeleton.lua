@@ -1,9 +1,10 @@
 LoadGameObject("Skeleton")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The risen skeleton: the dead warrior who rises from its bier in the aboriginal crypt in chapter 2 to guard the creation myth scroll.
 RisenSkeleton = Skeleton:New({
-	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
+	Tier = 2,
+	Fortitude = 24,
+	Defense = 3,
+	Willpower = 0,
+	LootDropChance = 35,
 })

@@ -1,9 +1,12 @@
 LoadGameObject("Witch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The roaming witch: a witch who wanders the lanes selling charms, and works them on anyone who will not buy.
 RoamingWitch = Witch:New({
 	Tier = 2,
-	Fortitude = 14,
-	Defense = 2,
-	Willpower = 8,
+	Fortitude = 17,
+	Defense = 3,
+	Willpower = 16,
+	LootDropChance = 35,
+	CharmChance = 40,
+	PoisonChance = 15,
 })

@@ -1,9 +1,11 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The seasoned brigand: an old hand of the road who has robbed for twenty years and knows exactly where the knife goes.
 SeasonedBrigand = Bandit:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 15,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 13,
+	FizzleChance = 5,
+	LootDropChance = 40,
 })

@@ -1,9 +1,12 @@
 LoadGameObject("EldritchHorror")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The shambling horror: a slow, sagging horror that drags its bulk after its prey and seldom cries out.
 ShamblingHorror = EldritchHorror:New({
 	Tier = 4,
-	Fortitude = 22,
+	Fortitude = 28,
 	Defense = 4,
-	Willpower = 12,
+	Willpower = 18,
+	FizzleChance = 5,
+	LootDropChance = 45,
+	ShriekChance = 20,
 })

@@ -1,9 +1,10 @@
 LoadGameObject("Skeleton")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The skeletal brute: the huge bones of a champion that guard the chest of the blighted sepulcher in chapter 2; slow, heavy and hard to break.
 SkeletalBrute = Skeleton:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 25,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 0,
+	LootDropChance = 40,
 })

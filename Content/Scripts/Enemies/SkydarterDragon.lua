@@ -1,9 +1,11 @@
 LoadGameObject("Dragon")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The skydarter dragon: a small, swift dragon that darts in twice before its foe can turn.
 SkydarterDragon = Dragon:New({
 	Tier = 5,
 	Fortitude = 26,
-	Defense = 5,
-	Willpower = 14,
+	Defense = 3,
+	Willpower = 17,
+	LootDropChance = 50,
+	Swiftness = 35,
 })

@@ -1,9 +1,10 @@
 LoadGameObject("FeralLunatic")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The solivagant cannibal: a lone man-eater who roams the moors, big and starving, who flails like a storm.
 SolivagantCannibal = FeralLunatic:New({
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 16,
+	LootDropChance = 40,
 })

@@ -1,18 +1,28 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The spook of the ford: the drowned ghost that guards HauntedFord, the gate of ring 1, frightening and chilling all who would wade across to the river country.
 SpookOfTheFord = Enemy:New({
+	GUINode = "GhostNode",
 	Tier = 3,
 	Fortitude = 18,
 	Defense = 3,
-	Willpower = 10,
-	LootDropChance = 50,
+	Willpower = 14,
+	LootDropChance = 40,
 	Types = { "EvilSpirit" },
 })
 
+-- It opens with a fright, then chills, frightening again one turn in three.
 function SpookOfTheFord:AttackAction()
-	return "InvadeMind", 10
+	if Encounter:GetEnemyTurn() % 3 == 0 then
+		return "Spook", 10
+	end
+	return "Chill", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function SpookOfTheFord:InvadeMind()
-	self:DealWillpowerRandomDamage(self.Tier, self.Tier + 3)
+-- The fright grips the body as well as the mind.
+function SpookOfTheFord:Spook()
+	self:DealWillpowerRandomDamage(4, 6)
+	self:DealFortitudeRandomDamage(2, 4)
+end
+
+function SpookOfTheFord:Chill()
+	self:DealWillpowerRandomDamage(3, 6)
 end

@@ -1,26 +1,23 @@
--- The goddess of the sky, met at Hazelhedge at chapter 1 step 9. Her defeat of the hero is the
--- story's ordinary road. Her Fortitude and Willpower are far beyond a chapter 1 deck; her guard is
--- the one pool it can break, nine points, two at a time with Doom on Aeternus's edge and again with
--- Mimic Shot. A hero who draws well and breaks it before her storm breaks them wins about one
--- fight in thirty: the alternate ending.
+-- The Lady of the Welkin: the sky goddess who descends on Hazelhedge at the end of chapter 1; her victory is the road of the story, and only a rare, hard-won fight beats her.
 TheLadyOfTheWelkin = Enemy:New({
 	Tier = 8,
-	Fortitude = 60,
+	Fortitude = 56,
 	Defense = 9,
-	Willpower = 40,
-	LootDropChance = 0,
+	Willpower = 34,
+	LootDropChance = 100,
 	Types = { "EvilSpirit" },
 	GUINode = "LadyOfTheWelkinNode",
 })
 
+-- She opens with her roar and roars again every fourth turn; between, blade and lightning.
 function TheLadyOfTheWelkin:AttackAction()
-	if Roll(35) then
-		return "LightningBolt", 10
+	local turn = Encounter:GetEnemyTurn()
+	if turn % 4 == 0 then
+		return "RoarOfTheThunderGoddess", 5
+	elseif turn % 2 == 1 then
+		return "WelkinBlade", 10
 	end
-	if Roll(20) then
-		return "RoarOfTheThunderGoddess", 30
-	end
-	return "WelkinBlade", 5
+	return "LightningBolt", 10
 end
 
 function TheLadyOfTheWelkin:WelkinBlade()
@@ -28,11 +25,12 @@ function TheLadyOfTheWelkin:WelkinBlade()
 end
 
 function TheLadyOfTheWelkin:LightningBolt()
-	self:DealWillpowerRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(3, 6)
+	self:DealWillpowerRandomDamage(3, 5)
 end
 
--- Thunder that shakes the hero's armour.
+-- The thunder of her voice shakes the mind and the hands that would answer her.
 function TheLadyOfTheWelkin:RoarOfTheThunderGoddess()
-	self:DealDefenseDamage(1)
-	self:DealFortitudeRandomDamage(1, 3)
+	self:DealWillpowerRandomDamage(3, 6)
+	Player:AddEffect("OminousRoar")
 end

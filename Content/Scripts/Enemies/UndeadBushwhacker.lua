@@ -1,18 +1,27 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The undead bushwhacker: a dead highwayman who still waits in the ditches for travellers, leaping out with a rusted blade.
 UndeadBushwhacker = Enemy:New({
+	GUINode = "UndeadNode",
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 14,
 	Defense = 3,
-	Willpower = 10,
-	LootDropChance = 50,
+	Willpower = 13,
+	FizzleChance = 5,
+	LootDropChance = 40,
 	Types = { "Undead" },
+	Ambusher = true,
 })
 
 function UndeadBushwhacker:AttackAction()
-	return "Backstab", 10
+	if Encounter:GetEnemyTurn() == 0 then
+		return "Ambush", 10
+	end
+	return "Hack", 15
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function UndeadBushwhacker:Backstab()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function UndeadBushwhacker:Ambush()
+	self:DealFortitudeRandomDamage(7, 10)
+end
+
+function UndeadBushwhacker:Hack()
+	self:DealFortitudeRandomDamage(5, 8)
 end

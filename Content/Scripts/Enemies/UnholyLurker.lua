@@ -1,18 +1,36 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The unholy lurker: a horror that crept out of the cult's rites to besiege the sanctuary in chapter 5; it makes the blood boil in the veins and drinks it.
 UnholyLurker = Enemy:New({
-	Tier = 5,
-	Fortitude = 26,
+	Tier = 6,
+	Fortitude = 20,
 	Defense = 5,
-	Willpower = 14,
-	LootDropChance = 50,
+	Willpower = 20,
+	LootDropChance = 55,
 	Types = { "Horror" },
+	GUINode = "NightmareNode",
 })
 
+-- It sets the blood boiling in a foe who is not bleeding, and drinks when it is hurt.
 function UnholyLurker:AttackAction()
-	return "Bite", 10
+	if not Player:HasEffect("Bleeding") then
+		return "Bloodboil", 10
+	elseif self:GetFortitude() * 3 < self:GetBaseFortitude() * 2 then
+		return "SapBlood", 10
+	elseif math.random(100) <= 50 then
+		return "SapBlood", 10
+	end
+	return "Bloodboil", 10
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function UnholyLurker:Bite()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function UnholyLurker:Bloodboil()
+	self:DealFortitudeRandomDamage(3, 6)
+	Player:AddEffect("Bleeding")
+end
+
+-- What it drinks closes half as much of its own wounds, never past its full strength.
+function UnholyLurker:SapBlood()
+	local taken = self:DealFortitudeRandomDamage(3, 6)
+	local mend = math.min(taken // 2 + 1, self:GetBaseFortitude() - self:GetFortitude())
+	if mend > 0 then
+		self:AddFortitude(mend)
+	end
 end

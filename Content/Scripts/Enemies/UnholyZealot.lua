@@ -1,9 +1,13 @@
 LoadGameObject("CultistOfCasparos")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The unholy zealot: a cultist burning with the sorcerer's cause, who strikes far more often than he casts and seldom stops to ward himself.
 UnholyZealot = CultistOfCasparos:New({
 	Tier = 3,
-	Fortitude = 18,
+	Fortitude = 28,
 	Defense = 3,
-	Willpower = 10,
+	Willpower = 14,
+	LootDropChance = 40,
+	StrikeChance = 75,
+	CircleAt = 25,
+	Blessings = 1,
 })

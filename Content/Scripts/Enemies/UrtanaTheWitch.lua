@@ -1,9 +1,14 @@
 LoadGameObject("Witch")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- Urtana the witch: the witch of the den in the woods, who turns the hero into a crow in chapter 3 and is beaten at last with the kill button.
 UrtanaTheWitch = Witch:New({
+	GUINode = "UrtanaTheWitchNode",
 	Tier = 4,
-	Fortitude = 22,
-	Defense = 4,
-	Willpower = 12,
+	Fortitude = 20,
+	Defense = 5,
+	Willpower = 18,
+	LootDropChance = 45,
+	PoisonChance = 30,
+	CharmChance = 25,
+	CurseChance = 50,
 })

@@ -1,18 +1,68 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- Vrasuga: the immortal warrior met at the Eye of the World in the last fight of the game; he assaults without pause, bolsters himself when wounded and strips away the hero's wards.
 VrasugaEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 8,
-	Willpower = 20,
-	LootDropChance = 50,
+	Fortitude = 30,
+	Defense = 7,
+	Willpower = 24,
+	LootDropChance = 100,
 	Types = { "Human" },
+	GUINode = "VrasugaEnemyNode",
+	-- How many times a fight he bolsters himself.
+	Bolsters = 2,
 })
 
-function VrasugaEnemy:AttackAction()
-	return "Backstab", 10
+-- The wards and boons he strips from the hero with PurgeMagic.
+local Wards = {
+	"DmgPreventionFort", "DmgPreventionDef", "DmgPreventionWp", "ProtectiveSphereEffect",
+	"SoulshieldEffect", "EmberguardEffect", "Celerity", "Truesight", "CannotFizzleEffect",
+}
+
+local function Warded()
+	for _, ward in ipairs(Wards) do
+		if Player:HasEffect(ward) then
+			return true
+		end
+	end
+	return false
 end
 
--- Scaled by the tier, so the family members that inherit it hit as hard as their rank.
-function VrasugaEnemy:Backstab()
-	self:DealFortitudeRandomDamage(self.Tier, self.Tier + 3)
+function VrasugaEnemy:AttackAction()
+	local turn = Encounter:GetEnemyTurn()
+	if Warded() then
+		return "PurgeMagic", 10
+	elseif (self.Bolstered or 0) < self.Bolsters and self:GetFortitude() * 2 < self:GetBaseFortitude() then
+		self.Bolstered = (self.Bolstered or 0) + 1
+		return "Bolster", 5
+	elseif turn % 3 == 2 then
+		return "ImpetuousAssault", 15
+	end
+	return "FerociousAssault", 10
+end
+
+function VrasugaEnemy:FerociousAssault()
+	self:DealFortitudeRandomDamage(6, 10)
+end
+
+-- A rush that leaves him poised for another blow at once.
+function VrasugaEnemy:ImpetuousAssault()
+	self:DealFortitudeRandomDamage(3, 7)
+	self:TakeExtraTurn()
+end
+
+-- He steadies himself: wounds close and his arm grows heavier for the rest of the fight.
+function VrasugaEnemy:Bolster()
+	local mend = math.min(6, self:GetBaseFortitude() - self:GetFortitude())
+	if mend > 0 then
+		self:AddFortitude(mend)
+	end
+	self:AddFortitudeDamage(1)
+end
+
+function VrasugaEnemy:PurgeMagic()
+	for _, ward in ipairs(Wards) do
+		if Player:HasEffect(ward) then
+			Player:RemoveAllEffectStacks(ward)
+		end
+	end
+	self:DealWillpowerRandomDamage(3, 6)
 end

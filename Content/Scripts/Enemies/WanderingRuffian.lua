@@ -1,9 +1,12 @@
 LoadGameObject("Bandit")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The wandering ruffian: a roadside thug who picks a quarrel openly instead of lying in wait.
 WanderingRuffian = Bandit:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
+	Fortitude = 26,
+	Defense = 2,
+	Willpower = 12,
+	LootDropChance = 30,
+	Ambusher = false,
+	OpensWithBackstab = false,
 })

@@ -1,9 +1,13 @@
 LoadGameObject("Wyrm")
 
--- Placeholder: the real content of this script arrives with the content issues.
+-- The wyrmling: a young wyrm no longer than a man, all snap and no patience; it has not learned to coil.
 Wyrmling = Wyrm:New({
 	Tier = 1,
-	Fortitude = 10,
-	Defense = 1,
-	Willpower = 6,
+	Fortitude = 31,
+	Defense = 2,
+	Willpower = 12,
+	LootDropChance = 30,
+	CoilEvery = 0,
+	BiteChance = 25,
+	GazeChance = 20,
 })

@@ -1,5 +1,14 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- The acolyte's cut hair, tied with a thread, for the quest of the hair in chapter 3. A story item:
+-- tier 0, so no random pick draws it; it cannot be burned, crafted or destroyed.
 AcolytesHair = Item:New({
+	Description = "AcolytesHair_DESC",
 	Type = "misc",
-	Tier = 2,
+	Tier = 0,
+	Price = 0,
+	StackMax = 1,
+	Destructible = false,
+	Icon = "AcolytesHair.png",
+	GUINode = "AcolytesHairNode",
+	PickUpSound = "pickup_cloth.ogg",
+	PutDownSound = "putdown_cloth.ogg",
 })

@@ -1,5 +1,11 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A coin of a kingdom no one remembers, from the chest in the Blighted Sepulcher.
 AncientCoin = Item:New({
+	Description = "AncientCoin_DESC",
 	Type = "valuable",
 	Tier = 1,
+	Price = 90,
+	Icon = "AncientCoin.png",
+	GUINode = "AncientCoinNode",
+	PickUpSound = "pickup_jewel.ogg",
+	PutDownSound = "putdown_jewel.ogg",
 })

@@ -1,5 +1,14 @@
--- Placeholder: the real content of this script arrives with the content issues.
+-- A journal the river pirates stole, bought back from the YoungPirate in chapter 4. A story item:
+-- tier 0, free, never drawn, never destroyed.
 PilferedJournal = Item:New({
+	Description = "PilferedJournal_DESC",
 	Type = "misc",
-	Tier = 2,
+	Tier = 0,
+	Price = 0,
+	StackMax = 1,
+	Destructible = false,
+	Icon = "PilferedJournal.png",
+	GUINode = "PilferedJournalNode",
+	PickUpSound = "pickup_paper.ogg",
+	PutDownSound = "putdown_paper.ogg",
 })

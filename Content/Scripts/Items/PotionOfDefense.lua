@@ -1,6 +1,10 @@
--- Placeholder: the real content of this script arrives with the content issues.
-PotionOfDefense = Item:New({
-	Type = "misc",
-	Subtype = "potion",
+-- A potion of defense: two more Defense for the next three explored locations (TemporaryDefense).
+PotionOfDefense = HealingPotion:New({
+	Description = "PotionOfDefense_DESC",
 	Tier = 3,
+	Price = 80,
+	StackMax = 2,
+	Icon = "PotionOfDefense.png",
+	GUINode = "PotionOfDefenseNode",
+	Boost = "TemporaryDefense",
 })

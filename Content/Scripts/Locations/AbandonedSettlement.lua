@@ -1,5 +1,6 @@
 -- A hamlet on the lowland road, left when the wells went bad; vagrants and cutthroats squat in it (ring 1).
 AbandonedSettlement = Location:New({
+	Icon = "AbandonedSettlement.png",
 	Ring = { 1 },
 	Tier = 1,
 	BackgroundImage = "AbandonedSettlement.png",

@@ -1,6 +1,7 @@
 -- The crypt of the first people, painted with their creation myth; its skeletons wake in chapter 2, and it keeps
 -- a tablet of pagan lore for chapter 4 (rings 1 and 2).
 AboriginalCrypt = Location:New({
+	Icon = "AboriginalCrypt.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "AboriginalCrypt.png",

@@ -1,6 +1,7 @@
 -- The lair of the lich the young hero and Vavizovu destroyed; other liches have moved into its halls since
 -- (rings 2 and 3).
 AncientLair = Location:New({
+	Icon = "AncientLair.png",
 	Ring = { 2, 3 },
 	Tier = 5,
 	BackgroundImage = "AncientLair.png",

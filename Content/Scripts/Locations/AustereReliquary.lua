@@ -1,6 +1,7 @@
 -- A bare reliquary where the sphinx of humility keeps the relics of those who asked for nothing: the story adds it to
 -- ring 2 in chapter 6.
 AustereReliquary = Location:New({
+	Icon = "AustereReliquary.png",
 	Plot = true,
 	BackgroundImage = "AustereReliquary.png",
 	MusicTrack = "InnThemeShort.ogg",

@@ -1,6 +1,7 @@
 -- The brigands' stronghold on the sanctuary road, a stockade around an old watchtower; the story brings the hero to
 -- it in chapter 3.
 BanditStronghold = Location:New({
+	Icon = "BanditStronghold.png",
 	Plot = true,
 	BackgroundImage = "BanditStronghold.png",
 	MusicTrack = "LocationQuirky.ogg",

@@ -1,5 +1,6 @@
 -- A heath of the high Wastes burnt black by dragon fire, where the old ogres come to warm themselves (ring 3).
 BlastedHeath = Location:New({
+	Icon = "BlastedHeath.png",
 	Ring = { 3 },
 	Tier = 6,
 	BackgroundImage = "BlastedHeath.png",

@@ -1,5 +1,6 @@
 -- The blighted sepulcher where the sorcerer Casparos lies bound: the story adds it to ring 1 in chapters 2 and 4.
 BlightedSepulcher = Location:New({
+	Icon = "BlightedSepulcher.png",
 	Plot = true,
 	BackgroundImage = "BlightedSepulcher.png",
 	MusicTrack = "LocationQuirky.ogg",

@@ -1,6 +1,7 @@
 -- A glasshouse buried under the river hills, where the sphinx of open teachings keeps night-blooming flowers: the
 -- story adds it to ring 2 in chapter 6.
 BuriedConservatory = Location:New({
+	Icon = "BuriedConservatory.png",
 	Plot = true,
 	BackgroundImage = "BuriedConservatory.png",
 	MusicTrack = "InnThemeShort.ogg",

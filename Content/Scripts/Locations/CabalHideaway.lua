@@ -1,5 +1,6 @@
 -- The hideaway of Casparos's cabal in a ruined mill: the story adds it to ring 2 in chapter 6.
 CabalHideaway = Location:New({
+	Icon = "CabalHideaway.png",
 	Plot = true,
 	BackgroundImage = "CabalHideaway.png",
 	MusicTrack = "CasparosTheme.ogg",

@@ -1,5 +1,6 @@
 -- The cairns: old burial mounds on the lowland moor whose dead rise in chapter 2 (rings 1 and 2).
 Cairns = Location:New({
+	Icon = "Cairns.png",
 	Ring = { 1, 2 },
 	Tier = 1,
 	BackgroundImage = "Cairns.png",

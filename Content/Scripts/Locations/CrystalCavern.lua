@@ -1,6 +1,7 @@
 -- A cavern of singing crystal under the river hills, where the stone grows gems and the stone's children guard them
 -- (ring 2).
 CrystalCavern = Location:New({
+	Icon = "CrystalCavern.png",
 	Ring = { 2 },
 	Tier = 3,
 	BackgroundImage = "CrystalCavern.png",

@@ -1,6 +1,7 @@
 -- The sanctuary of the goddess's cult in the river hills, with its healers and its hermits: the story adds it to
 -- ring 2 in chapters 4, 5 and 6.
 CultSanctuary = Location:New({
+	Icon = "CultSanctuary.png",
 	Plot = true,
 	BackgroundImage = "CultSanctuary.png",
 	MusicTrack = "SanctuaryTheme.ogg",

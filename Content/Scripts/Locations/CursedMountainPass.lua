@@ -1,6 +1,7 @@
 -- The cursed pass between the river country and the high Wastes: three guardians bar the climb up to ring 3; from
 -- ring 3 it leads back down (rings 2 and 3).
 CursedMountainPass = Location:New({
+	Icon = "CursedMountainPass.png",
 	Ring = { 2, 3 },
 	Tier = 5,
 	BackgroundImage = "CursedMountainPass.png",

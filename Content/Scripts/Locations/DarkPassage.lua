@@ -1,5 +1,6 @@
 -- A dark pass through the mountains above Lorn, where the light fails at noon; chapter 3 crosses it on ring 4.
 DarkPassage = Location:New({
+	Icon = "DarkPassage.png",
 	Ring = { 4 },
 	Tier = 1,
 	BackgroundImage = "DarkPassage.png",

@@ -1,5 +1,6 @@
 -- A forest killed by some old blight, grey and silent; beastmen and ogres hunt in it (rings 1 and 2).
 DeadForest = Location:New({
+	Icon = "DeadForest.png",
 	Ring = { 1, 2 },
 	Tier = 3,
 	BackgroundImage = "DeadForest.png",

@@ -1,6 +1,7 @@
 -- A den of thieves in a river warehouse, where stolen goods change hands; in chapter 4 the hero says farewell to
 -- Tyrfolt here (rings 1 and 2).
 DenOfThieves = Location:New({
+	Icon = "DenOfThieves.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "DenOfThieves.png",

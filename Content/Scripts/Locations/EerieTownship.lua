@@ -1,6 +1,7 @@
 -- A river township where the clocks have stopped and the neighbours smile too long; its market serves the whole
 -- river country, and chapter 5 opens at its inn table (ring 2).
 EerieTownship = Location:New({
+	Icon = "EerieTownship.png",
 	Ring = { 2 },
 	Tier = 3,
 	BackgroundImage = "EerieTownship.png",

@@ -1,6 +1,7 @@
 -- A meadow of the fey where the flowers turn to watch you pass; its gifts are sweet and its hosts are not
 -- (rings 1 and 2).
 EnchantedMeadow = Location:New({
+	Icon = "EnchantedMeadow.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "EnchantedMeadow.png",

@@ -1,6 +1,7 @@
 -- The Eye of the World, a round lake of black water on the roof of the high Wastes: the story adds it to ring 3 for
 -- the last fight of chapter 7.
 EyeOfTheWorld = Location:New({
+	Icon = "EyeOfTheWorld.png",
 	Plot = true,
 	BackgroundImage = "EyeOfTheWorld.png",
 	MusicTrack = "LocationWastes.ogg",

@@ -1,5 +1,6 @@
 -- The field of the immortal warrior's last war in the high Wastes, where champions rise in their armour (ring 3).
 FabledBattlefield = Location:New({
+	Icon = "FabledBattlefield.png",
 	Ring = { 3 },
 	Tier = 6,
 	BackgroundImage = "FabledBattlefield.png",

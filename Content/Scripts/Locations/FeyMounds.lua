@@ -1,6 +1,7 @@
 -- The barrows of the fey in the river country, hollow hills lit from within; they keep the fey spearheads of
 -- chapter 4 and a mandrake root in chapter 6 (ring 2).
 FeyMounds = Location:New({
+	Icon = "FeyMounds.png",
 	Ring = { 2 },
 	Tier = 3,
 	BackgroundImage = "FeyMounds.png",

@@ -1,6 +1,7 @@
 -- The flowering fen of the lowland rivers, sweet-smelling and full of wyrms; where the hero wakes in chapter 2, and
 -- where the frog king hunts in chapter 4 (rings 1 and 2).
 FloweringFen = Location:New({
+	Icon = "FloweringFen.png",
 	Ring = { 1, 2 },
 	Tier = 1,
 	BackgroundImage = "FloweringFen.png",

@@ -1,5 +1,6 @@
 -- A barrow of some forgotten lord under a lowland field, robbed often and never emptied (ring 1).
 ForgottenTomb = Location:New({
+	Icon = "ForgottenTomb.png",
 	Ring = { 1 },
 	Tier = 2,
 	BackgroundImage = "ForgottenTomb.png",

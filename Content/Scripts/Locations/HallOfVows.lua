@@ -1,6 +1,7 @@
 -- The hall where the sphinx of pledges hears the vows of pilgrims, cut with every vow ever kept: the story adds it to
 -- ring 2 in chapter 6.
 HallOfVows = Location:New({
+	Icon = "HallOfVows.png",
 	Plot = true,
 	BackgroundImage = "HallOfVows.png",
 	MusicTrack = "InnThemeShort.ogg",

@@ -1,6 +1,7 @@
 -- The haunted ford between the lowlands and the river country: its guardian must be beaten to cross up to ring 2;
 -- from ring 2 it leads back down (rings 1 and 2).
 HauntedFord = Location:New({
+	Icon = "HauntedFord.png",
 	Ring = { 1, 2 },
 	Tier = 3,
 	BackgroundImage = "HauntedFord.png",

@@ -1,5 +1,6 @@
 -- A silver mine of the lowland hills, closed after a collapse; the dead miners still dig (ring 1).
 HauntedMine = Location:New({
+	Icon = "HauntedMine.png",
 	Ring = { 1 },
 	Tier = 2,
 	BackgroundImage = "HauntedMine.png",

@@ -1,5 +1,6 @@
 -- Hazelhedge, the hedged village of the lowlands where the goddess came down: its folk, its market and its inn (ring 1).
 Hazelhedge = Location:New({
+	Icon = "Hazelhedge.png",
 	Ring = { 1 },
 	Tier = 1,
 	BackgroundImage = "Hazelhedge.png",

@@ -1,5 +1,6 @@
 -- A grotto behind a waterfall where smugglers once hid their takings and wyrms now sleep on them (rings 1 and 2).
 HiddenGrotto = Location:New({
+	Icon = "HiddenGrotto.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "HiddenGrotto.png",

@@ -1,6 +1,7 @@
 -- The high lake in the river hills where the goddess is said to bathe: the story adds it to ring 2 at the end of
 -- chapter 4.
 HighLake = Location:New({
+	Icon = "HighLake.png",
 	Plot = true,
 	BackgroundImage = "HighLake.png",
 	MusicTrack = "EstiesTheme.ogg",

@@ -1,6 +1,7 @@
 -- High grass fells above Lorn where shepherds graze their flocks and giants graze on the shepherds; chapter 3
 -- crosses them on ring 4.
 HighlandFells = Location:New({
+	Icon = "HighlandFells.png",
 	Ring = { 4 },
 	Tier = 1,
 	BackgroundImage = "HighlandFells.png",

@@ -1,6 +1,7 @@
 -- A village on a hill that pays tribute to the witch of the den: the story adds it to rings 1 and 2 in chapter 3,
 -- where it offers a choice of its places.
 HilltopVillage = Location:New({
+	Icon = "HilltopVillage.png",
 	Plot = true,
 	BackgroundImage = "HilltopVillage.png",
 	MusicTrack = "LocationSunny.ogg",

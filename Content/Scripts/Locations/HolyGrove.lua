@@ -1,6 +1,7 @@
 -- A grove of the goddess with a spring of clear water; her servants guard it, and her enemies come to spoil it
 -- (rings 1 and 2).
 HolyGrove = Location:New({
+	Icon = "HolyGrove.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "HolyGrove.png",

@@ -1,6 +1,7 @@
 -- Cold streams that run down from the glaciers below the cursed pass; the roads out of the Wastes come down along
 -- them (ring 2).
 IceMeltStreams = Location:New({
+	Icon = "IceMeltStreams.png",
 	Ring = { 2 },
 	Tier = 5,
 	BackgroundImage = "IceMeltStreams.png",

@@ -1,6 +1,7 @@
 -- A market town on the great lake, with an inn, a smithy and merchants from both rings; its alleys are less kind
 -- (rings 1 and 2).
 LakesideTown = Location:New({
+	Icon = "LakesideTown.png",
 	Ring = { 1, 2 },
 	Tier = 1,
 	BackgroundImage = "LakesideTown.png",

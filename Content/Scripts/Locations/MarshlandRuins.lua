@@ -1,6 +1,7 @@
 -- A drowned town in the marsh, its towers leaning out of the reeds; the dead and the marsh witches share it
 -- (rings 1 and 2).
 MarshlandRuins = Location:New({
+	Icon = "MarshlandRuins.png",
 	Ring = { 1, 2 },
 	Tier = 2,
 	BackgroundImage = "MarshlandRuins.png",

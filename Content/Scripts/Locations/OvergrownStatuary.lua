@@ -1,5 +1,6 @@
 -- A garden of old statues under ivy, where pilgrims once left coins at the stone feet (ring 1).
 OvergrownStatuary = Location:New({
+	Icon = "OvergrownStatuary.png",
 	Ring = { 1 },
 	Tier = 1,
 	BackgroundImage = "OvergrownStatuary.png",

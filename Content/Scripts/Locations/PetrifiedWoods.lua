@@ -1,5 +1,6 @@
 -- A lowland wood turned to stone long ago, warm in the sun and loved by basking wyrms (ring 1).
 PetrifiedWoods = Location:New({
+	Icon = "PetrifiedWoods.png",
 	Ring = { 1 },
 	Tier = 2,
 	BackgroundImage = "PetrifiedWoods.png",

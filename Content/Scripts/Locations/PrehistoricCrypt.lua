@@ -1,6 +1,7 @@
 -- A crypt older than the first people, where the ashes of the witch's mother rest in an urn: the story adds it to
 -- rings 1 and 2 in chapter 3.
 PrehistoricCrypt = Location:New({
+	Icon = "PrehistoricCrypt.png",
 	Plot = true,
 	BackgroundImage = "PrehistoricCrypt.png",
 	MusicTrack = "LocationQuirky.ogg",

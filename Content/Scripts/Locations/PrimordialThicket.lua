@@ -1,6 +1,7 @@
 -- A thicket older than the world's first frost, on the edge of the high Wastes; great spiders and forest dragons
 -- rule it (rings 2 and 3).
 PrimordialThicket = Location:New({
+	Icon = "PrimordialThicket.png",
 	Ring = { 2, 3 },
 	Tier = 5,
 	BackgroundImage = "PrimordialThicket.png",

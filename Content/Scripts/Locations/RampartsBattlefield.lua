@@ -1,5 +1,6 @@
 -- The field before the ramparts where Casparos makes his stand in chapter 6; the story brings the hero to it.
 RampartsBattlefield = Location:New({
+	Icon = "RampartsBattlefield.png",
 	Plot = true,
 	BackgroundImage = "RampartsBattlefield.png",
 	MusicTrack = "CasparosTheme.ogg",

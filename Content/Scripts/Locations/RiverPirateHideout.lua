@@ -1,5 +1,6 @@
 -- The river pirates' hideout in a reed-walled backwater: the story adds it to ring 2 in chapter 4.
 RiverPirateHideout = Location:New({
+	Icon = "RiverPirateHideout.png",
 	Plot = true,
 	BackgroundImage = "RiverPirateHideout.png",
 	MusicTrack = "LocationQuirky.ogg",

@@ -1,5 +1,6 @@
 -- The roofless abbey above the lowland road, where the dead monks keep their hours and worse things keep theirs (ring 1).
 RuinedAbbey = Location:New({
+	Icon = "RuinedAbbey.png",
 	Ring = { 1 },
 	Tier = 1,
 	BackgroundImage = "RuinedAbbey.png",

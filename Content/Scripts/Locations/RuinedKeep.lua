@@ -1,5 +1,6 @@
 -- A border keep of the lowlands, broken in a war nobody remembers; its dead still hold the walls (ring 1).
 RuinedKeep = Location:New({
+	Icon = "RuinedKeep.png",
 	Ring = { 1 },
 	Tier = 2,
 	BackgroundImage = "RuinedKeep.png",

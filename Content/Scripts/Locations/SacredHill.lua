@@ -1,6 +1,7 @@
 -- A bare hill of old rites where lightning strikes every summer; gryphons nest on it and a spring of consecrated
 -- water runs from its side (ring 2).
 SacredHill = Location:New({
+	Icon = "SacredHill.png",
 	Ring = { 2 },
 	Tier = 5,
 	BackgroundImage = "SacredHill.png",

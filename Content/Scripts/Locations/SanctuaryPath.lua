@@ -1,5 +1,6 @@
 -- The pilgrims' path up to the sanctuary, watched by brigands: the story adds it to ring 2 in chapter 3.
 SanctuaryPath = Location:New({
+	Icon = "SanctuaryPath.png",
 	Plot = true,
 	BackgroundImage = "SanctuaryPath.png",
 	MusicTrack = "LocationQuirky.ogg",

@@ -1,6 +1,7 @@
 -- The secret chamber under the subterranean shrine where the tablet points to the Eye of the World; the story leads
 -- the hero into it in chapter 5.
 SecretChamber = Location:New({
+	Icon = "SecretChamber.png",
 	Plot = true,
 	BackgroundImage = "SecretChamber.png",
 	MusicTrack = "SanctuaryTheme.ogg",

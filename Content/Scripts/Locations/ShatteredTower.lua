@@ -1,6 +1,7 @@
 -- A mage's tower of the high Wastes split from crown to root, its floors open to the sky and its wards still
 -- half awake (ring 3).
 ShatteredTower = Location:New({
+	Icon = "ShatteredTower.png",
 	Ring = { 3 },
 	Tier = 6,
 	BackgroundImage = "ShatteredTower.png",

@@ -1,6 +1,7 @@
 -- The snowy foothills under the cursed pass, where giants herd their goats and dragons come down to hunt them
 -- (ring 2).
 SnowCoveredFoothills = Location:New({
+	Icon = "SnowCoveredFoothills.png",
 	Ring = { 2 },
 	Tier = 5,
 	BackgroundImage = "SnowCoveredFoothills.png",

@@ -1,5 +1,6 @@
 -- A ring of standing stones on a lowland hill where the fey dance and the unwary are led astray (ring 1).
 StoneRing = Location:New({
+	Icon = "StoneRing.png",
 	Ring = { 1 },
 	Tier = 3,
 	BackgroundImage = "StoneRing.png",

@@ -1,6 +1,7 @@
 -- A shrine cut deep under the hills, older than the goddess's worship; its lowest hall opens onto the high Wastes,
 -- where chapter 5 finds the way to the Eye of the World (rings 2 and 3).
 SubterraneanShrine = Location:New({
+	Icon = "SubterraneanShrine.png",
 	Ring = { 2, 3 },
 	Tier = 3,
 	BackgroundImage = "SubterraneanShrine.png",

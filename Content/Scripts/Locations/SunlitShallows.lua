@@ -1,6 +1,7 @@
 -- Bright river shallows where the merrow sing and the current takes the careless; the frog king hunts here in
 -- chapter 4 (rings 1 and 2).
 SunlitShallows = Location:New({
+	Icon = "SunlitShallows.png",
 	Ring = { 1, 2 },
 	Tier = 1,
 	BackgroundImage = "SunlitShallows.png",

@@ -1,6 +1,7 @@
 -- Talonpoint, the war camp of the sphinxes' pilgrims on a spur of the river hills: the story adds it to ring 2 in
 -- chapter 4.
 TalonpointEncampment = Location:New({
+	Icon = "TalonpointEncampment.png",
 	Plot = true,
 	BackgroundImage = "TalonpointEncampment.png",
 	MusicTrack = "VrasugasTheme.ogg",

@@ -1,5 +1,6 @@
 -- Crags above Lorn where the path is a ledge and the gorgons watch from the rocks; chapter 3 crosses them on ring 4.
 TreacherousCrags = Location:New({
+	Icon = "TreacherousCrags.png",
 	Ring = { 4 },
 	Tier = 1,
 	BackgroundImage = "TreacherousCrags.png",

@@ -1,5 +1,6 @@
 -- The lich's treasure trove behind the ancient lair, where the young hero finds Aeternus; shown by the tutorial.
 TreasureTrove = Location:New({
+	Icon = "TreasureTrove.png",
 	Plot = true,
 	BackgroundImage = "TreasureTrove.png",
 	MusicTrack = "LocationWastes.ogg",

@@ -1,5 +1,6 @@
 -- An old battlefield of the Wastes where the fallen do not rest; a tutorial location of ring 0.
 TutorialFabledBattlefield = Location:New({
+	Icon = "TutorialFabledBattlefield.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

@@ -1,5 +1,6 @@
 -- A worked-out mine of the Wastes with a forgotten cache in its deepest gallery; a tutorial location of ring 0.
 TutorialHauntedMine = Location:New({
+	Icon = "TutorialHauntedMine.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

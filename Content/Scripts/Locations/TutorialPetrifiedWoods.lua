@@ -1,5 +1,6 @@
 -- A wood turned to stone at the edge of the Wastes, where young wyrms bask; a tutorial location of ring 0.
 TutorialPetrifiedWoods = Location:New({
+	Icon = "TutorialPetrifiedWoods.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

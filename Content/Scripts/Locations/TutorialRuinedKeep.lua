@@ -1,5 +1,6 @@
 -- The ruined keep in the Wastes where the young hero wakes; a tutorial location of ring 0.
 TutorialRuinedKeep = Location:New({
+	Icon = "TutorialRuinedKeep.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

@@ -1,5 +1,6 @@
 -- A ring of standing stones in the Wastes, where the wraiths gather at dusk; a tutorial location of ring 0.
 TutorialStoneRing = Location:New({
+	Icon = "TutorialStoneRing.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

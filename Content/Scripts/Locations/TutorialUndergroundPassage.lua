@@ -1,5 +1,6 @@
 -- A tunnel under the Wastes, cold and full of bats; a tutorial location of ring 0.
 TutorialUndergroundPassage = Location:New({
+	Icon = "TutorialUndergroundPassage.png",
 	Ring = { 0 },
 	Tier = 1,
 	Plot = true,

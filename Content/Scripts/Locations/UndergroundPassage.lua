@@ -1,5 +1,6 @@
 -- A passage under the lowland hills, dug by miners and widened by ogres (ring 1).
 UndergroundPassage = Location:New({
+	Icon = "UndergroundPassage.png",
 	Ring = { 1 },
 	Tier = 3,
 	BackgroundImage = "UndergroundPassage.png",

@@ -1,6 +1,7 @@
 -- The sphinx's vault of tithes, where every pilgrim leaves a tenth of what they own: the story adds it to ring 2 in
 -- chapter 4.
 VaultOfTithes = Location:New({
+	Icon = "VaultOfTithes.png",
 	Plot = true,
 	BackgroundImage = "VaultOfTithes.png",
 	MusicTrack = "InnThemeShort.ogg",

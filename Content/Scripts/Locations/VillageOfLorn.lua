@@ -1,5 +1,6 @@
 -- Lorn, the last village under the mountains: the story adds it to ring 2 in chapter 3 and climbs from it to ring 4.
 VillageOfLorn = Location:New({
+	Icon = "VillageOfLorn.png",
 	Plot = true,
 	BackgroundImage = "VillageOfLorn.png",
 	MusicTrack = "LocationSunny.ogg",

@@ -1,5 +1,6 @@
 -- The ramparts of the sanctuary village, manned against the cabal in chapter 6; the story brings the hero to them.
 VillageRamparts = Location:New({
+	Icon = "VillageRamparts.png",
 	Plot = true,
 	BackgroundImage = "VillageRamparts.png",
 	MusicTrack = "BattleTheme2.ogg",

@@ -1,6 +1,7 @@
 -- The flooded vaults of a river bank that failed in a night; its dead clerks still count the coin under the water
 -- (ring 2).
 WaterloggedVaults = Location:New({
+	Icon = "WaterloggedVaults.png",
 	Ring = { 2 },
 	Tier = 3,
 	BackgroundImage = "WaterloggedVaults.png",

@@ -1,5 +1,6 @@
 -- Urtana's den in the river woods, crowded with jars and cages: the story adds it to ring 2 in chapters 3 and 6.
 WitchsDen = Location:New({
+	Icon = "WitchsDen.png",
 	Plot = true,
 	BackgroundImage = "WitchsDen.png",
 	MusicTrack = "LocationQuirky.ogg",

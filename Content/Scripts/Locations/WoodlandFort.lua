@@ -1,5 +1,6 @@
 -- A palisade fort of woodcutters and hunters in the lowland forest, with a smith, a healer and a market day (ring 1).
 WoodlandFort = Location:New({
+	Icon = "WoodlandFort.png",
 	Ring = { 1 },
 	Tier = 1,
 	BackgroundImage = "WoodlandFort.png",

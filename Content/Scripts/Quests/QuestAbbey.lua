@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestAbbey = Quest:New({ })
+-- Chapter 1: Bascaru sends the hero to the ruined abbey for Aeternus (received in C106MeetBascaru, completed by the story at the abbey).
+QuestAbbey = Quest:New({
+	Title = "QuestAbbey_TITLE",
+	Description = "QuestAbbey_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestBoat = Quest:New({ })
+-- Chapter 4: a boat to follow Estie down the Merrow (the story gives and completes it).
+QuestBoat = Quest:New({
+	Title = "QuestBoat_TITLE",
+	Description = "QuestBoat_DESC",
+})

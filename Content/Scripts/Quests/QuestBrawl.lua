@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestBrawl = Quest:New({ })
+-- Chapter 1: the brawl at the Inn (the story gives it at the chapter's opening and completes it when the brawl is won).
+QuestBrawl = Quest:New({
+	Title = "QuestBrawl_TITLE",
+	Description = "QuestBrawl_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestCasparos2 = Quest:New({ })
+-- Chapters 2 to 4: Casparos wants to be freed before he tells where Estie is (the story gives and completes it).
+QuestCasparos2 = Quest:New({
+	Title = "QuestCasparos2_TITLE",
+	Description = "QuestCasparos2_DESC",
+})

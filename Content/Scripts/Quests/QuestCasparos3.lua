@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestCasparos3 = Quest:New({ })
+-- Chapters 4 to 6: Casparos's promise about Estie, kept only by his death (the story gives and completes it).
+QuestCasparos3 = Quest:New({
+	Title = "QuestCasparos3_TITLE",
+	Description = "QuestCasparos3_DESC",
+})

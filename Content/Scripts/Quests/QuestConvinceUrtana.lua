@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestConvinceUrtana = Quest:New({ })
+-- Chapter 3: the witch's help in finding Estie (the story gives and completes it).
+QuestConvinceUrtana = Quest:New({
+	Title = "QuestConvinceUrtana_TITLE",
+	Description = "QuestConvinceUrtana_DESC",
+})

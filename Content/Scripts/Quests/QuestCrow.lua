@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestCrow = Quest:New({ })
+-- Chapter 3: the hero's own shape, taken by the witch (the story gives and completes it).
+QuestCrow = Quest:New({
+	Title = "QuestCrow_TITLE",
+	Description = "QuestCrow_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestEquip = Quest:New({ })
+-- Chapter 1: wielding Aeternus again (received in C107Gryphon, completed by the story once the dialogue goes on).
+QuestEquip = Quest:New({
+	Title = "QuestEquip_TITLE",
+	Description = "QuestEquip_DESC",
+})

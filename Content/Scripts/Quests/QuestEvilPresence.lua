@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestEvilPresence = Quest:New({ })
+-- Chapter 6: the foul thing in the witch's old den (the story gives and completes it).
+QuestEvilPresence = Quest:New({
+	Title = "QuestEvilPresence_TITLE",
+	Description = "QuestEvilPresence_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestExplore = Quest:New({ })
+-- Chapter 2: what raises the dead of the Lowlands (the story gives and completes it).
+QuestExplore = Quest:New({
+	Title = "QuestExplore_TITLE",
+	Description = "QuestExplore_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestEyeWorld = Quest:New({ })
+-- Chapter 5: the way to the Eye of the World (the story gives and completes it).
+QuestEyeWorld = Quest:New({
+	Title = "QuestEyeWorld_TITLE",
+	Description = "QuestEyeWorld_DESC",
+})

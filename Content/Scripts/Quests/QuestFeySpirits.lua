@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestFeySpirits = Quest:New({ })
+-- Chapter 5: the five fey huntsmen of the nameless town (the story gives and completes it).
+QuestFeySpirits = Quest:New({
+	Title = "QuestFeySpirits_TITLE",
+	Description = "QuestFeySpirits_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestFindSafety = Quest:New({ })
+-- Chapter 2: a roof for the night after the sepulcher (the story gives and completes it).
+QuestFindSafety = Quest:New({
+	Title = "QuestFindSafety_TITLE",
+	Description = "QuestFindSafety_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestFrogKing = Quest:New({ })
+-- Chapter 4: the frog king's head, the pirates' price for a boat (the story gives and completes it).
+QuestFrogKing = Quest:New({
+	Title = "QuestFrogKing_TITLE",
+	Description = "QuestFrogKing_DESC",
+})

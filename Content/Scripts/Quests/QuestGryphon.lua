@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestGryphon = Quest:New({ })
+-- Chapter 1: the gryphon nesting in the ruined abbey (the story gives and completes it).
+QuestGryphon = Quest:New({
+	Title = "QuestGryphon_TITLE",
+	Description = "QuestGryphon_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestHazelhedge = Quest:New({ })
+-- Chapter 1: seeing Estie home to Hazelhedge (the story gives and completes it).
+QuestHazelhedge = Quest:New({
+	Title = "QuestHazelhedge_TITLE",
+	Description = "QuestHazelhedge_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestImmortalWarrior1 = Quest:New({ })
+-- Chapter 5: seeking Volsic, the warrior who keeps the way to the Eye (the story gives and completes it).
+QuestImmortalWarrior1 = Quest:New({
+	Title = "QuestImmortalWarrior1_TITLE",
+	Description = "QuestImmortalWarrior1_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestImmortalWarrior3 = Quest:New({ })
+-- Chapter 5: three nights' vigil at the empty Seat (the story gives and completes it).
+QuestImmortalWarrior3 = Quest:New({
+	Title = "QuestImmortalWarrior3_TITLE",
+	Description = "QuestImmortalWarrior3_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestImmortalWarrior4 = Quest:New({ })
+-- Chapters 6 and 7: taking the memory device to the Seat (received by the story, completed in E05VolsicsMemory4).
+QuestImmortalWarrior4 = Quest:New({
+	Title = "QuestImmortalWarrior4_TITLE",
+	Description = "QuestImmortalWarrior4_DESC",
+})

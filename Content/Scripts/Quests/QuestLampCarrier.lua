@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestLampCarrier = Quest:New({ })
+-- Chapter 3: a spark of the lamp-carrier spirit's light for the witch (the story gives and completes it).
+QuestLampCarrier = Quest:New({
+	Title = "QuestLampCarrier_TITLE",
+	Description = "QuestLampCarrier_DESC",
+})

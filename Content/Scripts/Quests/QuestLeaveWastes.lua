@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestLeaveWastes = Quest:New({ })
+-- Chapter 5: going down from the high Wastes (the story gives and completes it).
+QuestLeaveWastes = Quest:New({
+	Title = "QuestLeaveWastes_TITLE",
+	Description = "QuestLeaveWastes_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestLocals = Quest:New({ })
+-- Chapter 1: asking the people of Hazelhedge what happened (received by the story, completed in C111Hazelhedge).
+QuestLocals = Quest:New({
+	Title = "QuestLocals_TITLE",
+	Description = "QuestLocals_DESC",
+})

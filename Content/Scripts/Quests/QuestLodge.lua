@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestLodge = Quest:New({ })
+-- Chapter 4: a room at the Merrow Inn while the frog king is hunted (the story gives and completes it).
+QuestLodge = Quest:New({
+	Title = "QuestLodge_TITLE",
+	Description = "QuestLodge_DESC",
+})

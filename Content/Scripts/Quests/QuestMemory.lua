@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestMemory = Quest:New({ })
+-- Chapter 6: the four rare things Marbanc's memory device needs (the story gives and completes it).
+QuestMemory = Quest:New({
+	Title = "QuestMemory_TITLE",
+	Description = "QuestMemory_DESC",
+})

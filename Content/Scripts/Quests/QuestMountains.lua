@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestMountains = Quest:New({ })
+-- Chapter 4: back over the hills to the Inn with the sphinx's answer (the story gives and completes it).
+QuestMountains = Quest:New({
+	Title = "QuestMountains_TITLE",
+	Description = "QuestMountains_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestOpenTeachings = Quest:New({ })
+-- Chapter 6: the Sphinx of Open Teachings in the buried conservatory (the story gives and completes it).
+QuestOpenTeachings = Quest:New({
+	Title = "QuestOpenTeachings_TITLE",
+	Description = "QuestOpenTeachings_DESC",
+})

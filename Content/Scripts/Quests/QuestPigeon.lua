@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestPigeon = Quest:New({ })
+-- Chapter 4: a messenger pigeon to call Vrasuga's Talons (the story gives it and completes it at the trade).
+QuestPigeon = Quest:New({
+	Title = "QuestPigeon_TITLE",
+	Description = "QuestPigeon_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestPledges = Quest:New({ })
+-- Chapter 6: the Sphinx of Pledges in the hall of vows (the story gives and completes it).
+QuestPledges = Quest:New({
+	Title = "QuestPledges_TITLE",
+	Description = "QuestPledges_DESC",
+})

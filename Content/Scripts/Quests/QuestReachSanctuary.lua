@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestReachSanctuary = Quest:New({ })
+-- Chapter 4: going to the sanctuary after the cabal's prisoner (the story gives and completes it).
+QuestReachSanctuary = Quest:New({
+	Title = "QuestReachSanctuary_TITLE",
+	Description = "QuestReachSanctuary_DESC",
+})

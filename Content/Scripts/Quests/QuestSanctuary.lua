@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestSanctuary = Quest:New({ })
+-- Chapter 5: the sanctuary's defence against the Grey Cabal (the story gives and completes it).
+QuestSanctuary = Quest:New({
+	Title = "QuestSanctuary_TITLE",
+	Description = "QuestSanctuary_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestSanctuary2 = Quest:New({ })
+-- Chapter 6: bringing Estie to the sanctuary (the story gives and completes it).
+QuestSanctuary2 = Quest:New({
+	Title = "QuestSanctuary2_TITLE",
+	Description = "QuestSanctuary2_DESC",
+})

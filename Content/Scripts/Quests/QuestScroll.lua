@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestScroll = Quest:New({ })
+-- Chapters 2 and 3: someone who can read the creation-myth scroll (received by the story, completed in C304OlumTheStranger).
+QuestScroll = Quest:New({
+	Title = "QuestScroll_TITLE",
+	Description = "QuestScroll_DESC",
+})

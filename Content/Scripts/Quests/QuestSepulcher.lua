@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestSepulcher = Quest:New({ })
+-- Chapter 4: taking the rite to the Blighted Sepulcher (received by the story, completed in C429FreeingCasparos).
+QuestSepulcher = Quest:New({
+	Title = "QuestSepulcher_TITLE",
+	Description = "QuestSepulcher_DESC",
+})

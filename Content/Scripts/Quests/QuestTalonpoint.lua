@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestTalonpoint = Quest:New({ })
+-- Chapter 4: going to Vrasuga's camp at Talonpoint (the story gives and completes it).
+QuestTalonpoint = Quest:New({
+	Title = "QuestTalonpoint_TITLE",
+	Description = "QuestTalonpoint_DESC",
+})

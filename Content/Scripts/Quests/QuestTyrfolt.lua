@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestTyrfolt = Quest:New({ })
+-- Chapter 2: hearing out the gravedigger who found the hero (the story gives and completes it).
+QuestTyrfolt = Quest:New({
+	Title = "QuestTyrfolt_TITLE",
+	Description = "QuestTyrfolt_DESC",
+})

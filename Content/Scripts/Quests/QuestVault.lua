@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestVault = Quest:New({ })
+-- Chapter 4: the Vault of Tithes with Vrasuga (the story gives and completes it).
+QuestVault = Quest:New({
+	Title = "QuestVault_TITLE",
+	Description = "QuestVault_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestWastes = Quest:New({ })
+-- Chapter 7: the climb back into the high Wastes (the story gives and completes it).
+QuestWastes = Quest:New({
+	Title = "QuestWastes_TITLE",
+	Description = "QuestWastes_DESC",
+})

@@ -1,2 +1,5 @@
--- Placeholder: the real content of this script arrives with the content issues.
-QuestWishbone = Quest:New({ })
+-- Chapter 3: a gilded wishbone for the witch (received by the story, completed in C314BascaruTheWhitesmith).
+QuestWishbone = Quest:New({
+	Title = "QuestWishbone_TITLE",
+	Description = "QuestWishbone_DESC",
+})

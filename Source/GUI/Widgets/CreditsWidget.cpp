@@ -21,11 +21,20 @@ struct SCreditsEntry
     std::vector<std::string> entries;
 };
 
+// The pictures, sounds, music and lettering come from free packages (Content/Assets.manifest); their
+// makers and licences are named here, one short line each so that no line wraps.
 const SCreditsEntry CREDITS[] = {
-    {"CREDITS_ART_GAME_DESIGN", {"The Galdmere design team"}},
+    {"CREDITS_ART_GAME_DESIGN",
+     {"The Galdmere design team", "", "Figures, landscapes, icons and sounds:", "the artists of The Battle for Wesnoth",
+      "(Debian: wesnoth-1.16-data, GPL-2.0-or-later)", "", "Lettering: Baskervald ADF and Oldania ADF",
+      "by Hirwen Harendal, Arkandis Digital Foundry", "(Debian: fonts-adf-baskervald, fonts-adf-oldania,",
+      "GPL-2.0-or-later with the font exception)"}},
     {"CREDITS_PROGRAMMING", {"The Galdmere programming team"}},
-    {"CREDITS_MUSIC", {"The Galdmere music team"}},
-    {"CREDITS_SPECIAL_THANKS", {"Our families and friends", "Everyone who played the early builds"}},
+    {"CREDITS_MUSIC",
+     {"The composers of The Battle for Wesnoth", "(Debian: wesnoth-1.16-music, GPL-2.0-or-later)"}},
+    {"CREDITS_SPECIAL_THANKS",
+     {"Our families and friends", "Everyone who played the early builds",
+      "The Debian maintainers of these packages"}},
 };
 
 // A label copied from a layout text node, with its own string; null when no font is found.

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Checks of the art manifest and of its build step, run by ctest.
+
+Usage: test_assets.py SOURCE_FOLDER
+
+- Every picture a layout names, and every picture, sound and music file the scripts and the
+  program name, has its line in Content/Assets.manifest, so no screen waits for art that is never
+  made.
+- The build step makes what it can: with one package missing it says so, writes plain faces of
+  the asked sizes for that package's pictures, leaves its sounds out, still converts the rest and
+  keeps unchanged resources on a second run; a malformed manifest stops it with the line named.
+"""
+
+import glob
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+MANIFEST = os.path.join(ROOT, "Content", "Assets.manifest")
+TOOL = os.path.join(ROOT, "Tools", "build-assets.py")
+ASSETS = "Assets/1920x1080/"
+
+
+def manifest_resources():
+    names = set()
+    with open(MANIFEST, encoding="utf-8") as manifest:
+        for line in manifest:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) == 4 and not line.startswith("#"):
+                names.add(cells[0])
+    return names
+
+
+def layout_textures():
+    """(layout, texture) for every picture a layout names, in its nodes or its texture key frames."""
+    found = []
+
+    def walk(node, layout):
+        if "texture" in node:
+            found.append((layout, node["texture"]))
+        for child in node.get("children", []):
+            walk(child, layout)
+
+    for path in glob.glob(os.path.join(ROOT, "Content", "Layouts", "**", "*.csb"), recursive=True):
+        layout = os.path.relpath(path, os.path.join(ROOT, "Content", "Layouts"))
+        with open(path, encoding="utf-8") as text:
+            doc = json.load(text)
+        walk(doc["node"], layout)
+        for track in doc.get("timeline", {}).get("tracks", []):
+            if track["property"] == "texture":
+                found.extend((layout, frame["value"]) for frame in track["frames"])
+    return found
+
+
+def script_files(kind):
+    return glob.glob(os.path.join(ROOT, "Content", "Scripts", kind, "*.lua"))
+
+
+def script_values(kinds, field):
+    values = set()
+    for kind in kinds:
+        for path in script_files(kind):
+            with open(path, encoding="utf-8") as text:
+                values.update(re.findall(r'^\s*%s = "([^"]+)"' % field, text.read(), re.M))
+    return values
+
+
+class ManifestCoversTheGame(unittest.TestCase):
+    def setUp(self):
+        self.resources = manifest_resources()
+
+    def missing(self, names):
+        return sorted(name for name in names if name not in self.resources)
+
+    def test_every_picture_a_layout_names_is_made(self):
+        self.assertEqual(self.missing({ASSETS + texture for _, texture in layout_textures()}), [])
+
+    def test_every_picture_the_scripts_name_is_made(self):
+        wanted = {ASSETS + "Locations/Backgrounds/" + name
+                  for name in script_values(["Locations"], "BackgroundImage") if name}
+        wanted |= {ASSETS + "Locations/Gfx/" + name for name in script_values(["Locations"], "Icon") if name}
+        wanted |= {ASSETS + "Places/Gfx/" + name for name in script_values(["Places", "Merchants"], "Icon")}
+        wanted |= {ASSETS + "Skills/Icons/" + name for name in script_values(["CombatSkills", "Effects"], "Icon")}
+        wanted.add(ASSETS + "Skills/Icons/skill_placeholder.png")  # the skills' and effects' default
+        self.assertEqual(self.missing(wanted), [])
+
+    def test_every_sound_and_track_the_game_names_is_made(self):
+        named = set()
+        for path in glob.glob(os.path.join(ROOT, "Content", "Scripts", "**", "*.lua"), recursive=True) + \
+                glob.glob(os.path.join(ROOT, "Source", "**", "*.cpp"), recursive=True):
+            with open(path, encoding="utf-8") as text:
+                named.update(re.findall(r'["\]]([A-Za-z0-9_]+\.ogg)"', text.read()))
+        made = {os.path.basename(name) for name in self.resources if name.startswith("Audio/")}
+        self.assertEqual(sorted(named - made), [])
+
+    def test_every_character_and_enemy_names_a_figure_that_exists(self):
+        nodes = script_values(["Characters"], "Node") | script_values(["Enemies", "BaseClasses"], "GUINode")
+        nodes.discard("")
+        nodes.discard("DefaultNode")
+        folder = os.path.join(ROOT, "Content", "Layouts", "Characters", "Nodes")
+        self.assertEqual(sorted(n for n in nodes if not os.path.isfile(os.path.join(folder, n + ".csb"))), [])
+        # A character script without a figure leaves its dialogue slot empty.
+        bare = []
+        for path in script_files("Characters"):
+            with open(path, encoding="utf-8") as text:
+                if 'Node = "' not in text.read():
+                    bare.append(os.path.basename(path))
+        self.assertEqual(bare, [])
+
+
+class BuildStep(unittest.TestCase):
+    def setUp(self):
+        from PIL import Image  # the build step needs it too; without it the test cannot run
+        self.Image = Image
+        self.work = tempfile.TemporaryDirectory()
+        self.present = os.path.join(self.work.name, "present")
+        os.makedirs(self.present)
+        Image.new("RGBA", (40, 20), (200, 10, 10, 255)).save(os.path.join(self.present, "wide.png"))
+        self.output = os.path.join(self.work.name, "out")
+        self.manifest = os.path.join(self.work.name, "Test.manifest")
+        self.write([
+            "source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present,
+            "source\tgone\tpkg-gone\t%s\tGPL-2.0-or-later\t/dev/null" % os.path.join(self.work.name, "absent"),
+            "Assets/1920x1080/Characters/Figures/A.png\there\twide.png\tfit 100x100",
+            "Assets/1920x1080/Skills/Icons/B.png\there\twide.png\tcover 30x30; darken 0.5",
+            "Assets/1920x1080/Characters/Figures/C.png\tgone\tface.png\tfit 64x32",
+            "Audio/Sounds/D.ogg\tgone\td.wav\togg",
+        ])
+
+    def tearDown(self):
+        self.work.cleanup()
+
+    def write(self, lines):
+        with open(self.manifest, "w", encoding="utf-8") as manifest:
+            manifest.write("# a test manifest\n" + "\n".join(lines) + "\n")
+
+    def run_tool(self):
+        return subprocess.run([sys.executable, TOOL, self.manifest, self.output], capture_output=True, text=True)
+
+    def picture(self, name):
+        return self.Image.open(os.path.join(self.output, name))
+
+    def test_missing_package_gives_plain_faces_and_the_rest_is_made(self):
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("package pkg-gone is not installed", result.stdout)
+        self.assertIn("1 plain faces", result.stdout)
+        made = self.picture("Assets/1920x1080/Characters/Figures/A.png")
+        self.assertEqual(made.size, (100, 100))
+        # In proportion, standing on the lower edge, clear above.
+        self.assertEqual(made.getpixel((50, 99))[:3], (200, 10, 10))
+        self.assertEqual(made.getpixel((50, 10))[3], 0)
+        self.assertEqual(self.picture("Assets/1920x1080/Skills/Icons/B.png").getpixel((15, 15))[:3], (100, 5, 5))
+        face = self.picture("Assets/1920x1080/Characters/Figures/C.png")
+        self.assertEqual(face.size, (64, 32))
+        self.assertEqual(len(set(face.getdata())), 1, "a plain face is one colour")
+        self.assertFalse(os.path.exists(os.path.join(self.output, "Audio/Sounds/D.ogg")))
+
+        again = self.run_tool()
+        self.assertIn("0 made, 3 unchanged", again.stdout)
+
+    def test_changed_line_is_made_again(self):
+        self.run_tool()
+        self.write([
+            "source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present,
+            "Assets/1920x1080/Characters/Figures/A.png\there\twide.png\tfit 50x50",
+        ])
+        result = self.run_tool()
+        self.assertIn("1 made", result.stdout)
+        self.assertEqual(self.picture("Assets/1920x1080/Characters/Figures/A.png").size, (50, 50))
+
+    def test_malformed_lines_stop_the_build_naming_the_line(self):
+        cases = [
+            ("Assets/x.png\tnowhere\tf.png\tcopy", "source \"nowhere\" is not declared"),
+            ("Assets/x.png\there\tf.png\tsquash 3", "unknown conversion \"squash\""),
+            ("Assets/x.png\there\tf.png\tfit", "\"fit\" takes 1 value"),
+            ("../x.png\there\tf.png\tcopy", "names are relative"),
+            ("Assets/x.png\there\tf.png", "a resource line has 4 cells"),
+        ]
+        for line, message in cases:
+            with self.subTest(line=line):
+                self.write(["source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present, line])
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("Test.manifest:3: " + message, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

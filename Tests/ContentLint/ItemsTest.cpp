@@ -1,0 +1,277 @@
+#include <array>
+#include <map>
+#include <set>
+
+#include "ContentLint/ContentLint.h"
+#include "Game/AmalgamationDevice.h"
+#include "Support/LuaProbe.h"
+
+// Items as the economy, the random picks and the crafting devices read them: a price that fits the
+// tier a pick draws it at, story items that no pick draws, kinds whose fields agree, and recipes
+// whose every ingredient and result exists, can be held as often as the recipe asks and comes out
+// of the real device.
+namespace
+{
+struct SRange
+{
+    int low;
+    int high;
+};
+
+// The guide's price ranges (section 6) by type and tier 1 to 4; misc covers potions.
+const std::map<EItemType, std::array<SRange, 4>>& PriceRanges()
+{
+    static const std::map<EItemType, std::array<SRange, 4>> ranges = {
+        {ITEM_TYPE_WEAPON, {{{40, 80}, {120, 220}, {300, 480}, {700, 1200}}}},
+        {ITEM_TYPE_GARB, {{{30, 80}, {110, 200}, {280, 450}, {650, 1100}}}},
+        {ITEM_TYPE_ACCESSORY, {{{30, 60}, {100, 180}, {250, 420}, {600, 1000}}}},
+        {ITEM_TYPE_MISC, {{{10, 25}, {30, 60}, {70, 120}, {150, 300}}}},
+        {ITEM_TYPE_VALUABLE, {{{60, 150}, {180, 350}, {400, 800}, {1000, 2500}}}},
+    };
+    return ranges;
+}
+
+// The subtypes each type may have.
+const std::map<EItemType, std::set<EItemSubtype>>& Subtypes()
+{
+    static const std::map<EItemType, std::set<EItemSubtype>> subtypes = {
+        {ITEM_TYPE_WEAPON, {ITEM_SUBTYPE_SWORD, ITEM_SUBTYPE_DAGGER, ITEM_SUBTYPE_MACE, ITEM_SUBTYPE_STAFF}},
+        {ITEM_TYPE_GARB, {ITEM_SUBTYPE_ARMOR, ITEM_SUBTYPE_JACKET, ITEM_SUBTYPE_ROBE}},
+        {ITEM_TYPE_ACCESSORY, {ITEM_SUBTYPE_JEWELLERY}},
+        {ITEM_TYPE_VALUABLE, {ITEM_SUBTYPE_UNDEFINED}},
+        {ITEM_TYPE_MISC, {ITEM_SUBTYPE_UNDEFINED, ITEM_SUBTYPE_POTION, ITEM_SUBTYPE_OPENABLE}},
+    };
+    return subtypes;
+}
+
+// What one item is wrong with, or "".
+std::string ItemFault(CScriptWorld& world, CItem& item)
+{
+    const std::string name = item.GetName();
+    const int tier = item.GetTier();
+    const auto subtypes = Subtypes().find(item.GetType());
+    if (subtypes == Subtypes().end())
+        return "its type is none an item may have";
+    if (subtypes->second.count(item.GetSubtype()) == 0)
+        return "its subtype does not go with its type";
+    if (item.GetRank() != 0 && item.GetSubtype() != ITEM_SUBTYPE_ARMOR)
+        return "only armour has a rank";
+    if (item.GetType() != ITEM_TYPE_VALUABLE && item.GetStackMax() < 1)
+        return "StackMax " + std::to_string(item.GetStackMax()) + " holds no copy";
+    if (tier < 0 || tier > 4)
+        return "tier " + std::to_string(tier) + " is no item tier";
+    // A story item is never drawn, never lost, and one copy is all the story hands out.
+    if (tier == 0 && (item.GetDestructible() || item.GetStackMax() != 1))
+        return "a story item of tier 0 must not be destructible and stacks once";
+    if (item.GetDestructible())
+    {
+        const SRange range = PriceRanges().at(item.GetType())[static_cast<size_t>(tier - 1)];
+        if (item.GetPrice() < range.low || item.GetPrice() > range.high)
+            return "price " + std::to_string(item.GetPrice()) + " is outside " + std::to_string(range.low) + "-" +
+                   std::to_string(range.high) + " for its tier";
+    }
+    if (item.GetUsable() && LuaProbe::Eval(world.vm, name + ".OnUse == Item.OnUse") == "true")
+        return "it is usable but does nothing when used";
+    if (item.GetSubtype() == ITEM_SUBTYPE_OPENABLE &&
+        (!item.GetUsable() || world.itemsManager.Get(item.GetPairedItem()) == nullptr))
+        return "an openable must be usable and name the key that opens it";
+    return "";
+}
+} // namespace
+
+TEST(ContentLintItems, EveryItemFitsItsKindItsTierAndItsPrice)
+{
+    CScriptWorld world(SScriptRegistries::Compiled());
+    world.Load();
+    const std::vector<std::string> failures = ContentLint::Collect(LuaData::_items, [&](const std::string& key, const char*) {
+        CItem* item = world.itemsManager.Get(key);
+        return item ? ItemFault(world, *item) : std::string("not loaded");
+    });
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+// The rules on made-up items: each fault is named, a sound item and a story item pass.
+TEST(ContentLintItems, TheRulesTellEachFault)
+{
+    const LuaData::ScriptRegistry items = {
+        {"LintSword", "LintSword = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 2, Price = 150, StackMax = 1 })"},
+        {"LintStory", "LintStory = Item:New({ Type = 'misc', Tier = 0, StackMax = 1, Destructible = false })"},
+        {"LintCheap", "LintCheap = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 3, Price = 150, StackMax = 1 })"},
+        {"LintDrawn", "LintDrawn = Item:New({ Type = 'misc', Tier = 0, StackMax = 1 })"},
+        {"LintRobe", "LintRobe = Item:New({ Type = 'garb', Subtype = 'sword', Tier = 1, Price = 50 })"},
+        {"LintRanked", "LintRanked = Item:New({ Type = 'garb', Subtype = 'jacket', Rank = 1, Tier = 1, Price = 50 })"},
+        {"LintDud", "LintDud = Item:New({ Type = 'misc', Tier = 1, Price = 10, Usable = true })"},
+        {"LintBox", "LintBox = Item:New({ Type = 'misc', Subtype = 'openable', Tier = 1, Price = 10, Usable = true }) "
+                    "function LintBox:OnUse() return true end"},
+    };
+    SScriptRegistries registries = SScriptRegistries::Compiled();
+    registries.items = &items;
+    CScriptWorld world(registries);
+    world.Load();
+    const struct
+    {
+        const char* item;
+        const char* fault;
+    } cases[] = {
+        {"LintSword", ""},
+        {"LintStory", ""},
+        {"LintCheap", "price 150 is outside 300-480 for its tier"},
+        {"LintDrawn", "a story item of tier 0 must not be destructible and stacks once"},
+        {"LintRobe", "its subtype does not go with its type"},
+        {"LintRanked", "only armour has a rank"},
+        {"LintDud", "it is usable but does nothing when used"},
+        {"LintBox", "an openable must be usable and name the key that opens it"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemFault(world, *world.itemsManager.Get(c.item)), c.fault) << c.item;
+}
+
+namespace
+{
+class ContentLintCrafting : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.Load();
+        world.inventory.InitItemsManager(&world.itemsManager);
+        world.player.InitInventory(&world.inventory);
+        world.player.InitItemsManager(&world.itemsManager);
+        // As the game manager installs it: the device takes from and gives to the player's inventory.
+        CAmalgamationDevice::InstallPlayerSeam({[](CPlayer& player, CItem* item) { player.RemoveItem(item); },
+                                                [](CPlayer& player) { return player.GetInventory(); }});
+    }
+
+    void TearDown() override { CAmalgamationDevice::InstallPlayerSeam({}); }
+
+    // Gives the hero the ingredients one by one and puts them into the device; the faults of the
+    // ingredients (missing, not to be crafted, more than a stack holds), else what came out.
+    std::string Amalgamate(const std::vector<std::string>& ingredients)
+    {
+        world.inventory.ClearItems();
+        CAmalgamationDevice device;
+        device.InitPlayer(&world.player);
+        device.InitItemsManager(&world.itemsManager);
+        device.InitAchievementsManager(&world.achievementsManager);
+        for (const std::string& name : ingredients)
+        {
+            CItem* item = world.itemsManager.Get(name);
+            if (item == nullptr)
+                return "no item " + name;
+            if (!item->GetDestructible())
+                return name + " cannot be put into the device";
+            if (world.inventory.AddItem(item) == 2)
+                return "the hero cannot hold another " + name;
+            device.PushItem(item);
+        }
+        device.Amalgamate();
+        std::string made;
+        for (unsigned int slot = 0; slot < CAmalgamationDevice::SlotCount; ++slot)
+        {
+            CItem* item = device.GetItem(slot);
+            const bool ingredient = item && std::find(ingredients.begin(), ingredients.end(), item->GetName()) != ingredients.end();
+            if (item && !ingredient && world.inventory.HasItem(item->GetName()))
+                made = item->GetName();
+        }
+        return made.empty() ? "nothing came out" : made;
+    }
+
+    CScriptWorld world{SScriptRegistries::Compiled()};
+};
+} // namespace
+
+// Every recipe of the device, as the guide's items make it.
+TEST_F(ContentLintCrafting, EveryRecipeMakesItsItemFromItemsTheHeroCanHold)
+{
+    const struct
+    {
+        std::vector<std::string> ingredients;
+        const char* result;
+    } recipes[] = {
+        {{"UnearthlySlag", "UnearthlySlag", "UnearthlySlag"}, "SlagbornCrown"},
+        {{"TourmalineSwanWard", "HematiteSwanWard"}, "TwinSwansWard"},
+        {{"Brigandine", "LightningInABottle"}, "GalvanizedBrigandine"},
+        {{"OldBrigandine", "LightningInABottle"}, "GalvanizedBrigandine"},
+        {{"LeatherBraces", "LightningInABottle"}, "GalvanizedBracers"},
+        {{"PotionOfMind", "PotionOfHardiness", "GoldenPotion"}, "WindfallCrystal"},
+        {{"VoraciousBrand", "DaggerOfBackstabbing", "Sulfur"}, "Vengeant"},
+        {{"FailureTalisman", "WardingScepter"}, "TheUndersceptre"},
+        {{"PotionOfHardiness", "PotionOfHardiness", "Mace"}, "Intrepid"},
+        {{"Dagger", "LightningWand"}, "DaggerOfDeftness"},
+        {{"DruidicMantle", "RangerLeathers", "GoldenPotion"}, "ArmorOfEquilibrium"},
+        {{"WardingScepter", "MysticalTonic", "HolyTwig"}, "MasterStaffOfInhibition"},
+        {{"NurturingArmour", "HealingPotion"}, "HealingArmor"},
+        {{"GoldenPotion", "GoldenPotion", "GoldenPotion"}, "ElixirOfFortune"},
+        {{"PotionOfHardiness", "PotionOfHardiness", "PotionOfHardiness"}, "ElixirOfVim"},
+        {{"PotionOfMind", "PotionOfMind", "PotionOfMind"}, "ElixirOfMana"},
+        {{"PotionOfFirebreath", "CursedChalice"}, "HexfireLamp"},
+        {{"Longsword", "DragonBlood"}, "DragonbloodSword"},
+        {{"MysticalTonic", "Sulfur"}, "LightningInABottle"},
+        {{"ArmorOil", "Sulfur"}, "PotionOfFirebreath"},
+        {{"TheCrookedCat", "CurseEater", "CurseEater"}, "UnearthlySlag"},
+    };
+    for (const auto& recipe : recipes)
+        EXPECT_EQ(Amalgamate(recipe.ingredients), recipe.result) << recipe.result;
+}
+
+// The curse eater eats every cursed item the hero can put into the device.
+TEST_F(ContentLintCrafting, TheCurseEaterEatsEveryCursedItem)
+{
+    for (CItem& item : world.itemsManager.GetObjects())
+    {
+        const std::string name = item.GetName();
+        if (!item.GetCursed() || !item.GetDestructible() || name == "CurseEater" || name == "TheCrookedCat")
+            continue;
+        EXPECT_EQ(Amalgamate({name, "CurseEater"}), "UnearthlySlag") << name;
+    }
+}
+
+// Three items of one subtype ask for an item of that subtype one tier above the first, up to 4 (3
+// for maces): for every item that can stand first, that tier holds one, so three items are never
+// melted for nothing.
+TEST_F(ContentLintCrafting, TheSubtypeUpgradeFindsAnItemAtEveryTierItCanAskFor)
+{
+    const struct
+    {
+        EItemSubtype subtype;
+        int cap;
+    } upgrades[] = {{ITEM_SUBTYPE_ARMOR, 4}, {ITEM_SUBTYPE_JACKET, 4}, {ITEM_SUBTYPE_ROBE, 4},
+                    {ITEM_SUBTYPE_DAGGER, 4}, {ITEM_SUBTYPE_MACE, 3},   {ITEM_SUBTYPE_STAFF, 4},
+                    {ITEM_SUBTYPE_SWORD, 4}, {ITEM_SUBTYPE_POTION, 4}};
+    for (const auto& upgrade : upgrades)
+        for (CItem& item : world.itemsManager.GetObjects())
+        {
+            if (item.GetSubtype() != upgrade.subtype || !item.GetDestructible() || item.GetTier() < 1)
+                continue;
+            const int tier = std::min(item.GetTier() + 1, upgrade.cap);
+            EXPECT_NE(world.itemsManager.GetRandomItem(tier, upgrade.subtype), nullptr)
+                << "nothing of " << item.GetName() << "'s subtype at tier " << tier;
+        }
+}
+
+// What the crucible, the two vessels and the enemies' loot ask the items manager for by name and
+// by tier exists, with the type the device gives it out as.
+TEST_F(ContentLintCrafting, ThePrizesOfTheCrucibleTheVesselsAndTheLootExist)
+{
+    const struct
+    {
+        const char* name;
+        EItemType type;
+    } named[] = {{"ArcaneVessel", ITEM_TYPE_MISC},      {"HealingPotion", ITEM_TYPE_MISC},
+                 {"BlackDiamond", ITEM_TYPE_VALUABLE},  {"PotionOfNoEffect", ITEM_TYPE_MISC},
+                 {"Sulfur", ITEM_TYPE_MISC},            {"GreaterArcaneKey", ITEM_TYPE_MISC},
+                 {"GoldenChalice", ITEM_TYPE_VALUABLE}, {"SmallDiamond", ITEM_TYPE_VALUABLE},
+                 {"GreaterArcaneVessel", ITEM_TYPE_MISC}, {"SilverChalice", ITEM_TYPE_VALUABLE}};
+    for (const auto& prize : named)
+    {
+        CItem* item = world.itemsManager.Get(prize.name);
+        ASSERT_NE(item, nullptr) << prize.name;
+        EXPECT_EQ(item->GetType(), prize.type) << prize.name;
+    }
+    // The crucible's three keys to its refusals must be things the hero can put in.
+    for (const char* name : {"TheCrookedCat", "CurseEater", "PotionOfFirebreath"})
+        EXPECT_TRUE(world.itemsManager.Get(name)->GetDestructible()) << name;
+    for (int tier = 1; tier <= 4; ++tier)
+        for (EItemType type : {ITEM_TYPE_UNDEFINED, ITEM_TYPE_USABLE, ITEM_TYPE_VALUABLE})
+            EXPECT_NE(world.itemsManager.GetRandomItem(tier, type), nullptr) << "type " << type << ", tier " << tier;
+}

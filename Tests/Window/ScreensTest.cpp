@@ -1,0 +1,148 @@
+// The game with its art in a real window, played by the play-through bot from the main menu through
+// the tutorial: the first time each screen stands shown (the main menu, a fight, a dialogue,
+// the exploration screen, the equipment screen, ...) the program's own screenshot of it is kept in
+// the test's folder as "<screen>.png", to be looked at. Each one is checked to be a full picture
+// of the window with more in it than a few flat faces.
+#include "Window/WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/SkillsWidget.h"
+#include "GUI/Widgets/TextPopupWidget.h"
+#include "GUI/Widgets/ValuablesWidget.h"
+#include "Support/GameHarness.h"
+#include "Support/PlayBot.h"
+#include "Utils/Utils.h"
+
+using namespace cocos2d;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct SScreen
+{
+    const char* name;
+    std::function<CWidget*(CMainScene*)> widget;
+};
+
+const SScreen kScreens[] = {
+    {"main-menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
+    {"text-popup", [](CMainScene* scene) -> CWidget* { return scene->GetTextPopupWidget(); }},
+    {"fight", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); }},
+    {"dialogue", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
+    {"exploration", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); }},
+    {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
+    {"valuables", [](CMainScene* scene) -> CWidget* { return scene->GetValuablesWidget(); }},
+    {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
+    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
+};
+
+// Frames a screen stands shown before it is shot, so that what it opened with has settled.
+const int kSettleFrames = 2;
+
+// The newest picture in a folder, or an empty path.
+fs::path Newest(const fs::path& folder)
+{
+    fs::path newest;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+        if (newest.empty() || entry.last_write_time() > fs::last_write_time(newest))
+            newest = entry.path();
+    }
+    return newest;
+}
+
+} // namespace
+
+TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
+{
+    if (!WindowTest::DisplayAvailable())
+    {
+        WindowTest::SkipLine();
+        GTEST_SKIP() << "no display";
+    }
+#if !defined(GALDMERE_PROGRAM)
+    GTEST_SKIP() << "built without the program's path";
+#else
+    const fs::path programFolder = fs::path(GALDMERE_PROGRAM).parent_path();
+    const fs::path folder = fs::current_path() / "WindowScreensTest";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+
+    SBotOptions options;
+    options.programFolder = programFolder.string();
+    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration.
+    options.untilChapter = 0;
+    options.untilStep = 13;
+    const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
+        auto shown = std::make_shared<std::vector<int>>(std::size(kScreens), 0);
+        CGameHarness* harness = &bot.GetHarness();
+        bot.SetFrameHook([harness, shown, folder]() {
+            CMainScene* scene = harness->GetMainScene();
+            if (scene == nullptr)
+                return;
+            for (size_t i = 0; i < std::size(kScreens); ++i)
+            {
+                CWidget* widget = kScreens[i].widget(scene);
+                int& frames = (*shown)[i];
+                if (frames < 0)
+                    continue;
+                // The menu stands over everything while it is up; the screens below wait for it to go.
+                const bool uncovered = i == 0 || scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN;
+                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN ? frames + 1 : 0;
+                if (frames < kSettleFrames)
+                    continue;
+                frames = -1;
+                SaveScreenshot();
+                const fs::path shot = Newest(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
+                std::error_code error;
+                if (!shot.empty())
+                    fs::rename(shot, folder / (std::string(kScreens[i].name) + ".png"), error);
+            }
+        });
+    });
+    EXPECT_TRUE(result.Succeeded("ordinary")) << result.Summary();
+
+    // The screens every road through the tutorial shows; the others are kept when they came up.
+    for (const char* name : {"main-menu", "text-popup", "fight", "exploration", "equipment", "skills"})
+    {
+        const fs::path file = folder / (std::string(name) + ".png");
+        Image image;
+        ASSERT_TRUE(image.initWithImageFile(file.string())) << file << " was not shot";
+        std::printf("screenshot %s\n", file.c_str());
+        EXPECT_EQ(image.getWidth(), 1920) << file;
+        EXPECT_EQ(image.getHeight(), 1080) << file;
+        // Plain faces and text alone give a handful of colours; pictures give thousands. Without the
+        // art's package the build made plain faces, and the screens are only shot.
+        if (!fs::exists("/usr/share/games/wesnoth/1.16/data/core/images"))
+            continue;
+        std::set<unsigned int> colours;
+        for (int y = 0; y < image.getHeight(); y += 7)
+            for (int x = 0; x < image.getWidth(); x += 7)
+            {
+                unsigned char rgba[4] = {0, 0, 0, 0};
+                image.getPixel(x, y, rgba);
+                colours.insert((rgba[0] << 16) | (rgba[1] << 8) | rgba[2]);
+            }
+        EXPECT_GT(colours.size(), 64u) << file << " shows next to nothing";
+    }
+#endif
+}

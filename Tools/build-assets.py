@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Builds the game's pictures, music, sounds and font from Debian's packages.
+
+Usage: build-assets.py MANIFEST OUTPUT_FOLDER
+
+Reads the manifest (Content/Assets.manifest; its head says how) and writes every resource it names
+below OUTPUT_FOLDER, converted as its line says: pictures with Pillow, sounds with sox, the rest
+copied. A resource whose line is unchanged since the last run, and was made from its package, is
+left as it is, so the build can run this every time (a package installed since is then taken up).
+
+A package that is not installed, or a missing tool, is reported in one line each; the pictures of
+that package are then written as plain faces (one flat colour, the size the line asks for) so that
+every screen still has its shapes, and its sounds and music are left out, which the audio system
+takes in its stride. Never fails the build for missing art: only for a malformed manifest.
+"""
+
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+try:
+    from PIL import Image, ImageFilter, ImageOps
+except ImportError:  # reported once below; pictures then stay out
+    Image = None
+
+# Plain faces by resource folder, close to the placeholder faces the layouts used to draw.
+FACE_COLOURS = [
+    ("Backgrounds/", (22, 24, 32, 255)),
+    ("Characters/", (150, 110, 80, 255)),
+]
+DEFAULT_FACE = (90, 78, 64, 255)
+
+RECORD_NAME = "Assets.record.json"
+
+
+class ManifestError(Exception):
+    pass
+
+
+def read_manifest(path):
+    sources = {}
+    entries = []
+    with open(path, encoding="utf-8") as manifest:
+        for number, raw in enumerate(manifest, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            cells = line.split("\t")
+            where = "%s:%d" % (path, number)
+            if cells[0] == "source":
+                if len(cells) != 6:
+                    raise ManifestError(where + ": a source line has 6 cells: source, name, package, "
+                                        "folder, licence, copyright file")
+                _, name, package, folder, licence, copyright_file = cells
+                sources[name] = {"package": package, "folder": folder, "licence": licence,
+                                 "copyright": copyright_file}
+                continue
+            if len(cells) != 4:
+                raise ManifestError(where + ": a resource line has 4 cells: resource, source, file, conversion")
+            resource, source, file_name, conversion = cells
+            if source not in sources:
+                raise ManifestError(where + ": source \"%s\" is not declared above" % source)
+            if resource.startswith("/") or ".." in resource.split("/") or ".." in file_name.split("/"):
+                raise ManifestError(where + ": names are relative and stay inside their folders")
+            entries.append({"resource": resource, "source": source, "file": file_name,
+                            "steps": parse_steps(conversion, where), "line": line, "where": where})
+    return sources, entries
+
+
+def parse_steps(conversion, where):
+    steps = []
+    for part in conversion.split(";"):
+        words = part.split()
+        if not words:
+            continue
+        op, args = words[0], words[1:]
+        if op not in STEP_ARITY:
+            raise ManifestError(where + ": unknown conversion \"%s\"" % op)
+        if len(args) != STEP_ARITY[op]:
+            raise ManifestError(where + ": \"%s\" takes %d value(s)" % (op, STEP_ARITY[op]))
+        steps.append((op, args))
+    if not steps:
+        raise ManifestError(where + ": no conversion (write \"copy\" for none)")
+    return steps
+
+
+STEP_ARITY = {
+    # pictures
+    "fit": 1, "contain": 1, "cover": 1, "crop": 1, "darken": 1, "blur": 1, "flip": 0, "tint": 1, "vignette": 1,
+    "fade": 1, "grey": 0, "tight": 0,
+    # sounds
+    "ogg": 0, "trim": 2, "gain": 1,
+    # anything
+    "copy": 0,
+}
+PICTURE_STEPS = {"fit", "contain", "cover", "crop", "darken", "blur", "flip", "tint", "vignette", "fade", "grey", "tight"}
+SOUND_STEPS = {"ogg", "trim", "gain"}
+
+
+def size_of(text):
+    width, height = text.lower().split("x")
+    return int(width), int(height)
+
+
+def numbers(text):
+    return [float(value) for value in text.split(",")]
+
+
+def target_size(steps):
+    for op, args in steps:
+        if op in ("fit", "contain", "cover"):
+            return size_of(args[0])
+    return (64, 64)
+
+
+def convert_picture(source, target, steps):
+    picture = Image.open(source)
+    picture.load()
+    picture = picture.convert("RGBA")
+    for op, args in steps:
+        if op == "tight":
+            # Cut to the drawn part, so that a small object in a large clear square fills its slot.
+            box = picture.getchannel("A").getbbox()
+            if box:
+                picture = picture.crop(box)
+        elif op == "crop":
+            # Fractions of the picture: left, top, right, bottom.
+            left, top, right, bottom = numbers(args[0])
+            width, height = picture.size
+            picture = picture.crop((int(left * width), int(top * height), int(right * width), int(bottom * height)))
+        elif op == "fit":
+            # Inside the size, kept in proportion, centred on a clear canvas of exactly that size.
+            width, height = size_of(args[0])
+            scaled = ImageOps.contain(picture, (width, height), Image.LANCZOS)
+            canvas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+            canvas.paste(scaled, ((width - scaled.width) // 2, height - scaled.height))
+            picture = canvas
+        elif op == "contain":
+            # As fit, but in the middle of the canvas: for flashes and glows drawn around a point.
+            width, height = size_of(args[0])
+            scaled = ImageOps.contain(picture, (width, height), Image.LANCZOS)
+            canvas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+            canvas.paste(scaled, ((width - scaled.width) // 2, (height - scaled.height) // 2))
+            picture = canvas
+        elif op == "cover":
+            width, height = size_of(args[0])
+            picture = ImageOps.fit(picture, (width, height), Image.LANCZOS)
+        elif op == "darken":
+            factor = float(args[0])
+            red, green, blue, alpha = picture.split()
+            shade = lambda value: int(value * factor)
+            picture = Image.merge("RGBA", (red.point(shade), green.point(shade), blue.point(shade), alpha))
+        elif op == "blur":
+            picture = picture.filter(ImageFilter.GaussianBlur(float(args[0])))
+        elif op == "flip":
+            picture = ImageOps.mirror(picture)
+        elif op == "grey":
+            alpha = picture.getchannel("A")
+            picture = ImageOps.grayscale(picture).convert("RGBA")
+            picture.putalpha(alpha)
+        elif op == "tint":
+            # r,g,b,amount: mixes the colour in, keeping the picture's shape.
+            red, green, blue, amount = numbers(args[0])
+            alpha = picture.getchannel("A")
+            colour = Image.new("RGBA", picture.size, (int(red), int(green), int(blue), 255))
+            picture = Image.blend(picture, colour, amount)
+            picture.putalpha(alpha)
+        elif op == "vignette":
+            # Darkens towards the edges, so that text and frames over a landscape stay readable.
+            strength = float(args[0])
+            width, height = picture.size
+            mask = Image.radial_gradient("L").resize((width, height))
+            mask = mask.point(lambda value: int(255 - value * strength))
+            black = Image.new("RGBA", picture.size, (0, 0, 0, 255))
+            alpha = picture.getchannel("A")
+            picture = Image.composite(picture, black, mask)
+            picture.putalpha(alpha)
+        elif op == "fade":
+            # Multiplies the picture's own opacity.
+            factor = float(args[0])
+            picture.putalpha(picture.getchannel("A").point(lambda value: int(value * factor)))
+    picture.save(target, "PNG", compress_level=3)
+
+
+def plain_face(resource, target, steps):
+    colour = DEFAULT_FACE
+    for prefix, face in FACE_COLOURS:
+        if prefix in resource:
+            colour = face
+            break
+    Image.new("RGBA", target_size(steps), colour).save(target, "PNG")
+
+
+def convert_sound(sox, source, target, steps):
+    effects = []
+    for op, args in steps:
+        if op == "trim":
+            effects += ["trim", args[0], args[1]]
+        elif op == "gain":
+            effects += ["gain", args[0]]
+    # Ogg Vorbis at a middling quality; the engine plays 44.1 kHz stereo or mono alike.
+    command = [sox, "-q", source, "-C", "4", target] + effects
+    subprocess.run(command, check=True)
+
+
+def make_one(job):
+    """Makes one resource; returns an error text, or None."""
+    kind, resource, source_file, target, steps, sox, where, _ = job
+    try:
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if kind == "face":
+            plain_face(resource, target, steps)
+        elif kind == "picture":
+            convert_picture(source_file, target, steps)
+        elif kind == "sound":
+            convert_sound(sox, source_file, target, steps)
+        else:
+            shutil.copyfile(source_file, target)
+    except (OSError, ValueError, subprocess.CalledProcessError) as error:
+        return "%s: %s" % (where, error)
+    return None
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("Usage: build-assets.py MANIFEST OUTPUT_FOLDER", file=sys.stderr)
+        return 2
+    manifest, output = argv[1], argv[2]
+    try:
+        sources, entries = read_manifest(manifest)
+    except ManifestError as error:
+        print("Assets: " + str(error), file=sys.stderr)
+        return 1
+
+    record_path = os.path.join(output, RECORD_NAME)
+    try:
+        with open(record_path, encoding="utf-8") as record_file:
+            record = json.load(record_file)
+    except (OSError, ValueError):
+        record = {}
+
+    missing = {name for name, source in sources.items() if not os.path.isdir(source["folder"])}
+    for name in sorted(missing):
+        count = sum(1 for entry in entries if entry["source"] == name)
+        print("Assets: package %s is not installed (Tools/install-deps.sh installs it): its %d resources "
+              "keep their placeholder faces" % (sources[name]["package"], count))
+    if Image is None:
+        print("Assets: python3-pil is not installed (Tools/install-deps.sh installs it): no pictures are made")
+    sox = shutil.which("sox")
+    if sox is None:
+        print("Assets: sox is not installed (Tools/install-deps.sh installs it): sounds that need converting "
+              "are left out")
+
+    # What each line needs: kept as it is, made from its source, a plain face, or left out.
+    jobs = []
+    kept = left_out = 0
+    new_record = {}
+    for entry in entries:
+        resource, steps = entry["resource"], entry["steps"]
+        source = sources[entry["source"]]
+        source_file = os.path.join(source["folder"], entry["file"])
+        target = os.path.join(output, resource)
+        ops = {op for op, _ in steps}
+        kind = "picture" if (ops & PICTURE_STEPS or resource.endswith(".png")) else (
+            "sound" if ops & SOUND_STEPS else "copy")
+        have_source = entry["source"] not in missing and os.path.isfile(source_file)
+        if entry["source"] not in missing and not have_source:
+            print("Assets: %s: %s has no file %s" % (entry["where"], source["package"], entry["file"]))
+        if not have_source:
+            kind = "face" if kind == "picture" else "none"
+        if (kind in ("picture", "face") and Image is None) or kind == "none" or (kind == "sound" and sox is None):
+            left_out += 1
+            continue
+        stamp = entry["line"] + ("\tface" if kind == "face" else "")
+        if record.get(resource) == stamp and os.path.isfile(target):
+            new_record[resource] = stamp
+            kept += 1
+            continue
+        jobs.append((kind, resource, source_file, target, steps, sox, entry["where"], stamp))
+
+    made = faces = 0
+    # Pictures take most of the time; a few processes share them (the build runs other work beside).
+    with concurrent.futures.ProcessPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        for (kind, resource, _, _, _, _, _, stamp), error in zip(jobs, pool.map(make_one, jobs)):
+            if error:
+                print("Assets: " + error)
+                left_out += 1
+                continue
+            new_record[resource] = stamp
+            if kind == "face":
+                faces += 1
+            else:
+                made += 1
+
+    with open(record_path, "w", encoding="utf-8") as record_file:
+        json.dump(new_record, record_file, indent=0, sort_keys=True)
+    print("Assets: %d made, %d unchanged, %d plain faces, %d left out" % (made, kept, faces, left_out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
