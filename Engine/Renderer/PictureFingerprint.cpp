@@ -1,5 +1,6 @@
 #include "Renderer/PictureFingerprint.h"
 
+#include "Renderer/GLHeaders.h"
 #include "Renderer/GLProgramState.h"
 #include "Renderer/Texture2D.h"
 
@@ -30,7 +31,48 @@ void PictureFingerprint::beginFrame()
     _value = kEmpty;
     _textures.clear();
     _areas.assign(1, _shownArea);
+    _clipDepth = 0;
+    _renderTargetSeen = false;
     mix('a', &_shownArea, sizeof _shownArea);
+}
+
+bool PictureFingerprint::coversShownArea(const V2F_C4B_T2F_Quad& quad, Texture2D* texture,
+                                         GLProgramState* programState, const BlendFunc& blend) const
+{
+    // Only the default program draws the texture times the colour; another may discard or tint.
+    if (_areas.size() != 1 || _clipDepth != 0 || _renderTargetSeen || programState != nullptr || texture == nullptr ||
+        !texture->isOpaque())
+    {
+        return false;
+    }
+    // With full alpha these blends write the source colour alone.
+    const bool sourceOnly = (blend.src == GL_ONE || blend.src == GL_SRC_ALPHA) &&
+                            (blend.dst == GL_ZERO || blend.dst == GL_ONE_MINUS_SRC_ALPHA);
+    if (!sourceOnly)
+    {
+        return false;
+    }
+    const V2F_C4B_T2F* corners[] = {&quad.bl, &quad.br, &quad.tl, &quad.tr};
+    for (const V2F_C4B_T2F* corner : corners)
+    {
+        if (corner->colors.a != 255)
+        {
+            return false;
+        }
+    }
+    // An upright rectangle (the sides of a turned or skewed one leave corners of the area open).
+    const bool upright = quad.bl.vertices.x == quad.tl.vertices.x && quad.br.vertices.x == quad.tr.vertices.x &&
+                         quad.bl.vertices.y == quad.br.vertices.y && quad.tl.vertices.y == quad.tr.vertices.y;
+    if (!upright)
+    {
+        return false;
+    }
+    const float left = std::min(quad.bl.vertices.x, quad.br.vertices.x);
+    const float right = std::max(quad.bl.vertices.x, quad.br.vertices.x);
+    const float bottom = std::min(quad.bl.vertices.y, quad.tl.vertices.y);
+    const float top = std::max(quad.bl.vertices.y, quad.tl.vertices.y);
+    return left <= _shownArea.getMinX() && right >= _shownArea.getMaxX() && bottom <= _shownArea.getMinY() &&
+           top >= _shownArea.getMaxY();
 }
 
 void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
@@ -53,6 +95,12 @@ void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* textu
     {
         return;
     }
+    if (coversShownArea(quad, texture, programState, blend))
+    {
+        // Nothing drawn so far shows through: the picture starts here.
+        _value = kEmpty;
+        mix('a', &_shownArea, sizeof _shownArea);
+    }
     mix('q', &quad, sizeof quad);
     mix('t', &texture, sizeof texture);
     if (texture != nullptr)
@@ -72,6 +120,7 @@ void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* textu
 
 void PictureFingerprint::pushClip(float alphaThreshold, bool inverted)
 {
+    ++_clipDepth;
     mix('c', &alphaThreshold, sizeof alphaThreshold);
     mix('i', &inverted, sizeof inverted);
 }
@@ -83,6 +132,7 @@ void PictureFingerprint::beginClippedContent()
 
 void PictureFingerprint::popClip()
 {
+    _clipDepth = std::max(0, _clipDepth - 1);
     mix('P', nullptr, 0);
 }
 
@@ -92,6 +142,7 @@ void PictureFingerprint::pushRenderTarget(unsigned int frameBuffer, const Size& 
     mix('s', &pixelSize, sizeof pixelSize);
     mix('d', &designSize, sizeof designSize);
     _areas.push_back(Rect(0.0f, 0.0f, designSize.width, designSize.height));
+    _renderTargetSeen = true;
 }
 
 void PictureFingerprint::popRenderTarget()

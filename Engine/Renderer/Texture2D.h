@@ -33,6 +33,9 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return getContentSize(); }
     bool hasPremultipliedAlpha() const { return false; }
+    // Every pixel in memory has full alpha (looked at once per set of pixels); a texture without
+    // pixels in memory (a render target's) is taken as not opaque.
+    bool isOpaque() const;
     // Linear filtering (the default) or nearest.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -58,6 +61,8 @@ private:
     bool _antialias;
     bool _filterDirty;
     unsigned int _contentVersion;
+    // isOpaque's answer for the current pixels: -1 not looked at yet, else 0 or 1.
+    mutable int _opaque;
 };
 
 } // namespace cocos2d

@@ -5,6 +5,7 @@
 #include "Renderer/GLProgram.h"
 #include "Renderer/GLProgramCache.h"
 #include "Renderer/GLProgramState.h"
+#include "Renderer/PictureFingerprint.h"
 #include "Renderer/Renderer.h"
 #include "Scene/ClippingNode.h"
 #include "Scene/Label.h"
@@ -133,6 +134,12 @@ TEST_F(RedrawTest, EachChangeThatShowsDrawsTheNextFrame)
         {"panel state", [](RedrawTest& t) { t._panel->setState(ui::Scale9Sprite::State::GRAY); }, false},
         {"panel stretching", [](RedrawTest& t) { t._panel->setScale9Enabled(false); }, false},
         {"layout clipping", [](RedrawTest& t) { t._layout->setClippingEnabled(true); }, false},
+        {"layout background", [](RedrawTest& t) {
+             t._layout->setContentSize(Size(50.0f, 50.0f));
+             t._layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+         }, false},
+        {"layout background colour", [](RedrawTest& t) { t._layout->setBackGroundColor(Color3B(9, 8, 7)); }, false},
+        {"layout background opacity", [](RedrawTest& t) { t._layout->setBackGroundColorOpacity(99); }, false},
         {"uniform", [](RedrawTest& t) { t._sprite->getGLProgramState()->setUniformFloat("u_amount", 0.25f); }, false},
         {"child added", [](RedrawTest& t) { t._scene->addChild(Node::create()); }, true},
         {"child removed", [](RedrawTest& t) { t._scene->removeChild(t._scene->getChildren().back()); }, true},
@@ -187,6 +194,67 @@ TEST_F(RedrawTest, ParticlesDrawWhileAnyLivesAndOnceMoreWhenTheLastDies)
     step(15);
     EXPECT_EQ(particles->getParticleCount(), 0);
     EXPECT_EQ(DrawnIn(10), 0u);
+}
+
+// A full-screen opaque layer hides what is drawn under it, so the picture's number stays while that
+// moves; a layer that lets anything through (or only might) keeps it in the number.
+TEST_F(RedrawTest, WhatMovesUnderAFullScreenOpaqueLayerLeavesThePictureAsItIs)
+{
+    PictureFingerprint fingerprint;
+    fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
+    auto picture = [&]() {
+        fingerprint.beginFrame();
+        _scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
+        fingerprint.endFrame();
+        return fingerprint.getValue();
+    };
+    struct Cover
+    {
+        const char* name;
+        std::function<void(ui::Layout*)> shape;
+        bool hides;
+    };
+    const Cover covers[] = {
+        {"opaque over the whole area", [](ui::Layout*) {}, true},
+        {"larger than the area", [](ui::Layout* cover) { cover->setContentSize(Size(2000.0f, 1200.0f)); }, true},
+        {"translucent", [](ui::Layout* cover) { cover->setBackGroundColorOpacity(254); }, false},
+        {"faded as a whole", [](ui::Layout* cover) { cover->setOpacity(200); }, false},
+        {"one unit short", [](ui::Layout* cover) { cover->setContentSize(Size(1919.0f, 1080.0f)); }, false},
+        {"moved off an edge", [](ui::Layout* cover) { cover->setPositionY(1.0f); }, false},
+        {"turned", [](ui::Layout* cover) { cover->setRotation(2.0f); }, false},
+        {"another program", [](ui::Layout* cover) { cover->setGLProgramState(GrayState()); }, false},
+        {"clipped", [](ui::Layout* cover) {
+             cover->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
+             ui::Layout* inner = ui::Layout::create();
+             inner->setContentSize(Size(1920.0f, 1080.0f));
+             inner->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+             cover->setClippingEnabled(true);
+             cover->addChild(inner);
+         }, false},
+    };
+    for (const Cover& c : covers)
+    {
+        SCOPED_TRACE(c.name);
+        ui::Layout* cover = ui::Layout::create();
+        cover->setContentSize(Size(1920.0f, 1080.0f));
+        cover->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        cover->setBackGroundColor(Color3B(20, 20, 30));
+        c.shape(cover);
+        _scene->addChild(cover, 5);
+        _sprite->setPosition(Vec2::ZERO);
+        _other->setColor(Color3B::WHITE);
+        const uint64_t covered = picture();
+        // _sprite and _other are drawn before the cover.
+        _sprite->setPosition(100.0f, 50.0f);
+        _other->setColor(Color3B(1, 2, 3));
+        EXPECT_EQ(picture() == covered, c.hides);
+        const uint64_t moved = picture();
+        _label->setLocalZOrder(6);
+        EXPECT_NE(picture(), moved) << "a node above the cover always counts";
+        _label->setLocalZOrder(0);
+        cover->removeFromParent();
+        EXPECT_NE(picture(), moved) << "what the cover hid counts when it goes";
+    }
 }
 
 TEST_F(RedrawTest, WithTheSkipOffEveryFrameIsDrawn)

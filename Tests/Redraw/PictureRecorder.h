@@ -6,105 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include "Renderer/PictureFingerprint.h"
 #include "cocos2d.h"
 
-// Takes down what a visit draws in the window as one number: every quad that reaches the window's
-// design area, with its texture, program and blending, and every clip and render-target change,
-// in order. Says it draws, so that text is painted and particles and clipping are drawn as in the
-// window, though nothing reaches a GL context.
-class CPictureRecorder : public cocos2d::Renderer
+// Takes down what a visit draws in the window as one number: the engine's picture fingerprint over
+// the window's design area (every quad that reaches it, with its texture, program and blending,
+// and every clip and render-target change, in order, from the last full-screen opaque quad on).
+// Says it draws, so that text is painted and particles and clipping are drawn as in the window,
+// though nothing reaches a GL context. What is checked with it is that every change is marked:
+// whether a picture hides what it leaves out is for the window tests' screenshots to show.
+class CPictureRecorder : public cocos2d::PictureFingerprint
 {
 public:
-    bool isDrawing() const override { return true; }
+    CPictureRecorder() { setShownArea(cocos2d::Rect(0.0f, 0.0f, kWidth, kHeight)); }
 
     void beginFrame() override
     {
-        cocos2d::Renderer::beginFrame();
-        _picture = kEmpty;
+        cocos2d::PictureFingerprint::beginFrame();
         _quads = 0;
-        _textures.clear();
-        _targets = 0;
     }
 
     void drawQuad(const cocos2d::V2F_C4B_T2F_Quad& quad, cocos2d::Texture2D* texture,
                   cocos2d::GLProgramState* programState, const cocos2d::BlendFunc& blend) override
     {
-        // What lands outside the window is not seen (inside a render target everything counts).
-        const cocos2d::Vec2 corners[] = {quad.bl.vertices, quad.br.vertices, quad.tl.vertices, quad.tr.vertices};
-        bool left = true, right = true, below = true, above = true;
-        for (const cocos2d::Vec2& corner : corners)
-        {
-            left = left && corner.x < 0.0f;
-            right = right && corner.x > kWidth;
-            below = below && corner.y < 0.0f;
-            above = above && corner.y > kHeight;
-        }
-        if (_targets == 0 && (left || right || below || above))
-            return;
-        Mix('q', &quad, sizeof quad);
-        Mix('t', &texture, sizeof texture);
-        const unsigned int pixels = texture != nullptr ? texture->getContentVersion() : 0;
-        Mix('v', &pixels, sizeof pixels);
-        Mix('p', &programState, sizeof programState);
-        const unsigned int uniforms = programState != nullptr ? programState->getVersion() : 0;
-        Mix('u', &uniforms, sizeof uniforms);
-        Mix('b', &blend, sizeof blend);
-        if (texture != nullptr)
-            _textures.pushBack(texture);
+        cocos2d::PictureFingerprint::drawQuad(quad, texture, programState, blend);
         ++_quads;
     }
 
-    void pushClip(float alphaThreshold, bool inverted) override
-    {
-        Mix('c', &alphaThreshold, sizeof alphaThreshold);
-        Mix('i', &inverted, sizeof inverted);
-    }
-    void beginClippedContent() override { Mix('C', nullptr, 0); }
-    void popClip() override { Mix('P', nullptr, 0); }
-    void pushRenderTarget(unsigned int frameBuffer, const cocos2d::Size& pixelSize, const cocos2d::Size& designSize) override
-    {
-        Mix('r', &frameBuffer, sizeof frameBuffer);
-        Mix('s', &pixelSize, sizeof pixelSize);
-        Mix('d', &designSize, sizeof designSize);
-        ++_targets;
-    }
-    void popRenderTarget() override
-    {
-        Mix('R', nullptr, 0);
-        --_targets;
-    }
-    void clear(float r, float g, float b, float a) override
-    {
-        const float colour[] = {r, g, b, a};
-        Mix('x', colour, sizeof colour);
-    }
-
-    uint64_t Picture() const { return _picture; }
+    uint64_t Picture() const { return getValue(); }
     int Quads() const { return _quads; }
-    // The textures of the picture. Whoever keeps them keeps them from being freed, so that no
-    // other picture's texture can take one's address and look the same.
-    const cocos2d::Vector<cocos2d::Texture2D*>& Textures() const { return _textures; }
 
     // The window's design area.
     static constexpr float kWidth = 1920.0f;
     static constexpr float kHeight = 1080.0f;
 
 private:
-    static constexpr uint64_t kEmpty = 14695981039346656037ull;
-
-    // FNV-1a over a tag and the bytes.
-    void Mix(char tag, const void* bytes, size_t size)
-    {
-        auto step = [this](unsigned char byte) { _picture = (_picture ^ byte) * 1099511628211ull; };
-        step(static_cast<unsigned char>(tag));
-        for (size_t i = 0; i < size; ++i)
-            step(static_cast<const unsigned char*>(bytes)[i]);
-    }
-
-    uint64_t _picture = kEmpty;
     int _quads = 0;
-    int _targets = 0;
-    cocos2d::Vector<cocos2d::Texture2D*> _textures;
 };
 
 // A windowless view whose drawing is recorded. At the end of every frame (where a window delivers
@@ -135,7 +72,8 @@ public:
         {
             _lastDrawn = drawn;
             _shown = _recorder.Picture();
-            _shownTextures = _recorder.Textures();
+            // Its textures stay alive while it shows, so that no other texture takes one's address.
+            _recorder.keepTextures();
             _shownQuads = _recorder.Quads();
             return;
         }
@@ -174,7 +112,6 @@ private:
     CPictureRecorder _recorder;
     CPictureRecorder _probe;
     uint64_t _shown = 0;
-    cocos2d::Vector<cocos2d::Texture2D*> _shownTextures;
     int _shownQuads = 0;
     unsigned int _lastDrawn = 0;
     int _frames = 0;

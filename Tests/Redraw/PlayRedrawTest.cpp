@@ -22,11 +22,15 @@ TEST(RedrawPlay, TheMenuTheOptionsAndTheStartOfAGameNeverShowAStalePicture)
     Director::getInstance()->setOpenGLView(view);
     ASSERT_TRUE(harness.Launch(3));
 
-    // The bottom panel's mist keeps moving behind the menu, so the menu is drawn every frame while
-    // it shows; what is checked here is that no frame that is left out would have shown anything new.
     view->SetPhase("the main menu's show");
     harness.Step(300);
     EXPECT_GT(view->ShownQuads(), 0) << "the menu shows nothing";
+    // The bottom panel's mist keeps moving under the menu, which covers the whole window: the
+    // settled menu is not drawn again.
+    view->SetPhase("the settled main menu");
+    const unsigned int drawn = Director::getInstance()->getDrawnFrames();
+    harness.Step(120);
+    EXPECT_EQ(Director::getInstance()->getDrawnFrames(), drawn) << "the still menu is drawn again";
 
     view->SetPhase("the options");
     ASSERT_TRUE(harness.Click("OptionsButton"));
