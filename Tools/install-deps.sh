@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
+  # toolchain (clang, its sanitizer and fuzzer runtimes and lld build the sanitizer build; ccache
+  # keeps compiled files across builds where the machine keeps its cache)
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev lld ccache
   # libraries the game and its engine layer link
   liblua5.3-dev libglfw3-dev libglew-dev libgl1-mesa-dri
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev

@@ -4,9 +4,11 @@
 #include "Audio/AudioEngine.h"
 #include "Base/AffineTransform.h"
 #include "Base/PoolManager.h"
+#include "Base/Redraw.h"
 #include "Base/Scheduler.h"
 #include "Input/EventDispatcher.h"
 #include "Platform/GLView.h"
+#include "Renderer/PictureFingerprint.h"
 #include "Renderer/Renderer.h"
 #include "Renderer/TextureCache.h"
 #include "Scene/Scene.h"
@@ -30,8 +32,9 @@ Director* Director::getInstance()
 
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
-      _nullRenderer(new Renderer()), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _invalid(false), _displayStats(false),
+      _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _drawOnlyWhenChanged(true),
+      _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
@@ -41,6 +44,7 @@ Director::~Director()
 {
     // The director lives for the whole process; this is never reached in practice.
     delete _nullRenderer;
+    delete _fingerprint;
     _textureCache->release();
 }
 
@@ -64,6 +68,7 @@ void Director::runWithScene(Scene* scene)
     }
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
+    Redraw::mark();
 }
 
 void Director::replaceScene(Scene* scene)
@@ -101,6 +106,7 @@ void Director::setAnimationInterval(float interval)
 void Director::startAnimation()
 {
     _invalid = false;
+    Redraw::force();
     // The pause is not frame time.
     _hasLastFrameTime = false;
 }
@@ -150,6 +156,34 @@ void Director::setOpenGLView(GLView* openGLView)
     CC_SAFE_RETAIN(openGLView);
     CC_SAFE_RELEASE(_openGLView);
     _openGLView = openGLView;
+    Redraw::force();
+}
+
+void Director::setDrawOnlyWhenChanged(bool drawOnlyWhenChanged)
+{
+    _drawOnlyWhenChanged = drawOnlyWhenChanged;
+    Redraw::force();
+}
+
+bool Director::pictureChanged()
+{
+    Renderer* renderer = getRenderer();
+    // Without a picture (the windowless view) every marked frame counts as a change.
+    if (_runningScene == nullptr || !renderer->isDrawing())
+    {
+        return true;
+    }
+    _fingerprint->setShownArea(Rect(getVisibleOrigin(), getVisibleSize()));
+    _fingerprint->beginFrame();
+    _runningScene->visit(_fingerprint, AffineTransform::IDENTITY, 0);
+    _fingerprint->endFrame();
+    if (_fingerprint->getValue() == _shownPicture)
+    {
+        return false;
+    }
+    _shownPicture = _fingerprint->getValue();
+    _fingerprint->keepTextures();
+    return true;
 }
 
 void Director::mainLoop()
@@ -189,18 +223,34 @@ void Director::drawScene(float dt)
     _scheduler->update(dt);
     // Sounds that ended are reported here, on the main thread.
     experimental::AudioEngine::update();
-    Renderer* renderer = getRenderer();
-    renderer->beginFrame();
-    if (_runningScene != nullptr)
+    const bool forced = !_drawOnlyWhenChanged || Redraw::isForced();
+    bool draw = forced || Redraw::isMarked();
+    // Cleared first: a change made while drawing shows in the next frame.
+    Redraw::clear();
+    if (draw && _drawOnlyWhenChanged)
     {
-        _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+        // Also when forced, so that the next frames compare with what was drawn.
+        draw = pictureChanged() || forced;
     }
-    renderer->endFrame();
-    // Read-backs asked for while drawing see the whole frame.
-    renderer->render();
+    if (draw)
+    {
+        Renderer* renderer = getRenderer();
+        renderer->beginFrame();
+        if (_runningScene != nullptr)
+        {
+            _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+        }
+        renderer->endFrame();
+        // Read-backs asked for while drawing see the whole frame.
+        renderer->render();
+        if (_openGLView != nullptr)
+        {
+            _openGLView->swapBuffers();
+        }
+        ++_drawnFrames;
+    }
     if (_openGLView != nullptr)
     {
-        _openGLView->swapBuffers();
         _openGLView->pollEvents();
     }
     ++_totalFrames;

@@ -5,12 +5,14 @@
 #include "Base/Vec2.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace cocos2d {
 
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class PictureFingerprint;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -21,6 +23,13 @@ class TextureCache;
 // window's input is delivered, and the autorelease pool is emptied.
 // mainLoop() measures the frame time; mainLoop(dt) steps by a chosen time,
 // for tests and headless runs.
+//
+// The scene is drawn and the window's buffers swapped only when the picture
+// changed since the last drawn frame: nothing is looked at while no change
+// was marked (see Redraw), and a marked change is drawn only when it shows
+// (the frame's PictureFingerprint differs from the last drawn one's). The
+// window keeps showing its last frame meanwhile, while the scheduler, the
+// actions and the input still run every frame.
 class Director : public Ref
 {
 public:
@@ -64,7 +73,13 @@ public:
     bool isDisplayStats() const { return _displayStats; }
 
     float getDeltaTime() const { return _deltaTime; }
+    // Every frame stepped, drawn or not.
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // The frames that were drawn and shown.
+    unsigned int getDrawnFrames() const { return _drawnFrames; }
+    // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
+    void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
+    bool isDrawingOnlyWhenChanged() const { return _drawOnlyWhenChanged; }
 
     void mainLoop();
     void mainLoop(float dt);
@@ -75,12 +90,16 @@ private:
 
     void enterNextScene();
     void drawScene(float dt);
+    // Whether the running scene's picture differs from the last drawn one (remembered when it does).
+    bool pictureChanged();
     void purge();
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
     Renderer* _nullRenderer;
+    PictureFingerprint* _fingerprint;
+    uint64_t _shownPicture;
     TextureCache* _textureCache;
     GLView* _openGLView;
     Scene* _runningScene;
@@ -88,6 +107,8 @@ private:
     float _animationInterval;
     float _deltaTime;
     unsigned int _totalFrames;
+    unsigned int _drawnFrames;
+    bool _drawOnlyWhenChanged;
     bool _invalid;
     bool _displayStats;
     bool _purgeInNextLoop;

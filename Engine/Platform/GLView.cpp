@@ -1,6 +1,7 @@
 #include "Platform/GLView.h"
 
 #include "Base/Director.h"
+#include "Base/Redraw.h"
 #include "Input/EventDispatcher.h"
 #include "Input/EventMouse.h"
 #include "Input/EventTouch.h"
@@ -76,6 +77,8 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 
 void GLView::updateDesignResolutionSize()
 {
+    // A new frame size or design area places everything anew.
+    Redraw::force();
     if (_screenSize.width <= 0.0f || _screenSize.height <= 0.0f || _designResolutionSize.width <= 0.0f ||
         _designResolutionSize.height <= 0.0f)
     {
@@ -160,6 +163,8 @@ void GLView::handleTouchCancel(int id, float x, float y)
 
 void GLView::handleTouch(TouchPhase phase, int id, float x, float y)
 {
+    // Input is answered on screen; the frame that follows is drawn.
+    Redraw::mark();
     auto active = _activeTouches.find(id);
     if (phase == TouchPhase::BEGAN && active != _activeTouches.end())
     {
@@ -206,6 +211,7 @@ void GLView::handleTouch(TouchPhase phase, int id, float x, float y)
 
 void GLView::handleMouseScroll(float x, float y, float scrollX, float scrollY)
 {
+    Redraw::mark();
     EventMouse event(EventMouse::MouseEventType::MOUSE_SCROLL);
     Vec2 location = convertFrameToDesign(Vec2(x, y));
     event.setCursorPosition(location.x, location.y);
@@ -215,12 +221,14 @@ void GLView::handleMouseScroll(float x, float y, float scrollX, float scrollY)
 
 void GLView::handleKey(EventKeyboard::KeyCode keyCode, bool pressed)
 {
+    Redraw::mark();
     EventKeyboard event(keyCode, pressed);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 void GLView::handleFocus(bool focused)
 {
+    Redraw::mark();
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(focused ? EVENT_WINDOW_FOCUSED
                                                                                : EVENT_WINDOW_UNFOCUSED);
 }

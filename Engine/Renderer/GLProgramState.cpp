@@ -1,6 +1,7 @@
 #include "Renderer/GLProgramState.h"
 
 #include "Base/Macros.h"
+#include "Base/Redraw.h"
 #include "Renderer/GLHeaders.h"
 #include "Renderer/GLProgram.h"
 #include "Renderer/Texture2D.h"
@@ -20,7 +21,7 @@ std::unordered_map<GLProgram*, GLProgramState*>& sharedStates()
 }
 } // namespace
 
-GLProgramState::GLProgramState() : _program(nullptr) {}
+GLProgramState::GLProgramState() : _program(nullptr), _version(0) {}
 
 GLProgramState::~GLProgramState()
 {
@@ -96,7 +97,13 @@ GLProgramState::SUniform& GLProgramState::uniformNamed(const std::string& name)
 
 void GLProgramState::setUniformFloat(const std::string& name, float value)
 {
-    uniformNamed(name).value = value;
+    SUniform& uniform = uniformNamed(name);
+    if (uniform.value != value)
+    {
+        uniform.value = value;
+        ++_version;
+        Redraw::mark();
+    }
 }
 
 void GLProgramState::setUniformTexture(const std::string& name, Texture2D* texture)
@@ -105,6 +112,8 @@ void GLProgramState::setUniformTexture(const std::string& name, Texture2D* textu
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(uniform.texture);
     uniform.texture = texture;
+    ++_version;
+    Redraw::mark();
 }
 
 float GLProgramState::getUniformFloat(const std::string& name, float fallback) const

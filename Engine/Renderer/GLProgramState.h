@@ -29,6 +29,8 @@ public:
     void setUniformTexture(const std::string& name, Texture2D* texture);
     // The value last set, or fallback when the uniform was never set.
     float getUniformFloat(const std::string& name, float fallback = 0.0f) const;
+    // Grows with every change of a uniform, so that what is drawn with the state is known to change.
+    unsigned int getVersion() const { return _version; }
 
     // Makes the program current and sets every stored uniform; false when the
     // program cannot be used (no context, or it did not compile).
@@ -48,6 +50,7 @@ private:
 
     GLProgram* _program;
     std::vector<SUniform> _uniforms;
+    unsigned int _version;
 };
 
 } // namespace cocos2d

@@ -1,5 +1,6 @@
 #include "Renderer/Renderer.h"
 
+#include "Base/Redraw.h"
 #include "Renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -62,6 +63,8 @@ void Renderer::clear(float, float, float, float) {}
 void Renderer::addCommand(const std::function<void()>& command)
 {
     _commands.push_back(command);
+    // The commands run when a frame is drawn.
+    Redraw::force();
 }
 
 void Renderer::render()

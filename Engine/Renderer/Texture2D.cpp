@@ -1,5 +1,6 @@
 #include "Renderer/Texture2D.h"
 
+#include "Base/Redraw.h"
 #include "Renderer/GLContext.h"
 #include "Renderer/GLHeaders.h"
 #include "Renderer/Image.h"
@@ -8,7 +9,7 @@ namespace cocos2d {
 
 Texture2D::Texture2D()
     : _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
-      _filterDirty(false)
+      _filterDirty(false), _contentVersion(0), _opaque(-1)
 {
 }
 
@@ -38,6 +39,8 @@ bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _ownsName = true;
+    _opaque = -1;
+    noteContentChanged();
     return true;
 }
 
@@ -54,7 +57,32 @@ bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh
     _name = name;
     _generation = GLContext::generation();
     _ownsName = false;
+    _opaque = 0;
+    noteContentChanged();
     return true;
+}
+
+bool Texture2D::isOpaque() const
+{
+    if (_opaque < 0)
+    {
+        _opaque = _pixels.empty() ? 0 : 1;
+        for (size_t alpha = 3; alpha < _pixels.size(); alpha += 4)
+        {
+            if (_pixels[alpha] != 255)
+            {
+                _opaque = 0;
+                break;
+            }
+        }
+    }
+    return _opaque == 1;
+}
+
+void Texture2D::noteContentChanged()
+{
+    ++_contentVersion;
+    Redraw::mark();
 }
 
 Size Texture2D::getContentSize() const
@@ -64,14 +92,22 @@ Size Texture2D::getContentSize() const
 
 void Texture2D::setAntiAliasTexParameters()
 {
-    _filterDirty = _filterDirty || !_antialias;
-    _antialias = true;
+    if (!_antialias)
+    {
+        _filterDirty = true;
+        _antialias = true;
+        noteContentChanged();
+    }
 }
 
 void Texture2D::setAliasTexParameters()
 {
-    _filterDirty = _filterDirty || _antialias;
-    _antialias = false;
+    if (_antialias)
+    {
+        _filterDirty = true;
+        _antialias = false;
+        noteContentChanged();
+    }
 }
 
 unsigned int Texture2D::getName()

@@ -33,12 +33,20 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return getContentSize(); }
     bool hasPremultipliedAlpha() const { return false; }
+    // Every pixel in memory has full alpha (looked at once per set of pixels); a texture without
+    // pixels in memory (a render target's) is taken as not opaque.
+    bool isOpaque() const;
     // Linear filtering (the default) or nearest.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
     // The GL texture, uploaded first when needed; 0 without a GL context.
     unsigned int getName();
+
+    // Grows whenever the pixels change (new pixels, a new filter, drawing into a render target's
+    // texture), so that a picture showing the texture is known to have changed.
+    unsigned int getContentVersion() const { return _contentVersion; }
+    void noteContentChanged();
 
 private:
     void releaseGLTexture();
@@ -52,6 +60,9 @@ private:
     bool _ownsName;
     bool _antialias;
     bool _filterDirty;
+    unsigned int _contentVersion;
+    // isOpaque's answer for the current pixels: -1 not looked at yet, else 0 or 1.
+    mutable int _opaque;
 };
 
 } // namespace cocos2d

@@ -62,6 +62,7 @@ void ClippingNode::setStencil(Node* stencil)
         _stencil->release();
     }
     _stencil = stencil;
+    Redraw::mark();
     if (_stencil != nullptr)
     {
         _stencil->retain();

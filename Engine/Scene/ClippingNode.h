@@ -22,9 +22,9 @@ public:
     Node* getStencil() const { return _stencil; }
     void setStencil(Node* stencil);
     float getAlphaThreshold() const { return _alphaThreshold; }
-    void setAlphaThreshold(float alphaThreshold) { _alphaThreshold = alphaThreshold; }
+    void setAlphaThreshold(float alphaThreshold) { Redraw::set(_alphaThreshold, alphaThreshold); }
     bool isInverted() const { return _inverted; }
-    void setInverted(bool inverted) { _inverted = inverted; }
+    void setInverted(bool inverted) { Redraw::set(_inverted, inverted); }
 
     using Node::visit;
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;

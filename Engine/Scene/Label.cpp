@@ -217,6 +217,7 @@ void Label::relayout()
 void Label::invalidatePicture()
 {
     _pictureDirty = true;
+    Redraw::mark();
 }
 
 TextRasterizer::Picture Label::renderPicture() const

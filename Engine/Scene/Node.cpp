@@ -107,6 +107,7 @@ void Node::insertChild(Node* child, int localZOrder)
     }
     _children.insert(index, child);
     child->_parent = this;
+    Redraw::mark();
     if (_running)
     {
         child->onEnter();
@@ -225,6 +226,7 @@ void Node::detachChild(Node* child, ptrdiff_t index, bool doCleanup)
     {
         _children.erase(static_cast<size_t>(current));
     }
+    Redraw::mark();
     child->release();
 }
 
@@ -266,12 +268,12 @@ void Node::setLocalZOrder(int localZOrder)
 
 void Node::setPosition(const Vec2& position)
 {
-    _position = position;
+    Redraw::set(_position, position);
 }
 
 void Node::setPosition(float x, float y)
 {
-    _position.set(x, y);
+    Redraw::set(_position, Vec2(x, y));
 }
 
 void Node::getPosition(float* x, float* y) const
@@ -282,12 +284,12 @@ void Node::getPosition(float* x, float* y) const
 
 void Node::setPositionX(float x)
 {
-    _position.x = x;
+    Redraw::set(_position.x, x);
 }
 
 void Node::setPositionY(float y)
 {
-    _position.y = y;
+    Redraw::set(_position.y, y);
 }
 
 Vec2 Node::getAnchorPointInPoints() const
@@ -297,14 +299,14 @@ Vec2 Node::getAnchorPointInPoints() const
 
 void Node::setScale(float scale)
 {
-    _scaleX = scale;
-    _scaleY = scale;
+    Redraw::set(_scaleX, scale);
+    Redraw::set(_scaleY, scale);
 }
 
 void Node::setScale(float scaleX, float scaleY)
 {
-    _scaleX = scaleX;
-    _scaleY = scaleY;
+    Redraw::set(_scaleX, scaleX);
+    Redraw::set(_scaleY, scaleY);
 }
 
 AffineTransform Node::getNodeToParentTransform() const
@@ -652,6 +654,7 @@ void Node::setGLProgramState(GLProgramState* programState)
     CC_SAFE_RETAIN(programState);
     CC_SAFE_RELEASE(_glProgramState);
     _glProgramState = programState;
+    Redraw::mark();
 }
 
 void Node::visitVisibleInDrawOrder(const std::function<void(Node*)>& visitor)

@@ -3,6 +3,7 @@
 #include "Base/AffineTransform.h"
 #include "Base/Color3B.h"
 #include "Base/Rect.h"
+#include "Base/Redraw.h"
 #include "Base/Ref.h"
 #include "Base/Size.h"
 #include "Base/Vec2.h"
@@ -86,23 +87,23 @@ public:
     virtual float getPositionX() const { return _position.x; }
     virtual void setPositionY(float y);
     virtual float getPositionY() const { return _position.y; }
-    virtual void setAnchorPoint(const Vec2& anchorPoint) { _anchorPoint = anchorPoint; }
+    virtual void setAnchorPoint(const Vec2& anchorPoint) { Redraw::set(_anchorPoint, anchorPoint); }
     virtual const Vec2& getAnchorPoint() const { return _anchorPoint; }
     virtual Vec2 getAnchorPointInPoints() const;
-    virtual void setContentSize(const Size& contentSize) { _contentSize = contentSize; }
+    virtual void setContentSize(const Size& contentSize) { Redraw::set(_contentSize, contentSize); }
     virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setScale(float scale);
     virtual void setScale(float scaleX, float scaleY);
     virtual float getScale() const { return _scaleX; }
-    virtual void setScaleX(float scaleX) { _scaleX = scaleX; }
+    virtual void setScaleX(float scaleX) { Redraw::set(_scaleX, scaleX); }
     virtual float getScaleX() const { return _scaleX; }
-    virtual void setScaleY(float scaleY) { _scaleY = scaleY; }
+    virtual void setScaleY(float scaleY) { Redraw::set(_scaleY, scaleY); }
     virtual float getScaleY() const { return _scaleY; }
     // Degrees, clockwise.
-    virtual void setRotation(float rotation) { _rotation = rotation; }
+    virtual void setRotation(float rotation) { Redraw::set(_rotation, rotation); }
     virtual float getRotation() const { return _rotation; }
     // When set, the position places the lower-left corner instead of the anchor point.
-    virtual void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+    virtual void setIgnoreAnchorPointForPosition(bool ignore) { Redraw::set(_ignoreAnchorPointForPosition, ignore); }
     virtual bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
 
     // The content rectangle in the parent's space.
@@ -120,18 +121,18 @@ public:
     Vec2 convertTouchToNodeSpaceAR(Touch* touch) const;
 
     // Visibility and colour.
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible) { Redraw::set(_visible, visible); }
     virtual bool isVisible() const { return _visible; }
-    virtual void setColor(const Color3B& color) { _realColor = color; }
+    virtual void setColor(const Color3B& color) { Redraw::set(_realColor, color); }
     virtual const Color3B& getColor() const { return _realColor; }
     // The colour as drawn: own colour tinted by every cascading ancestor.
     virtual Color3B getDisplayedColor() const;
-    virtual void setCascadeColorEnabled(bool enabled) { _cascadeColorEnabled = enabled; }
+    virtual void setCascadeColorEnabled(bool enabled) { Redraw::set(_cascadeColorEnabled, enabled); }
     virtual bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
-    virtual void setOpacity(GLubyte opacity) { _realOpacity = opacity; }
+    virtual void setOpacity(GLubyte opacity) { Redraw::set(_realOpacity, opacity); }
     virtual GLubyte getOpacity() const { return _realOpacity; }
     virtual GLubyte getDisplayedOpacity() const;
-    virtual void setCascadeOpacityEnabled(bool enabled) { _cascadeOpacityEnabled = enabled; }
+    virtual void setCascadeOpacityEnabled(bool enabled) { Redraw::set(_cascadeOpacityEnabled, enabled); }
     virtual bool isCascadeOpacityEnabled() const { return _cascadeOpacityEnabled; }
 
     // Life in the running scene: entering resumes the node's actions and

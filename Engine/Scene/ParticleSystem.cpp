@@ -88,6 +88,7 @@ void ParticleSystem::setTotalParticles(int totalParticles)
     if (static_cast<int>(_particles.size()) > _totalParticles)
     {
         _particles.resize(static_cast<size_t>(_totalParticles));
+        Redraw::mark();
     }
 }
 
@@ -100,6 +101,7 @@ void ParticleSystem::setTexture(Texture2D* texture)
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(_texture);
     _texture = texture;
+    Redraw::mark();
 }
 
 void ParticleSystem::onEnter()
@@ -114,7 +116,11 @@ void ParticleSystem::resetSystem()
     _active = true;
     _elapsed = 0.0f;
     _emitCounter = 0.0f;
-    _particles.clear();
+    if (!_particles.empty())
+    {
+        _particles.clear();
+        Redraw::mark();
+    }
 }
 
 void ParticleSystem::stopSystem()
@@ -151,6 +157,11 @@ void ParticleSystem::emitParticle()
 
 void ParticleSystem::update(float dt)
 {
+    // Living particles move every frame, and the frame after the last one died shows none.
+    if (!_particles.empty())
+    {
+        Redraw::mark();
+    }
     if (_active && _emissionRate > 0.0f)
     {
         float rate = 1.0f / _emissionRate;
@@ -158,6 +169,7 @@ void ParticleSystem::update(float dt)
         while (static_cast<int>(_particles.size()) < _totalParticles && _emitCounter > rate)
         {
             emitParticle();
+            Redraw::mark();
             _emitCounter -= rate;
         }
         // A full system does not save up emissions for later.

@@ -41,7 +41,7 @@ public:
 
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return _texture; }
-    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    void setBlendFunc(const BlendFunc& blendFunc) { Redraw::set(_blendFunc, blendFunc); }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
     void setDuration(float duration) { _duration = duration; }

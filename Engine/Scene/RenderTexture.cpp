@@ -129,6 +129,11 @@ void RenderTexture::begin()
     Size design = director->getWinSize();
     director->getRenderer()->pushRenderTarget(_frameBuffer, pixels, design.width > 0.0f ? design : pixels);
     _begun = true;
+    // What is drawn into it shows wherever its picture is shown.
+    if (_texture != nullptr)
+    {
+        _texture->noteContentChanged();
+    }
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a)

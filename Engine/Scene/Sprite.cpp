@@ -110,11 +110,13 @@ void Sprite::setTexture(Texture2D* texture)
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(_texture);
     _texture = texture;
+    Redraw::mark();
 }
 
 void Sprite::setTextureRect(const Rect& rect)
 {
     _rect = rect;
+    Redraw::mark();
     setContentSize(rect.size);
 }
 

@@ -37,11 +37,11 @@ public:
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return _rect; }
 
-    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    void setBlendFunc(const BlendFunc& blendFunc) { Redraw::set(_blendFunc, blendFunc); }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
-    void setFlippedX(bool flippedX) { _flippedX = flippedX; }
+    void setFlippedX(bool flippedX) { Redraw::set(_flippedX, flippedX); }
     bool isFlippedX() const { return _flippedX; }
-    void setFlippedY(bool flippedY) { _flippedY = flippedY; }
+    void setFlippedY(bool flippedY) { Redraw::set(_flippedY, flippedY); }
     bool isFlippedY() const { return _flippedY; }
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;

@@ -25,14 +25,14 @@ public:
     CREATE_FUNC(Layout)
     bool init() override;
 
-    virtual void setClippingEnabled(bool enabled) { _clippingEnabled = enabled; }
+    virtual void setClippingEnabled(bool enabled) { Redraw::set(_clippingEnabled, enabled); }
     virtual bool isClippingEnabled() const { return _clippingEnabled; }
 
-    void setBackGroundColorType(BackGroundColorType type) { _colorType = type; }
+    void setBackGroundColorType(BackGroundColorType type) { Redraw::set(_colorType, type); }
     BackGroundColorType getBackGroundColorType() const { return _colorType; }
-    void setBackGroundColor(const Color3B& color) { _backGroundColor = color; }
+    void setBackGroundColor(const Color3B& color) { Redraw::set(_backGroundColor, color); }
     const Color3B& getBackGroundColor() const { return _backGroundColor; }
-    void setBackGroundColorOpacity(GLubyte opacity) { _backGroundColorOpacity = opacity; }
+    void setBackGroundColorOpacity(GLubyte opacity) { Redraw::set(_backGroundColorOpacity, opacity); }
     GLubyte getBackGroundColorOpacity() const { return _backGroundColorOpacity; }
 
     using Node::visit;

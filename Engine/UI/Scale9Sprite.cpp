@@ -158,7 +158,7 @@ Size Scale9Sprite::getOriginalSize() const
 
 void Scale9Sprite::setState(State state)
 {
-    _state = state;
+    Redraw::set(_state, state);
 }
 
 void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)

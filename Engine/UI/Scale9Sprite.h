@@ -43,9 +43,13 @@ public:
     Sprite* getSprite() const { return _sprite; }
     Size getOriginalSize() const;
 
-    void setCapInsets(const Rect& capInsets) { _capInsets = capInsets; }
+    void setCapInsets(const Rect& capInsets)
+    {
+        _capInsets = capInsets;
+        Redraw::mark();
+    }
     const Rect& getCapInsets() const { return _capInsets; }
-    void setScale9Enabled(bool enabled) { _scale9Enabled = enabled; }
+    void setScale9Enabled(bool enabled) { Redraw::set(_scale9Enabled, enabled); }
     bool isScale9Enabled() const { return _scale9Enabled; }
     void setPreferredSize(const Size& size) { setContentSize(size); }
     const Size& getPreferredSize() const { return getContentSize(); }
@@ -53,11 +57,11 @@ public:
     void setState(State state);
     State getState() const { return _state; }
 
-    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    void setBlendFunc(const BlendFunc& blendFunc) { Redraw::set(_blendFunc, blendFunc); }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
-    void setFlippedX(bool flippedX) { _flippedX = flippedX; }
+    void setFlippedX(bool flippedX) { Redraw::set(_flippedX, flippedX); }
     bool isFlippedX() const { return _flippedX; }
-    void setFlippedY(bool flippedY) { _flippedY = flippedY; }
+    void setFlippedY(bool flippedY) { Redraw::set(_flippedY, flippedY); }
     bool isFlippedY() const { return _flippedY; }
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;

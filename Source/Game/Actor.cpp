@@ -6,6 +6,8 @@
 #include "Game/EffectsManager.h"
 #include "Game/Encounter/EncounterLog.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CActor, GALDMERE_ACTOR_BINDING)
+
 CActor::SStatsWidgetLink CActor::_statsWidgetLink = {nullptr, nullptr, nullptr, nullptr};
 
 namespace

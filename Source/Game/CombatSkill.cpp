@@ -2,6 +2,8 @@
 
 #include "Game/Encounter/Encounter.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CCombatSkill, GALDMERE_COMBAT_SKILL_BINDING)
+
 std::string CCombatSkill::GetDescription() const
 {
     return (IsInstantiated() ? GetInstanceOfName() : GetName()) + "_DESC";

@@ -6,6 +6,8 @@
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CDialogue, GALDMERE_DIALOGUE_BINDING)
+
 CItemsManager* CDialogue::_itemsManager = nullptr;
 
 namespace

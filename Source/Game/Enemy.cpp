@@ -8,6 +8,8 @@
 #include "Game/Encounter/EncounterLog.h"
 #include "Game/Encounter/Records.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CEnemy, GALDMERE_ENEMY_BINDING)
+
 bool (*CEnemy::_isEncounterActive)(CEncounter* encounter) = nullptr;
 
 namespace

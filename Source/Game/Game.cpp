@@ -8,6 +8,8 @@
 #include "SaveData/SaveDataManager.h"
 #include "Utils/Utils.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CGame, GALDMERE_GAME_BINDING)
+
 namespace {
 
 template <class TEvent>

@@ -4,6 +4,8 @@
 
 #include "Game/Stat.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CItem, GALDMERE_ITEM_BINDING)
+
 IItemOwner* CItem::_owner = nullptr;
 
 namespace

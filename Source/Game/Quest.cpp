@@ -1,5 +1,7 @@
 #include "Game/Quest.h"
 
+GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CQuest, GALDMERE_QUEST_BINDING)
+
 void CQuest::Receive()
 {
     SetReceived(true);

@@ -3,6 +3,8 @@
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
 
+GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CScriptedEvent, GALDMERE_SCRIPTED_EVENT_BINDING)
+
 void CScriptedEvent::ShowTextPrompt(const std::string& text)
 {
     auto* event = new CShowTextPromptEvent();

@@ -7,6 +7,8 @@
 #include "Game/ItemsManager.h"
 #include "Game/Locations/LocationsManager.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CStatisticData, GALDMERE_STATISTIC_DATA_BINDING)
+
 namespace
 {
 // These three never count towards the combat-skill total.

@@ -18,8 +18,14 @@
 // and the class body names it once:
 //   GALDMERE_LUA_BINDING(CClass, CBase, "ScriptClass", TABLE)        (no saved properties)
 //   GALDMERE_LUA_SAVED_BINDING(CClass, CBase, "ScriptClass", TABLE)  (save participants with some)
+// while the class's source file defines the generated operations once, with the same form:
+//   GALDMERE_LUA_BINDING_DEFINITIONS(CClass, TABLE)
+//   GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CClass, TABLE)
 // Everything below (natives, getters, setters, the prototype Lua text, the callback installation,
-// the script-value and save-value loading) is generated from that table.
+// the script-value and save-value loading) is generated from that table. The getters and setters
+// stay in the class; the natives and the virtual operations live in the source file only, so that
+// the many files including a scripted class's header neither instantiate one native per method
+// nor emit the class's virtual table.
 
 #include <cstddef>
 #include <string>
@@ -235,7 +241,7 @@ typename SHook<TSignature>::Result CallScriptFunction(CLuaObject& object, const 
 } // namespace LuaBinding
 
 // ----------------------------------------------------------------------------------------------
-// The generators. GLB_ macros are the per-entry expansions; only the two GALDMERE_ macros are
+// The generators. GLB_ macros are the per-entry expansions; only the GALDMERE_ macros are
 // used by classes.
 
 #define GLB_NONE(...)
@@ -244,12 +250,6 @@ typename SHook<TSignature>::Result CallScriptFunction(CLuaObject& object, const 
 #define GLB_SAVED_Settable 0
 #define GLB_SAVED_Saved 1
 #define GLB_COUNT_SAVED(Name, Type, Access, HookKind) +GLB_SAVED_##Access
-
-#define GLB_METHOD_NATIVE(Name, Parameters)                      \
-    static int Name##Native(lua_State* state)                    \
-    {                                                            \
-        return LuaBinding::Native<&GeneratedClass::Name>(state); \
-    }
 
 #define GLB_ONSET_Plain(Name, Type) \
     bool OnSet##Name(Type&) { return true; }
@@ -265,10 +265,6 @@ typename SHook<TSignature>::Result CallScriptFunction(CLuaObject& object, const 
         LuaBinding::WriteField(*this, #Name, local);                  \
         _generated##Name = local;                                     \
         LuaBinding::SaveGlue<SAVED>(*this, #Name, local);             \
-    }                                                                 \
-    static int Set##Name##Native(lua_State* state)                    \
-    {                                                                 \
-        return LuaBinding::Native<&GeneratedClass::Set##Name>(state); \
     }
 #define GLB_SETTER_ReadOnly(Name, Type, HookKind)
 #define GLB_SETTER_Settable(Name, Type, HookKind) GLB_SETTER(Name, Type, HookKind, false)
@@ -314,10 +310,12 @@ typename SHook<TSignature>::Result CallScriptFunction(CLuaObject& object, const 
     prototype.AddGetter(#Name);                         \
     GLB_TEXT_SETTER_##Access(Name)
 
-#define GLB_METHOD_CALLBACK(Name, Parameters) installer.Add(#Name "Native", &GeneratedClass::Name##Native);
+// The natives: the script wrapper's NameNative calls the member Name, SetNameNative the setter.
+#define GLB_METHOD_CALLBACK(Name, Parameters) \
+    installer.Add(#Name "Native", &LuaBinding::Native<&GeneratedClass::Name>);
 #define GLB_CALLBACK_SETTER_ReadOnly(Name)
-#define GLB_CALLBACK_SETTER_Settable(Name) installer.AddSetter(#Name, &GeneratedClass::Set##Name##Native);
-#define GLB_CALLBACK_SETTER_Saved(Name) installer.AddSetter(#Name, &GeneratedClass::Set##Name##Native);
+#define GLB_CALLBACK_SETTER_Settable(Name) installer.AddSetter(#Name, &LuaBinding::Native<&GeneratedClass::Set##Name>);
+#define GLB_CALLBACK_SETTER_Saved(Name) installer.AddSetter(#Name, &LuaBinding::Native<&GeneratedClass::Set##Name>);
 #define GLB_PROPERTY_CALLBACK(Name, Type, Access, HookKind) GLB_CALLBACK_SETTER_##Access(Name)
 
 #define GLB_LOAD_SAVED_ReadOnly(Name, Type)
@@ -330,40 +328,21 @@ typename SHook<TSignature>::Result CallScriptFunction(CLuaObject& object, const 
     }
 #define GLB_PROPERTY_LOAD_SAVED(Name, Type, Access, HookKind) GLB_LOAD_SAVED_##Access(Name, Type)
 
-#define GLB_BINDING_COMMON(CLASS, BASE, SCRIPT_CLASS, TABLE)                                    \
-public:                                                                                         \
-    using GeneratedClass = CLASS;                                                               \
-    static const char* GetScriptClassName() { return SCRIPT_CLASS; }                            \
-    static std::string GeneratedPrototypeText()                                                 \
-    {                                                                                           \
-        CLuaPrototypeText prototype(SCRIPT_CLASS);                                              \
-        TABLE(GLB_METHOD_TEXT, GLB_NONE, GLB_NONE)                                              \
-        TABLE(GLB_NONE, GLB_PROPERTY_TEXT, GLB_NONE)                                            \
-        return prototype.GetText();                                                             \
-    }                                                                                           \
-    TABLE(GLB_METHOD_NATIVE, GLB_PROPERTY_MEMBERS, GLB_HOOK_MEMBER)                             \
-    void GeneratedLoadScriptValues() override                                                   \
-    {                                                                                           \
-        BASE::GeneratedLoadScriptValues();                                                      \
-        TABLE(GLB_NONE, GLB_PROPERTY_LOAD, GLB_NONE)                                            \
-    }                                                                                           \
-    void GeneratedDebugDraw() override                                                          \
-    {                                                                                           \
-        BASE::GeneratedDebugDraw();                                                             \
-        TABLE(GLB_NONE, GLB_PROPERTY_DEBUG, GLB_NONE)                                           \
-    }                                                                                           \
-    void GeneratedRegisterMethods() override { LuaLoadText(GeneratedPrototypeText().c_str()); } \
-    void GeneratedRegisterCallbacks() override                                                  \
-    {                                                                                           \
-        CLuaCallbackInstaller installer(*this);                                                 \
-        TABLE(GLB_METHOD_CALLBACK, GLB_NONE, GLB_NONE)                                          \
-        TABLE(GLB_NONE, GLB_PROPERTY_CALLBACK, GLB_NONE)                                        \
-        installer.End();                                                                        \
-    }                                                                                           \
-                                                                                                \
-protected:                                                                                      \
-    TABLE(GLB_NONE, GLB_PROPERTY_CACHE, GLB_NONE)                                               \
-                                                                                                \
+#define GLB_BINDING_COMMON(CLASS, BASE, SCRIPT_CLASS, TABLE)                \
+public:                                                                     \
+    using GeneratedClass = CLASS;                                           \
+    using GeneratedBase = BASE;                                             \
+    static const char* GetScriptClassName() { return SCRIPT_CLASS; }        \
+    static std::string GeneratedPrototypeText();                            \
+    TABLE(GLB_NONE, GLB_PROPERTY_MEMBERS, GLB_HOOK_MEMBER)                  \
+    void GeneratedLoadScriptValues() override;                              \
+    void GeneratedDebugDraw() override;                                     \
+    void GeneratedRegisterMethods() override;                               \
+    void GeneratedRegisterCallbacks() override;                             \
+                                                                            \
+protected:                                                                  \
+    TABLE(GLB_NONE, GLB_PROPERTY_CACHE, GLB_NONE)                           \
+                                                                            \
 public:
 
 #define GALDMERE_LUA_BINDING(CLASS, BASE, SCRIPT_CLASS, TABLE)         \
@@ -373,8 +352,40 @@ public:
 
 #define GALDMERE_LUA_SAVED_BINDING(CLASS, BASE, SCRIPT_CLASS, TABLE) \
     GLB_BINDING_COMMON(CLASS, BASE, SCRIPT_CLASS, TABLE)             \
-    void GeneratedOnLoadData() override                              \
-    {                                                                \
-        BASE::GeneratedOnLoadData();                                 \
-        TABLE(GLB_NONE, GLB_PROPERTY_LOAD_SAVED, GLB_NONE)           \
+    void GeneratedOnLoadData() override;
+
+// The generated operations, defined once in the class's source file.
+#define GALDMERE_LUA_BINDING_DEFINITIONS(CLASS, TABLE)                     \
+    std::string CLASS::GeneratedPrototypeText()                            \
+    {                                                                      \
+        CLuaPrototypeText prototype(GetScriptClassName());                 \
+        TABLE(GLB_METHOD_TEXT, GLB_NONE, GLB_NONE)                         \
+        TABLE(GLB_NONE, GLB_PROPERTY_TEXT, GLB_NONE)                       \
+        return prototype.GetText();                                        \
+    }                                                                      \
+    void CLASS::GeneratedLoadScriptValues()                                \
+    {                                                                      \
+        GeneratedBase::GeneratedLoadScriptValues();                        \
+        TABLE(GLB_NONE, GLB_PROPERTY_LOAD, GLB_NONE)                       \
+    }                                                                      \
+    void CLASS::GeneratedDebugDraw()                                       \
+    {                                                                      \
+        GeneratedBase::GeneratedDebugDraw();                               \
+        TABLE(GLB_NONE, GLB_PROPERTY_DEBUG, GLB_NONE)                      \
+    }                                                                      \
+    void CLASS::GeneratedRegisterMethods() { LuaLoadText(GeneratedPrototypeText().c_str()); } \
+    void CLASS::GeneratedRegisterCallbacks()                               \
+    {                                                                      \
+        CLuaCallbackInstaller installer(*this);                            \
+        TABLE(GLB_METHOD_CALLBACK, GLB_NONE, GLB_NONE)                     \
+        TABLE(GLB_NONE, GLB_PROPERTY_CALLBACK, GLB_NONE)                   \
+        installer.End();                                                   \
+    }
+
+#define GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CLASS, TABLE) \
+    GALDMERE_LUA_BINDING_DEFINITIONS(CLASS, TABLE)           \
+    void CLASS::GeneratedOnLoadData()                        \
+    {                                                        \
+        GeneratedBase::GeneratedOnLoadData();                \
+        TABLE(GLB_NONE, GLB_PROPERTY_LOAD_SAVED, GLB_NONE)   \
     }

@@ -1,1 +1,3 @@
 #include "Scripting/LuaSaveDataObject.h"
+
+GALDMERE_LUA_BINDING_DEFINITIONS(CLuaSaveDataObject, GALDMERE_LUA_SAVE_DATA_OBJECT_BINDING)

@@ -12,7 +12,7 @@ class EffectInstanceTest : public ::testing::Test
 {
 protected:
     EffectInstanceTest()
-        : _world(FixtureEffects())
+        : _world(EffectFixtureEffects())
     {
     }
 

@@ -11,7 +11,7 @@ class EffectsManagerTest : public ::testing::Test
 {
 protected:
     EffectsManagerTest()
-        : _world(FixtureEffects())
+        : _world(EffectFixtureEffects())
     {
     }
 

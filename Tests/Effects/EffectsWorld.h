@@ -64,7 +64,7 @@ public:
 
 // Effect scripts of every shape the program reads: full and default fields, wrongly typed fields,
 // a failing script, hidden and free skills, and hooks that record self and their arguments.
-inline const LuaData::ScriptRegistry& FixtureEffects()
+inline const LuaData::ScriptRegistry& EffectFixtureEffects()
 {
     static const LuaData::ScriptRegistry effects = {
         {"Stupor",

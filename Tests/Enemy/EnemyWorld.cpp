@@ -27,7 +27,7 @@ std::string Describe(const CRecord* record)
         out += " " + action->GetAction();
     if (auto* container = dynamic_cast<const CRecordsContainer*>(record))
     {
-        const std::string children = DescribeRecords(container->GetFirstChild());
+        const std::string children = DescribeEnemyRecords(container->GetFirstChild());
         out += children.empty() ? " { }" : " { " + children + " }";
     }
     return out;
@@ -45,7 +45,7 @@ std::string DescribeEvent(const CEventBase* event)
 }
 } // namespace
 
-std::string DescribeRecords(const CRecord* first)
+std::string DescribeEnemyRecords(const CRecord* first)
 {
     std::string out;
     for (const CRecord* record = first; record != nullptr; record = record->GetNext())

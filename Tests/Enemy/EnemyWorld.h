@@ -70,7 +70,7 @@ inline CEventSystemBase* EncounterQueue()
 // The encounter queue as text, one entry per event, such as "Set FizzleAnim fizzle.ogg 1; Show".
 std::string DescribeEncounterQueue();
 // A record list as text: kind, owner and action of each record, a container's children in braces.
-std::string DescribeRecords(const CRecord* first);
+std::string DescribeEnemyRecords(const CRecord* first);
 
 // A fight without an encounter: the fixture enemies as the manager's templates, "CurrentEnemy"
 // made from "Goblin" against the actor "Hero", both writing into one log with an open turn.
@@ -132,7 +132,7 @@ public:
     std::string Records()
     {
         CTurnRecord* turn = log.GetLastTurn(0u);
-        return turn ? DescribeRecords(turn->GetFirstChild()) : "no turn";
+        return turn ? DescribeEnemyRecords(turn->GetFirstChild()) : "no turn";
     }
 
     static const LuaData::ScriptRegistry& Empty()

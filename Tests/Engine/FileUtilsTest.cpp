@@ -36,7 +36,7 @@ TEST(FileUtilsWritablePath, FollowsTheEnvironment)
 
 TEST(FileUtilsWritablePath, NamedAfterThisExecutableAndEndsInASlash)
 {
-    EXPECT_EQ(FileUtils::getExecutableName(), "TestEngine");
+    EXPECT_EQ(FileUtils::getExecutableName(), "EngineTests");
     std::string directory = FileUtils::getExecutableDirectory();
     ASSERT_FALSE(directory.empty());
     EXPECT_EQ(directory.back(), '/');

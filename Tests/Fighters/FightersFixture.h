@@ -14,7 +14,7 @@
 #include <vector>
 
 // Remembers which sound files were asked to play, in order.
-class CSoundLog : public cocos2d::experimental::AudioBackend
+class CFighterSoundLog : public cocos2d::experimental::AudioBackend
 {
 public:
     bool play(int, const std::string& fullPath, bool, float) override
@@ -39,7 +39,7 @@ protected:
     {
         InterfaceFixture::SetUp();
         cocos2d::FileUtils::getInstance()->addSearchPath(Folder());
-        _sounds = new CSoundLog();
+        _sounds = new CFighterSoundLog();
         cocos2d::experimental::AudioEngine::setBackend(_sounds);
         CAudioSystem::GetInstance(false);
     }
@@ -105,6 +105,6 @@ protected:
         return -1;
     }
 
-    CSoundLog* _sounds = nullptr;
+    CFighterSoundLog* _sounds = nullptr;
     std::vector<cocos2d::Node*> _bound;
 };

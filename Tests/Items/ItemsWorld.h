@@ -59,7 +59,7 @@ inline const LuaData::ScriptRegistry& FixtureCombatSkills()
     return skills;
 }
 
-inline const LuaData::ScriptRegistry& FixtureEffects()
+inline const LuaData::ScriptRegistry& ItemFixtureEffects()
 {
     static const LuaData::ScriptRegistry effects = {
         {"ArmorMaster", "ArmorMaster = Effect:New({ MaxLevel = 3, Icon = 'armor.png' }) "
@@ -93,7 +93,7 @@ public:
             *registry = &Empty();
         registries.items = &FixtureItems();
         registries.combatSkills = &FixtureCombatSkills();
-        registries.effects = &FixtureEffects();
+        registries.effects = &ItemFixtureEffects();
         registries.achievements = &FixtureAchievements();
         world = std::make_unique<CScriptWorld>(registries);
         world->Load();

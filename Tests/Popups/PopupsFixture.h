@@ -24,14 +24,14 @@ public:
 };
 
 // Counts the firings of a widget event.
-struct SHits
+struct SPopupHits
 {
     void Hit(CWidget* widget)
     {
         ++count;
         last = widget;
     }
-    IWidgetCallback* Callback() { return new CWidgetCallback<SHits, &SHits::Hit>(this); }
+    IWidgetCallback* Callback() { return new CWidgetCallback<SPopupHits, &SPopupHits::Hit>(this); }
 
     int count = 0;
     CWidget* last = nullptr;

@@ -206,8 +206,8 @@ protected:
     }
 
     CQuestionWidget _question;
-    SHits _yes;
-    SHits _no;
+    SPopupHits _yes;
+    SPopupHits _no;
 };
 
 TEST_F(QuestionTest, EachAnswerFiresItsEventAndCloses)

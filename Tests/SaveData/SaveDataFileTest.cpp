@@ -19,15 +19,6 @@ std::string Reread(std::string text)
     return CSaveDataFile::WriteText(root);
 }
 
-std::string Xor(std::string text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        text[i] = static_cast<char>(text[i] ^ TextTools::TextEncryptionKey[i % 40]);
-    }
-    return text;
-}
-
 class SaveDataFileTest : public ::testing::Test
 {
 protected:
@@ -136,7 +127,7 @@ TEST_F(SaveDataFileTest, CipherIsARepeatingXorOfTheSameLength)
     std::string text = "Plot = \n{\n  Chapter = 2,\n  Name = \"a rather long text past the key\"\n}";
     std::string bytes = text;
     CSaveDataFile::EncryptBuffer(&bytes[0], bytes.size());
-    EXPECT_EQ(bytes, Xor(text));
+    EXPECT_EQ(bytes, SaveDataTestFolder::Xor(text));
     CSaveDataFile::DecryptBuffer(&bytes[0], bytes.size());
     EXPECT_EQ(bytes, text);
 }
@@ -151,7 +142,7 @@ TEST_F(SaveDataFileTest, SavedFilesReadBackEncipheredOrPlain)
     CSaveDataFile secret("Secret", &tree);
     EXPECT_EQ(secret.GetPath(), SaveDataTestFolder::Path() + "Secret.sav");
     EXPECT_TRUE(secret.Save());
-    EXPECT_EQ(SaveDataTestFolder::Read("Secret.sav"), Xor(text));
+    EXPECT_EQ(SaveDataTestFolder::Read("Secret.sav"), SaveDataTestFolder::Xor(text));
 
     CSaveDataFile plain("Plain", &tree);
     plain.SetEncrypted(false);

@@ -85,15 +85,6 @@ std::vector<std::string> OwnLines(const std::vector<std::string>& log)
     return own;
 }
 
-std::string Xor(std::string text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        text[i] = static_cast<char>(text[i] ^ TextTools::TextEncryptionKey[i % 40]);
-    }
-    return text;
-}
-
 class SaveDataManagerTest : public ::testing::Test
 {
 protected:
@@ -159,7 +150,8 @@ TEST_F(SaveDataManagerTest, SettingsArePlainAndSavesEnciphered)
     Participants().plot.SetCount(5);
     _manager->Save("Progress");
     const std::string progress = SaveDataTestFolder::Read("Progress.sav");
-    EXPECT_NE(Xor(progress).find("Plot = \n{\n  Count = 5\n}"), std::string::npos) << Xor(progress);
+    const std::string deciphered = SaveDataTestFolder::Xor(progress);
+    EXPECT_NE(deciphered.find("Plot = \n{\n  Count = 5\n}"), std::string::npos) << deciphered;
 
     _manager->Clear();
     EXPECT_TRUE(SaveDataTestFolder::Exists("default.sav"));

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "Platform/FileUtils.h"
+#include "Utils/MiscTools.h"
 
 namespace
 {
@@ -68,5 +69,14 @@ void Write(const std::string& fileName, const std::string& bytes)
 bool Exists(const std::string& fileName)
 {
     return std::filesystem::exists(folder + fileName);
+}
+
+std::string Xor(std::string text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        text[i] = static_cast<char>(text[i] ^ TextTools::TextEncryptionKey[i % 40]);
+    }
+    return text;
 }
 } // namespace SaveDataTestFolder

@@ -15,4 +15,6 @@ void Empty();
 std::string Read(const std::string& fileName);
 void Write(const std::string& fileName, const std::string& bytes);
 bool Exists(const std::string& fileName);
+// The text enciphered (or deciphered) with the save files' key.
+std::string Xor(std::string text);
 } // namespace SaveDataTestFolder

@@ -38,6 +38,8 @@ public:
     int loadCalls = 0;
 };
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CScripted, TEST_SCRIPTED_BINDING)
+
 // Levels are clamped to 10 and negative ones refused.
 bool CScripted::OnSetLevel(int& value)
 {
@@ -53,6 +55,8 @@ class COther : public CLuaObject
 {
     GALDMERE_LUA_BINDING(COther, CLuaObject, "Other", TEST_OTHER_BINDING)
 };
+
+GALDMERE_LUA_BINDING_DEFINITIONS(COther, TEST_OTHER_BINDING)
 
 const LuaData::ScriptRegistry registry = {
     {"Scripted", "Scripted = { Count = 3, Level = 1, Title = 'base', Kind = 'weapon', Weights = { 1, 2.5 } } "

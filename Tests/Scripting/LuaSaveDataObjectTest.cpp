@@ -18,6 +18,8 @@ class CTracked : public CLuaSaveDataObject
     GALDMERE_LUA_SAVED_BINDING(CTracked, CLuaSaveDataObject, "Tracked", TEST_TRACKED_BINDING)
 };
 
+GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CTracked, TEST_TRACKED_BINDING)
+
 // Progress never passes 5, also when it comes from a save.
 bool CTracked::OnSetProgress(int& value)
 {

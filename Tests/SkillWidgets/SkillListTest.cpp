@@ -185,15 +185,15 @@ TEST_F(SkillListTest, TheWheelAndTheSliderButtonsScrollTheList)
     const float step600 = 600.0f * 100.0f / 1620.0f;
     struct SCase
     {
-        int direction;
+        EScrollDirection direction;
         float percent;
     };
-    const SCase cases[] = {{SCROLL_DOWN, step600}, {SCROLL_DOWN, 2.0f * step600}, {7, 2.0f * step600},
-                           {SCROLL_UP, step600}, {SCROLL_UP, 0.0f}, {SCROLL_UP, 0.0f}};
+    const SCase cases[] = {{SCROLL_DOWN, step600}, {SCROLL_DOWN, 2.0f * step600}, {SCROLL_UP, step600},
+                           {SCROLL_UP, 0.0f}, {SCROLL_UP, 0.0f}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.direction);
-        _screen->OnMouseScrolled(static_cast<EScrollDirection>(c.direction));
+        _screen->OnMouseScrolled(c.direction);
         step(150);
         EXPECT_NEAR(view->getScrolledPercentVertical(), c.percent, 0.01f);
     }

@@ -49,14 +49,6 @@ const char* const restoredLessons[] = {"Fizzle", "Furor",        "Achievements",
 const char* const memoryLessons[] = {"Equipment", "ScreenExit", "Valuables", "Defeat", "SkillPlacement", "Trade"};
 const char* const trades[] = {"Silver", "Mandrake", "Diamond", "Wand", "Diadem", "Dreamcatcher"};
 
-std::string AtCentre(const std::string& key)
-{
-    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    std::ostringstream text;
-    text << "ShowTextBubble <" << key << "> at " << centre.x << "," << centre.y << " touch 1";
-    return text.str();
-}
-
 class Loading : public ::testing::Test
 {
 protected:

@@ -12,6 +12,7 @@
 #include "Game/Item.h"
 #include "Platform/FileUtils.h"
 #include "Support/LuaProbe.h"
+#include "Utils/Utils.h"
 
 namespace Story
 {
@@ -137,6 +138,14 @@ std::vector<std::string> TakeEvents()
         queue->Dequeue();
     }
     return events;
+}
+
+std::string AtCentre(const std::string& key)
+{
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    std::ostringstream text;
+    text << "ShowTextBubble <" << key << "> at " << centre.x << "," << centre.y << " touch 1";
+    return text.str();
 }
 
 std::string Element(CSaveData* chunk, const std::string& name)

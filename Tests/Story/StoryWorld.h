@@ -22,6 +22,9 @@ std::vector<std::string> TakeEvents();
 // The same texts of the events without taking them.
 std::string Describe(const CEventBase& event);
 
+// How TakeEvents describes a closable text bubble of that text key in the middle of the screen.
+std::string AtCentre(const std::string& key);
+
 // The element's value as text ("int 3", "bool 1", "string x"), or "<none>".
 std::string Element(CSaveData* chunk, const std::string& name);
 // The names of the chunk's elements in chunk order.

@@ -11,14 +11,6 @@ namespace
 {
 using Events = std::vector<std::string>;
 
-std::string AtCentre(const std::string& key)
-{
-    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    std::ostringstream text;
-    text << "ShowTextBubble <" << key << "> at " << centre.x << "," << centre.y << " touch 1";
-    return text.str();
-}
-
 class TravelProgression : public ::testing::Test
 {
 protected:

@@ -18,14 +18,6 @@ namespace
 
 using Events = std::vector<std::string>;
 
-const Events MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
-
-Events With(Events events, const Events& tail)
-{
-    events.insert(events.end(), tail.begin(), tail.end());
-    return events;
-}
-
 class FightsTest : public StoryHooksTest
 {
 protected:

@@ -23,14 +23,6 @@ struct SEnterCase
     Events events;
 };
 
-const Events MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
-
-Events With(Events events, const Events& tail)
-{
-    events.insert(events.end(), tail.begin(), tail.end());
-    return events;
-}
-
 class EnterLocationTest : public StoryHooksTest, public ::testing::WithParamInterface<SEnterCase>
 {
 };

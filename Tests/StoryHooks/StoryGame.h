@@ -13,6 +13,16 @@
 
 class CMainScene;
 
+// What the story queues when it moves on to its next step, as Drain describes it.
+inline const std::vector<std::string> MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
+
+// The events followed by the tail.
+inline std::vector<std::string> With(std::vector<std::string> events, const std::vector<std::string>& tail)
+{
+    events.insert(events.end(), tail.begin(), tail.end());
+    return events;
+}
+
 // The game as start-up leaves it, built once per test program: the scene on the windowless view,
 // the VM and the game manager with every script loaded, and a writable folder of its own. Never
 // destroyed, as in the game: the save manager and the widgets keep pointers into it.

@@ -12,14 +12,6 @@ namespace
 
 using Events = std::vector<std::string>;
 
-const Events MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
-
-Events With(Events events, const Events& tail)
-{
-    events.insert(events.end(), tail.begin(), tail.end());
-    return events;
-}
-
 // A hook as a plain function: GCC's undefined-behaviour checks misread calls through member
 // pointers held in a table.
 template <void (CPlot::*Hook)()>

@@ -40,9 +40,10 @@ TEST(TypeConverterTest, EveryTextRoundTripsAndUnknownsFallBack)
     EXPECT_EQ(TextOf<EAwardType>(AWARD_TYPE_CURRENCY), "Currency");
     EXPECT_EQ(ValueOf<EAwardType>("PassiveSkill"), 2);
 
-    // Values outside a table give the enumeration's fallback text.
-    EXPECT_EQ(TextOf<EItemType>(9), "undefined");
-    EXPECT_EQ(TextOf<EItemType>(-1), "undefined");
+    // Values outside a table give the enumeration's fallback text. Only values within an
+    // enumeration's range (the smallest bit field that holds its enumerators: 0 to 7 for the
+    // seven item types) can be held by it; any other is undefined behaviour, not a test case.
+    EXPECT_EQ(TextOf<EItemType>(7), "undefined");
     EXPECT_EQ(TextOf<EItemSubtype>(11), "undefined");
     EXPECT_EQ(TextOf<EEnemyType>(11), "Generic");
     EXPECT_EQ(TextOf<EAwardType>(5), "Undefined");

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/GLViewImpl.h"
 
+#include "Base/Redraw.h"
 #include "Renderer/GLContext.h"
 #include "Renderer/GLHeaders.h"
 #include "Renderer/GLRenderer.h"
@@ -88,6 +89,17 @@ void keyCallback(GLFWwindow* window, int key, int, int action, int)
 void focusCallback(GLFWwindow* window, int focused)
 {
     viewOf(window)->onGLFWFocus(focused == GLFW_TRUE);
+}
+
+// The window system lost the window's picture (uncovered, restored, resized): draw it again.
+void refreshCallback(GLFWwindow*)
+{
+    Redraw::force();
+}
+
+void framebufferSizeCallback(GLFWwindow*, int, int)
+{
+    Redraw::force();
 }
 
 void printWindowLibraryError(int code, const char* description)
@@ -256,6 +268,8 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwSetScrollCallback(_window, scrollCallback);
     glfwSetKeyCallback(_window, keyCallback);
     glfwSetWindowFocusCallback(_window, focusCallback);
+    glfwSetWindowRefreshCallback(_window, refreshCallback);
+    glfwSetFramebufferSizeCallback(_window, framebufferSizeCallback);
     _renderer = new GLRenderer();
     return true;
 }

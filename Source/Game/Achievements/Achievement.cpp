@@ -7,6 +7,8 @@
 #include "Events/GameEvents.h"
 #include "Game/Achievements/AchievementPlotLink.h"
 
+GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CAchievement, GALDMERE_ACHIEVEMENT_BINDING)
+
 CPlot* CAchievement::_plot = nullptr;
 
 namespace

@@ -30,6 +30,8 @@
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CEncounter, GALDMERE_ENCOUNTER_BINDING)
+
 namespace
 {
 // Counters start with all bits set until the first fight sets them to 0.

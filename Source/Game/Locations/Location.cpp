@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CLocation, GALDMERE_LOCATION_BINDING)
+
 bool CLocation::IsOnRing(int ring)
 {
     const std::vector<int> rings = GetRing();

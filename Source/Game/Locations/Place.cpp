@@ -1,1 +1,3 @@
 #include "Game/Locations/Place.h"
+
+GALDMERE_LUA_BINDING_DEFINITIONS(CPlace, GALDMERE_PLACE_BINDING)

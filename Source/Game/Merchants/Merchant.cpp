@@ -5,6 +5,8 @@
 
 #include "Game/Item.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CMerchant, GALDMERE_MERCHANT_BINDING)
+
 namespace
 {
 // Every roll spreads over 100 percent in thousandths.

@@ -6,6 +6,8 @@
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/ItemsManager.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CInventoryScriptObject, GALDMERE_INVENTORY_BINDING)
+
 namespace
 {
 // The lists GetAllItems walks: every type that an item can really have.

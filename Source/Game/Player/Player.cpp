@@ -24,6 +24,8 @@
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
 
+GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CPlayer, GALDMERE_PLAYER_BINDING)
+
 CPlayer::SSeams CPlayer::_seams = {};
 
 namespace

@@ -3,6 +3,8 @@
 #include "Game/Plot/PlotAction.h"
 #include "SaveData/SaveDataManager.h"
 
+GALDMERE_LUA_BINDING_DEFINITIONS(CPlot, GALDMERE_PLOT_BINDING)
+
 CPlot::CPlot()
     : CLuaObject()
     , CSaveDataInterface("Plot")

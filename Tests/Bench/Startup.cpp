@@ -1,0 +1,251 @@
+// The real game in a real window (run it under Xvfb): how long the start-up takes to the first
+// drawn main menu and to the menu at rest (the first frames the director had nothing to draw),
+// the resident memory on that menu and after a whole fight, and the CPU the game takes over ten
+// idle seconds on the menu, with frames drawn only when something changed and, for comparison,
+// with every frame drawn. Prints the figures beside their goals; asserts nothing.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "Events/EncounterEvents.h"
+#include "Events/EventSystem.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/EncounterSpeechWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/GameManager.h"
+#include "Scripting/LuaDataSource.h"
+#include "Support/GameHarness.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+using Clock = std::chrono::steady_clock;
+
+namespace
+{
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Seconds since this process was started, from the kernel's start time (so that loading the
+// program and its libraries counts too).
+double SinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index)
+    {
+    }
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One frame as the application loop runs it: the measured frame time, then the rest of the 1/60 s
+// waited out.
+void RunFrame()
+{
+    const Clock::time_point start = Clock::now();
+    Director* director = Director::getInstance();
+    director->mainLoop();
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<float>(director->getAnimationInterval())));
+}
+
+// Runs frames until `done` says so or the time is up; false when the time ran out.
+bool RunUntil(double limitSeconds, const std::function<bool()>& done)
+{
+    const Clock::time_point start = Clock::now();
+    while (Seconds(Clock::now() - start) < limitSeconds)
+    {
+        RunFrame();
+        if (done())
+            return true;
+    }
+    return false;
+}
+
+void Tap(float x, float y)
+{
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->handleTouchBegin(0, x, y);
+    view->handleTouchEnd(0, x, y);
+}
+
+// CPU per second of wall time over `seconds` of idle frames, and the frames drawn meanwhile.
+void MeasureIdle(double seconds, double& cpuShare, unsigned int& drawn)
+{
+    Director* director = Director::getInstance();
+    const unsigned int drawnBefore = director->getDrawnFrames();
+    const double cpuBefore = CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    RunUntil(seconds, [] { return false; });
+    cpuShare = (CpuSeconds() - cpuBefore) / Seconds(Clock::now() - start);
+    drawn = director->getDrawnFrames() - drawnBefore;
+}
+
+// A whole fight against the first enemy of the content, the player using the first offered skill
+// each turn and tapping away what waits for a tap; true when it ended.
+bool PlayAFight(CGameHarness& harness)
+{
+    CGameManager* manager = harness.GetGameManager();
+    CMainScene* scene = harness.GetMainScene();
+    CEncounter* encounter = manager->GetEncounter();
+    CPlayer* player = manager->GetPlayer();
+    unsigned int slot = 0;
+    for (auto skill = LuaData::_combatSkills.begin(); skill != LuaData::_combatSkills.end() && slot < 4; ++skill)
+        player->SetCombatSkill(slot++, skill->first);
+    scene->LockRightPanel();
+    encounter->Start(LuaData::_enemies.begin()->first.c_str(), false, false);
+    CEventSystemBase* queue = CEventSystem<CEncounterEventSystem>::GetInstance();
+    int waited = 0;
+    return RunUntil(120.0, [&] {
+        if (!encounter->IsActive())
+            return true;
+        for (CWidget* bubble : {static_cast<CWidget*>(scene->GetTextBubbleWidget()),
+                                static_cast<CWidget*>(scene->GetEncounterWidget()->GetSpeechWidget())})
+            if (bubble && bubble->GetState() == CWidget::STATE_SHOWN && !bubble->GetTouchedEvent().IsEmpty())
+                bubble->GetTouchedEvent().Trigger(bubble);
+        if (encounter->IsPlayerTurn() && queue->IsEmpty() && ++waited > 10)
+        {
+            waited = 0;
+            for (int offered = 0; offered < 3; ++offered)
+            {
+                const std::string skill = encounter->GetPlayerSkill(offered);
+                if (!skill.empty() && encounter->IsPlayerSkillAvailable(skill))
+                {
+                    auto* use = new CUseCombatSkillEvent();
+                    use->Slot = offered;
+                    queue->Enqueue(use);
+                    break;
+                }
+            }
+        }
+        return false;
+    });
+}
+
+void Print(const char* what, double value, const char* unit, const char* goal)
+{
+    std::printf("  %-46s %9.3f %-3s %s\n", what, value, unit, goal);
+}
+
+} // namespace
+
+int main()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0')
+    {
+        std::printf("BenchStartup needs a display; run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
+        return 0;
+    }
+    const double processToStartUp = SinceProcessStart();
+    const Clock::time_point startUp = Clock::now();
+    CGameHarness harness({"Galdmere", "--nosound"}, true);
+    std::ofstream(harness.GetWritableFolder() + "config.sav") << "FullScreen = false,\nWindowWidth = 1920,\nWindowHeight = 1080";
+    if (!harness.Launch(1))
+    {
+        std::printf("BenchStartup: the start-up failed\n");
+        return 1;
+    }
+    const double launched = Seconds(Clock::now() - startUp);
+
+    Director* director = Director::getInstance();
+    const unsigned int drawnAtLaunch = director->getDrawnFrames();
+    double firstDrawn = -1.0;
+    double settled = -1.0;
+    int still = 0;
+    unsigned int drawnBefore = drawnAtLaunch;
+    Clock::time_point quietSince;
+    const bool rested = RunUntil(30.0, [&] {
+        const double now = Seconds(Clock::now() - startUp);
+        if (firstDrawn < 0.0 && director->getDrawnFrames() > drawnAtLaunch)
+            firstDrawn = now;
+        const bool drawn = director->getDrawnFrames() != drawnBefore;
+        drawnBefore = director->getDrawnFrames();
+        if (firstDrawn < 0.0 || drawn)
+        {
+            still = 0;
+            return false;
+        }
+        if (still++ == 0)
+            quietSince = Clock::now();
+        // At rest: ten frames in a row with nothing to draw; it came to rest at the first of them.
+        if (still == 10)
+            settled = Seconds(quietSince - startUp);
+        return still == 10;
+    });
+    const double menuMemory = ResidentMegabytes();
+
+    double idleShare = 0.0;
+    unsigned int idleDrawn = 0;
+    MeasureIdle(10.0, idleShare, idleDrawn);
+    director->setDrawOnlyWhenChanged(false);
+    double everyFrameShare = 0.0;
+    unsigned int everyFrameDrawn = 0;
+    MeasureIdle(10.0, everyFrameShare, everyFrameDrawn);
+    director->setDrawOnlyWhenChanged(true);
+
+    // Into the game, then one fight.
+    harness.Click("PlayButton");
+    for (int i = 0; i < 8; ++i)
+    {
+        RunUntil(0.5, [] { return false; });
+        Tap(960.0f, 540.0f);
+    }
+    const bool fought = PlayAFight(harness);
+    RunUntil(2.0, [] { return false; });
+    const double fightMemory = ResidentMegabytes();
+
+    std::printf("Start-up, memory and idle cost of the game in a 1920 x 1080 window (no sound)\n");
+    Print("process start to the start-up's beginning", processToStartUp, "s", "");
+    Print("start-up (launch) itself", launched, "s", "");
+    Print("start-up to the first drawn main menu", firstDrawn, "s", "");
+    Print("start-up to the menu at rest", settled, "s", rested ? "(goal: under 0.5 s)" : "(never came to rest)");
+    Print("process start to the menu at rest", processToStartUp + settled, "s", "");
+    Print("resident memory on the menu", menuMemory, "MB", "(goal: under 150 MB)");
+    Print("resident memory after a fight", fightMemory, "MB", fought ? "" : "(the fight did not end)");
+    Print("CPU over 10 idle seconds on the menu", idleShare * 100.0, "%", "of a core (goal: under 10 %)");
+    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idleDrawn);
+    Print("the same with every frame drawn", everyFrameShare * 100.0, "%", "of a core");
+    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", everyFrameDrawn);
+    harness.Shutdown();
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The game played on a view that records every frame: a still screen stops being drawn, and no
+// frame that was not drawn would have shown anything else than the last drawn picture, through
+// the menu's animations, the options, the start of a game and whole fights.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Encounter/EncounterWorld.h"
+#include "Redraw/PictureRecorder.h"
+#include "Support/GameHarness.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace
+{
+
+TEST(RedrawPlay, TheMenuTheOptionsAndTheStartOfAGameNeverShowAStalePicture)
+{
+    CGameHarness harness({"Galdmere", "--nosound"});
+    CRecordingView* view = CRecordingView::create();
+    Director::getInstance()->setOpenGLView(view);
+    ASSERT_TRUE(harness.Launch(3));
+
+    view->SetPhase("the main menu's show");
+    harness.Step(300);
+    EXPECT_GT(view->ShownQuads(), 0) << "the menu shows nothing";
+    // The bottom panel's mist keeps moving under the menu, which covers the whole window: the
+    // settled menu is not drawn again.
+    view->SetPhase("the settled main menu");
+    const unsigned int drawn = Director::getInstance()->getDrawnFrames();
+    harness.Step(120);
+    EXPECT_EQ(Director::getInstance()->getDrawnFrames(), drawn) << "the still menu is drawn again";
+
+    view->SetPhase("the options");
+    ASSERT_TRUE(harness.Click("OptionsButton"));
+    harness.Step(120);
+    harness.Click("ConfirmButton");
+    harness.Step(300);
+
+    view->SetPhase("a new game");
+    ASSERT_TRUE(harness.Click("PlayButton"));
+    // A player taps on through what the story shows.
+    for (int i = 0; i < 20; ++i)
+    {
+        harness.Step(45);
+        GLView* glView = Director::getInstance()->getOpenGLView();
+        glView->handleTouchBegin(0, 960.0f, 540.0f);
+        glView->handleTouchEnd(0, 960.0f, 540.0f);
+    }
+    harness.Step(120);
+
+    EXPECT_TRUE(view->NeverStale());
+    harness.Shutdown();
+}
+
+TEST(RedrawPlay, FightsNeverShowAStalePicture)
+{
+    CRecordingView* view = CRecordingView::create();
+    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    director->runWithScene(Scene::create());
+    FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
+    {
+        CEncounterWorld world;
+        for (unsigned int seed = 1; seed <= 4; ++seed)
+        {
+            view->SetPhase("fight " + std::to_string(seed));
+            EXPECT_TRUE(world.PlayRandomFight(seed)) << "fight " << seed << " does not end";
+        }
+    }
+    EXPECT_TRUE(view->NeverStale());
+    EXPECT_GT(view->Skipped(), 0);
+    director->end();
+    director->mainLoop(0.0f);
+}
+
+} // namespace
