@@ -104,8 +104,15 @@ TEST_F(CombatSkillButton, HidingReleasesTheRunningHolds)
     auto* button = Make<CCombatSkillButton>();
     button->Show();
     button->PlayPushInAnim();
+    EXPECT_EQ(Locks(EncounterQueue()), 1);
+    button->Hide();
+    EXPECT_FALSE(button->IsPushing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+
+    button->Show();
+    button->PlayPushInAnim();
     button->Set("strike.png");
-    EXPECT_EQ(Locks(EncounterQueue()), 2);
+    EXPECT_EQ(Locks(EncounterQueue()), 1) << "the displace takes over from the push-in it cuts";
     EXPECT_EQ(Locks(GameQueue()), 1);
     button->Hide();
     EXPECT_FALSE(button->IsPushing());
@@ -122,4 +129,33 @@ TEST_F(CombatSkillButton, HidingReleasesTheRunningHolds)
     step(60);
     EXPECT_EQ(Locks(EncounterQueue()), 1);
     EncounterQueue()->Unlock();
+}
+
+// Another button chosen while this one draws in its new skill resets this one's highlight, and a
+// used skill's button is displaced during its push-in: neither may cut an animation short of the
+// end frame that gives its hold back, or the fight stays locked for good.
+TEST_F(CombatSkillButton, AHighlightResetOrADisplaceKeepsTheRunningHoldsPaired)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Show();
+    button->Set("strike.png");
+    step(30);
+
+    button->Set("haste.png");
+    step(3);
+    button->HideHighlight();
+    step(30);
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+    EXPECT_EQ(Picture(button), "Skills/Icons/haste.png");
+
+    button->PlayPushInAnim();
+    step(2);
+    button->Set("strike.png");
+    step(40);
+    EXPECT_FALSE(button->IsPushing());
+    EXPECT_FALSE(button->IsDisplacing());
+    EXPECT_EQ(Locks(EncounterQueue()), 0);
+    EXPECT_EQ(Locks(GameQueue()), 0);
+    EXPECT_EQ(Picture(button), "Skills/Icons/strike.png");
 }

@@ -34,16 +34,20 @@ struct SExpectedStop
     const char* why;
 };
 
-// Every road stops at one fault: in some fight the encounter queue stays locked, its head a skill
-// animation that never plays, while the skill buttons still take presses; thousands of uses pile
-// up behind the lock and the story runs out its frames at that step.
-const char* const FROZEN_FIGHT = "a fight freezes: the encounter queue stays locked behind a skill animation";
-// On the alternate road the bot also loses the fight against the Lady at 1.9 (about 2 in 100 are
-// won), so that road goes on as the ordinary one.
+const char* const EQUIPMENT_SHUT =
+    "the dialogue waits for Aeternus to be wielded, but the pressed equipment button never opens its screen";
+const char* const SEPULCHER_VISITED =
+    "the road wants the Blighted Sepulcher; it is offered and travelled to again and again, yet the step stays";
+const char* const DIALOGUE_LOCKED =
+    "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
+    "bot goes on";
+// On the alternate road the bot loses the fight against the Lady at 1.9 (about 2 in 100 are won),
+// so that road goes on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 2, 7, FROZEN_FIGHT},  {"ordinary", 2, 1, 3, FROZEN_FIGHT},  {"ordinary", 3, 2, 2, FROZEN_FIGHT},
-    {"alternate", 1, 2, 2, FROZEN_FIGHT}, {"alternate", 2, 1, 3, FROZEN_FIGHT}, {"alternate", 3, 2, 7, FROZEN_FIGHT},
+    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 1, 5, EQUIPMENT_SHUT},
+    {"ordinary", 3, 2, 12, SEPULCHER_VISITED},  {"alternate", 1, 2, 12, SEPULCHER_VISITED},
+    {"alternate", 2, 1, 5, EQUIPMENT_SHUT},     {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

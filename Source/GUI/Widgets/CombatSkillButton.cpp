@@ -156,13 +156,18 @@ void CCombatSkillButton::PlayPushInAnim()
 
 void CCombatSkillButton::HideHighlight()
 {
-    if (_timeline == nullptr || !_timeline->IsAnimationInfoExists(kPushIn))
+    // A running push-in or displace owns the look: cut short, it would never reach the end frame
+    // that gives its hold back, and the fight would stay locked.
+    if (_timeline == nullptr || !_timeline->IsAnimationInfoExists(kPushIn) || _pushing || _displacing)
         return;
     _timeline->gotoFrameAndPlay(_timeline->getAnimationInfo(kPushIn).endIndex, true);
 }
 
 void CCombatSkillButton::PlayDisplaceAnim()
 {
+    // The displace replaces a push-in still running: its end frame will not come, so its hold goes.
+    if (_pushing)
+        OnPushInAnimEnd();
     // A displace restarted while running reaches its end frame once: one hold only.
     const bool held = _displacing;
     _displacing = true;
