@@ -37,7 +37,8 @@ struct SExpectedStop
 const char* const EQUIPMENT_SHUT =
     "the dialogue waits for Aeternus to be wielded, but the pressed equipment button never opens its screen";
 const char* const SEPULCHER_VISITED =
-    "the road wants the Blighted Sepulcher; it is offered and travelled to again and again, yet the step stays";
+    "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
+    "who wears only what the road names and never raises a stat, wins about one fight in six by then";
 const char* const DIALOGUE_LOCKED =
     "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
     "bot goes on";
