@@ -35,7 +35,8 @@ struct SExpectedStop
 };
 
 const char* const EQUIPMENT_SHUT =
-    "the dialogue waits for Aeternus to be wielded, but the pressed equipment button never opens its screen";
+    "the dialogue waits for Aeternus to be wielded; the equipment screen opens, but the bot never drags the blade "
+    "onto the weapon slot (with the many items found by then its tile is not one it can press) and closes it again";
 const char* const SEPULCHER_VISITED =
     "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
     "who wears only what the road names and never raises a stat, wins about one fight in six by then";
