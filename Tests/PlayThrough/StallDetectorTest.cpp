@@ -11,6 +11,7 @@
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/TextPopupWidget.h"
+#include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Game/Player/Player.h"
 #include "Scripting/LuaVM.h"
@@ -97,6 +98,39 @@ TEST(StallDetector, CatchesAQueueLockedByHand)
     EXPECT_TRUE(Contains(result.cause, "game (1)")) << result.cause;
     EXPECT_TRUE(Contains(result.report, "game: 1 lock, 3 events, head CShowFirstEnemyEvent")) << result.report;
     EXPECT_LT(result.frames, 2000) << result.Summary();
+}
+
+TEST(StallDetector, CatchesAFightThatCannotEnd)
+{
+    // Both fighters of every fight are kept at a Fortitude no blow of the tutorial can take, so the
+    // first fight that must be won by Fortitude never ends (the tutorial's take three or four turns).
+    SBotOptions options = QuickOptions();
+    options.fightTurns = 12;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        CLuaVM* vm = bot.GetHarness().GetDelegate()->GetLuaVM();
+        bot.SetFrameHook([manager, vm]() {
+            if (manager->GetEncounter()->IsActive())
+                vm->LoadText("Player:SetFortitude(99) CurrentEnemy:SetFortitude(99)");
+        });
+    });
+    Show("a fight that cannot end", result);
+    ASSERT_EQ(result.outcome, SBotResult::STALLED) << result.Summary();
+    EXPECT_TRUE(Contains(result.cause, "has gone 12 turns without an end (hero 99/")) << result.cause;
+    EXPECT_TRUE(Contains(result.report, "\n  fighting: ")) << result.report;
+}
+
+TEST(StallDetector, CatchesAStepThatLastsTooLong)
+{
+    // A window shorter than the tutorial's first step: the road is lost there, with what was offered.
+    SBotOptions options = QuickOptions();
+    options.stepFrames = 60;
+    const SBotResult result = CPlayBot::PlayInChild(options);
+    Show("a step that lasts too long", result);
+    ASSERT_EQ(result.outcome, SBotResult::STALLED) << result.Summary();
+    EXPECT_TRUE(Contains(result.cause, "the story has stayed at 0.0 for 60 frames; destinations offered there: none"))
+        << result.cause;
+    EXPECT_LT(result.frames, 100) << result.Summary();
 }
 
 TEST(StallDetector, StopsAtTheFirstErrorLine)

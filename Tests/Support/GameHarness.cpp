@@ -10,9 +10,9 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
-#include "Utils/MiscTools.h"
 #include "GUI/Widgets/TextButtonWidget.h"
 #include "GUI/Widgets/Widget.h"
+#include "Utils/MiscTools.h"
 
 using namespace cocos2d;
 

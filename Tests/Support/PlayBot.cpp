@@ -495,7 +495,7 @@ void CPlayBot::FollowStory(SBotResult& result)
                                       std::to_string(_options.fightTurns) + " turns without an end (hero " +
                                       pools(*manager->GetPlayer()) + ", enemy " +
                                       pools(*encounter->GetCurrentEnemy()) + ")";
-            Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+            Stall(result, cause);
             return;
         }
     }
@@ -531,7 +531,7 @@ bool CPlayBot::PlayFrame(SBotResult& result)
     if (ReadOutput(errorLine))
     {
         const std::string cause = "the game printed \"" + errorLine + "\"";
-        Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+        Stall(result, cause);
         return false;
     }
     FollowStory(result);
@@ -545,7 +545,7 @@ bool CPlayBot::PlayFrame(SBotResult& result)
         const std::string cause = "the story has stayed at " + StepText(_chapter, _step) + " for " +
                                   std::to_string(_options.stepFrames) + " frames; destinations offered there: " +
                                   (offered.empty() ? "none" : offered);
-        Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
+        Stall(result, cause);
         return false;
     }
     if (_frame >= _options.frameLimit)
@@ -657,6 +657,11 @@ std::string CPlayBot::Fingerprint(const SGameSnapshot& snapshot) const
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
         out << "|prompt " << dialogue->GetCurrentPrompt() << (dialogue->IsPaused() ? " paused" : "");
     return out.str();
+}
+
+void CPlayBot::Stall(SBotResult& result, const std::string& cause)
+{
+    Stop(result, SBotResult::STALLED, cause, StallReport(cause, Snapshot()));
 }
 
 std::string CPlayBot::StallReport(const std::string& cause, const SGameSnapshot& snapshot) const

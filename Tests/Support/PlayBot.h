@@ -185,6 +185,8 @@ private:
     std::string Fingerprint(const SGameSnapshot& snapshot) const;
     std::string StallReport(const std::string& cause, const SGameSnapshot& snapshot) const;
     void Stop(SBotResult& result, SBotResult::EOutcome outcome, const std::string& cause, const std::string& report);
+    // Stops as stalled, with the report of the game as it stands now.
+    void Stall(SBotResult& result, const std::string& cause);
     void Print(const std::string& line);
 
     SBotOptions _options;
