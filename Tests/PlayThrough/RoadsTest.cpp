@@ -34,10 +34,10 @@ struct SExpectedStop
     const char* why;
 };
 
-const char* const EQUIPMENT_SHUT =
+const char* const BLADE_NOT_DRAGGED =
     "the dialogue waits for Aeternus to be wielded; the equipment screen opens, but the bot never drags the blade "
     "onto the weapon slot (with the many items found by then its tile is not one it can press) and closes it again";
-const char* const SEPULCHER_VISITED =
+const char* const SEPULCHER_FIGHT_LOST =
     "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
     "who wears only what the road names and never raises a stat, wins about one fight in six by then";
 const char* const DIALOGUE_LOCKED =
@@ -47,9 +47,9 @@ const char* const DIALOGUE_LOCKED =
 // so that road goes on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 1, 5, EQUIPMENT_SHUT},
-    {"ordinary", 3, 2, 12, SEPULCHER_VISITED},  {"alternate", 1, 2, 12, SEPULCHER_VISITED},
-    {"alternate", 2, 1, 5, EQUIPMENT_SHUT},     {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
+    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 1, 5, BLADE_NOT_DRAGGED},
+    {"ordinary", 3, 2, 12, SEPULCHER_FIGHT_LOST},  {"alternate", 1, 2, 12, SEPULCHER_FIGHT_LOST},
+    {"alternate", 2, 1, 5, BLADE_NOT_DRAGGED},     {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)
