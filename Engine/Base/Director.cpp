@@ -33,7 +33,7 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _drawOnlyWhenChanged(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
@@ -165,6 +165,12 @@ void Director::setDrawOnlyWhenChanged(bool drawOnlyWhenChanged)
     Redraw::force();
 }
 
+void Director::setDrawingFrames(bool drawingFrames)
+{
+    _drawingFrames = drawingFrames;
+    Redraw::force();
+}
+
 bool Director::pictureChanged()
 {
     Renderer* renderer = getRenderer();
@@ -224,7 +230,8 @@ void Director::drawScene(float dt)
     // Sounds that ended are reported here, on the main thread.
     experimental::AudioEngine::update();
     const bool forced = !_drawOnlyWhenChanged || Redraw::isForced();
-    bool draw = forced || Redraw::isMarked();
+    // Turning the drawing on again forces the next frame.
+    bool draw = _drawingFrames && (forced || Redraw::isMarked());
     // Cleared first: a change made while drawing shows in the next frame.
     Redraw::clear();
     if (draw && _drawOnlyWhenChanged)

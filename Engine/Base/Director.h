@@ -80,6 +80,10 @@ public:
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
     bool isDrawingOnlyWhenChanged() const { return _drawOnlyWhenChanged; }
+    // Off: no frame is drawn into the window while the game steps on (a program that takes its own
+    // pictures of the scene, such as a test shooting screens, spares the drawing of the others).
+    // On again, the next frame is drawn.
+    void setDrawingFrames(bool drawingFrames);
 
     void mainLoop();
     void mainLoop(float dt);
@@ -109,6 +113,7 @@ private:
     unsigned int _totalFrames;
     unsigned int _drawnFrames;
     bool _drawOnlyWhenChanged;
+    bool _drawingFrames;
     bool _invalid;
     bool _displayStats;
     bool _purgeInNextLoop;

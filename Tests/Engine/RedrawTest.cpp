@@ -266,6 +266,20 @@ TEST_F(RedrawTest, WithTheSkipOffEveryFrameIsDrawn)
     EXPECT_EQ(DrawnIn(10), 1u);
 }
 
+TEST_F(RedrawTest, WithoutDrawingTheGameStepsOnAndTheFirstFrameAfterShowsIt)
+{
+    int updates = 0;
+    _scene->schedule([&updates](float) { ++updates; }, "count");
+    _director->setDrawingFrames(false);
+    _director->setDrawOnlyWhenChanged(false);
+    _sprite->setPosition(Vec2(30.0f, 30.0f));
+    EXPECT_EQ(DrawnIn(10), 0u);
+    EXPECT_EQ(updates, 10);
+    _director->setDrawOnlyWhenChanged(true);
+    _director->setDrawingFrames(true);
+    EXPECT_EQ(DrawnIn(10), 1u);
+}
+
 TEST_F(RedrawTest, ANewSceneIsDrawn)
 {
     Scene* next = Scene::create();

@@ -126,6 +126,9 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
     options.untilChapter = 0;
     options.untilStep = 13;
     const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
+        // The screenshots draw the scene themselves: the window's own frames, most of the cost of
+        // a software renderer, would show nobody anything.
+        Director::getInstance()->setDrawingFrames(false);
         auto shown = std::make_shared<std::vector<int>>(std::size(kScreens), 0);
         CGameHarness* harness = &bot.GetHarness();
         bot.SetFrameHook([harness, shown, folder]() {
