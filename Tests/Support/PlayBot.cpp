@@ -443,6 +443,9 @@ void CPlayBot::FollowStory(SBotResult& result)
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
 
+    if (CPlace* place = manager->GetPlayer()->GetCurrentLocation(); place != nullptr && IsRestingPlace(place->GetName()))
+        _fightsSinceRest = 0;
+
     // The achievements the road earns, as they unlock (looked at every tenth frame).
     if (_frame % 10 == 0)
         for (CAchievement& achievement : manager->GetAchievementsManager()->GetObjects())
@@ -502,6 +505,7 @@ void CPlayBot::FollowStory(SBotResult& result)
     else if (_fighting)
     {
         _fighting = false;
+        ++_fightsSinceRest;
         const char* how = _sawDefeat ? "lost" : _sawVictory ? "won" : "ended";
         NoteRoad(result, std::string("fight ") + how + " against " + _enemy + " at " + StepText(chapter, step));
     }

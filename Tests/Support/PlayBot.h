@@ -16,6 +16,8 @@
 namespace cocos2d {
 class Node;
 }
+class CItem;
+class CItemListWidget;
 class CWidget;
 
 struct SBotOptions
@@ -158,6 +160,24 @@ private:
     bool TryNode(cocos2d::Node* node, const std::string& what, SAction& action);
     bool TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string& what, SAction& action);
 
+    // Brings the item's tile of a list into sight as a player would, scrolling with the list's
+    // slider buttons: shown (the tile is set and can be pressed), a press chosen, waiting for the
+    // list to settle, or no way to it.
+    enum EReveal
+    {
+        REVEAL_SHOWN,
+        REVEAL_ACTING,
+        REVEAL_WAITING,
+        REVEAL_FAILED,
+    };
+    EReveal RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action);
+
+    // The places where the hero rests from every fight's weariness.
+    static bool IsRestingPlace(const std::string& name);
+    // The owned item of that kind a player would rather wear than what he wears now, by the
+    // numbers its panel shows (null when none is better, or when it would not stay on).
+    CItem* BetterItem(int type) const;
+
     // The screens, topmost first; each returns true when it chose an action.
     bool OnPopups(SAction& action);
     bool OnFight(SAction& action);
@@ -213,6 +233,12 @@ private:
     std::set<std::string> _tradesDone;
     std::string _pendingTradeLine;
     const SBotNeed* _pendingTrade = nullptr;
+
+    // The times each item was dragged onto its slot for being better; one that will not stay on
+    // is left in the list after the second try.
+    std::map<std::string, int> _equipTries;
+    // Fights since the hero last rested at an inn or a healer's (what tires him, as he knows).
+    int _fightsSinceRest = 0;
 
     // Stall watch.
     std::string _fingerprint;

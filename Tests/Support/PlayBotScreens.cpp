@@ -54,6 +54,7 @@
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Game/Item.h"
+#include "Game/Player/Inventory.h"
 #include "Game/ItemsManager.h"
 #include "Game/Locations/Place.h"
 #include "Game/Merchants/Merchant.h"
@@ -71,7 +72,57 @@ cocos2d::Node* ItemTileNode(CItemListWidget* list, CItem* item)
     return container != nullptr ? container->getChildByName("TouchPanel") : nullptr;
 }
 
+// What an item's bonuses are worth to a player, in the points the content prices them at.
+double ItemWorth(CItem* item)
+{
+    if (item == nullptr)
+        return 0.0;
+    return item->GetFortitude() + 1.5 * item->GetWillpower() + 3.0 * item->GetDefense() +
+           3.0 * (item->GetFortitudeDamage() + item->GetDefenseDamage() + item->GetWillpowerDamage()) -
+           item->GetFizzleChance() / 5.0;
+}
+
+// The child widget of that layout name, null when there is none.
+CWidget* ChildWidget(CWidget* parent, const std::string& name)
+{
+    for (CWidget* child : parent->GetChildren())
+    {
+        if (child != nullptr && child->GetNodeName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+CPlayBot::EReveal CPlayBot::RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action)
+{
+    tile = ItemTileNode(list, item);
+    if (tile == nullptr)
+        return REVEAL_FAILED;
+    if (_harness->WhyUntappable(tile).empty())
+        return REVEAL_SHOWN;
+    cocos2d::ui::ListView* view = list->GetListView();
+    if (view == nullptr)
+        return REVEAL_FAILED;
+    // A player lets the list come to rest before he looks again.
+    if (view->isAutoScrolling())
+    {
+        _refusals.push_back("waiting for the item list to scroll");
+        return REVEAL_WAITING;
+    }
+    // Out of sight: the list's slider buttons scroll it toward the tile's end.
+    const bool below = CGameHarness::GetTapPoint(tile).y < CGameHarness::GetTapPoint(view).y;
+    const std::string what = std::string("scroll the item list ") + (below ? "down" : "up") + " to " + item->GetName();
+    for (CButtonWidget* button : below ? std::vector<CButtonWidget*>{list->GetSliderCenterDown(), list->GetSliderSideDown()}
+                                       : std::vector<CButtonWidget*>{list->GetSliderCenterUp(), list->GetSliderSideUp()})
+    {
+        if (button != nullptr && _harness->WhyUntappable(button).empty())
+            return Try(button, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
+    }
+    _refusals.push_back(what + ": no slider button to press; the tile: " + _harness->WhyUntappable(tile));
+    return REVEAL_FAILED;
+}
 
 bool CPlayBot::TryNode(cocos2d::Node* node, const std::string& what, SAction& action)
 {
@@ -130,12 +181,59 @@ const SBotNeed* CPlayBot::Need(SBotNeed::EKind kind) const
     return _road.Find(_options.ending, plot->GetChapter(), plot->GetStep(), kind);
 }
 
+bool CPlayBot::IsRestingPlace(const std::string& name)
+{
+    return name == "Inn" || name == "HealersHut" || name == "MerrowInn";
+}
+
+CItem* CPlayBot::BetterItem(int type) const
+{
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    CInventory* inventory = player->GetInventory();
+    if (inventory == nullptr)
+        return nullptr;
+    CItem* worn = type == ITEM_TYPE_WEAPON ? player->GetWeaponItem()
+                  : type == ITEM_TYPE_GARB ? player->GetGarbItem()
+                                           : player->GetAccessoryItem();
+    // A cursed piece is not one a player takes off again at will.
+    if (worn != nullptr && worn->GetCursed())
+        return nullptr;
+    std::vector<CItem*> items;
+    inventory->GetItems(static_cast<EItemType>(type), items);
+    CItem* best = nullptr;
+    double bestWorth = ItemWorth(worn);
+    for (CItem* item : items)
+    {
+        const auto tries = _equipTries.find(item->GetName());
+        if (item == worn || item->GetCursed() || !player->CanWearItem(item) ||
+            (tries != _equipTries.end() && tries->second >= 2))
+            continue;
+        // The same worth with a higher tier: the item's power, which the numbers do not show.
+        const double worth = ItemWorth(item) + 0.1 * item->GetTier();
+        if (worth > bestWorth + 0.05 * (worn != nullptr ? worn->GetTier() : 0) + 0.5)
+        {
+            best = item;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
 int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
 {
     if (offered.empty())
         return -1;
     for (const std::string& name : offered)
         ++_offeredHere[name];
+    // A tired hero rests first when he can, whatever the road asks of him next.
+    if (_fightsSinceRest >= 2)
+    {
+        for (size_t i = 0; i < offered.size(); ++i)
+        {
+            if (IsRestingPlace(offered[i]))
+                return static_cast<int>(i);
+        }
+    }
     if (const SBotNeed* need = Need(SBotNeed::TRAVEL))
     {
         for (const std::string& wanted : need->values)
@@ -165,7 +263,11 @@ bool CPlayBot::Decide(SAction& action)
     CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
     if (IsOnScreen(menu))
         return OnMainMenu(action);
-    return OnMerchant(action) || OnEquipment(action) || OnSkills(action) || OnMenuScreens(action) ||
+    // The equipment screen covers the game: while it is up, only it is played (a press of the
+    // bar's button that opened it would close it again).
+    if (IsOnScreen(_harness->GetMainScene()->GetEquipmentWidget()))
+        return OnEquipment(action);
+    return OnMerchant(action) || OnSkills(action) || OnMenuScreens(action) ||
            OnDialogue(action) || OnFight(action) || OpenScreenFor(action) || OnGlowing(action) ||
            OnExploration(action);
 }
@@ -309,8 +411,6 @@ bool CPlayBot::OnEquipment(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
     CEquipmentWidget* equipment = scene->GetEquipmentWidget();
-    if (!IsOnScreen(equipment))
-        return false;
     if (!IsShown(equipment))
         return false;
     CPlayer* player = _harness->GetGameManager()->GetPlayer();
@@ -324,14 +424,60 @@ bool CPlayBot::OnEquipment(SAction& action)
             CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
                                    : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
                                                                         : equipment->GetAccessorySlot();
-            cocos2d::Node* panel = ItemTileNode(equipment->GetListWidget(), item);
-            if (panel == nullptr)
+            CItemListWidget* list = equipment->GetListWidget();
+            // The list shows one kind at a time, or all three: the item's own kind is the shorter list.
+            const char* filter = item->GetType() == ITEM_TYPE_WEAPON ? "WeaponButton"
+                                 : item->GetType() == ITEM_TYPE_GARB ? "ArmorButton"
+                                                                      : "AccessoryButton";
+            if (list->GetFilter() != item->GetType())
             {
-                _refusals.push_back("equip " + item->GetName() + ": no tile of it in the item list");
+                CWidget* button = ChildWidget(equipment, filter);
+                if (button != nullptr && _harness->WhyUntappable(button).empty())
+                    return Try(button, "show the kind of " + item->GetName() + " in the item list", action);
+            }
+            cocos2d::Node* panel = nullptr;
+            switch (RevealItemTile(list, item, panel, action))
+            {
+            case REVEAL_SHOWN:
+                return TryDrag(panel, slot != nullptr ? slot->GetPanel() : nullptr,
+                               "drag " + item->GetName() + " onto its equipment slot", action);
+            case REVEAL_ACTING:
+                return true;
+            case REVEAL_WAITING:
+                return false;
+            case REVEAL_FAILED:
+                if (panel == nullptr)
+                    _refusals.push_back("equip " + item->GetName() + ": no tile of it in the item list");
                 return false;
             }
-            return TryDrag(panel, slot != nullptr ? slot->GetPanel() : nullptr,
-                           "drag " + item->GetName() + " onto its equipment slot", action);
+        }
+    }
+    // Past the tutorial, the best of what he owns, slot by slot.
+    if (_harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
+    {
+        for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
+        {
+            CItem* item = BetterItem(type);
+            if (item == nullptr)
+                continue;
+            CEquipmentSlot* slot = type == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
+                                   : type == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
+                                                            : equipment->GetAccessorySlot();
+            cocos2d::Node* tile = nullptr;
+            const EReveal reveal = RevealItemTile(equipment->GetListWidget(), item, tile, action);
+            if (reveal == REVEAL_ACTING)
+                return true;
+            if (reveal == REVEAL_WAITING)
+                return false;
+            if (reveal == REVEAL_SHOWN &&
+                TryDrag(tile, slot != nullptr ? slot->GetPanel() : nullptr,
+                        "wear " + item->GetName() + ", better than what is worn", action))
+            {
+                ++_equipTries[item->GetName()];
+                return true;
+            }
+            // Out of reach: not tried again and again.
+            _equipTries[item->GetName()] = 2;
         }
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
@@ -517,6 +663,17 @@ bool CPlayBot::OnExploration(SAction& action)
     CExplorationWidget* exploration = scene->GetExplorationWidget();
     if (!IsShown(exploration))
         return false;
+    // Before he travels on, a player puts on what he found that is better.
+    CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    if (panel != nullptr && _harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
+    {
+        for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
+        {
+            CItem* item = BetterItem(type);
+            if (item != nullptr && _harness->WhyUntappable(panel->GetEquipmentButton()).empty())
+                return Try(panel->GetEquipmentButton(), "open the equipment screen to wear " + item->GetName(), action);
+        }
+    }
     if (IsOnScreen(exploration->GetCButton()))
     {
         CPlace* place = exploration->GetCButton()->GetPlaceRef();
