@@ -34,9 +34,6 @@ struct SExpectedStop
     const char* why;
 };
 
-const char* const SEPULCHER_FIGHT_LOST =
-    "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
-    "in the best gear he owns and rested, wins about one fight in thirty against it";
 const char* const DIALOGUE_LOCKED =
     "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
     "bot goes on";
@@ -44,9 +41,9 @@ const char* const DIALOGUE_LOCKED =
 // so that road goes on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 2, 12, SEPULCHER_FIGHT_LOST},
-    {"ordinary", 3, 3, 3, DIALOGUE_LOCKED},     {"alternate", 1, 3, 3, DIALOGUE_LOCKED},
-    {"alternate", 2, 3, 3, DIALOGUE_LOCKED},    {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
+    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},  {"ordinary", 2, 3, 3, DIALOGUE_LOCKED},
+    {"ordinary", 3, 3, 3, DIALOGUE_LOCKED},  {"alternate", 1, 3, 3, DIALOGUE_LOCKED},
+    {"alternate", 2, 3, 3, DIALOGUE_LOCKED}, {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

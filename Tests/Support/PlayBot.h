@@ -102,9 +102,10 @@ struct SBotResult
 // played from the main menu through what a player can do: taps and drags on what he can see and
 // touch, through the harness, which refuses anything else; and waiting. It reads the game's state
 // to choose and to report, and never calls the game to move it on. Its choices: in a fight the
-// offered skill whose preview deals the most damage (or the least, or a named one, where the road
-// says), in travel the location the road asks for, else one at random; the story's needs come from
-// the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
+// offered skill whose preview takes the largest share of one of the enemy's pools, then deals the
+// most damage (or the least, or a named one, where the road says); past the tutorial the best gear
+// it owns; in travel an inn or a healer's once two fights have tired the hero, else the location
+// the road asks for, else one at random; the story's needs come from the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
 // report of where and why. One bot per process (one game per process).
 class CPlayBot
 {

@@ -362,6 +362,21 @@ bool CPlayBot::OnFight(SAction& action)
         const long long damage = static_cast<long long>(test.FortitudeDamage + test.DefenseDamage + test.WillpowerDamage) *
                                  (100 - test.FizzleChance);
         long long score = wish == "lose" ? -damage : damage;
+        if (wish == "win")
+        {
+            // The weakest pool decides a fight: first the blow that takes the largest share of
+            // what is left of one of the enemy's pools, then the most damage.
+            CActor* enemy = encounter->GetCurrentEnemy();
+            const int left[] = {enemy->GetFortitude(), enemy->GetDefense(), enemy->GetWillpower()};
+            const int dealt[] = {test.FortitudeDamage, test.DefenseDamage, test.WillpowerDamage};
+            long long share = 0;
+            for (int pool = 0; pool < 3; ++pool)
+            {
+                if (left[pool] > 0 && dealt[pool] > 0)
+                    share = std::max(share, 1000LL * std::min(dealt[pool], left[pool]) / left[pool]);
+            }
+            score = share * (100 - test.FizzleChance) * 100000LL + damage;
+        }
         if (wish != "win" && wish != "lose")
             score = skill.GetInstanceOfName() == wish ? 1 : 0;
         candidates.push_back({slot, score});
