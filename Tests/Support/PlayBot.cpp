@@ -506,6 +506,7 @@ void CPlayBot::FollowStory(SBotResult& result)
     {
         _fighting = false;
         ++_fightsSinceRest;
+        _drankForNextFight = false;
         const char* how = _sawDefeat ? "lost" : _sawVictory ? "won" : "ended";
         NoteRoad(result, std::string("fight ") + how + " against " + _enemy + " at " + StepText(chapter, step));
     }

@@ -16,6 +16,7 @@
 namespace cocos2d {
 class Node;
 }
+class CEquipmentWidget;
 class CItem;
 class CItemListWidget;
 class CWidget;
@@ -104,7 +105,7 @@ struct SBotResult
 // to choose and to report, and never calls the game to move it on. Its choices: in a fight the
 // offered skill whose preview takes the largest share of one of the enemy's pools, then deals the
 // most damage (or the least, or a named one, where the road says); past the tutorial the best gear
-// it owns; in travel an inn or a healer's once two fights have tired the hero, else the location
+// it owns and a draught before each fight while it has one; in travel an inn or a healer's once two fights have tired the hero, else the location
 // the road asks for, else one at random; the story's needs come from the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
 // report of where and why. One bot per process (one game per process).
 class CPlayBot
@@ -173,11 +174,20 @@ private:
     };
     EReveal RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action);
 
+    // A draught the hero holds and would drink before his next fight (null: none, or one drunk
+    // already since the last fight).
+    CItem* DraughtToDrink() const;
     // The places where the hero rests from every fight's weariness.
     static bool IsRestingPlace(const std::string& name);
     // The owned item of that kind a player would rather wear than what he wears now, by the
     // numbers its panel shows (null when none is better, or when it would not stay on).
     CItem* BetterItem(int type) const;
+
+    // Drags the item from the equipment screen's list onto its slot, its kind shown and its tile
+    // scrolled into sight first: acting (a press chosen), waiting for the list, or failed.
+    EReveal DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what, SAction& action);
+    // Presses the equipment screen's filter of the item's kind, unless the list shows that kind.
+    bool ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action);
 
     // The screens, topmost first; each returns true when it chose an action.
     bool OnPopups(SAction& action);
@@ -238,6 +248,8 @@ private:
     // The times each item was dragged onto its slot for being better; one that will not stay on
     // is left in the list after the second try.
     std::map<std::string, int> _equipTries;
+    // A draught drunk since the last fight: its boost waits for the next one.
+    bool _drankForNextFight = false;
     // Fights since the hero last rested at an inn or a healer's (what tires him, as he knows).
     int _fightsSinceRest = 0;
 

@@ -186,6 +186,24 @@ bool CPlayBot::IsRestingPlace(const std::string& name)
     return name == "Inn" || name == "HealersHut" || name == "MerrowInn";
 }
 
+CItem* CPlayBot::DraughtToDrink() const
+{
+    CGameManager* manager = _harness->GetGameManager();
+    CInventory* inventory = manager->GetPlayer()->GetInventory();
+    if (_drankForNextFight || inventory == nullptr || manager->GetPlot()->GetChapter() < 1)
+        return nullptr;
+    std::vector<CItem*> items;
+    inventory->GetItems(ITEM_TYPE_MISC, items);
+    for (CItem* item : items)
+    {
+        // Invisibility would slip past the story's own places too.
+        if (item->GetUsable() && item->GetSubtype() == ITEM_SUBTYPE_POTION && item->GetName() != "PotionOfInvisibility" &&
+            item->GetName() != "PotionOfNoEffect")
+            return item;
+    }
+    return nullptr;
+}
+
 CItem* CPlayBot::BetterItem(int type) const
 {
     CPlayer* player = _harness->GetGameManager()->GetPlayer();
@@ -422,6 +440,35 @@ bool CPlayBot::OnDialogue(SAction& action)
     return Try(dialogue, "go on with the dialogue", action);
 }
 
+bool CPlayBot::ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action)
+{
+    // The list shows one kind at a time, or all three: the item's own kind is the shorter list.
+    if (equipment->GetListWidget()->GetFilter() == item->GetType())
+        return false;
+    const char* filter = item->GetType() == ITEM_TYPE_WEAPON ? "WeaponButton"
+                         : item->GetType() == ITEM_TYPE_GARB ? "ArmorButton"
+                                                              : "AccessoryButton";
+    CWidget* button = ChildWidget(equipment, filter);
+    return button != nullptr && _harness->WhyUntappable(button).empty() &&
+           Try(button, "show the kind of " + item->GetName() + " in the item list", action);
+}
+
+CPlayBot::EReveal CPlayBot::DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what, SAction& action)
+{
+    if (ShowKindOf(equipment, item, action))
+        return REVEAL_ACTING;
+    CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
+                           : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
+                                                                : equipment->GetAccessorySlot();
+    cocos2d::Node* tile = nullptr;
+    const EReveal reveal = RevealItemTile(equipment->GetListWidget(), item, tile, action);
+    if (reveal == REVEAL_FAILED && tile == nullptr)
+        _refusals.push_back(what + ": no tile of it in the item list");
+    if (reveal != REVEAL_SHOWN)
+        return reveal;
+    return TryDrag(tile, slot != nullptr ? slot->GetPanel() : nullptr, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
+}
+
 bool CPlayBot::OnEquipment(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
@@ -435,37 +482,8 @@ bool CPlayBot::OnEquipment(SAction& action)
         const bool equipped = item != nullptr && (item == player->GetWeaponItem() || item == player->GetGarbItem() ||
                                                   item == player->GetAccessoryItem());
         if (item != nullptr && !equipped && player->HasItem(item->GetName()))
-        {
-            CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
-                                   : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
-                                                                        : equipment->GetAccessorySlot();
-            CItemListWidget* list = equipment->GetListWidget();
-            // The list shows one kind at a time, or all three: the item's own kind is the shorter list.
-            const char* filter = item->GetType() == ITEM_TYPE_WEAPON ? "WeaponButton"
-                                 : item->GetType() == ITEM_TYPE_GARB ? "ArmorButton"
-                                                                      : "AccessoryButton";
-            if (list->GetFilter() != item->GetType())
-            {
-                CWidget* button = ChildWidget(equipment, filter);
-                if (button != nullptr && _harness->WhyUntappable(button).empty())
-                    return Try(button, "show the kind of " + item->GetName() + " in the item list", action);
-            }
-            cocos2d::Node* panel = nullptr;
-            switch (RevealItemTile(list, item, panel, action))
-            {
-            case REVEAL_SHOWN:
-                return TryDrag(panel, slot != nullptr ? slot->GetPanel() : nullptr,
-                               "drag " + item->GetName() + " onto its equipment slot", action);
-            case REVEAL_ACTING:
-                return true;
-            case REVEAL_WAITING:
-                return false;
-            case REVEAL_FAILED:
-                if (panel == nullptr)
-                    _refusals.push_back("equip " + item->GetName() + ": no tile of it in the item list");
-                return false;
-            }
-        }
+            return DragToSlot(equipment, item, "drag " + item->GetName() + " onto its equipment slot", action) ==
+                   REVEAL_ACTING;
     }
     // Past the tutorial, the best of what he owns, slot by slot.
     if (_harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
@@ -475,24 +493,23 @@ bool CPlayBot::OnEquipment(SAction& action)
             CItem* item = BetterItem(type);
             if (item == nullptr)
                 continue;
-            CEquipmentSlot* slot = type == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
-                                   : type == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
-                                                            : equipment->GetAccessorySlot();
-            cocos2d::Node* tile = nullptr;
-            const EReveal reveal = RevealItemTile(equipment->GetListWidget(), item, tile, action);
-            if (reveal == REVEAL_ACTING)
-                return true;
-            if (reveal == REVEAL_WAITING)
-                return false;
-            if (reveal == REVEAL_SHOWN &&
-                TryDrag(tile, slot != nullptr ? slot->GetPanel() : nullptr,
-                        "wear " + item->GetName() + ", better than what is worn", action))
+            switch (DragToSlot(equipment, item, "wear " + item->GetName() + ", better than what is worn", action))
             {
-                ++_equipTries[item->GetName()];
+            case REVEAL_ACTING:
+                // Only the drags count as tries, not the presses that bring the tile into sight.
+                if (action.drag)
+                    ++_equipTries[item->GetName()];
                 return true;
+            case REVEAL_WAITING:
+                return false;
+            case REVEAL_SHOWN:
+            case REVEAL_FAILED:
+                // Out of reach: not tried again and again.
+                _equipTries[item->GetName()] = 2;
+                if (_options.echoGame && !_refusals.empty())
+                    Print("  ! " + _refusals.back());
+                break;
             }
-            // Out of reach: not tried again and again.
-            _equipTries[item->GetName()] = 2;
         }
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
@@ -611,6 +628,34 @@ bool CPlayBot::OnMerchant(SAction& action)
 bool CPlayBot::OnMenuScreens(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
+    // A draught before the next fight, from the list of the valuables screen.
+    CValuablesWidget* valuables = scene->GetValuablesWidget();
+    if (CItem* draught = DraughtToDrink(); draught != nullptr && IsShown(valuables))
+    {
+        cocos2d::Node* tile = nullptr;
+        switch (RevealItemTile(valuables->GetListWidget(), draught, tile, action))
+        {
+        case REVEAL_ACTING:
+            return true;
+        case REVEAL_WAITING:
+            return false;
+        case REVEAL_SHOWN:
+        {
+            cocos2d::Node* container = tile->getParent();
+            cocos2d::Node* use = container != nullptr ? container->getChildByName("UseItemButton") : nullptr;
+            if (TryNode(use, "drink " + draught->GetName() + " before the next fight", action))
+            {
+                _drankForNextFight = true;
+                return true;
+            }
+            break;
+        }
+        case REVEAL_FAILED:
+            break;
+        }
+        // Out of reach: not looked for again until the next fight.
+        _drankForNextFight = true;
+    }
     for (CWidget* screen : {static_cast<CWidget*>(scene->GetValuablesWidget()),
                             static_cast<CWidget*>(scene->GetAchievementsWidget())})
     {
@@ -678,8 +723,13 @@ bool CPlayBot::OnExploration(SAction& action)
     CExplorationWidget* exploration = scene->GetExplorationWidget();
     if (!IsShown(exploration))
         return false;
-    // Before he travels on, a player puts on what he found that is better.
+    // Before he travels on, a player puts on what he found that is better, and drinks a draught.
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    if (CItem* draught = DraughtToDrink(); panel != nullptr && draught != nullptr)
+    {
+        if (_harness->WhyUntappable(panel->GetValuablesButton()).empty())
+            return Try(panel->GetValuablesButton(), "open the valuables screen to drink " + draught->GetName(), action);
+    }
     if (panel != nullptr && _harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
     {
         for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
