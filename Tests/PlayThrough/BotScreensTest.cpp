@@ -42,4 +42,28 @@ TEST(BotScreens, ScrollsTheItemListToTheBladeItMustWield)
     EXPECT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << result.Summary();
 }
 
+TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
+{
+    // Past the tutorial the hero is handed a better blade than the battered one he wields: a player
+    // puts it on before he travels on.
+    SBotOptions options;
+    options.untilChapter = 1;
+    options.untilStep = 5;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        bot.SetFrameHook([manager]() {
+            static bool given = false;
+            if (given || manager->GetPlot()->GetChapter() != 1)
+                return;
+            given = true;
+            manager->GetPlayer()->AddItem("Longsword");
+        });
+    });
+    std::string road;
+    for (const std::string& line : result.road)
+        road += line + "\n";
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_NE(road.find("\nwear Longsword at 1."), std::string::npos) << road;
+}
+
 } // namespace

@@ -446,6 +446,20 @@ void CPlayBot::FollowStory(SBotResult& result)
     if (CPlace* place = manager->GetPlayer()->GetCurrentLocation(); place != nullptr && IsRestingPlace(place->GetName()))
         _fightsSinceRest = 0;
 
+    // The gear the hero puts on, as it changes (the tutorial's is the story's own).
+    {
+        CPlayer* player = manager->GetPlayer();
+        const std::string worn[] = {player->GetWeaponItem() ? player->GetWeaponItem()->GetName() : "",
+                                    player->GetGarbItem() ? player->GetGarbItem()->GetName() : "",
+                                    player->GetAccessoryItem() ? player->GetAccessoryItem()->GetName() : ""};
+        for (size_t slot = 0; slot < 3; ++slot)
+        {
+            if (worn[slot] != _worn[slot] && !worn[slot].empty() && chapter >= 1)
+                NoteRoad(result, "wear " + worn[slot] + " at " + StepText(chapter, step));
+            _worn[slot] = worn[slot];
+        }
+    }
+
     // The achievements the road earns, as they unlock (looked at every tenth frame).
     if (_frame % 10 == 0)
         for (CAchievement& achievement : manager->GetAchievementsManager()->GetObjects())

@@ -82,7 +82,8 @@ struct SBotResult
     std::string report;
     long long frames = 0;
     double seconds = 0.0;
-    // The road as printed: one line per step reached, fight won or lost and trade.
+    // The road as printed: one line per step reached, fight won or lost, trade and piece of gear
+    // put on past the tutorial.
     std::vector<std::string> road;
     // The first frame and wall time at which each chapter was reached (chapter, frame, seconds).
     struct SChapterTime
@@ -105,7 +106,8 @@ struct SBotResult
 // to choose and to report, and never calls the game to move it on. Its choices: in a fight the
 // offered skill whose preview takes the largest share of one of the enemy's pools, then deals the
 // most damage (or the least, or a named one, where the road says); past the tutorial the best gear
-// it owns and a draught before each fight while it has one; in travel an inn or a healer's once two fights have tired the hero, else the location
+// it owns, a draught before each fight while it has one and every learned passive and free skill
+// in a slot; in travel an inn or a healer's once two fights have tired the hero, else the location
 // the road asks for, else one at random; the story's needs come from the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
 // report of where and why. One bot per process (one game per process).
 class CPlayBot
@@ -186,6 +188,11 @@ private:
     // Drags the item from the equipment screen's list onto its slot, its kind shown and its tile
     // scrolled into sight first: acting (a press chosen), waiting for the list, or failed.
     EReveal DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what, SAction& action);
+    // The skills screen: the first empty slot of that kind; the kind of learned skill that waits
+    // for a slot (-1: none); a drag of a listed skill into an empty slot of that kind.
+    cocos2d::Node* EmptySkillSlot(int kind);
+    int SkillKindToSlot() const;
+    bool DragSkillIntoEmptySlot(int kind, SAction& action);
     // Presses the equipment screen's filter of the item's kind, unless the list shows that kind.
     bool ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action);
 
@@ -248,6 +255,10 @@ private:
     // The times each item was dragged onto its slot for being better; one that will not stay on
     // is left in the list after the second try.
     std::map<std::string, int> _equipTries;
+    // The tries at slotting a learned skill, by kind; a kind tried out is let be.
+    std::map<int, int> _slotTries;
+    // The weapon, garb and accessory worn, as last seen.
+    std::string _worn[3];
     // A draught drunk since the last fight: its boost waits for the next one.
     bool _drankForNextFight = false;
     // Fights since the hero last rested at an inn or a healer's (what tires him, as he knows).

@@ -517,6 +517,58 @@ bool CPlayBot::OnEquipment(SAction& action)
            Try(panel->GetXButton(), "leave the equipment screen", action);
 }
 
+cocos2d::Node* CPlayBot::EmptySkillSlot(int kind)
+{
+    CSkillsWidget* skills = _harness->GetMainScene()->GetSkillsWidget();
+    CSkillSlotsWidget* slots = skills != nullptr ? skills->GetTab(static_cast<ESKillType>(kind)).slots : nullptr;
+    if (slots == nullptr)
+        return nullptr;
+    for (CSkillSlot* slot : slots->GetSlots())
+    {
+        if (slot != nullptr && slot->GetSkillInfo().empty)
+            return slot->GetRootNode();
+    }
+    return nullptr;
+}
+
+int CPlayBot::SkillKindToSlot() const
+{
+    CGameManager* manager = _harness->GetGameManager();
+    if (manager->GetPlot()->GetChapter() < 1)
+        return -1;
+    CPlayer* player = manager->GetPlayer();
+    // Learned passive and free stat skills work only from a slot; each kind is tried a few times.
+    for (const auto& kind : {std::make_pair(SKILL_TYPE_PASSIVE, &player->GetAvailablePassiveSkills()),
+                             std::make_pair(SKILL_TYPE_FREE, &player->GetAvailableFreeSkills())})
+    {
+        const auto tries = _slotTries.find(kind.first);
+        const bool triedOut = tries != _slotTries.end() && tries->second >= 6;
+        const CPlayer::PassiveSkillSlots& slotted = kind.first == SKILL_TYPE_PASSIVE ? player->GetPassiveSkills() : player->GetFreeSkills();
+        const bool emptySlot = std::any_of(slotted.begin(), slotted.end(), [](const CPassiveSkill& skill) { return skill.IsEmpty(); });
+        if (!triedOut && kind.second->Size() > 0 && emptySlot)
+            return kind.first;
+    }
+    return -1;
+}
+
+bool CPlayBot::DragSkillIntoEmptySlot(int kind, SAction& action)
+{
+    CSkillsWidget* skills = _harness->GetMainScene()->GetSkillsWidget();
+    if (skills->GetSkillMode() != kind)
+        return Try(skills->GetTab(static_cast<ESKillType>(kind)).button, "show the skills of that kind", action);
+    cocos2d::Node* emptySlot = EmptySkillSlot(kind);
+    for (SSkillTile* tile : skills->GetSkillListWidget()->GetTiles())
+    {
+        cocos2d::Node* icon = tile->node != nullptr ? tile->node->getChildByName("Icon") : nullptr;
+        cocos2d::Node* panel = icon != nullptr ? icon->getChildByName("TouchPanel") : nullptr;
+        if (panel != nullptr && emptySlot != nullptr &&
+            TryDrag(panel, emptySlot, "drag the skill " + tile->info.name + " into an empty slot", action))
+            return true;
+    }
+    _refusals.push_back("fill the skill slots: no skill of the list can be dragged into an empty slot");
+    return false;
+}
+
 bool CPlayBot::OnSkills(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
@@ -527,28 +579,14 @@ bool CPlayBot::OnSkills(SAction& action)
     // The screen lets the player go only with every combat slot filled; the road may ask for it too.
     const bool fill = Need(SBotNeed::SLOT_SKILLS) != nullptr || !skills->IsHideable();
     if (fill && player->GetSlottedCombatSkillCount() < CPlayer::CombatSkillSlotCount)
+        return DragSkillIntoEmptySlot(SKILL_TYPE_COMBAT, action);
+    if (const int kind = SkillKindToSlot(); kind >= 0)
     {
-        if (skills->GetSkillMode() != SKILL_TYPE_COMBAT)
-            return Try(skills->GetTab(SKILL_TYPE_COMBAT).button, "show the combat skills", action);
-        cocos2d::Node* emptySlot = nullptr;
-        for (CSkillSlot* slot : skills->GetCombatSkillSlots()->GetSlots())
-        {
-            if (slot != nullptr && slot->GetSkillInfo().empty)
-            {
-                emptySlot = slot->GetRootNode();
-                break;
-            }
-        }
-        for (SSkillTile* tile : skills->GetSkillListWidget()->GetTiles())
-        {
-            cocos2d::Node* icon = tile->node != nullptr ? tile->node->getChildByName("Icon") : nullptr;
-            cocos2d::Node* panel = icon != nullptr ? icon->getChildByName("TouchPanel") : nullptr;
-            if (panel != nullptr && emptySlot != nullptr &&
-                TryDrag(panel, emptySlot, "drag the skill " + tile->info.name + " into an empty combat slot", action))
-                return true;
-        }
-        _refusals.push_back("fill the combat slots: no skill of the list can be dragged into an empty slot");
-        return false;
+        const bool chosen = DragSkillIntoEmptySlot(kind, action);
+        if (!chosen || action.drag)
+            ++_slotTries[kind];
+        if (chosen)
+            return true;
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
     return panel != nullptr && IsOnScreen(panel->GetXButton()) && Try(panel->GetXButton(), "leave the skills screen", action);
@@ -730,6 +768,8 @@ bool CPlayBot::OnExploration(SAction& action)
         if (_harness->WhyUntappable(panel->GetValuablesButton()).empty())
             return Try(panel->GetValuablesButton(), "open the valuables screen to drink " + draught->GetName(), action);
     }
+    if (panel != nullptr && SkillKindToSlot() >= 0 && _harness->WhyUntappable(panel->GetSkillsButton()).empty())
+        return Try(panel->GetSkillsButton(), "open the skills screen to slot a learned skill", action);
     if (panel != nullptr && _harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
     {
         for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
