@@ -37,8 +37,9 @@ struct SExpectedStop
 const char* const DIALOGUE_LOCKED =
     "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
     "bot goes on";
-// On the alternate road the bot loses the fight against the Lady at 1.9 (about 2 in 100 are won),
-// so that road goes on as the ordinary one.
+// On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
+// fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
+// on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
     {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},  {"ordinary", 2, 3, 3, DIALOGUE_LOCKED},

@@ -443,7 +443,8 @@ void CPlayBot::FollowStory(SBotResult& result)
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
 
-    if (CPlace* place = manager->GetPlayer()->GetCurrentLocation(); place != nullptr && IsRestingPlace(place->GetName()))
+    if (CPlace* place = manager->GetPlayer()->GetCurrentLocation();
+        place != nullptr && IsRestingPlace(place->GetName()))
         _fightsSinceRest = 0;
 
     // The gear the hero puts on, as it changes (the tutorial's is the story's own).

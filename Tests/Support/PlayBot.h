@@ -108,8 +108,9 @@ struct SBotResult
 // most damage (or the least, or a named one, where the road says); past the tutorial the best gear
 // it owns, a draught before each fight while it has one and every learned passive and free skill
 // in a slot; in travel an inn or a healer's once two fights have tired the hero, else the location
-// the road asks for, else one at random; the story's needs come from the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
-// report of where and why. One bot per process (one game per process).
+// the road asks for, else one at random; the story's needs come from the road table. It stops at
+// the asked ending, at the asked step, or at the first stall, with a report of where and why. One
+// bot per process (one game per process).
 class CPlayBot
 {
 public:

@@ -54,10 +54,10 @@
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Game/Item.h"
-#include "Game/Player/Inventory.h"
 #include "Game/ItemsManager.h"
 #include "Game/Locations/Place.h"
 #include "Game/Merchants/Merchant.h"
+#include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
 #include "cocos2d.h"
@@ -114,8 +114,10 @@ CPlayBot::EReveal CPlayBot::RevealItemTile(CItemListWidget* list, CItem* item, c
     // Out of sight: the list's slider buttons scroll it toward the tile's end.
     const bool below = CGameHarness::GetTapPoint(tile).y < CGameHarness::GetTapPoint(view).y;
     const std::string what = std::string("scroll the item list ") + (below ? "down" : "up") + " to " + item->GetName();
-    for (CButtonWidget* button : below ? std::vector<CButtonWidget*>{list->GetSliderCenterDown(), list->GetSliderSideDown()}
-                                       : std::vector<CButtonWidget*>{list->GetSliderCenterUp(), list->GetSliderSideUp()})
+    const std::vector<CButtonWidget*> buttons =
+        below ? std::vector<CButtonWidget*>{list->GetSliderCenterDown(), list->GetSliderSideDown()}
+              : std::vector<CButtonWidget*>{list->GetSliderCenterUp(), list->GetSliderSideUp()};
+    for (CButtonWidget* button : buttons)
     {
         if (button != nullptr && _harness->WhyUntappable(button).empty())
             return Try(button, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
@@ -197,8 +199,8 @@ CItem* CPlayBot::DraughtToDrink() const
     for (CItem* item : items)
     {
         // Invisibility would slip past the story's own places too.
-        if (item->GetUsable() && item->GetSubtype() == ITEM_SUBTYPE_POTION && item->GetName() != "PotionOfInvisibility" &&
-            item->GetName() != "PotionOfNoEffect")
+        if (item->GetUsable() && item->GetSubtype() == ITEM_SUBTYPE_POTION &&
+            item->GetName() != "PotionOfInvisibility" && item->GetName() != "PotionOfNoEffect")
             return item;
     }
     return nullptr;
@@ -453,7 +455,8 @@ bool CPlayBot::ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& act
            Try(button, "show the kind of " + item->GetName() + " in the item list", action);
 }
 
-CPlayBot::EReveal CPlayBot::DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what, SAction& action)
+CPlayBot::EReveal CPlayBot::DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what,
+                                       SAction& action)
 {
     if (ShowKindOf(equipment, item, action))
         return REVEAL_ACTING;
@@ -543,8 +546,10 @@ int CPlayBot::SkillKindToSlot() const
     {
         const auto tries = _slotTries.find(kind.first);
         const bool triedOut = tries != _slotTries.end() && tries->second >= 6;
-        const CPlayer::PassiveSkillSlots& slotted = kind.first == SKILL_TYPE_PASSIVE ? player->GetPassiveSkills() : player->GetFreeSkills();
-        const bool emptySlot = std::any_of(slotted.begin(), slotted.end(), [](const CPassiveSkill& skill) { return skill.IsEmpty(); });
+        const CPlayer::PassiveSkillSlots& slotted =
+            kind.first == SKILL_TYPE_PASSIVE ? player->GetPassiveSkills() : player->GetFreeSkills();
+        const bool emptySlot =
+            std::any_of(slotted.begin(), slotted.end(), [](const CPassiveSkill& skill) { return skill.IsEmpty(); });
         if (!triedOut && kind.second->Size() > 0 && emptySlot)
             return kind.first;
     }
