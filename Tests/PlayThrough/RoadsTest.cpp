@@ -27,22 +27,17 @@ struct SExpectedStop
     const char* why;
 };
 
-const char* const BLADE_NOT_DRAGGED =
-    "the dialogue waits for Aeternus to be wielded; the equipment screen opens, but the bot never drags the blade "
-    "onto the weapon slot (with the many items found by then its tile is not one it can press) and closes it again";
-const char* const SEPULCHER_FIGHT_LOST =
-    "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
-    "who wears only what the road names and never raises a stat, wins about one fight in six by then";
 const char* const DIALOGUE_LOCKED =
     "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
     "bot goes on";
-// On the alternate road the bot loses the fight against the Lady at 1.9 (about 2 in 100 are won),
-// so that road goes on as the ordinary one.
+// On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
+// fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
+// on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 1, 5, BLADE_NOT_DRAGGED},
-    {"ordinary", 3, 2, 12, SEPULCHER_FIGHT_LOST},  {"alternate", 1, 2, 12, SEPULCHER_FIGHT_LOST},
-    {"alternate", 2, 1, 5, BLADE_NOT_DRAGGED},     {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
+    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},  {"ordinary", 2, 3, 3, DIALOGUE_LOCKED},
+    {"ordinary", 3, 3, 3, DIALOGUE_LOCKED},  {"alternate", 1, 3, 3, DIALOGUE_LOCKED},
+    {"alternate", 2, 3, 3, DIALOGUE_LOCKED}, {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

@@ -443,6 +443,24 @@ void CPlayBot::FollowStory(SBotResult& result)
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }
 
+    if (CPlace* place = manager->GetPlayer()->GetCurrentLocation();
+        place != nullptr && IsRestingPlace(place->GetName()))
+        _fightsSinceRest = 0;
+
+    // The gear the hero puts on, as it changes (the tutorial's is the story's own).
+    {
+        CPlayer* player = manager->GetPlayer();
+        const std::string worn[] = {player->GetWeaponItem() ? player->GetWeaponItem()->GetName() : "",
+                                    player->GetGarbItem() ? player->GetGarbItem()->GetName() : "",
+                                    player->GetAccessoryItem() ? player->GetAccessoryItem()->GetName() : ""};
+        for (size_t slot = 0; slot < 3; ++slot)
+        {
+            if (worn[slot] != _worn[slot] && !worn[slot].empty() && chapter >= 1)
+                NoteRoad(result, "wear " + worn[slot] + " at " + StepText(chapter, step));
+            _worn[slot] = worn[slot];
+        }
+    }
+
     // The achievements the road earns, as they unlock (looked at every tenth frame).
     if (_frame % 10 == 0)
         for (CAchievement& achievement : manager->GetAchievementsManager()->GetObjects())
@@ -502,6 +520,8 @@ void CPlayBot::FollowStory(SBotResult& result)
     else if (_fighting)
     {
         _fighting = false;
+        ++_fightsSinceRest;
+        _drankForNextFight = false;
         const char* how = _sawDefeat ? "lost" : _sawVictory ? "won" : "ended";
         NoteRoad(result, std::string("fight ") + how + " against " + _enemy + " at " + StepText(chapter, step));
     }

@@ -16,6 +16,9 @@
 namespace cocos2d {
 class Node;
 }
+class CEquipmentWidget;
+class CItem;
+class CItemListWidget;
 class CWidget;
 
 struct SBotOptions
@@ -79,7 +82,8 @@ struct SBotResult
     std::string report;
     long long frames = 0;
     double seconds = 0.0;
-    // The road as printed: one line per step reached, fight won or lost and trade.
+    // The road as printed: one line per step reached, fight won or lost, trade and piece of gear
+    // put on past the tutorial.
     std::vector<std::string> road;
     // The first frame and wall time at which each chapter was reached (chapter, frame, seconds).
     struct SChapterTime
@@ -100,10 +104,13 @@ struct SBotResult
 // played from the main menu through what a player can do: taps and drags on what he can see and
 // touch, through the harness, which refuses anything else; and waiting. It reads the game's state
 // to choose and to report, and never calls the game to move it on. Its choices: in a fight the
-// offered skill whose preview deals the most damage (or the least, or a named one, where the road
-// says), in travel the location the road asks for, else one at random; the story's needs come from
-// the road table. It stops at the asked ending, at the asked step, or at the first stall, with a
-// report of where and why. One bot per process (one game per process).
+// offered skill whose preview takes the largest share of one of the enemy's pools, then deals the
+// most damage (or the least, or a named one, where the road says); past the tutorial the best gear
+// it owns, a draught before each fight while it has one and every learned passive and free skill
+// in a slot; in travel an inn or a healer's once two fights have tired the hero, else the location
+// the road asks for, else one at random; the story's needs come from the road table. It stops at
+// the asked ending, at the asked step, or at the first stall, with a report of where and why. One
+// bot per process (one game per process).
 class CPlayBot
 {
 public:
@@ -157,6 +164,38 @@ private:
     bool Try(CWidget* widget, const std::string& what, SAction& action);
     bool TryNode(cocos2d::Node* node, const std::string& what, SAction& action);
     bool TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string& what, SAction& action);
+
+    // Brings the item's tile of a list into sight as a player would, scrolling with the list's
+    // slider buttons: shown (the tile is set and can be pressed), a press chosen, waiting for the
+    // list to settle, or no way to it.
+    enum EReveal
+    {
+        REVEAL_SHOWN,
+        REVEAL_ACTING,
+        REVEAL_WAITING,
+        REVEAL_FAILED,
+    };
+    EReveal RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action);
+
+    // A draught the hero holds and would drink before his next fight (null: none, or one drunk
+    // already since the last fight).
+    CItem* DraughtToDrink() const;
+    // The places where the hero rests from every fight's weariness.
+    static bool IsRestingPlace(const std::string& name);
+    // The owned item of that kind a player would rather wear than what he wears now, by the
+    // numbers its panel shows (null when none is better, or when it would not stay on).
+    CItem* BetterItem(int type) const;
+
+    // Drags the item from the equipment screen's list onto its slot, its kind shown and its tile
+    // scrolled into sight first: acting (a press chosen), waiting for the list, or failed.
+    EReveal DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what, SAction& action);
+    // The skills screen: the first empty slot of that kind; the kind of learned skill that waits
+    // for a slot (-1: none); a drag of a listed skill into an empty slot of that kind.
+    cocos2d::Node* EmptySkillSlot(int kind);
+    int SkillKindToSlot() const;
+    bool DragSkillIntoEmptySlot(int kind, SAction& action);
+    // Presses the equipment screen's filter of the item's kind, unless the list shows that kind.
+    bool ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action);
 
     // The screens, topmost first; each returns true when it chose an action.
     bool OnPopups(SAction& action);
@@ -213,6 +252,18 @@ private:
     std::set<std::string> _tradesDone;
     std::string _pendingTradeLine;
     const SBotNeed* _pendingTrade = nullptr;
+
+    // The times each item was dragged onto its slot for being better; one that will not stay on
+    // is left in the list after the second try.
+    std::map<std::string, int> _equipTries;
+    // The tries at slotting a learned skill, by kind; a kind tried out is let be.
+    std::map<int, int> _slotTries;
+    // The weapon, garb and accessory worn, as last seen.
+    std::string _worn[3];
+    // A draught drunk since the last fight: its boost waits for the next one.
+    bool _drankForNextFight = false;
+    // Fights since the hero last rested at an inn or a healer's (what tires him, as he knows).
+    int _fightsSinceRest = 0;
 
     // Stall watch.
     std::string _fingerprint;

@@ -57,6 +57,7 @@
 #include "Game/ItemsManager.h"
 #include "Game/Locations/Place.h"
 #include "Game/Merchants/Merchant.h"
+#include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
 #include "cocos2d.h"
@@ -71,7 +72,59 @@ cocos2d::Node* ItemTileNode(CItemListWidget* list, CItem* item)
     return container != nullptr ? container->getChildByName("TouchPanel") : nullptr;
 }
 
+// What an item's bonuses are worth to a player, in the points the content prices them at.
+double ItemWorth(CItem* item)
+{
+    if (item == nullptr)
+        return 0.0;
+    return item->GetFortitude() + 1.5 * item->GetWillpower() + 3.0 * item->GetDefense() +
+           3.0 * (item->GetFortitudeDamage() + item->GetDefenseDamage() + item->GetWillpowerDamage()) -
+           item->GetFizzleChance() / 5.0;
+}
+
+// The child widget of that layout name, null when there is none.
+CWidget* ChildWidget(CWidget* parent, const std::string& name)
+{
+    for (CWidget* child : parent->GetChildren())
+    {
+        if (child != nullptr && child->GetNodeName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+CPlayBot::EReveal CPlayBot::RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action)
+{
+    tile = ItemTileNode(list, item);
+    if (tile == nullptr)
+        return REVEAL_FAILED;
+    if (_harness->WhyUntappable(tile).empty())
+        return REVEAL_SHOWN;
+    cocos2d::ui::ListView* view = list->GetListView();
+    if (view == nullptr)
+        return REVEAL_FAILED;
+    // A player lets the list come to rest before he looks again.
+    if (view->isAutoScrolling())
+    {
+        _refusals.push_back("waiting for the item list to scroll");
+        return REVEAL_WAITING;
+    }
+    // Out of sight: the list's slider buttons scroll it toward the tile's end.
+    const bool below = CGameHarness::GetTapPoint(tile).y < CGameHarness::GetTapPoint(view).y;
+    const std::string what = std::string("scroll the item list ") + (below ? "down" : "up") + " to " + item->GetName();
+    const std::vector<CButtonWidget*> buttons =
+        below ? std::vector<CButtonWidget*>{list->GetSliderCenterDown(), list->GetSliderSideDown()}
+              : std::vector<CButtonWidget*>{list->GetSliderCenterUp(), list->GetSliderSideUp()};
+    for (CButtonWidget* button : buttons)
+    {
+        if (button != nullptr && _harness->WhyUntappable(button).empty())
+            return Try(button, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
+    }
+    _refusals.push_back(what + ": no slider button to press; the tile: " + _harness->WhyUntappable(tile));
+    return REVEAL_FAILED;
+}
 
 bool CPlayBot::TryNode(cocos2d::Node* node, const std::string& what, SAction& action)
 {
@@ -130,12 +183,77 @@ const SBotNeed* CPlayBot::Need(SBotNeed::EKind kind) const
     return _road.Find(_options.ending, plot->GetChapter(), plot->GetStep(), kind);
 }
 
+bool CPlayBot::IsRestingPlace(const std::string& name)
+{
+    return name == "Inn" || name == "HealersHut" || name == "MerrowInn";
+}
+
+CItem* CPlayBot::DraughtToDrink() const
+{
+    CGameManager* manager = _harness->GetGameManager();
+    CInventory* inventory = manager->GetPlayer()->GetInventory();
+    if (_drankForNextFight || inventory == nullptr || manager->GetPlot()->GetChapter() < 1)
+        return nullptr;
+    std::vector<CItem*> items;
+    inventory->GetItems(ITEM_TYPE_MISC, items);
+    for (CItem* item : items)
+    {
+        // Invisibility would slip past the story's own places too.
+        if (item->GetUsable() && item->GetSubtype() == ITEM_SUBTYPE_POTION &&
+            item->GetName() != "PotionOfInvisibility" && item->GetName() != "PotionOfNoEffect")
+            return item;
+    }
+    return nullptr;
+}
+
+CItem* CPlayBot::BetterItem(int type) const
+{
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    CInventory* inventory = player->GetInventory();
+    if (inventory == nullptr)
+        return nullptr;
+    CItem* worn = type == ITEM_TYPE_WEAPON ? player->GetWeaponItem()
+                  : type == ITEM_TYPE_GARB ? player->GetGarbItem()
+                                           : player->GetAccessoryItem();
+    // A cursed piece is not one a player takes off again at will.
+    if (worn != nullptr && worn->GetCursed())
+        return nullptr;
+    std::vector<CItem*> items;
+    inventory->GetItems(static_cast<EItemType>(type), items);
+    CItem* best = nullptr;
+    double bestWorth = ItemWorth(worn);
+    for (CItem* item : items)
+    {
+        const auto tries = _equipTries.find(item->GetName());
+        if (item == worn || item->GetCursed() || !player->CanWearItem(item) ||
+            (tries != _equipTries.end() && tries->second >= 2))
+            continue;
+        // The same worth with a higher tier: the item's power, which the numbers do not show.
+        const double worth = ItemWorth(item) + 0.1 * item->GetTier();
+        if (worth > bestWorth + 0.05 * (worn != nullptr ? worn->GetTier() : 0) + 0.5)
+        {
+            best = item;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
 int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
 {
     if (offered.empty())
         return -1;
     for (const std::string& name : offered)
         ++_offeredHere[name];
+    // A tired hero rests first when he can, whatever the road asks of him next.
+    if (_fightsSinceRest >= 2)
+    {
+        for (size_t i = 0; i < offered.size(); ++i)
+        {
+            if (IsRestingPlace(offered[i]))
+                return static_cast<int>(i);
+        }
+    }
     if (const SBotNeed* need = Need(SBotNeed::TRAVEL))
     {
         for (const std::string& wanted : need->values)
@@ -165,7 +283,11 @@ bool CPlayBot::Decide(SAction& action)
     CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
     if (IsOnScreen(menu))
         return OnMainMenu(action);
-    return OnMerchant(action) || OnEquipment(action) || OnSkills(action) || OnMenuScreens(action) ||
+    // The equipment screen covers the game: while it is up, only it is played (a press of the
+    // bar's button that opened it would close it again).
+    if (IsOnScreen(_harness->GetMainScene()->GetEquipmentWidget()))
+        return OnEquipment(action);
+    return OnMerchant(action) || OnSkills(action) || OnMenuScreens(action) ||
            OnDialogue(action) || OnFight(action) || OpenScreenFor(action) || OnGlowing(action) ||
            OnExploration(action);
 }
@@ -260,6 +382,21 @@ bool CPlayBot::OnFight(SAction& action)
         const long long damage = static_cast<long long>(test.FortitudeDamage + test.DefenseDamage + test.WillpowerDamage) *
                                  (100 - test.FizzleChance);
         long long score = wish == "lose" ? -damage : damage;
+        if (wish == "win")
+        {
+            // The weakest pool decides a fight: first the blow that takes the largest share of
+            // what is left of one of the enemy's pools, then the most damage.
+            CActor* enemy = encounter->GetCurrentEnemy();
+            const int left[] = {enemy->GetFortitude(), enemy->GetDefense(), enemy->GetWillpower()};
+            const int dealt[] = {test.FortitudeDamage, test.DefenseDamage, test.WillpowerDamage};
+            long long share = 0;
+            for (int pool = 0; pool < 3; ++pool)
+            {
+                if (left[pool] > 0 && dealt[pool] > 0)
+                    share = std::max(share, 1000LL * std::min(dealt[pool], left[pool]) / left[pool]);
+            }
+            score = share * (100 - test.FizzleChance) * 100000LL + damage;
+        }
         if (wish != "win" && wish != "lose")
             score = skill.GetInstanceOfName() == wish ? 1 : 0;
         candidates.push_back({slot, score});
@@ -305,12 +442,40 @@ bool CPlayBot::OnDialogue(SAction& action)
     return Try(dialogue, "go on with the dialogue", action);
 }
 
+bool CPlayBot::ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action)
+{
+    // The list shows one kind at a time, or all three: the item's own kind is the shorter list.
+    if (equipment->GetListWidget()->GetFilter() == item->GetType())
+        return false;
+    const char* filter = item->GetType() == ITEM_TYPE_WEAPON ? "WeaponButton"
+                         : item->GetType() == ITEM_TYPE_GARB ? "ArmorButton"
+                                                              : "AccessoryButton";
+    CWidget* button = ChildWidget(equipment, filter);
+    return button != nullptr && _harness->WhyUntappable(button).empty() &&
+           Try(button, "show the kind of " + item->GetName() + " in the item list", action);
+}
+
+CPlayBot::EReveal CPlayBot::DragToSlot(CEquipmentWidget* equipment, CItem* item, const std::string& what,
+                                       SAction& action)
+{
+    if (ShowKindOf(equipment, item, action))
+        return REVEAL_ACTING;
+    CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
+                           : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
+                                                                : equipment->GetAccessorySlot();
+    cocos2d::Node* tile = nullptr;
+    const EReveal reveal = RevealItemTile(equipment->GetListWidget(), item, tile, action);
+    if (reveal == REVEAL_FAILED && tile == nullptr)
+        _refusals.push_back(what + ": no tile of it in the item list");
+    if (reveal != REVEAL_SHOWN)
+        return reveal;
+    return TryDrag(tile, slot != nullptr ? slot->GetPanel() : nullptr, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
+}
+
 bool CPlayBot::OnEquipment(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
     CEquipmentWidget* equipment = scene->GetEquipmentWidget();
-    if (!IsOnScreen(equipment))
-        return false;
     if (!IsShown(equipment))
         return false;
     CPlayer* player = _harness->GetGameManager()->GetPlayer();
@@ -320,23 +485,93 @@ bool CPlayBot::OnEquipment(SAction& action)
         const bool equipped = item != nullptr && (item == player->GetWeaponItem() || item == player->GetGarbItem() ||
                                                   item == player->GetAccessoryItem());
         if (item != nullptr && !equipped && player->HasItem(item->GetName()))
+            return DragToSlot(equipment, item, "drag " + item->GetName() + " onto its equipment slot", action) ==
+                   REVEAL_ACTING;
+    }
+    // Past the tutorial, the best of what he owns, slot by slot.
+    if (_harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
+    {
+        for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
         {
-            CEquipmentSlot* slot = item->GetType() == ITEM_TYPE_WEAPON ? equipment->GetWeaponSlot()
-                                   : item->GetType() == ITEM_TYPE_GARB ? equipment->GetArmorSlot()
-                                                                        : equipment->GetAccessorySlot();
-            cocos2d::Node* panel = ItemTileNode(equipment->GetListWidget(), item);
-            if (panel == nullptr)
+            CItem* item = BetterItem(type);
+            if (item == nullptr)
+                continue;
+            switch (DragToSlot(equipment, item, "wear " + item->GetName() + ", better than what is worn", action))
             {
-                _refusals.push_back("equip " + item->GetName() + ": no tile of it in the item list");
+            case REVEAL_ACTING:
+                // Only the drags count as tries, not the presses that bring the tile into sight.
+                if (action.drag)
+                    ++_equipTries[item->GetName()];
+                return true;
+            case REVEAL_WAITING:
                 return false;
+            case REVEAL_SHOWN:
+            case REVEAL_FAILED:
+                // Out of reach: not tried again and again.
+                _equipTries[item->GetName()] = 2;
+                if (_options.echoGame && !_refusals.empty())
+                    Print("  ! " + _refusals.back());
+                break;
             }
-            return TryDrag(panel, slot != nullptr ? slot->GetPanel() : nullptr,
-                           "drag " + item->GetName() + " onto its equipment slot", action);
         }
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
     return panel != nullptr && IsOnScreen(panel->GetXButton()) &&
            Try(panel->GetXButton(), "leave the equipment screen", action);
+}
+
+cocos2d::Node* CPlayBot::EmptySkillSlot(int kind)
+{
+    CSkillsWidget* skills = _harness->GetMainScene()->GetSkillsWidget();
+    CSkillSlotsWidget* slots = skills != nullptr ? skills->GetTab(static_cast<ESKillType>(kind)).slots : nullptr;
+    if (slots == nullptr)
+        return nullptr;
+    for (CSkillSlot* slot : slots->GetSlots())
+    {
+        if (slot != nullptr && slot->GetSkillInfo().empty)
+            return slot->GetRootNode();
+    }
+    return nullptr;
+}
+
+int CPlayBot::SkillKindToSlot() const
+{
+    CGameManager* manager = _harness->GetGameManager();
+    if (manager->GetPlot()->GetChapter() < 1)
+        return -1;
+    CPlayer* player = manager->GetPlayer();
+    // Learned passive and free stat skills work only from a slot; each kind is tried a few times.
+    for (const auto& kind : {std::make_pair(SKILL_TYPE_PASSIVE, &player->GetAvailablePassiveSkills()),
+                             std::make_pair(SKILL_TYPE_FREE, &player->GetAvailableFreeSkills())})
+    {
+        const auto tries = _slotTries.find(kind.first);
+        const bool triedOut = tries != _slotTries.end() && tries->second >= 6;
+        const CPlayer::PassiveSkillSlots& slotted =
+            kind.first == SKILL_TYPE_PASSIVE ? player->GetPassiveSkills() : player->GetFreeSkills();
+        const bool emptySlot =
+            std::any_of(slotted.begin(), slotted.end(), [](const CPassiveSkill& skill) { return skill.IsEmpty(); });
+        if (!triedOut && kind.second->Size() > 0 && emptySlot)
+            return kind.first;
+    }
+    return -1;
+}
+
+bool CPlayBot::DragSkillIntoEmptySlot(int kind, SAction& action)
+{
+    CSkillsWidget* skills = _harness->GetMainScene()->GetSkillsWidget();
+    if (skills->GetSkillMode() != kind)
+        return Try(skills->GetTab(static_cast<ESKillType>(kind)).button, "show the skills of that kind", action);
+    cocos2d::Node* emptySlot = EmptySkillSlot(kind);
+    for (SSkillTile* tile : skills->GetSkillListWidget()->GetTiles())
+    {
+        cocos2d::Node* icon = tile->node != nullptr ? tile->node->getChildByName("Icon") : nullptr;
+        cocos2d::Node* panel = icon != nullptr ? icon->getChildByName("TouchPanel") : nullptr;
+        if (panel != nullptr && emptySlot != nullptr &&
+            TryDrag(panel, emptySlot, "drag the skill " + tile->info.name + " into an empty slot", action))
+            return true;
+    }
+    _refusals.push_back("fill the skill slots: no skill of the list can be dragged into an empty slot");
+    return false;
 }
 
 bool CPlayBot::OnSkills(SAction& action)
@@ -349,28 +584,14 @@ bool CPlayBot::OnSkills(SAction& action)
     // The screen lets the player go only with every combat slot filled; the road may ask for it too.
     const bool fill = Need(SBotNeed::SLOT_SKILLS) != nullptr || !skills->IsHideable();
     if (fill && player->GetSlottedCombatSkillCount() < CPlayer::CombatSkillSlotCount)
+        return DragSkillIntoEmptySlot(SKILL_TYPE_COMBAT, action);
+    if (const int kind = SkillKindToSlot(); kind >= 0)
     {
-        if (skills->GetSkillMode() != SKILL_TYPE_COMBAT)
-            return Try(skills->GetTab(SKILL_TYPE_COMBAT).button, "show the combat skills", action);
-        cocos2d::Node* emptySlot = nullptr;
-        for (CSkillSlot* slot : skills->GetCombatSkillSlots()->GetSlots())
-        {
-            if (slot != nullptr && slot->GetSkillInfo().empty)
-            {
-                emptySlot = slot->GetRootNode();
-                break;
-            }
-        }
-        for (SSkillTile* tile : skills->GetSkillListWidget()->GetTiles())
-        {
-            cocos2d::Node* icon = tile->node != nullptr ? tile->node->getChildByName("Icon") : nullptr;
-            cocos2d::Node* panel = icon != nullptr ? icon->getChildByName("TouchPanel") : nullptr;
-            if (panel != nullptr && emptySlot != nullptr &&
-                TryDrag(panel, emptySlot, "drag the skill " + tile->info.name + " into an empty combat slot", action))
-                return true;
-        }
-        _refusals.push_back("fill the combat slots: no skill of the list can be dragged into an empty slot");
-        return false;
+        const bool chosen = DragSkillIntoEmptySlot(kind, action);
+        if (!chosen || action.drag)
+            ++_slotTries[kind];
+        if (chosen)
+            return true;
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
     return panel != nullptr && IsOnScreen(panel->GetXButton()) && Try(panel->GetXButton(), "leave the skills screen", action);
@@ -450,6 +671,34 @@ bool CPlayBot::OnMerchant(SAction& action)
 bool CPlayBot::OnMenuScreens(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
+    // A draught before the next fight, from the list of the valuables screen.
+    CValuablesWidget* valuables = scene->GetValuablesWidget();
+    if (CItem* draught = DraughtToDrink(); draught != nullptr && IsShown(valuables))
+    {
+        cocos2d::Node* tile = nullptr;
+        switch (RevealItemTile(valuables->GetListWidget(), draught, tile, action))
+        {
+        case REVEAL_ACTING:
+            return true;
+        case REVEAL_WAITING:
+            return false;
+        case REVEAL_SHOWN:
+        {
+            cocos2d::Node* container = tile->getParent();
+            cocos2d::Node* use = container != nullptr ? container->getChildByName("UseItemButton") : nullptr;
+            if (TryNode(use, "drink " + draught->GetName() + " before the next fight", action))
+            {
+                _drankForNextFight = true;
+                return true;
+            }
+            break;
+        }
+        case REVEAL_FAILED:
+            break;
+        }
+        // Out of reach: not looked for again until the next fight.
+        _drankForNextFight = true;
+    }
     for (CWidget* screen : {static_cast<CWidget*>(scene->GetValuablesWidget()),
                             static_cast<CWidget*>(scene->GetAchievementsWidget())})
     {
@@ -517,6 +766,24 @@ bool CPlayBot::OnExploration(SAction& action)
     CExplorationWidget* exploration = scene->GetExplorationWidget();
     if (!IsShown(exploration))
         return false;
+    // Before he travels on, a player puts on what he found that is better, and drinks a draught.
+    CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    if (CItem* draught = DraughtToDrink(); panel != nullptr && draught != nullptr)
+    {
+        if (_harness->WhyUntappable(panel->GetValuablesButton()).empty())
+            return Try(panel->GetValuablesButton(), "open the valuables screen to drink " + draught->GetName(), action);
+    }
+    if (panel != nullptr && SkillKindToSlot() >= 0 && _harness->WhyUntappable(panel->GetSkillsButton()).empty())
+        return Try(panel->GetSkillsButton(), "open the skills screen to slot a learned skill", action);
+    if (panel != nullptr && _harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
+    {
+        for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})
+        {
+            CItem* item = BetterItem(type);
+            if (item != nullptr && _harness->WhyUntappable(panel->GetEquipmentButton()).empty())
+                return Try(panel->GetEquipmentButton(), "open the equipment screen to wear " + item->GetName(), action);
+        }
+    }
     if (IsOnScreen(exploration->GetCButton()))
     {
         CPlace* place = exploration->GetCButton()->GetPlaceRef();

@@ -1,0 +1,69 @@
+// The bot on screens where a player has to look for what he needs: the real game, prepared so that
+// the thing to press is out of sight at first.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Game/GameManager.h"
+#include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
+#include "Support/PlayBot.h"
+
+namespace
+{
+
+TEST(BotScreens, ScrollsTheItemListToTheBladeItMustWield)
+{
+    // Ten weapons held before the tutorial hands over its sword: the sword's tile comes last in the
+    // list, far below its visible middle, and the tutorial waits until it is wielded.
+    SBotOptions options;
+    options.untilChapter = 0;
+    options.untilStep = 6;
+    options.stallFrames = 600;
+    options.stepFrames = 30000;
+    options.frameLimit = 60000;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        bot.SetFrameHook([manager]() {
+            static bool given = false;
+            CPlot* plot = manager->GetPlot();
+            if (given || plot->GetChapter() != 0 || plot->GetStep() < 1)
+                return;
+            given = true;
+            for (const char* weapon : {"Longsword", "Shank", "HermitsCane", "BlessedWalkingStick", "Dagger",
+                                       "ColdsteelDagger", "BlackDagger", "DaggerOfBackstabbing", "MasterworkStiletto",
+                                       "DaggerOfDeftness"})
+                manager->GetPlayer()->AddItem(weapon);
+        });
+    });
+    std::printf("%s", result.Summary().c_str());
+    EXPECT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << result.Summary();
+}
+
+TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
+{
+    // Past the tutorial the hero is handed a better blade than the battered one he wields: a player
+    // puts it on before he travels on.
+    SBotOptions options;
+    options.untilChapter = 1;
+    options.untilStep = 5;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        bot.SetFrameHook([manager]() {
+            static bool given = false;
+            if (given || manager->GetPlot()->GetChapter() != 1)
+                return;
+            given = true;
+            manager->GetPlayer()->AddItem("Longsword");
+        });
+    });
+    std::string road;
+    for (const std::string& line : result.road)
+        road += line + "\n";
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_NE(road.find("\nwear Longsword at 1."), std::string::npos) << road;
+}
+
+} // namespace
