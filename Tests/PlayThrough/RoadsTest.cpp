@@ -40,16 +40,18 @@ const char* const BLADE_NOT_DRAGGED =
 const char* const SEPULCHER_FIGHT_LOST =
     "the story fight against the SkeletalBrute at the Blighted Sepulcher is lost at every visit: the bot's hero, "
     "who wears only what the road names and never raises a stat, wins about one fight in six by then";
-const char* const DIALOGUE_LOCKED =
-    "a dialogue at the hilltop village stops: the game, encounter and dialogue queues stay locked however the "
-    "bot goes on";
+const char* const FORD_GUARDIAN_UNBEATEN =
+    "the witch's den is on ring 2, and the bot's hero never beats SpookOfTheFord, the guardian of the haunted ford "
+    "who bars the crossing from ring 1";
+const char* const PASS_GUARDIANS_UNBEATEN =
+    "the cursed mountain pass leads up to ring 3 only past its three guardians, whom the bot's hero never beats";
 // On the alternate road the bot loses the fight against the Lady at 1.9 (about 2 in 100 are won),
 // so that road goes on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 3, 3, DIALOGUE_LOCKED},     {"ordinary", 2, 1, 5, BLADE_NOT_DRAGGED},
+    {"ordinary", 1, 3, 4, FORD_GUARDIAN_UNBEATEN}, {"ordinary", 2, 1, 5, BLADE_NOT_DRAGGED},
     {"ordinary", 3, 2, 12, SEPULCHER_FIGHT_LOST},  {"alternate", 1, 2, 12, SEPULCHER_FIGHT_LOST},
-    {"alternate", 2, 1, 5, BLADE_NOT_DRAGGED},     {"alternate", 3, 3, 3, DIALOGUE_LOCKED},
+    {"alternate", 2, 1, 5, BLADE_NOT_DRAGGED},     {"alternate", 3, 5, 9, PASS_GUARDIANS_UNBEATEN},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

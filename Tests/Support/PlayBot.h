@@ -16,6 +16,7 @@
 namespace cocos2d {
 class Node;
 }
+class CItemListWidget;
 class CWidget;
 
 struct SBotOptions
@@ -157,6 +158,8 @@ private:
     bool Try(CWidget* widget, const std::string& what, SAction& action);
     bool TryNode(cocos2d::Node* node, const std::string& what, SAction& action);
     bool TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string& what, SAction& action);
+    // Presses the list's slider button toward a tile scrolled out of sight.
+    bool TryScrollTo(CItemListWidget* list, cocos2d::Node* tile, const std::string& what, SAction& action);
 
     // The screens, topmost first; each returns true when it chose an action.
     bool OnPopups(SAction& action);
@@ -172,6 +175,8 @@ private:
     bool OpenScreenFor(SAction& action);
 
     const SBotNeed* Need(SBotNeed::EKind kind) const;
+    // At a gate's question: true when going down would leave the ring of the road's destination.
+    bool StaysOnRing() const;
     // The index of the offered name to travel to: the first the road asks for, else a random one.
     int ChooseDestination(const std::vector<std::string>& offered);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementPopupWidget.h"
 #include "GUI/Widgets/AchievementsWidget.h"
@@ -55,6 +57,8 @@
 #include "Game/GameManager.h"
 #include "Game/Item.h"
 #include "Game/ItemsManager.h"
+#include "Game/Locations/Location.h"
+#include "Game/Locations/LocationsManager.h"
 #include "Game/Locations/Place.h"
 #include "Game/Merchants/Merchant.h"
 #include "Game/Player/Player.h"
@@ -122,7 +126,51 @@ bool CPlayBot::TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string
     return true;
 }
 
+bool CPlayBot::TryScrollTo(CItemListWidget* list, cocos2d::Node* tile, const std::string& what, SAction& action)
+{
+    // A tile the list has scrolled out of sight: its slider button on that side scrolls the list to
+    // that end.
+    if (list == nullptr || list->GetRootNode() == nullptr || tile == nullptr)
+        return false;
+    const bool below = CGameHarness::GetTapPoint(tile).y < CGameHarness::GetTapPoint(list->GetRootNode()).y;
+    const std::vector<CButtonWidget*> buttons =
+        below ? std::vector<CButtonWidget*>{list->GetSliderSideDown(), list->GetSliderCenterDown()}
+              : std::vector<CButtonWidget*>{list->GetSliderSideUp(), list->GetSliderCenterUp()};
+    for (CButtonWidget* button : buttons)
+    {
+        if (button != nullptr && _harness->WhyUntappable(button).empty())
+            return Try(button, what, action);
+    }
+    _refusals.push_back(what + ": no slider button to press");
+    return false;
+}
+
 // ---- Choosing ------------------------------------------------------------------------------
+
+bool CPlayBot::StaysOnRing() const
+{
+    // The question at a gate is answered by the descent queued behind it.
+    const CEventBase* next = CEventSystem<CGameEventSystem>::GetInstance()->GetHead();
+    const SBotNeed* need = Need(SBotNeed::TRAVEL);
+    if (next == nullptr || !next->Is(EEvent::CResolveRingDescendEvent) || need == nullptr)
+        return false;
+    // A player who seeks a place of the ring he is on does not go down from it.
+    CGameManager* manager = _harness->GetGameManager();
+    CPlayer* player = manager->GetPlayer();
+    const int ring = player->GetCurrentRing();
+    for (const std::string& name : need->values)
+    {
+        for (const ExtraLocation& extra : player->GetExtraLocations())
+        {
+            if (extra.LocationName == name && extra.Ring == ring)
+                return true;
+        }
+        CLocation* location = manager->GetLocationsManager()->Get(name);
+        if (location != nullptr && location->IsOnRing(ring) && location->GetTier() <= player->GetLocationsTier())
+            return true;
+    }
+    return false;
+}
 
 const SBotNeed* CPlayBot::Need(SBotNeed::EKind kind) const
 {
@@ -189,7 +237,11 @@ bool CPlayBot::OnPopups(SAction& action)
     {
         // In answer mode its buttons show; in touch mode a tap anywhere on it goes on.
         if (_harness->WhyUntappable(popup->GetAcceptButton()).empty())
+        {
+            if (StaysOnRing())
+                return Try(popup->GetCancelButton(), "stay on this ring", action);
             return Try(popup->GetAcceptButton(), "accept the text popup", action);
+        }
         return Try(popup, "tap the text popup", action);
     }
 
@@ -387,6 +439,8 @@ bool CPlayBot::OnMerchant(SAction& action)
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
     const SBotNeed* need = Need(SBotNeed::TRADE);
+    if (need != nullptr && !need->merchant.empty() && need->merchant != merchantName)
+        need = nullptr;
     if (need != nullptr && _tradesDone.count(tradeKey) == 0)
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
@@ -413,6 +467,9 @@ bool CPlayBot::OnMerchant(SAction& action)
                                                                               : merchant->GetUsefulItemsButton();
                 return Try(filter, "show the kind of " + name + " in the item list", action);
             }
+            if (!_harness->WhyUntappable(tile).empty() &&
+                TryScrollTo(merchant->GetListWidget(), tile, "scroll the item list to " + name, action))
+                return true;
             return TryDrag(tile, emptySlot(playerTable), "offer " + name + " to " + merchantName, action);
         }
         for (const std::string& name : need->take)
@@ -434,6 +491,11 @@ bool CPlayBot::OnMerchant(SAction& action)
             if (playerTable->GetCurrencyTotal() < merchantTable->GetCurrencyTotal() &&
                 _harness->WhyUntappable(merchant->GetPlayerPayButton()).empty())
                 return Try(merchant->GetPlayerPayButton(), "pay the difference", action);
+            // A sale to a merchant who takes nothing for free: he lays the price on his table.
+            const bool free = merchant->GetMerchant() != nullptr && merchant->GetMerchant()->GetAcceptsFree();
+            if (!free && merchantTable->GetCurrencyTotal() == 0 && playerTable->GetCurrencyTotal() > 0 &&
+                _harness->WhyUntappable(merchant->GetMerchantPayButton()).empty())
+                return Try(merchant->GetMerchantPayButton(), "have " + merchantName + " pay for it", action);
             if (Try(merchant->GetTradeButton(), "trade with " + merchantName, action))
             {
                 _tradesDone.insert(tradeKey);
