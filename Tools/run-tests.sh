@@ -59,12 +59,12 @@ cmake --preset default
 cmake --build --preset default -j "$jobs" --target all benchmarks
 
 stage "Tests"
-ctest --preset default -j "$jobs"
+ctest --preset default -j "$jobs" -LE window
 
-# The window tests skip without a display; here they run on a virtual one, one at a time because
-# some of them move the pointer and click.
+# The window tests (label "window") need a display: they run on a virtual one, one at a time
+# because some of them move the pointer and click.
 stage "Window tests under Xvfb"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -R '^(Window|LabelWindow)'
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -L window
 if [ "$quick" = 1 ]; then
   finish
   exit 0
@@ -103,7 +103,7 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 
 stage "Tests and the parsers' fuzz targets under AddressSanitizer + UndefinedBehaviorSanitizer"
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" -LE window
 
 stage "Benchmarks"
 shopt -s nullglob

@@ -1,6 +1,6 @@
 // The real game in a real window (run it under Xvfb): how long the start-up takes to the first
 // drawn main menu and to the menu at rest (the first frames the director had nothing to draw),
-// the resident memory on that menu and after a whole fight, and the CPU the game takes over ten
+// the resident memory on that menu and after the first fight, and the CPU the game takes over ten
 // idle seconds on the menu, with frames drawn only when something changed and, for comparison,
 // with every frame drawn. Prints the figures beside their goals; asserts nothing.
 
@@ -16,16 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "Events/EncounterEvents.h"
-#include "Events/EventSystem.h"
-#include "GUI/MainScene.h"
-#include "GUI/Widgets/EncounterSpeechWidget.h"
-#include "GUI/Widgets/EncounterWidget.h"
-#include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
-#include "Scripting/LuaDataSource.h"
 #include "Support/GameHarness.h"
+#include "Support/PlayBot.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -101,13 +95,6 @@ bool RunUntil(double limitSeconds, const std::function<bool()>& done)
     return false;
 }
 
-void Tap(float x, float y)
-{
-    GLView* view = Director::getInstance()->getOpenGLView();
-    view->handleTouchBegin(0, x, y);
-    view->handleTouchEnd(0, x, y);
-}
-
 // CPU per second of wall time over `seconds` of idle frames, and the frames drawn meanwhile.
 void MeasureIdle(double seconds, double& cpuShare, unsigned int& drawn)
 {
@@ -120,45 +107,33 @@ void MeasureIdle(double seconds, double& cpuShare, unsigned int& drawn)
     drawn = director->getDrawnFrames() - drawnBefore;
 }
 
-// A whole fight against the first enemy of the content, the player using the first offered skill
-// each turn and tapping away what waits for a tap; true when it ended.
-bool PlayAFight(CGameHarness& harness)
+// The resident memory of a game after its first fight: a game of its own, with the art, played by
+// the play-through bot in a real window. It forks, so it runs before this process boots its game;
+// -1 when the fight did not end.
+double MemoryAfterTheFirstFight()
 {
-    CGameManager* manager = harness.GetGameManager();
-    CMainScene* scene = harness.GetMainScene();
-    CEncounter* encounter = manager->GetEncounter();
-    CPlayer* player = manager->GetPlayer();
-    unsigned int slot = 0;
-    for (auto skill = LuaData::_combatSkills.begin(); skill != LuaData::_combatSkills.end() && slot < 4; ++skill)
-        player->SetCombatSkill(slot++, skill->first);
-    scene->LockRightPanel();
-    encounter->Start(LuaData::_enemies.begin()->first.c_str(), false, false);
-    CEventSystemBase* queue = CEventSystem<CEncounterEventSystem>::GetInstance();
-    int waited = 0;
-    return RunUntil(120.0, [&] {
-        if (!encounter->IsActive())
-            return true;
-        for (CWidget* bubble : {static_cast<CWidget*>(scene->GetTextBubbleWidget()),
-                                static_cast<CWidget*>(scene->GetEncounterWidget()->GetSpeechWidget())})
-            if (bubble && bubble->GetState() == CWidget::STATE_SHOWN && !bubble->GetTouchedEvent().IsEmpty())
-                bubble->GetTouchedEvent().Trigger(bubble);
-        if (encounter->IsPlayerTurn() && queue->IsEmpty() && ++waited > 10)
-        {
-            waited = 0;
-            for (int offered = 0; offered < 3; ++offered)
+    const std::string file = "/tmp/galdmere-bench-fight-" + std::to_string(getpid());
+    SBotOptions options;
+    options.programFolder = FileUtils::getExecutableDirectory();
+    // The tutorial's second fight begins at this step: the first has ended by then.
+    options.untilChapter = 0;
+    options.untilStep = 1;
+    CPlayBot::PlayInChild(options, [file](CPlayBot& bot) {
+        CEncounter* encounter = bot.GetHarness().GetGameManager()->GetEncounter();
+        bot.SetFrameHook([encounter, file, fighting = false, written = false]() mutable {
+            if (encounter->IsActive())
+                fighting = true;
+            else if (fighting && !written)
             {
-                const std::string skill = encounter->GetPlayerSkill(offered);
-                if (!skill.empty() && encounter->IsPlayerSkillAvailable(skill))
-                {
-                    auto* use = new CUseCombatSkillEvent();
-                    use->Slot = offered;
-                    queue->Enqueue(use);
-                    break;
-                }
+                std::ofstream(file) << ResidentMegabytes();
+                written = true;
             }
-        }
-        return false;
+        });
     });
+    double megabytes = -1.0;
+    std::ifstream(file) >> megabytes;
+    std::remove(file.c_str());
+    return megabytes;
 }
 
 void Print(const char* what, double value, const char* unit, const char* goal)
@@ -177,6 +152,7 @@ int main()
         return 0;
     }
     const double processToStartUp = SinceProcessStart();
+    const double fightMemory = MemoryAfterTheFirstFight();
     const Clock::time_point startUp = Clock::now();
     CGameHarness harness({"Galdmere", "--nosound"}, true);
     std::ofstream(harness.GetWritableFolder() + "config.sav") << "FullScreen = false,\nWindowWidth = 1920,\nWindowHeight = 1080";
@@ -223,16 +199,6 @@ int main()
     MeasureIdle(10.0, everyFrameShare, everyFrameDrawn);
     director->setDrawOnlyWhenChanged(true);
 
-    // Into the game, then one fight.
-    harness.Click("PlayButton");
-    for (int i = 0; i < 8; ++i)
-    {
-        RunUntil(0.5, [] { return false; });
-        Tap(960.0f, 540.0f);
-    }
-    const bool fought = PlayAFight(harness);
-    RunUntil(2.0, [] { return false; });
-    const double fightMemory = ResidentMegabytes();
 
     std::printf("Start-up, memory and idle cost of the game in a 1920 x 1080 window (no sound)\n");
     Print("process start to the start-up's beginning", processToStartUp, "s", "");
@@ -241,7 +207,8 @@ int main()
     Print("start-up to the menu at rest", settled, "s", rested ? "(goal: under 0.5 s)" : "(never came to rest)");
     Print("process start to the menu at rest", processToStartUp + settled, "s", "");
     Print("resident memory on the menu", menuMemory, "MB", "(goal: under 150 MB)");
-    Print("resident memory after a fight", fightMemory, "MB", fought ? "" : "(the fight did not end)");
+    Print("resident memory after the first fight", fightMemory, "MB",
+          fightMemory >= 0.0 ? "(a game of its own, with the art)" : "(the fight did not end)");
     Print("CPU over 10 idle seconds on the menu", idleShare * 100.0, "%", "of a core (goal: under 10 %)");
     std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idleDrawn);
     Print("the same with every frame drawn", everyFrameShare * 100.0, "%", "of a core");

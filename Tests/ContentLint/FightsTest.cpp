@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ContentLint/ContentLint.h"
+#include "Support/Sanitized.h"
 #include "Utils/MiscTools.h"
 
 // Rules that need a fight: a skill's preview deals what its use deals, every enemy can strike and
@@ -179,12 +180,15 @@ protected:
 
 TEST_F(ContentLintFightRules, EverySkillPreviewsWhatItDeals)
 {
+    // The sanitizers see the same preview code at every seed.
+    const std::vector<unsigned int> seeds =
+        SANITIZED_BUILD ? std::vector<unsigned int>{1u} : std::vector<unsigned int>{1u, 77u, 4242u};
     std::vector<std::string> failures;
     for (const std::string& skill : ContentLint::FinishedKeys(LuaData::_combatSkills))
     {
         bool compared = false;
         for (const std::string& enemy : PreviewTargets())
-            for (unsigned int seed : {1u, 77u, 4242u})
+            for (unsigned int seed : seeds)
                 for (const std::string& line : PreviewMismatches(skill, enemy, seed, &compared))
                     failures.push_back(line);
         if (!compared)

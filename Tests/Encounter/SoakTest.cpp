@@ -1,9 +1,10 @@
 #include <string>
 
 #include "Encounter/EncounterWorld.h"
+#include "Support/Sanitized.h"
 
-// Thousands of seeded fights in one world, one after another as in a long run: each ends, none
-// writes a script error, and no queue keeps a lock or an event.
+// Thousands of seeded fights (hundreds under the sanitizers) in one world, one after another as in
+// a long run: each ends, none writes a script error, and no queue keeps a lock or an event.
 TEST_F(EncounterSoak, SeededFightsEndCleanly)
 {
     CEncounterWorld w;
@@ -11,7 +12,8 @@ TEST_F(EncounterSoak, SeededFightsEndCleanly)
     int unfinished = 0;
     unsigned int firstUnfinished = 0;
     std::string state;
-    for (unsigned int seed = 1; seed <= 3000; ++seed)
+    const unsigned int fights = SANITIZED_BUILD ? 500 : 3000;
+    for (unsigned int seed = 1; seed <= fights; ++seed)
     {
         const bool ended = w.PlayRandomFight(seed);
         const bool clean = CEncounterWorld::EncounterQueue()->GetLockCount() == 0 &&

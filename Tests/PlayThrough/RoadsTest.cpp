@@ -13,14 +13,7 @@
 #include <tuple>
 
 #include "Support/PlayBot.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GALDMERE_ROADS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GALDMERE_ROADS_SANITIZED 1
-#endif
-#endif
+#include "Support/Sanitized.h"
 
 namespace
 {
@@ -86,7 +79,7 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     SBotOptions options;
     options.ending = std::get<0>(GetParam());
     options.seed = std::get<1>(GetParam());
-#ifdef GALDMERE_ROADS_SANITIZED
+#ifdef GALDMERE_SANITIZED
     if (options.seed != 1)
         GTEST_SKIP() << "under the sanitizers only the first seed of each road is played";
     options.untilChapter = 1;
@@ -96,7 +89,7 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     const std::string story = Road(result) + result.Summary();
     ASSERT_NE(result.outcome, SBotResult::BOOT_FAILED) << story;
     ASSERT_NE(result.outcome, SBotResult::CRASHED) << story;
-#ifdef GALDMERE_ROADS_SANITIZED
+#ifdef GALDMERE_SANITIZED
     EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops in the tutorial:\n"
                                                   << story;
     return;

@@ -12,8 +12,9 @@
 #   program's tests share once for all of its folders (GCC's were slower to load than to parse);
 # - test code is not optimised (the game's code it tests is), which halves the cost of the files
 #   whose templates expand into many small functions.
-# ctest still runs every test in a process of its own, so tests of different folders never meet at
-# run time, and a folder that installs a global test environment gets a program of its own. At link
+# ctest runs each test suite in a process of its own (cmake/Build/TestSuites.cmake), so tests of
+# different folders never meet at run time, and a folder that installs a global test environment
+# gets a program of its own. At link
 # time nothing would say that two folders define a helper or fixture of the same name differently:
 # a test of each program ("<program>.NamesDefinedOnce") looks for that.
 
@@ -37,7 +38,7 @@ function(galdmere_test_compile_options target)
 endfunction()
 
 # galdmere_test_program(<program> <folder>...): links the object libraries Test<folder> into one
-# program whose tests ctest finds by listing them.
+# program whose tests ctest finds by listing them when it starts.
 function(galdmere_test_program program)
   set(folders ${ARGN})
   add_executable(${program})
@@ -47,7 +48,14 @@ function(galdmere_test_program program)
     target_link_libraries(${program} PRIVATE Test${folder})
   endforeach()
   target_link_libraries(${program} PRIVATE GTest::gtest_main)
-  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${program}Suites.cmake)
+  file(GENERATE OUTPUT ${suites_file} CONTENT
+"set(program [==[$<TARGET_FILE:${program}>]==])
+set(working_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(list_file [==[${CMAKE_CURRENT_BINARY_DIR}/${program}.tests.txt]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/Build/TestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites_file})
 
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # The precompiled headers are built by a target of their own with the compile settings of the

@@ -1,0 +1,56 @@
+# Run by ctest (through TEST_INCLUDE_FILES) before it runs anything: lists the tests of one test
+# program and adds one ctest test per test suite, which runs the suite's tests in one process.
+# A process per test cost more than most tests (starting a large program, the more so under the
+# sanitizers); a process per suite still keeps every folder's tests apart from every other's.
+# Each test is a process of its own where that matters:
+# - the instances of a value-parameterised suite ("Prefix/Suite"): the long runs (one play-through
+#   per road), which should run side by side;
+# - the window tests (suites named Window... or LabelWindow...): each opens a real window, and a
+#   process boots one game at most. They carry the label "window": the test command runs them on a
+#   virtual display, one at a time, and the others without one.
+# Expects: program (the test program), working_dir, list_file (where the listing is kept).
+if(NOT EXISTS "${program}")
+  # Not built (yet): nothing to add, and ctest says so when it finds no test.
+  return()
+endif()
+
+if(NOT EXISTS "${list_file}" OR "${program}" IS_NEWER_THAN "${list_file}")
+  execute_process(COMMAND "${program}" --gtest_list_tests
+                  WORKING_DIRECTORY "${working_dir}"
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 120)
+  if(NOT result EQUAL 0)
+    # A test that fails with the program's own words, rather than tests that silently vanish.
+    add_test("${program}.ListsItsTests" "${program}" --gtest_list_tests)
+    return()
+  endif()
+  file(WRITE "${list_file}" "${listing}")
+endif()
+file(STRINGS "${list_file}" lines)
+
+# One test: its command, where it runs, and its label.
+function(galdmere_add_test name filter)
+  add_test("${name}" "${program}" "--gtest_filter=${filter}")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${working_dir}" ${ARGN})
+endfunction()
+
+set(suite "")
+set(alone FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    set(alone FALSE)
+    if(suite MATCHES "^(Window|LabelWindow)")
+      set(alone TRUE)
+      set(labels LABELS window)
+    elseif(suite MATCHES "/")
+      set(alone TRUE)
+      set(labels "")
+    else()
+      galdmere_add_test("${suite}" "${suite}.*")
+    endif()
+  elseif(alone AND line MATCHES "^  ([^ ]+)")
+    # A test alone says when it skipped (a suite's run could hide a failure behind another's skip).
+    galdmere_add_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}"
+                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${labels})
+  endif()
+endforeach()
