@@ -20,11 +20,12 @@ TEST(BotRoad, ReadsEachKindOfNeed)
                            "alternate 1.9 fight win\n"
                            "any 4.29 travel FeyMounds SacredHill\n"
                            "any 6.12 trade give=SilverChalice,MandrakeRoot take=Wand\n"
+                           "any 3.3 trade give=CreationMythScroll at=MerchantOlum\n"
                            "any 0.8 slot-skills\n"
                            "any 3.2 answer no\n",
                            &error))
         << error;
-    ASSERT_EQ(road.GetNeeds().size(), 7u);
+    ASSERT_EQ(road.GetNeeds().size(), 8u);
 
     const SBotNeed* equip = road.Find("ordinary", 0, 5, SBotNeed::EQUIP);
     ASSERT_NE(equip, nullptr);
@@ -39,6 +40,11 @@ TEST(BotRoad, ReadsEachKindOfNeed)
     ASSERT_NE(trade, nullptr);
     EXPECT_EQ(trade->give, (std::vector<std::string>{"SilverChalice", "MandrakeRoot"}));
     EXPECT_EQ(trade->take, (std::vector<std::string>{"Wand"}));
+    EXPECT_EQ(trade->merchant, "");
+    const SBotNeed* olum = road.Find("any", 3, 3, SBotNeed::TRADE);
+    ASSERT_NE(olum, nullptr);
+    EXPECT_EQ(olum->give, (std::vector<std::string>{"CreationMythScroll"}));
+    EXPECT_EQ(olum->merchant, "MerchantOlum");
 
     EXPECT_NE(road.Find("ordinary", 0, 8, SBotNeed::SLOT_SKILLS), nullptr);
     ASSERT_NE(road.Find("ordinary", 3, 2, SBotNeed::ANSWER), nullptr);
@@ -78,8 +84,10 @@ TEST(BotRoad, RefusesABadRowWithItsLine)
         {"any 1.2 equip Sword Shield\n", "equip needs exactly one value"},
         {"any 1.2 answer maybe\n", "answer is yes or no"},
         {"any 1.2 slot-skills now\n", "slot-skills takes no value"},
-        {"any 1.2 trade Sword\n", "trade takes give=ITEM,... and take=ITEM,..."},
+        {"any 1.2 trade Sword\n", "trade takes give=ITEM,..., take=ITEM,... and at=MERCHANT"},
         {"any 1.2 trade give=\n", "trade needs something to give or to take"},
+        {"any 1.2 trade at=Olum\n", "trade needs something to give or to take"},
+        {"any 1.2 trade give=Scroll at=\n", "trade takes give=ITEM,..., take=ITEM,... and at=MERCHANT"},
         {"any 1.2 fight win\nany 1.2 fight lose\n", "line 2: repeats the need of line 1"},
     };
     for (const SCase& c : cases)

@@ -110,8 +110,11 @@ bool CBotRoad::Parse(const std::string& text, std::string* error)
                     need.give = SplitList(value.substr(5));
                 else if (value.rfind("take=", 0) == 0)
                     need.take = SplitList(value.substr(5));
+                else if (value.rfind("at=", 0) == 0 && value.size() > 3)
+                    need.merchant = value.substr(3);
                 else
-                    return Fail(error, line, "trade takes give=ITEM,... and take=ITEM,..., not \"" + value + "\"");
+                    return Fail(error, line,
+                                "trade takes give=ITEM,..., take=ITEM,... and at=MERCHANT, not \"" + value + "\"");
             }
             if (need.give.empty() && need.take.empty())
                 return Fail(error, line, "trade needs something to give or to take");

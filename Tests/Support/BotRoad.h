@@ -11,7 +11,8 @@
 //                        named skill when it is offered
 //   equip ITEM           wield or wear the item (the equipment screen)
 //   slot-skills          fill every combat-skill slot (the skills screen)
-//   trade give=A,B take=C  with the merchant screen: hand over A and B, take C
+//   trade give=A,B take=C  with the merchant screen: hand over A and B, take C; with at=MERCHANT
+//                        only on that merchant's screen
 //   answer yes|no        the answer to a yes-or-no question
 // "#" starts a comment. A step may have several needs of different kinds.
 struct SBotNeed
@@ -34,6 +35,8 @@ struct SBotNeed
     std::vector<std::string> values;
     std::vector<std::string> give;
     std::vector<std::string> take;
+    // trade: the merchant it is for, empty for any merchant met at the step.
+    std::string merchant;
     int line = 0;
 };
 

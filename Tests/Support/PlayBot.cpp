@@ -439,6 +439,7 @@ void CPlayBot::FollowStory(SBotResult& result)
         _step = step;
         _stepSince = _frame;
         _offeredHere.clear();
+        _travelledHere.clear();
         CPlace* place = manager->GetPlayer()->GetCurrentLocation();
         NoteRoad(result, "step " + StepText(chapter, step) + (place != nullptr ? " at " + place->GetName() : ""));
     }

@@ -211,6 +211,8 @@ private:
     bool OpenScreenFor(SAction& action);
 
     const SBotNeed* Need(SBotNeed::EKind kind) const;
+    // At a gate's question: true when going down would leave the ring of the road's destination.
+    bool StaysOnRing() const;
     // The index of the offered name to travel to: the first the road asks for, else a random one.
     int ChooseDestination(const std::vector<std::string>& offered);
 
@@ -277,6 +279,8 @@ private:
     long long _stepSince;
     // Every destination offered at this step, and how often (the report of a road that wanders).
     std::map<std::string, int> _offeredHere;
+    // The destinations the road asked for that were chosen at this step.
+    std::set<std::string> _travelledHere;
     int _lastStoryChapter;
     bool _fighting;
     std::string _enemy;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Events/EventSystem.h"
+#include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementPopupWidget.h"
 #include "GUI/Widgets/AchievementsWidget.h"
@@ -55,6 +57,8 @@
 #include "Game/GameManager.h"
 #include "Game/Item.h"
 #include "Game/ItemsManager.h"
+#include "Game/Locations/Location.h"
+#include "Game/Locations/LocationsManager.h"
 #include "Game/Locations/Place.h"
 #include "Game/Merchants/Merchant.h"
 #include "Game/Player/Inventory.h"
@@ -177,6 +181,31 @@ bool CPlayBot::TryDrag(cocos2d::Node* from, cocos2d::Node* to, const std::string
 
 // ---- Choosing ------------------------------------------------------------------------------
 
+bool CPlayBot::StaysOnRing() const
+{
+    // The question at a gate is answered by the descent queued behind it.
+    const CEventBase* next = CEventSystem<CGameEventSystem>::GetInstance()->GetHead();
+    const SBotNeed* need = Need(SBotNeed::TRAVEL);
+    if (next == nullptr || !next->Is(EEvent::CResolveRingDescendEvent) || need == nullptr)
+        return false;
+    // A player who seeks a place of the ring he is on does not go down from it.
+    CGameManager* manager = _harness->GetGameManager();
+    CPlayer* player = manager->GetPlayer();
+    const int ring = player->GetCurrentRing();
+    for (const std::string& name : need->values)
+    {
+        for (const ExtraLocation& extra : player->GetExtraLocations())
+        {
+            if (extra.LocationName == name && extra.Ring == ring)
+                return true;
+        }
+        CLocation* location = manager->GetLocationsManager()->Get(name);
+        if (location != nullptr && location->IsOnRing(ring) && location->GetTier() <= player->GetLocationsTier())
+            return true;
+    }
+    return false;
+}
+
 const SBotNeed* CPlayBot::Need(SBotNeed::EKind kind) const
 {
     CPlot* plot = _harness->GetGameManager()->GetPlot();
@@ -256,12 +285,20 @@ int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
     }
     if (const SBotNeed* need = Need(SBotNeed::TRAVEL))
     {
+        // The places a quest names one after another: those not yet been to at this step first.
+        int again = -1;
         for (const std::string& wanted : need->values)
         {
             const auto found = std::find(offered.begin(), offered.end(), wanted);
-            if (found != offered.end())
+            if (found == offered.end())
+                continue;
+            if (_travelledHere.insert(wanted).second)
                 return static_cast<int>(found - offered.begin());
+            if (again < 0)
+                again = static_cast<int>(found - offered.begin());
         }
+        if (again >= 0)
+            return again;
     }
     return static_cast<int>(_random() % offered.size());
 }
@@ -311,7 +348,11 @@ bool CPlayBot::OnPopups(SAction& action)
     {
         // In answer mode its buttons show; in touch mode a tap anywhere on it goes on.
         if (_harness->WhyUntappable(popup->GetAcceptButton()).empty())
+        {
+            if (StaysOnRing())
+                return Try(popup->GetCancelButton(), "stay on this ring", action);
             return Try(popup->GetAcceptButton(), "accept the text popup", action);
+        }
         return Try(popup, "tap the text popup", action);
     }
 
@@ -608,6 +649,8 @@ bool CPlayBot::OnMerchant(SAction& action)
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
     const SBotNeed* need = Need(SBotNeed::TRADE);
+    if (need != nullptr && !need->merchant.empty() && need->merchant != merchantName)
+        need = nullptr;
     if (need != nullptr && _tradesDone.count(tradeKey) == 0)
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
@@ -625,7 +668,18 @@ bool CPlayBot::OnMerchant(SAction& action)
             CItem* item = manager->GetItemsManager()->Get(name);
             if (item == nullptr || !player->HasItem(name) || playerTable->CountItem(item) > 0)
                 continue;
-            cocos2d::Node* tile = ItemTileNode(merchant->GetListWidget(), item);
+            cocos2d::Node* tile = nullptr;
+            switch (RevealItemTile(merchant->GetListWidget(), item, tile, action))
+            {
+            case REVEAL_SHOWN:
+                return TryDrag(tile, emptySlot(playerTable), "offer " + name + " to " + merchantName, action);
+            case REVEAL_ACTING:
+                return true;
+            case REVEAL_WAITING:
+                return false;
+            case REVEAL_FAILED:
+                break;
+            }
             if (tile == nullptr)
             {
                 // The list shows one kind of item at a time: the filter of this one first.
@@ -634,7 +688,7 @@ bool CPlayBot::OnMerchant(SAction& action)
                                                                               : merchant->GetUsefulItemsButton();
                 return Try(filter, "show the kind of " + name + " in the item list", action);
             }
-            return TryDrag(tile, emptySlot(playerTable), "offer " + name + " to " + merchantName, action);
+            return false;
         }
         for (const std::string& name : need->take)
         {
@@ -655,6 +709,11 @@ bool CPlayBot::OnMerchant(SAction& action)
             if (playerTable->GetCurrencyTotal() < merchantTable->GetCurrencyTotal() &&
                 _harness->WhyUntappable(merchant->GetPlayerPayButton()).empty())
                 return Try(merchant->GetPlayerPayButton(), "pay the difference", action);
+            // A sale to a merchant who takes nothing for free: he lays the price on his table.
+            const bool free = merchant->GetMerchant() != nullptr && merchant->GetMerchant()->GetAcceptsFree();
+            if (!free && merchantTable->GetCurrencyTotal() == 0 && playerTable->GetCurrencyTotal() > 0 &&
+                _harness->WhyUntappable(merchant->GetMerchantPayButton()).empty())
+                return Try(merchant->GetMerchantPayButton(), "have " + merchantName + " pay for it", action);
             if (Try(merchant->GetTradeButton(), "trade with " + merchantName, action))
             {
                 _tradesDone.insert(tradeKey);
