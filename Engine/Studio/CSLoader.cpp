@@ -184,4 +184,9 @@ void CSLoader::purgeCache()
     cache().clear();
 }
 
+void CSLoader::setTextResolver(const std::function<std::string(const std::string& text)>& resolver)
+{
+    LayoutReader::setTextResolver(resolver);
+}
+
 } // namespace cocos2d

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace cocos2d {
@@ -36,6 +37,10 @@ public:
     static const std::string& getLastError();
     // Forgets the files read so far, so that changed files are read again.
     static void purgeCache();
+
+    // What a label's written text shows as, for every layout built from now on (the game's text
+    // table turns keys into the texts of the language); null shows the text as written.
+    static void setTextResolver(const std::function<std::string(const std::string& text)>& resolver);
 
 private:
     CSLoader() {}

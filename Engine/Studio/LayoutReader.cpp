@@ -619,6 +619,12 @@ void applyImage(ui::ImageView* image, const json& node)
     applySize(image, node);
 }
 
+LayoutReader::TextResolver& textResolver()
+{
+    static LayoutReader::TextResolver resolver;
+    return resolver;
+}
+
 void applyText(ui::Text* label, const json& node)
 {
     label->setFontName(text(node, "font", label->getFontName()));
@@ -630,7 +636,8 @@ void applyText(ui::Text* label, const json& node)
         label->setTextVerticalAlignment(static_cast<TextVAlignment>(choiceIndex(text(node, "vAlign"), kVAligns)));
     if (const json* value = member(node, "outlineColor"))
         label->enableOutline(color4Of(*value), integer(node, "outlineSize", 1));
-    label->setString(text(node, "text", label->getString()));
+    const std::string written = text(node, "text", label->getString());
+    label->setString(textResolver() ? textResolver()(written) : written);
     if (member(node, "size") != nullptr)
     {
         label->ignoreContentAdaptWithSize(false);
@@ -910,6 +917,11 @@ timeline::ActionTimeline* LayoutReader::buildTimeline(const json& document)
         }
     }
     return created;
+}
+
+void LayoutReader::setTextResolver(const TextResolver& resolver)
+{
+    textResolver() = resolver;
 }
 
 } // namespace cocos2d

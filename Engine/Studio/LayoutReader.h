@@ -37,6 +37,11 @@ public:
 
     // The timeline of a checked document (empty when it has none).
     static cocostudio::timeline::ActionTimeline* buildTimeline(const nlohmann::json& document);
+
+    // Turns a label's text as the layout writes it into the text shown (the game looks its keys up
+    // in the text table); none set, the text is shown as written.
+    typedef std::function<std::string(const std::string& text)> TextResolver;
+    static void setTextResolver(const TextResolver& resolver);
 };
 
 } // namespace cocos2d

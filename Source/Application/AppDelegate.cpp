@@ -158,6 +158,11 @@ bool AppDelegate::StartGame()
 {
     const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
     CLocalizationSystem::GetInstance()->LoadText(root.c_str());
+    // The layouts' labels name keys of the text table, shown in the language of the settings.
+    CSLoader::setTextResolver([](const std::string& text) {
+        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+        return !text.empty() && texts->GetRecord(text.c_str()) != nullptr ? texts->Get(text.c_str()) : text;
+    });
     CAudioSystem::InitPlayer(_gameManager.GetPlayer());
     CShaderSystem::GetInstance();
 

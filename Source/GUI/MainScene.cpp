@@ -1154,11 +1154,12 @@ void CMainScene::OnMusicButtonTouched()
 void CMainScene::RefreshToggleButton(CButtonWidget* button, bool muted, const char* mutedPicture,
                                      const char* picture)
 {
-    Node* background = button ? button->GetBackground() : nullptr;
+    // The button's icon shows whether its sound is on; its background stays the plain face.
+    Node* icon = button ? button->GetIcon() : nullptr;
     const char* file = muted ? mutedPicture : picture;
-    if (auto* sprite = dynamic_cast<cocos2d::Sprite*>(background))
+    if (auto* sprite = dynamic_cast<cocos2d::Sprite*>(icon))
         sprite->setTexture(file);
-    else if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(background))
+    else if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon))
         image->loadTexture(file);
 }
 

@@ -29,7 +29,8 @@ namespace
 {
 const char* const kBubbleFontFile = "VTC Letterer Pro Regular.ttf";
 const float kBubbleFontSize = 42.0f;
-const int kBubbleOutlineSize = 6;
+// As the bubble sets its own label (CTextBubbleWidget), so that a text is measured as it is shown.
+const int kBubbleOutlineSize = 2;
 const float kBubbleMarginWidth = 55.0f;
 const float kBubbleMarginHeight = 60.0f;
 } // namespace

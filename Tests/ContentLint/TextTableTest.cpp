@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -313,4 +317,158 @@ TEST(ContentLintTextTable, FixedLabelsHoldTheirTexts)
         ASSERT_GT(label.width * label.fontSize, 0.0f) << label.where << ": its layout no longer says its size";
     const std::vector<std::string> faults = WidthFaults(ContentLint::TextTable(), labels);
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// ---- The layouts' own texts ----------------------------------------------------------------------
+
+// A label a layout writes is shown as it stands unless it names a key of the table, so an English
+// word there stays English in every language. Texts without a letter (numbers, "?") need no key.
+namespace
+{
+namespace fs = std::filesystem;
+
+bool NeedsNoKey(const std::string& text)
+{
+    // Letters: the ASCII ones and those of the Latin, Greek and Cyrillic blocks; arrows and other
+    // signs are read alike in every language.
+    const std::u32string codes = cocos2d::decodeUtf8(text);
+    return std::none_of(codes.begin(), codes.end(), [](char32_t code) {
+        return (code < 0x80 && std::isalpha(static_cast<int>(code))) || (code >= 0xC0 && code < 0x530);
+    });
+}
+
+// A label of a layout, with the room its button gives it (0: it stands free).
+struct SLayoutLabel
+{
+    std::string where;
+    std::string text;
+    float room;
+    float fontSize;
+    std::string font;
+};
+
+// Every label of a layout document: a "Caption" beside a "Panel" of a size is held by that panel.
+void CollectLabels(const nlohmann::json& node, const std::string& where, std::vector<SLayoutLabel>& labels)
+{
+    const std::string name = node.value("name", std::string("?"));
+    const std::string path = where + "/" + name;
+    const auto children = node.find("children");
+    if (children == node.end() || !children->is_array())
+        return;
+    float panel = 0.0f;
+    for (const nlohmann::json& child : *children)
+        if (child.is_object() && child.value("name", std::string()) == "Panel" && child.contains("size"))
+            panel = child["size"][0].get<float>();
+    for (const nlohmann::json& child : *children)
+    {
+        if (!child.is_object())
+            continue;
+        if (child.value("type", std::string()) == "Text" && child.contains("text"))
+        {
+            const std::string childName = child.value("name", std::string("?"));
+            labels.push_back({path + "/" + childName, child["text"].get<std::string>(),
+                              childName == "Caption" ? panel : 0.0f, child.value("fontSize", 0.0f),
+                              child.value("font", std::string())});
+        }
+        CollectLabels(child, path, labels);
+    }
+}
+
+std::vector<SLayoutLabel> LayoutLabels(const std::string& file, const std::string& text)
+{
+    std::vector<SLayoutLabel> labels;
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_object() && document.contains("node"))
+        CollectLabels(document["node"], file, labels);
+    return labels;
+}
+
+// The faults of a layout's labels: a text with letters that is no key of the table, and a key whose
+// text in either language is wider than the button that holds it (its edge takes 6 on each side).
+struct SKeyedTable
+{
+    explicit SKeyedTable(const std::string& table) : rows(ContentLint::TableRows(table))
+    {
+        for (size_t index = 1; index < rows.size(); ++index)
+            keys[Cell(rows[index], 0)] = &rows[index];
+    }
+    Rows rows;
+    std::map<std::string, const std::vector<std::string>*> keys;
+};
+
+std::vector<std::string> LayoutLabelFaults(const SKeyedTable& table, const std::vector<SLayoutLabel>& labels)
+{
+    const Rows& rows = table.rows;
+    const auto& keys = table.keys;
+    std::vector<std::string> faults;
+    for (const SLayoutLabel& label : labels)
+    {
+        if (NeedsNoKey(label.text))
+            continue;
+        const auto key = keys.find(label.text);
+        if (key == keys.end())
+        {
+            faults.push_back(label.where + ": \"" + label.text + "\" is no key of the text table");
+            continue;
+        }
+        if (label.room <= 0.0f)
+            continue;
+        for (const char* language : {"ENG", "POL"})
+        {
+            const std::string shown = Cell(*key->second, Column(rows, language));
+            const float width = Width(shown, label.fontSize, label.font);
+            if (width > label.room - 12.0f)
+                faults.push_back(label.where + ": " + label.text + " (" + language + ") is " +
+                                 std::to_string(static_cast<int>(width)) + " wide in a button of " +
+                                 std::to_string(static_cast<int>(label.room)));
+        }
+    }
+    return faults;
+}
+} // namespace
+
+TEST(ContentLintTextTable, TheLayoutLintCatchesAWrittenWordAndACaptionTooWide)
+{
+    const std::string table = "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n"
+                              "\"LAYOUT_OK\",\"\",\"Go\",\"Idź\"\n"
+                              "\"LAYOUT_WIDE\",\"\",\"Go\",\"Bardzo, bardzo długi napis\"\n";
+    const std::string layout =
+        R"({ "node": { "name": "Test", "children": [ { "name": "Button", "children": [
+             { "type": "Layout", "name": "Panel", "size": [100, 60] },
+             { "type": "Text", "name": "Caption", "fontSize": 20, "text": "LAYOUT_WIDE" } ] },
+           { "type": "Text", "name": "Title", "text": "Written" },
+           { "type": "Text", "name": "Key", "text": "LAYOUT_OK" },
+           { "type": "Text", "name": "Count", "text": "12" },
+           { "type": "Text", "name": "Mark", "text": "?" },
+           { "type": "Text", "name": "Arrow", "text": "▲" },
+           { "type": "Text", "name": "Accented", "text": "Żółw" },
+           { "type": "Text", "name": "Empty", "text": "" } ] } })";
+    EXPECT_EQ(LayoutLabelFaults(SKeyedTable(table), LayoutLabels("Test.csb", layout)),
+              (std::vector<std::string>{
+                  "Test.csb/Test/Button/Caption: LAYOUT_WIDE (POL) is " +
+                      std::to_string(static_cast<int>(Width("Bardzo, bardzo długi napis", 20.0f))) +
+                      " wide in a button of 100",
+                  "Test.csb/Test/Title: \"Written\" is no key of the text table",
+                  "Test.csb/Test/Accented: \"Żółw\" is no key of the text table"}));
+}
+
+TEST(ContentLintTextTable, EveryLabelALayoutWritesIsAKeyOfTheTable)
+{
+    const std::string here = __FILE__;
+    const fs::path layouts = here.substr(0, here.rfind("/Tests/")) + "/Content/Layouts";
+    const SKeyedTable table(ContentLint::TextTable());
+    std::vector<std::string> faults;
+    size_t files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(layouts))
+    {
+        if (entry.path().extension() != ".csb")
+            continue;
+        ++files;
+        const std::string file = fs::relative(entry.path(), layouts).string();
+        const std::vector<std::string> found =
+            LayoutLabelFaults(table, LayoutLabels(file, ReadLayout(file)));
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    ASSERT_GT(files, 0u) << "no layouts under " << layouts;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " labels:" << ContentLint::Join(faults);
 }

@@ -7,6 +7,7 @@
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/BlackoutWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/CaptionWidget.h"
 #include "GUI/Widgets/ChapterWidget.h"
 #include "GUI/Widgets/CharacterSlot.h"
@@ -322,6 +323,36 @@ TEST_F(MainSceneTest, CombatScreenBringsTheNumberColumnsAndFadesTheRightBar)
     EXPECT_FALSE(_main->GetPlayerStatsChangeWidget()->IsVisible());
     EXPECT_FALSE(_main->GetEnemyStatsChangeWidget()->IsVisible());
     EXPECT_FALSE(_main->GetBottomPanelWidget()->IsRightPanelFaded());
+}
+
+TEST_F(MainSceneTest, TheSoundAndMusicButtonsShowWhetherTheyAreOnByTheirIcons)
+{
+    Settle();
+    CBottomPanelWidget* panel = _main->GetBottomPanelWidget();
+    struct SToggle
+    {
+        CButtonWidget* button;
+        void (CMainScene::*touch)();
+        bool (*muted)();
+        const char* on;
+        const char* off;
+    };
+    const SToggle toggles[] = {
+        {panel->GetSoundButton(), &CMainScene::OnSoundButtonTouched, &CApplicationConfig::IsSoundMuted,
+         "Gfx/Icons/sound.png", "Gfx/Icons/sound_disabled.png"},
+        {panel->GetMusicButton(), &CMainScene::OnMusicButtonTouched, &CApplicationConfig::IsMusicMuted,
+         "Gfx/Icons/music.png", "Gfx/Icons/music_disabled.png"},
+    };
+    for (const SToggle& toggle : toggles)
+    {
+        auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(toggle.button->GetIcon());
+        ASSERT_NE(icon, nullptr) << toggle.on;
+        for (int press = 0; press < 2; ++press)
+        {
+            (_main->*toggle.touch)();
+            EXPECT_EQ(icon->getTextureFile(), toggle.muted() ? toggle.off : toggle.on);
+        }
+    }
 }
 
 TEST_F(MainSceneTest, HomeButtonBringsTheMenuBackDuringPlay)

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "StoryHooks/StoryGame.h"
+#include "Utils/Utils.h"
 
 namespace
 {
@@ -40,7 +44,16 @@ TEST_F(StoryHooksTest, LocationPromptPointsAtBothButtonsUntilAnswered)
         EXPECT_EQ(prompt->FirstArrow, ARROW_ABOVE);
         EXPECT_EQ(prompt->SecondArrow, ARROW_ABOVE);
         EXPECT_FALSE(prompt->Modal) << "only a button press may close it";
-        EXPECT_FLOAT_EQ(prompt->LineWidth, 900.0f);
+        // Whole under both buttons, so that the places' names show.
+        const cocos2d::Size size = GetDynamicBubbleSize(prompt->Text, prompt->LineWidth);
+        for (CLocationButton* button : {_game.scene->GetExplorationWidget()->GetAButton(),
+                                        _game.scene->GetExplorationWidget()->GetBButton()})
+        {
+            cocos2d::Node* panel = button->GetRootNode()->getChildByName("Panel");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_LE(prompt->Position.y + 0.5f * size.height, panel->convertToWorldSpace(cocos2d::Vec2::ZERO).y);
+        }
+        EXPECT_GE(prompt->Position.y - 0.5f * size.height, 0.0f);
         EXPECT_EQ(DrainGame().size(), 1u);
     }
 }

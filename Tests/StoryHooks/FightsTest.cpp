@@ -8,6 +8,8 @@
 #include "Events/EncounterEvents.h"
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "StoryHooks/StoryGame.h"
@@ -439,10 +441,7 @@ TEST_F(FightsTest, SkillPromptIsNotClosedByATouch)
     ASSERT_EQ(head->GetCurrentType(), CEncounterBubbleArrowEvent::_type);
     auto* prompt = static_cast<CEncounterBubbleArrowEvent*>(head);
     EXPECT_FALSE(prompt->Modal);
-    EXPECT_EQ(prompt->FirstArrow, ARROW_ABOVE);
     EXPECT_EQ(prompt->SecondArrow, ARROW_NONE);
-    EXPECT_FLOAT_EQ(prompt->Position.x, prompt->FirstArrowTarget.x);
-    EXPECT_FLOAT_EQ(prompt->Position.y, 0.65f * prompt->FirstArrowTarget.y);
 }
 
 TEST_F(FightsTest, PromptsBelongToTheFirstFightOnly)
@@ -476,4 +475,55 @@ TEST_F(FightsTest, StatsPromptStandsWholeInsideTheWindowAndPointsAtTheStats)
     const cocos2d::Vec2 stats = _game.scene->GetEnemyStatsWidget()->GetRootNode()->getPosition();
     EXPECT_EQ(prompt->FirstArrowTarget, stats);
     EXPECT_EQ(prompt->FirstArrow, stats.y > prompt->Position.y ? ARROW_ABOVE : ARROW_BELOW);
+}
+
+namespace
+{
+// Where a node's child of that name lies, in the space of the node's position (its parent's).
+cocos2d::Rect BoxOf(cocos2d::Node* root, const char* child)
+{
+    cocos2d::Node* part = root->getChildByName(child);
+    if (part == nullptr)
+        for (cocos2d::Node* node : root->getChildren())
+            if ((part = node->getChildByName(child)) != nullptr)
+                break;
+    cocos2d::Rect box = part != nullptr ? part->getBoundingBox() : cocos2d::Rect();
+    box.origin += root->getPosition();
+    return box;
+}
+} // namespace
+
+TEST_F(FightsTest, SkillsPromptStandsOverTheButtonsPointingDownAndCoversNeitherThemNorTheStats)
+{
+    At(0, 0);
+    _plot.OnPlayerTurnStart();
+    CEventSystemBase* queue = EncounterQueue();
+    ASSERT_NE(queue->GetHead(), nullptr);
+    ASSERT_EQ(queue->GetHead()->GetCurrentType(), CEncounterBubbleArrowEvent::_type);
+    const auto* prompt = static_cast<const CEncounterBubbleArrowEvent*>(queue->GetHead());
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Size size = GetDynamicBubbleSize(prompt->Text, prompt->LineWidth);
+    const cocos2d::Rect bubble(prompt->Position.x - 0.5f * size.width, prompt->Position.y - 0.5f * size.height,
+                               size.width, size.height);
+    EXPECT_GE(bubble.getMinX(), 0.0f);
+    EXPECT_LE(bubble.getMaxX(), window.width);
+    EXPECT_GE(bubble.getMinY(), 0.0f);
+    EXPECT_LE(bubble.getMaxY(), window.height);
+
+    CEncounterWidget* encounter = _game.scene->GetEncounterWidget();
+    std::vector<std::pair<std::string, cocos2d::Rect>> covered;
+    for (int index = 0; index < 3; ++index)
+        covered.emplace_back("skill button " + std::to_string(index),
+                             BoxOf(encounter->GetCombatSkillButton(index)->GetRootNode(), "Panel"));
+    covered.emplace_back("the player's stats", BoxOf(_game.scene->GetPlayerStatsWidget()->GetRootNode(), "Panel"));
+    covered.emplace_back("the enemy's stats", BoxOf(_game.scene->GetEnemyStatsWidget()->GetRootNode(), "Panel"));
+    for (const auto& [what, box] : covered)
+    {
+        ASSERT_GT(box.size.width * box.size.height, 0.0f) << what << " has no size";
+        EXPECT_FALSE(bubble.intersectsRect(box)) << "the prompt covers " << what;
+    }
+    // It points down at the middle of the row, from above it.
+    EXPECT_EQ(prompt->FirstArrow, ARROW_BELOW);
+    EXPECT_FLOAT_EQ(prompt->FirstArrowTarget.x, encounter->GetCombatSkillButton(1)->GetRootNode()->getPosition().x);
+    EXPECT_GT(bubble.getMinY(), covered[1].second.getMaxY());
 }

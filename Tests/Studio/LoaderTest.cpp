@@ -97,6 +97,26 @@ TEST_F(LoaderTest, InstancedLayoutBindsItsNamesAndRunsItsTimelineOnTheInstance)
     EXPECT_EQ(path(parent, {"Root", "Second", "Root", "Panel"})->getPosition(), Vec2(0.0f, 0.0f));
 }
 
+TEST_F(LoaderTest, LabelsShowTheirTextsThroughTheResolverWhileOneIsSet)
+{
+    const std::string layout = R"({ "node": { "name": "Root", "children": [
+        { "type": "Text", "name": "Key", "text": "GREETING" }, { "type": "Text", "name": "Empty", "text": "" } ] } })";
+    std::vector<std::string> asked;
+    CSLoader::setTextResolver([&asked](const std::string& text) {
+        asked.push_back(text);
+        return text == "GREETING" ? std::string("Dzień dobry") : text;
+    });
+    Node* resolved = CSLoader::createNodeFromText(layout, "Texts.csb", nullptr);
+    CSLoader::setTextResolver(nullptr);
+    Node* written = CSLoader::createNodeFromText(layout, "Texts.csb", nullptr);
+    ASSERT_NE(resolved, nullptr);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(dynamic_cast<ui::Text*>(resolved->getChildByName("Key"))->getString(), "Dzień dobry");
+    EXPECT_EQ(dynamic_cast<ui::Text*>(resolved->getChildByName("Empty"))->getString(), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{"GREETING", ""}));
+    EXPECT_EQ(dynamic_cast<ui::Text*>(written->getChildByName("Key"))->getString(), "GREETING");
+}
+
 TEST_F(LoaderTest, MissingFilesGiveNull)
 {
     EXPECT_EQ(CSLoader::createTimeline("Widgets/NoSuchWidget.csb"), nullptr);

@@ -23,7 +23,7 @@ TEST(TextTools, BubbleSizeIsTheOutlinedTextPlusItsMargins)
     // The same figures as a label set the bubble's way.
     Label* label = Label::createWithTTF(text, "VTC Letterer Pro Regular.ttf", 42.0f);
     ASSERT_NE(label, nullptr);
-    label->enableOutline(Color4B::WHITE, 6);
+    label->enableOutline(Color4B::BLACK, 2);
     label->setMaxLineWidth(300.0f);
     EXPECT_EQ(narrow, label->getContentSize() + Size(55.0f, 60.0f));
     // Whole lines of the outlined font.

@@ -50,20 +50,35 @@ struct SScreen
     std::function<bool(CMainScene*)> ready = [](CMainScene*) { return true; };
 };
 
-// The tutorial's bubble at the enemy's stats, which stands against the right edge of the window.
-bool StatsBubbleUp(CMainScene* scene)
+// The tutorial's bubble with a text, grown to its full size.
+template <const char* Key>
+bool BubbleUp(CMainScene* scene)
 {
     const cocos2d::Label* label = scene->GetTextBubbleWidget()->GetLabel();
-    return label != nullptr && label->getString() == CLocalizationSystem::GetInstance()->Get("TUTORIAL_STATS_2");
+    const cocos2d::Node* container = scene->GetTextBubbleWidget()->GetChildByName("Container");
+    return label != nullptr && label->getString() == CLocalizationSystem::GetInstance()->Get(Key) &&
+           container != nullptr && container->getScale() == 1.0f;
 }
 
-// Halfway through a change of the location's background, while the old picture blurs away.
+// The bubble at the enemy's stats, which stands against the right edge of the window, and the one
+// over the skill buttons.
+constexpr char kStatsPrompt[] = "TUTORIAL_STATS_2";
+constexpr char kSkillsPrompt[] = "TUTORIAL_SKILLS_1";
+
+// Halfway through a change from one location's picture to another's, while the old one blurs away,
+// with no popup or dialogue dimming it (a location's opening text often comes up with the change).
+// The first change of a game comes from no picture at all, which shows no blur.
 bool BackgroundChanging(CMainScene* scene)
 {
     const cocos2d::ui::ImageView* background = scene->GetBackgroundImage();
-    const cocos2d::Node* next = scene->GetChildByName("NextBackground");
-    return background != nullptr && next != nullptr && background->getGLProgram() == CShaderSystem::GetRadialBlur() &&
-           next->getOpacity() > 40 && next->getOpacity() < 140;
+    const auto* next = dynamic_cast<const cocos2d::ui::ImageView*>(scene->GetChildByName("NextBackground"));
+    if (background == nullptr || next == nullptr || background->getTextureFile().empty() ||
+        background->getTextureFile() == next->getTextureFile())
+        return false;
+    const bool uncovered = scene->GetTextPopupWidget()->GetState() == CWidget::STATE_HIDDEN &&
+                           scene->GetDialogueWidget()->GetState() == CWidget::STATE_HIDDEN;
+    return uncovered && background->getGLProgram() == CShaderSystem::GetRadialBlur() && next->getOpacity() > 40 &&
+           next->getOpacity() < 140;
 }
 
 bool SkillsIn(CMainScene* scene)
@@ -84,7 +99,10 @@ const SScreen kScreens[] = {
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
     {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
      BackgroundChanging},
-    {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); }, StatsBubbleUp},
+    {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kStatsPrompt>},
+    {"skills-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kSkillsPrompt>},
 };
 
 // Where a bubble's face lies on the screen, written beside its screenshot as "left right bottom top".
@@ -121,10 +139,10 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 
     SBotOptions options;
     options.programFolder = programFolder.string();
-    // Through the tutorial: its fights, dialogues, equipment and skills screens and exploration (the bot
-    // does not yet get through the trade that follows; the merchant is shot when it gets there).
-    options.untilChapter = 0;
-    options.untilStep = 13;
+    // Through the whole tutorial: its fights, dialogues, equipment and skills screens, exploration and
+    // the trade at its end.
+    options.untilChapter = 1;
+    options.untilStep = 0;
     const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
         // The screenshots draw the scene themselves: the window's own frames, most of the cost of
         // a software renderer, would show nobody anything.
@@ -163,19 +181,20 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
     EXPECT_TRUE(result.Succeeded("ordinary")) << result.Summary();
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
-    // The bubble at the enemy's stats stands whole inside the window.
+    // The tutorial's bubbles at the enemy's stats and at the skills stand whole inside the window.
+    for (const char* name : {"stats-bubble", "skills-bubble"})
     {
-        std::ifstream bounds(folder / "stats-bubble.txt");
+        std::ifstream bounds(folder / (std::string(name) + ".txt"));
         float left = -1, right = -1, bottom = -1, top = -1;
-        ASSERT_TRUE(bounds >> left >> right >> bottom >> top) << "the bubble at the enemy's stats was not shot";
-        EXPECT_GE(left, 0.0f);
-        EXPECT_LE(right, 1920.0f);
-        EXPECT_GE(bottom, 0.0f);
-        EXPECT_LE(top, 1080.0f);
+        ASSERT_TRUE(bounds >> left >> right >> bottom >> top) << name << " was not shot";
+        EXPECT_GE(left, 0.0f) << name;
+        EXPECT_LE(right, 1920.0f) << name;
+        EXPECT_GE(bottom, 0.0f) << name;
+        EXPECT_LE(top, 1080.0f) << name;
     }
 
     for (const char* name : {"main-menu", "text-popup", "fight", "dialogue", "exploration", "equipment", "skills",
-                             "stats-bubble"})
+                             "merchant", "background-change", "stats-bubble", "skills-bubble"})
     {
         const fs::path file = folder / (std::string(name) + ".png");
         Image image;

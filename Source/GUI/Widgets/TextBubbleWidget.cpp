@@ -106,8 +106,9 @@ void CTextBubbleWidget::Init(cocos2d::Node* node)
     _label = cocos2d::Label::createWithTTF(PLACEHOLDER_TEXT, FONT_FILE, FONT_SIZE, cocos2d::Size::ZERO);
     if (_label)
     {
-        _label->setTextColor(cocos2d::Color4B::BLACK);
-        _label->enableOutline(cocos2d::Color4B::WHITE, OUTLINE_SIZE);
+        // Light letters on the bubble's dark face, edged so that they hold over any picture too.
+        _label->setTextColor(cocos2d::Color4B(245, 238, 220, 255));
+        _label->enableOutline(cocos2d::Color4B(20, 16, 12, 255), OUTLINE_SIZE);
         _label->setAlignment(cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::CENTER);
         _label->setMaxLineWidth(DEFAULT_LINE_WIDTH);
         _label->setPosition(cocos2d::Vec2(0.495f * containerSize.width, 0.52f * containerSize.height));
@@ -204,8 +205,14 @@ void CTextBubbleWidget::AdaptBackgroundSize()
         return;
     }
     const cocos2d::Size textSize = _label->getContentSize();
-    _background->setContentSize(
-        cocos2d::Size(textSize.width + BACKGROUND_EXTRA_WIDTH, textSize.height + BACKGROUND_EXTRA_HEIGHT));
+    const cocos2d::Size size(textSize.width + BACKGROUND_EXTRA_WIDTH, textSize.height + BACKGROUND_EXTRA_HEIGHT);
+    _background->setContentSize(size);
+    // The background's fill and picture grow with it, keeping their inset from its edge (its frame).
+    for (cocos2d::Node* face : _background->getChildren())
+    {
+        const cocos2d::Vec2 inset = face->getPosition();
+        face->setContentSize(cocos2d::Size(size.width - 2.0f * inset.x, size.height - 2.0f * inset.y));
+    }
 }
 
 cocos2d::Size CTextBubbleWidget::GetBackgroundSize() const

@@ -73,13 +73,15 @@ public:
     static const char* const LAYOUT_FILE;
     static const char* const FONT_FILE;
     static constexpr float FONT_SIZE = 42.0f;
-    static constexpr int OUTLINE_SIZE = 6;
+    static constexpr int OUTLINE_SIZE = 2;
     static constexpr float DEFAULT_LINE_WIDTH = 900.0f;
     // Space around the text inside the background.
     static constexpr float BACKGROUND_EXTRA_WIDTH = 55.0f;
     static constexpr float BACKGROUND_EXTRA_HEIGHT = 60.0f;
     // Gap between the background's edge and an arrow.
     static constexpr float ARROW_OFFSET = 40.0f;
+    // Room between the background's edge and what its arrow points at: the gap and the arrow's picture.
+    static constexpr float ARROW_ROOM = ARROW_OFFSET + 48.0f;
 
 protected:
     // Locks and unlocks so that exactly the queues of the mask (bits: game,

@@ -9,6 +9,7 @@
 #include "Game/Plot/Plot.h"
 #include "Localization/LocalizationSystem.h"
 #include "Scene/Label.h"
+#include "Utils/Utils.h"
 
 // The story's reactions to the exploration flow: a location button pressed, the exploration
 // screen presented again, a place entered and a change of ring completed.
@@ -75,18 +76,24 @@ void CPlot::ShowLocationPrompt()
     CLocationButton* buttonB = exploration->GetBButton();
     const cocos2d::Vec2 targetA = buttonA->GetRootNode()->convertToWorldSpace(buttonA->GetNameLabel()->getPosition());
     const cocos2d::Vec2 targetB = buttonB->GetRootNode()->convertToWorldSpace(buttonB->GetNameLabel()->getPosition());
-    cocos2d::Node* container = buttonA->GetRootNode()->getChildByName("Container");
-    const float containerHeight = container != nullptr ? container->getContentSize().height : 0.0f;
+    // Under the buttons, pointing up at them: over them it would hide the places' names. Narrower
+    // than the others, so that it stays clear of the stats at the left.
+    const float lineWidth = 800.0f;
+    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_LOCATION_2");
+    const cocos2d::Size bubble = GetDynamicBubbleSize(text, lineWidth);
+    cocos2d::Node* panel = buttonA->GetRootNode()->getChildByName("Panel");
+    const float bottom = panel != nullptr ? panel->convertToWorldSpace(cocos2d::Vec2::ZERO).y : targetA.y;
 
     auto* event = new CShowArrowBubbleEvent();
-    event->Position = cocos2d::Vec2(exploration->GetRootNode()->getPositionX(), targetA.y - 0.5f * containerHeight);
+    event->Position = cocos2d::Vec2(exploration->GetRootNode()->getPositionX(),
+                                    bottom - CTextBubbleWidget::ARROW_ROOM - 0.5f * bubble.height);
     event->FirstArrowTarget = targetA;
     event->SecondArrowTarget = targetB;
-    event->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_LOCATION_2");
+    event->Text = text;
     event->FirstArrow = ARROW_ABOVE;
     event->SecondArrow = ARROW_ABOVE;
     event->Modal = false;
-    event->LineWidth = 900.0f;
+    event->LineWidth = lineWidth;
     CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
     buttonA->ShowGlow();
     buttonB->ShowGlow();

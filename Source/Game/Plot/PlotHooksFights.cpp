@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Base/Director.h"
 #include "Events/EncounterEvents.h"
 #include "Events/EventSystem.h"
@@ -47,7 +49,7 @@ void EncounterBubble(const char* key, const cocos2d::Vec2& position)
 }
 
 void EncounterArrowBubble(const char* key, const cocos2d::Vec2& position, const cocos2d::Vec2& target,
-                          bool closeOnTouch, ARROW arrow = ARROW_ABOVE)
+                          bool closeOnTouch, ARROW arrow = ARROW_ABOVE, float lineWidth = 900.0f)
 {
     auto* event = new CEncounterBubbleArrowEvent();
     event->Position = position;
@@ -57,7 +59,7 @@ void EncounterArrowBubble(const char* key, const cocos2d::Vec2& position, const 
     event->FirstArrow = arrow;
     event->SecondArrow = ARROW_NONE;
     event->Modal = closeOnTouch;
-    event->LineWidth = 900.0f;
+    event->LineWidth = lineWidth;
     EncounterQueue()->Enqueue(event);
 }
 
@@ -98,8 +100,7 @@ SEnemyStats EnemyStatsOf(CMainScene* scene)
     return {position, position.y + box.getMinY(), position.y + box.getMaxY()};
 }
 
-// Room between a bubble's edge and what its arrow points at: the arrow's gap and its picture.
-const float kArrowRoom = 40.0f + 48.0f;
+const float kArrowRoom = CTextBubbleWidget::ARROW_ROOM;
 // What a bubble keeps clear of the window's edges.
 const float kEdgeMargin = 24.0f;
 
@@ -124,6 +125,41 @@ void EnemyStatsArrowBubble(CMainScene* scene, const char* key)
 cocos2d::Vec2 ThirdSkillButton(CMainScene* scene)
 {
     return scene->GetEncounterWidget()->GetCombatSkillButton(2)->GetRootNode()->getPosition();
+}
+
+// The row of skill buttons: the middle of the row and its upper edge, in the space of the buttons'
+// positions.
+struct SSkillRow
+{
+    cocos2d::Vec2 middle;
+    float top;
+};
+
+SSkillRow SkillRowOf(CMainScene* scene)
+{
+    CEncounterWidget* encounter = scene->GetEncounterWidget();
+    const cocos2d::Vec2 first = encounter->GetCombatSkillButton(0)->GetRootNode()->getPosition();
+    const cocos2d::Vec2 last = ThirdSkillButton(scene);
+    SSkillRow row{(first + last) * 0.5f, std::max(first.y, last.y)};
+    if (cocos2d::Node* panel = encounter->GetCombatSkillButton(2)->GetChildByName("Panel"))
+        row.top += panel->getBoundingBox().getMaxY();
+    return row;
+}
+
+// The skills prompt is narrower than the others, so that over the buttons it stays between the
+// two figures.
+const float kSkillsPromptLineWidth = 800.0f;
+
+// Over the skill buttons, pointing down at the middle of their row: below them the two stats
+// panels leave no room, and the prompt must cover neither the buttons nor the numbers.
+void SkillsArrowBubble(CMainScene* scene, const char* key)
+{
+    const SSkillRow row = SkillRowOf(scene);
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Size bubble = GetDynamicBubbleSize(Text(key), kSkillsPromptLineWidth);
+    cocos2d::Vec2 at(row.middle.x, row.top + kArrowRoom + 0.5f * bubble.height);
+    at.y = std::min(at.y, visible.height - kEdgeMargin - 0.5f * bubble.height);
+    EncounterArrowBubble(key, at, row.middle, false, ARROW_BELOW, kSkillsPromptLineWidth);
 }
 
 } // namespace
@@ -691,8 +727,7 @@ void CPlot::OnPlayerTurnStart()
     // The prompt comes back at every turn until a skill button is pressed.
     if (_chapter != TutorialChapter || _step != 0 || _skillsPromptDismissed || _mainScene == nullptr)
         return;
-    const cocos2d::Vec2 button = ThirdSkillButton(_mainScene);
-    EncounterArrowBubble("TUTORIAL_SKILLS_1", cocos2d::Vec2(button.x, 0.65f * button.y), button, false);
+    SkillsArrowBubble(_mainScene, "TUTORIAL_SKILLS_1");
 }
 
 void CPlot::OnCombatSkillButton(unsigned int)
