@@ -30,8 +30,8 @@ const char* const ChapterSaveName = "LastChapter";
 const char* const FirstRunMusic = "LocationWastes.ogg";
 
 // INTERIM links for the player and the crafting devices, which reach the story, the fight and
-// their owner through installed functions until they call them directly (see CPlayer::SSeams,
-// CCrucible::SPlayerSeam, CAmalgamationDevice::SPlayerSeam and CAchievementPlotLink).
+// their owner through installed functions until they call them directly (see CPlayer::SSeams
+// and CAchievementPlotLink).
 CPlayer::SSeams GameSeams()
 {
     CPlayer::SSeams seams{};
@@ -60,13 +60,6 @@ CPlayer::SSeams GameSeams()
 
 void InstallDeviceSeams()
 {
-    CCrucible::InstallPlayerSeam({[](CPlayer& player) { return player.GetCurrency(); },
-                                  [](CPlayer& player, int currency) { player.SetCurrency(currency); },
-                                  [](CPlayer& player, CItem* item) { player.RemoveItem(item); },
-                                  [](CPlayer& player, const std::string& name) { player.RemoveItem(name); },
-                                  [](CPlayer& player) { return player.GetInventory(); }});
-    CAmalgamationDevice::InstallPlayerSeam({[](CPlayer& player, CItem* item) { player.RemoveItem(item); },
-                                            [](CPlayer& player) { return player.GetInventory(); }});
     CAchievementPlotLink::Install([](CPlot& plot) { return plot.GetChapter(); },
                                   [](CPlot& plot) { plot.OnAchievementUnlocked(); });
 }
