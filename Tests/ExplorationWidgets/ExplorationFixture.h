@@ -98,7 +98,6 @@ protected:
 
     void TearDown() override
     {
-        CPlayer::InitSeams({});
         MainSceneFixture::TearDown();
         _branch.reset();
         _world.reset();
