@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Game/Encounter/Records.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 
 // Thousands of seeded fights in one world, one after another as in a long run: each ends, none
 // writes a script error, and no queue keeps a lock or an event.

@@ -15,7 +15,7 @@
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
 #include "Input/Touch.h"
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 #include "Scene/Label.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
