@@ -50,6 +50,11 @@ CGameManager::~CGameManager()
     _crucible = nullptr;
     delete _amalgamationDevice;
     _amalgamationDevice = nullptr;
+    // The items and the achievements reach the player and the story through these; a game started
+    // again in the same process must not find them pointing into this one.
+    if (CItem::GetOwner() == &_player)
+        CItem::InitOwner(nullptr);
+    CAchievement::InitPlot(nullptr);
 }
 
 void CGameManager::InitGuiMainScene(CMainScene* mainScene)
