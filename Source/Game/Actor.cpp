@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "GUI/Widgets/StatsDisplay.h"
 #include "Game/EffectInstance.h"
 #include "Game/EffectsManager.h"
 #include "Game/Encounter/EncounterLog.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CActor, GALDMERE_ACTOR_BINDING)
 
-CActor::SStatsWidgetLink CActor::_statsWidgetLink = {nullptr, nullptr, nullptr, nullptr};
 
 namespace
 {
@@ -137,19 +137,20 @@ void CActor::UpdateStatsWidget()
 {
     if (!_statsWidget)
         return;
-    if (_statsWidgetLink.RefreshFormidable)
-        _statsWidgetLink.RefreshFormidable(_statsWidget);
-    if (!_statsWidgetLink.SetValue)
-        return;
+    _statsWidget->RefreshFormidable();
     for (int pool = 0; pool < 3; ++pool)
-        _statsWidgetLink.SetValue(_statsWidget, PoolStat(static_cast<EPool>(pool)).Get(), Pools[pool].name);
+        _statsWidget->SetValue(PoolStat(static_cast<EPool>(pool)).Get(), Pools[pool].name);
 }
 
 void CActor::ChangeProtection(EPool pool, bool add)
 {
-    void (*change)(CStatsWidget*, int) = add ? _statsWidgetLink.AddProtection : _statsWidgetLink.RemoveProtection;
-    if (_statsWidget && change)
-        change(_statsWidget, static_cast<int>(pool));
+    if (_statsWidget == nullptr)
+        return;
+    const auto stat = static_cast<IStatsDisplay::EStat>(pool);
+    if (add)
+        _statsWidget->AddProtection(stat);
+    else
+        _statsWidget->RemoveProtection(stat);
 }
 
 bool CActor::IsAlive()

@@ -15,7 +15,7 @@ class CEffectsManager;
 class CEncounter;
 class CEncounterLog;
 class CRecord;
-class CStatsWidget;
+class IStatsDisplay;
 
 // An int argument of the stat and damage operations. Scripts may pass it as any number or numeric
 // text: it is read as a float and cut toward zero, so a percent of 12.5 arrives as 12 and a
@@ -148,20 +148,6 @@ class CActor : public CLuaObject, public CStatsOwner, public CSaveDataInterface
     GALDMERE_LUA_BINDING(CActor, CLuaObject, "Actor", GALDMERE_ACTOR_BINDING)
 
 public:
-    // INTERIM SEAM, until CStatsWidget exists. The stats widget sits in the interface layer above
-    // this one, so that layer installs these calls once (InitStatsWidgetLink) and the actor calls
-    // them for its bound widget. `stat` is CStatsWidget::EStat: 0 Fortitude, 1 Defense, 2 Willpower.
-    // Once CStatsWidget offers RefreshFormidable, SetValue (value, stat name), AddProtection and
-    // RemoveProtection (EStat), its layer passes thin wrappers of them here.
-    struct SStatsWidgetLink
-    {
-        void (*RefreshFormidable)(CStatsWidget* widget);
-        void (*SetValue)(CStatsWidget* widget, int value, const std::string& stat);
-        void (*AddProtection)(CStatsWidget* widget, int stat);
-        void (*RemoveProtection)(CStatsWidget* widget, int stat);
-    };
-    static void InitStatsWidgetLink(const SStatsWidgetLink& link) { _statsWidgetLink = link; }
-
     CActor();
     // Deletes the instances still attached without running their scripts (the state may be gone).
     ~CActor();
@@ -217,7 +203,7 @@ public:
     void SetEncounterLog(CEncounterLog* log) { _encounterLog = log; }
     void SetOpponent(CActor* opponent) { _opponent = opponent; }
     CActor* GetOpponent() const { return _opponent; }
-    void SetStatsWidget(CStatsWidget* widget) { _statsWidget = widget; }
+    void SetStatsWidget(IStatsDisplay* widget) { _statsWidget = widget; }
     bool Defeated() { return _defeated; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
@@ -406,11 +392,10 @@ protected:
     CEncounterLog* _encounterLog;
     CEffectsManager* _effectsManager;
     std::vector<CEffectInstance*> _effects;
-    CStatsWidget* _statsWidget;
+    IStatsDisplay* _statsWidget;
     bool _defeated;
     // The instances whose hooks are running, innermost last; an entry becomes null when its
     // instance is deleted, so the caller knows not to touch it again.
     std::vector<CEffectInstance*> _runningHooks;
 
-    static SStatsWidgetLink _statsWidgetLink;
 };

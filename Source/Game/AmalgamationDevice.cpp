@@ -7,6 +7,7 @@
 #include "Game/Item.h"
 #include "Game/ItemsManager.h"
 #include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
 
 namespace
 {
@@ -158,7 +159,6 @@ void Consume(CAmalgamationDevice& device, const SRule& rule, int cursedSlot)
 }
 } // namespace
 
-CAmalgamationDevice::SPlayerSeam CAmalgamationDevice::_playerSeam = {};
 
 CAmalgamationDevice::CAmalgamationDevice()
     : _player(nullptr)
@@ -373,11 +373,11 @@ CItem* CAmalgamationDevice::FindItem(const std::string& name) const
 
 void CAmalgamationDevice::RemovePlayerItem(CItem* item)
 {
-    if (_player && _playerSeam.removeItem)
-        _playerSeam.removeItem(*_player, item);
+    if (_player)
+        _player->RemoveItem(item);
 }
 
 CInventory* CAmalgamationDevice::GetPlayerInventory() const
 {
-    return _player && _playerSeam.getInventory ? _playerSeam.getInventory(*_player) : nullptr;
+    return _player ? _player->GetInventory() : nullptr;
 }

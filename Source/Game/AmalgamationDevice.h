@@ -20,17 +20,6 @@ public:
     static constexpr unsigned int SlotCount = 3;
     static constexpr unsigned int NoSlot = static_cast<unsigned int>(-1);
 
-    // INTERIM seam, until CPlayer offers RemoveItem (item) and GetInventory. The game manager
-    // installs one function per member, each calling the player's member of that name; once the
-    // player has them, each call through the seam becomes the direct call and this record goes
-    // away. An entry left null acts as a player with nothing to lose and no inventory.
-    struct SPlayerSeam
-    {
-        void (*removeItem)(CPlayer& player, CItem* item);
-        CInventory* (*getInventory)(CPlayer& player);
-    };
-    static void InstallPlayerSeam(const SPlayerSeam& seam) { _playerSeam = seam; }
-
     CAmalgamationDevice();
 
     void InitPlayer(CPlayer* player) { _player = player; }
@@ -88,8 +77,6 @@ private:
 
     void RemovePlayerItem(CItem* item);
     CInventory* GetPlayerInventory() const;
-
-    static SPlayerSeam _playerSeam;
 
     CPlayer* _player;
     CItemsManager* _itemsManager;

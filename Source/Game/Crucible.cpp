@@ -7,6 +7,7 @@
 #include "Game/Item.h"
 #include "Game/ItemsManager.h"
 #include "Game/Player/Inventory.h"
+#include "Game/Player/Player.h"
 
 namespace
 {
@@ -69,7 +70,6 @@ const int rewardCoinsBase = 30;
 const int rewardCoinsSpread = 20;
 } // namespace
 
-CCrucible::SPlayerSeam CCrucible::_playerSeam = {};
 
 CCrucible::CCrucible()
     : _player(nullptr)
@@ -284,28 +284,28 @@ void CCrucible::ClampCurrencyToPlayer()
 
 int CCrucible::GetPlayerCurrency() const
 {
-    return _player && _playerSeam.getCurrency ? _playerSeam.getCurrency(*_player) : 0;
+    return _player ? _player->GetCurrency() : 0;
 }
 
 void CCrucible::SetPlayerCurrency(int currency)
 {
-    if (_player && _playerSeam.setCurrency)
-        _playerSeam.setCurrency(*_player, currency);
+    if (_player)
+        _player->SetCurrency(currency);
 }
 
 void CCrucible::RemovePlayerItem(CItem* item)
 {
-    if (_player && _playerSeam.removeItem)
-        _playerSeam.removeItem(*_player, item);
+    if (_player)
+        _player->RemoveItem(item);
 }
 
 void CCrucible::RemovePlayerItem(const std::string& itemName)
 {
-    if (_player && _playerSeam.removeItemByName)
-        _playerSeam.removeItemByName(*_player, itemName);
+    if (_player)
+        _player->RemoveItem(itemName);
 }
 
 CInventory* CCrucible::GetPlayerInventory() const
 {
-    return _player && _playerSeam.getInventory ? _playerSeam.getInventory(*_player) : nullptr;
+    return _player ? _player->GetInventory() : nullptr;
 }

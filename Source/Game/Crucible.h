@@ -19,21 +19,6 @@ public:
     static constexpr unsigned int SlotCount = 4;
     static constexpr unsigned int NoSlot = static_cast<unsigned int>(-1);
 
-    // INTERIM seam, until CPlayer offers GetCurrency, SetCurrency (with its clamp below 0),
-    // RemoveItem (item), RemoveItem (name) and GetInventory. The game manager installs one
-    // function per member, each calling the player's member of that name; once the player has
-    // them, each call through the seam becomes the direct call and this record goes away.
-    // An entry left null acts as a player with no coins, nothing to lose and no inventory.
-    struct SPlayerSeam
-    {
-        int (*getCurrency)(CPlayer& player);
-        void (*setCurrency)(CPlayer& player, int currency);
-        void (*removeItem)(CPlayer& player, CItem* item);
-        void (*removeItemByName)(CPlayer& player, const std::string& itemName);
-        CInventory* (*getInventory)(CPlayer& player);
-    };
-    static void InstallPlayerSeam(const SPlayerSeam& seam) { _playerSeam = seam; }
-
     CCrucible();
 
     void InitPlayer(CPlayer* player) { _player = player; }
@@ -100,8 +85,6 @@ private:
     void RemovePlayerItem(CItem* item);
     void RemovePlayerItem(const std::string& itemName);
     CInventory* GetPlayerInventory() const;
-
-    static SPlayerSeam _playerSeam;
 
     CPlayer* _player;
     CItemsManager* _itemsManager;

@@ -5,12 +5,12 @@
 
 #include "Events/EncounterEvents.h"
 #include "Events/EventSystem.h"
+#include "Game/Encounter/Encounter.h"
 #include "Game/Encounter/EncounterLog.h"
 #include "Game/Encounter/Records.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CEnemy, GALDMERE_ENEMY_BINDING)
 
-bool (*CEnemy::_isEncounterActive)(CEncounter* encounter) = nullptr;
 
 namespace
 {
@@ -139,7 +139,7 @@ void CEnemy::GetAttackAnimNode(const std::string& skill, std::string& node)
 
 bool CEnemy::IsEncounterActive()
 {
-    return _encounter && _isEncounterActive && _isEncounterActive(_encounter);
+    return _encounter && _encounter->IsActive();
 }
 
 void CEnemy::PlaySpecialAnimation(const std::string& animName)

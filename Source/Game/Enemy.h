@@ -30,11 +30,6 @@ class CEnemy : public CActor
     GALDMERE_LUA_BINDING(CEnemy, CActor, "Enemy", GALDMERE_ENEMY_BINDING)
 
 public:
-    // INTERIM SEAM, until CEncounter offers IsActive (). The encounter installs a thin wrapper once
-    // (InitEncounterActiveLink); left null, no encounter counts as active. Later
-    // PlaySpecialAnimation asks _encounter->IsActive () directly.
-    static void InitEncounterActiveLink(bool (*isActive)(CEncounter* encounter)) { _isEncounterActive = isActive; }
-
     // Records name an enemy after its template: "CurrentEnemy" logs as the enemy it was made from.
     const std::string& GetActorName() override { return GetInstanceOfName(); }
     std::string GetEntityName() { return GetInstanceOfName(); }
@@ -63,5 +58,4 @@ private:
     void CallTurnHook(const char* name);
     bool IsEncounterActive();
 
-    static bool (*_isEncounterActive)(CEncounter* encounter);
 };

@@ -2,13 +2,11 @@
 
 #include "Audio/AudioSystem.h"
 #include "Events/EventList.h"
-#include "Game/Achievements/AchievementPlotLink.h"
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
 #include "GUI/GUIEventDispatcher.h"
 #include "GUI/LeftFloatingTextEventDispatcher.h"
 #include "GUI/MainScene.h"
-#include "GUI/MainSceneSeams.h"
 #include "GUI/RightFloatingTextEventDispatcher.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
@@ -17,7 +15,6 @@
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/RestartReplayWidget.h"
-#include "GUI/Widgets/StatsWidgetLink.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Scripting/LuaDataSource.h"
@@ -28,48 +25,6 @@ const char* const ProgressSaveName = "Progress";
 const char* const ChapterSaveName = "LastChapter";
 // Played on a first run, before any location has chosen the music.
 const char* const FirstRunMusic = "LocationWastes.ogg";
-
-// INTERIM links for the player and the crafting devices, which reach the story, the fight and
-// their owner through installed functions until they call them directly (see CPlayer::SSeams,
-// CCrucible::SPlayerSeam, CAmalgamationDevice::SPlayerSeam and CAchievementPlotLink).
-CPlayer::SSeams GameSeams()
-{
-    CPlayer::SSeams seams{};
-    seams.OnPlotItemAdded = [](CPlot* plot, CItem* item) {
-        if (plot)
-            plot->OnItemAdded(item);
-    };
-    seams.OnPlotItemRemoved = [](CPlot* plot, CItem* item) {
-        if (plot)
-            plot->OnItemRemoved(item);
-    };
-    seams.IsEncounterActive = [](CEncounter* encounter) { return encounter && encounter->IsActive(); };
-    seams.ShowPlayerSpecialAnimation = [](CEncounter* encounter, const std::string& name) {
-        if (encounter)
-            encounter->ShowPlayerSpecialAnimation(name);
-    };
-    seams.OnPlotEnterLocation = [](CPlot* plot, const std::string& name) {
-        return plot && plot->OnEnterLocation(name);
-    };
-    seams.OnPlotPlaceEnter = [](CPlot* plot, const std::string& name) {
-        if (plot)
-            plot->OnPlaceEnter(name);
-    };
-    return seams;
-}
-
-void InstallDeviceSeams()
-{
-    CCrucible::InstallPlayerSeam({[](CPlayer& player) { return player.GetCurrency(); },
-                                  [](CPlayer& player, int currency) { player.SetCurrency(currency); },
-                                  [](CPlayer& player, CItem* item) { player.RemoveItem(item); },
-                                  [](CPlayer& player, const std::string& name) { player.RemoveItem(name); },
-                                  [](CPlayer& player) { return player.GetInventory(); }});
-    CAmalgamationDevice::InstallPlayerSeam({[](CPlayer& player, CItem* item) { player.RemoveItem(item); },
-                                            [](CPlayer& player) { return player.GetInventory(); }});
-    CAchievementPlotLink::Install([](CPlot& plot) { return plot.GetChapter(); },
-                                  [](CPlot& plot) { plot.OnAchievementUnlocked(); });
-}
 
 } // namespace
 
@@ -95,6 +50,11 @@ CGameManager::~CGameManager()
     _crucible = nullptr;
     delete _amalgamationDevice;
     _amalgamationDevice = nullptr;
+    // The items and the achievements reach the player and the story through these; a game started
+    // again in the same process must not find them pointing into this one.
+    if (CItem::GetOwner() == &_player)
+        CItem::InitOwner(nullptr);
+    CAchievement::InitPlot(nullptr);
 }
 
 void CGameManager::InitGuiMainScene(CMainScene* mainScene)
@@ -194,11 +154,6 @@ void CGameManager::InitLinks()
 
 void CGameManager::InitInterfaceLinks()
 {
-    // The player and the actors reach the scene, the story and the fight through these; they are
-    // installed first because the player looks up its stats display as soon as it gets the scene.
-    InstallMainSceneSeams(GameSeams());
-    InstallStatsWidgetLink();
-
     if (_mainScene)
     {
         _mainScene->SetPlot(&_plot);
@@ -220,9 +175,7 @@ void CGameManager::InitInterfaceLinks()
     _encounter.InitAudioSystem(_audioSystem);
     _plot.InitAudioSystem(_audioSystem);
 
-    // INTERIM: the statistics take the four managers they count over until they read them
-    // through the game manager (InitGameManager).
-    _statisticData.InitManagers(&_locationsManager, &_itemsManager, &_combatSkillsManager, &_effectsManager);
+    _statisticData.InitGameManager(this);
 
     _leftTextDispatcher = new CLeftFloatingTextEventDispatcher();
     _leftTextDispatcher->InitMainScene(_mainScene);
@@ -232,8 +185,6 @@ void CGameManager::InitInterfaceLinks()
 
 void CGameManager::InitDevices()
 {
-    InstallDeviceSeams();
-
     _crucible = new CCrucible();
     _crucible->InitPlayer(&_player);
     _crucible->InitItemsManager(&_itemsManager);

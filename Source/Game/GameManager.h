@@ -51,7 +51,7 @@ class CSteamIntegrationSystem;
 // object by value, wires them to each other and to the main scene, loads every script, loads the
 // saved progress at start, drives the six queue consumers once per frame and resets the game on
 // request. The start-up owns the one instance for the whole run.
-class CGameManager : public CScriptsManager, public CEventDispatcher<CGameEvent>
+class CGameManager : public CScriptsManager, public CEventDispatcher<CGameEvent>, public IStatisticSources
 {
 public:
     CGameManager();
@@ -88,11 +88,11 @@ public:
     CEncounter* GetEncounter() { return &_encounter; }
     CPlot* GetPlot() { return &_plot; }
     CInventory* GetInventory() { return &_inventory; }
-    CLocationsManager* GetLocationsManager() { return &_locationsManager; }
+    CLocationsManager* GetLocationsManager() override { return &_locationsManager; }
     CEnemiesManager* GetEnemiesManager() { return &_enemiesManager; }
-    CEffectsManager* GetEffectsManager() { return &_effectsManager; }
-    CItemsManager* GetItemsManager() { return &_itemsManager; }
-    CCombatSkillsManager* GetCombatSkillsManager() { return &_combatSkillsManager; }
+    CEffectsManager* GetEffectsManager() override { return &_effectsManager; }
+    CItemsManager* GetItemsManager() override { return &_itemsManager; }
+    CCombatSkillsManager* GetCombatSkillsManager() override { return &_combatSkillsManager; }
     CPlacesManager* GetPlacesManager() { return &_placesManager; }
     CDialoguesManager* GetDialoguesManager() { return &_dialoguesManager; }
     CCharactersManager* GetCharactersManager() { return &_charactersManager; }

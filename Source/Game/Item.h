@@ -8,11 +8,8 @@
 
 class CStat;
 
-// INTERIM SEAM, until the player exists as an actor. What an item needs of the one owner whose
-// stats every item changes. The player is to implement it (its actor already answers GetStats
-// and HasEffect; HasItem and the six slot-bonus operations are the player's own), and the game
-// manager then calls CItem::InitOwner(&player) as it stands. Once CPlayer is complete this
-// interface can be dropped and CItem::_owner become a CPlayer pointer.
+// What an item needs of the one owner whose stats every item changes: the player (CPlayer) in the
+// game, which the game manager hands over once (CItem::InitOwner); the item tests stand in for it.
 class IItemOwner
 {
 public:

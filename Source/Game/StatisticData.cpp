@@ -20,52 +20,42 @@ bool IsCountedCombatSkill(const std::string& name)
 
 CStatisticData::CStatisticData()
     : CSaveDataInterface("StatisticData")
-    , _locationsManager(nullptr)
-    , _itemsManager(nullptr)
-    , _combatSkillsManager(nullptr)
-    , _effectsManager(nullptr)
+    , _gameManager(nullptr)
 {
-}
-
-void CStatisticData::InitManagers(CLocationsManager* locations, CItemsManager* items,
-                                  CCombatSkillsManager* combatSkills, CEffectsManager* effects)
-{
-    _locationsManager = locations;
-    _itemsManager = items;
-    _combatSkillsManager = combatSkills;
-    _effectsManager = effects;
 }
 
 void CStatisticData::OnLoadAllScripts()
 {
-    if (_locationsManager)
+    if (_gameManager == nullptr)
+        return;
+    if (CLocationsManager* locations = _gameManager->GetLocationsManager())
     {
-        for (CLocation& location : _locationsManager->GetObjects())
+        for (CLocation& location : locations->GetObjects())
         {
             if (!location.GetPlot())
                 _exploredLocations.emplace(location.GetName(), 0);
         }
     }
-    if (_itemsManager)
+    if (CItemsManager* items = _gameManager->GetItemsManager())
     {
-        for (CItem& item : _itemsManager->GetObjects())
+        for (CItem& item : items->GetObjects())
         {
             if (item.GetSubtype() == ITEM_SUBTYPE_POTION)
                 _usedPotions.emplace(item.GetName(), 0);
         }
     }
-    if (_combatSkillsManager)
+    if (CCombatSkillsManager* skills = _gameManager->GetCombatSkillsManager())
     {
-        for (CCombatSkill& skill : _combatSkillsManager->GetObjects())
+        for (CCombatSkill& skill : skills->GetObjects())
         {
             if (IsCountedCombatSkill(skill.GetName()))
                 _learnedCombatSkills.emplace(skill.GetName(), 0);
         }
     }
-    if (_effectsManager)
+    if (CEffectsManager* effectsManager = _gameManager->GetEffectsManager())
     {
         std::vector<CEffect*> effects;
-        _effectsManager->GetEffects(effects, false);
+        effectsManager->GetEffects(effects, false);
         for (CEffect* effect : effects)
             _learnedPassiveSkills.emplace(effect->GetName(), 0);
     }
@@ -108,10 +98,11 @@ bool CStatisticData::AllCombatSkillsLearned()
 
 bool CStatisticData::AllPassiveSkillsLearned()
 {
+    CEffectsManager* effects = _gameManager ? _gameManager->GetEffectsManager() : nullptr;
     long long levels = 0;
     for (const auto& entry : _learnedPassiveSkills)
     {
-        CEffect* effect = _effectsManager ? _effectsManager->Get(entry.first) : nullptr;
+        CEffect* effect = effects ? effects->Get(entry.first) : nullptr;
         if (effect)
             levels += effect->GetMaxLevel();
     }

@@ -12,6 +12,20 @@ class CEffectsManager;
 class CItemsManager;
 class CLocationsManager;
 
+// What the statistics read of the game manager (CGameManager): the four managers whose objects
+// they count. The tests' script world offers the same four.
+class IStatisticSources
+{
+public:
+    virtual CLocationsManager* GetLocationsManager() = 0;
+    virtual CItemsManager* GetItemsManager() = 0;
+    virtual CCombatSkillsManager* GetCombatSkillsManager() = 0;
+    virtual CEffectsManager* GetEffectsManager() = 0;
+
+protected:
+    ~IStatisticSources() = default;
+};
+
 // The script binding of the play statistics (script class "StatisticData"). One line per method,
 // property or called script function; see Scripting/LuaBinding.h for the entry forms.
 #define GALDMERE_STATISTIC_DATA_BINDING(METHOD, PROPERTY, HOOK) \
@@ -30,10 +44,7 @@ class CStatisticData : public CLuaObject, public CSaveDataInterface
 public:
     CStatisticData();
 
-    // INTERIM: stands in for InitGameManager until the game manager exists; the statistics reach
-    // the four managers through its accessors once it does.
-    void InitManagers(CLocationsManager* locations, CItemsManager* items, CCombatSkillsManager* combatSkills,
-                      CEffectsManager* effects);
+    void InitGameManager(IStatisticSources* gameManager) { _gameManager = gameManager; }
     // Every countable name starts at 0; a name already counted keeps its count.
     void OnLoadAllScripts();
 
@@ -77,10 +88,7 @@ private:
     const char* const _passiveChunk = "Passive";
     const char* const _learnedChunk = "Learned";
 
-    CLocationsManager* _locationsManager;
-    CItemsManager* _itemsManager;
-    CCombatSkillsManager* _combatSkillsManager;
-    CEffectsManager* _effectsManager;
+    IStatisticSources* _gameManager;
 
     Counts _exploredLocations;
     Counts _usedPotions;

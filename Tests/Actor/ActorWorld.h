@@ -9,6 +9,7 @@
 #include "Game/Actor.h"
 #include "Game/EffectInstance.h"
 #include "Game/Encounter/EncounterLog.h"
+#include "GUI/Widgets/StatsDisplay.h"
 #include "Support/LuaProbe.h"
 #include "Support/ScriptWorld.h"
 
@@ -78,12 +79,17 @@ inline const LuaData::ScriptRegistry& FixtureActors()
     return actors;
 }
 
-// What the stats display was asked to do, one text per call.
-inline std::vector<std::string>& WidgetCalls()
+// Stands in for a stats display: what it was asked to do, one text per call.
+class CRecordingStatsDisplay : public IStatsDisplay
 {
-    static std::vector<std::string> calls;
-    return calls;
-}
+public:
+    void SetValue(int value, const std::string& stat) override { calls.push_back(stat + " " + std::to_string(value)); }
+    void RefreshFormidable() override { calls.push_back("Refresh"); }
+    void AddProtection(EStat stat) override { calls.push_back("+" + std::to_string(stat)); }
+    void RemoveProtection(EStat stat) override { calls.push_back("-" + std::to_string(stat)); }
+
+    std::vector<std::string> calls;
+};
 
 // A fight without an encounter: the hero "Hero" (loaded from its script) against "Foe", an
 // instance of the template "Brute", sharing one combat log in which a turn "Test" is open, with
@@ -122,16 +128,7 @@ public:
         hero.SetOpponent(&foe);
         foe.SetOpponent(&hero);
 
-        CActor::SStatsWidgetLink link;
-        link.RefreshFormidable = [](CStatsWidget*) { WidgetCalls().push_back("Refresh"); };
-        link.SetValue = [](CStatsWidget*, int value, const std::string& stat) {
-            WidgetCalls().push_back(stat + " " + std::to_string(value));
-        };
-        link.AddProtection = [](CStatsWidget*, int stat) { WidgetCalls().push_back("+" + std::to_string(stat)); };
-        link.RemoveProtection = [](CStatsWidget*, int stat) { WidgetCalls().push_back("-" + std::to_string(stat)); };
-        CActor::InitStatsWidgetLink(link);
-        WidgetCalls().clear();
-        hero.SetStatsWidget(reinterpret_cast<CStatsWidget*>(&_widgetTag));
+        hero.SetStatsWidget(&_display);
 
         log.TurnStart("Test");
     }
@@ -152,9 +149,9 @@ public:
     std::string TakeWidgetCalls()
     {
         std::string joined;
-        for (const std::string& call : WidgetCalls())
+        for (const std::string& call : _display.calls)
             joined += (joined.empty() ? "" : "; ") + call;
-        WidgetCalls().clear();
+        _display.calls.clear();
         return joined;
     }
 
@@ -181,7 +178,7 @@ public:
     }
 
 private:
-    int _widgetTag = 0;
+    CRecordingStatsDisplay _display;
 };
 
 // A record list as text: each record's kind and payload fields separated by spaces, a container's

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "Bench/BenchStage.h"
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 
 namespace
 {

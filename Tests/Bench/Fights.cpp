@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Bench/BenchStage.h"
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Events/FloatingTextEvents.h"
 #include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/CombatSkillButton.h"
@@ -8,7 +8,7 @@
 #include "GUI/Widgets/SkillPromptWidget.h"
 #include "UI/ImageView.h"
 #include "UI/Text.h"
-#include "Widgets/WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include <fstream>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Scripting/LuaDataSource.h"
 
 // The content lint: rules every finished content script is held to. A script still marked as a

@@ -137,12 +137,7 @@ protected:
         world.inventory.InitItemsManager(&world.itemsManager);
         world.player.InitInventory(&world.inventory);
         world.player.InitItemsManager(&world.itemsManager);
-        // As the game manager installs it: the device takes from and gives to the player's inventory.
-        CAmalgamationDevice::InstallPlayerSeam({[](CPlayer& player, CItem* item) { player.RemoveItem(item); },
-                                                [](CPlayer& player) { return player.GetInventory(); }});
     }
-
-    void TearDown() override { CAmalgamationDevice::InstallPlayerSeam({}); }
 
     // Gives the hero the ingredients one by one and puts them into the device; the faults of the
     // ingredients (missing, not to be crafted, more than a stack holds), else what came out.

@@ -132,7 +132,7 @@ protected:
             if (slots[index].empty())
                 continue;
             _device.SetItem(_world.Item(slots[index]), index);
-            _world.world->inventory.AddItem(_world.Item(slots[index]));
+            _world.Give(slots[index]);
         }
     }
 
@@ -229,7 +229,7 @@ TEST_F(AmalgamationDeviceTest, RecipesInTheirOrder)
 
         EXPECT_EQ(_device.GetMessage(), amalgamation.message);
         EXPECT_EQ(_world.Slots(_device), Padded(amalgamation.after));
-        EXPECT_EQ(_world.TakeRemoved(), amalgamation.consumed);
+        EXPECT_EQ(_world.TakeRemoved(amalgamation.result), Crafting::Sorted(amalgamation.consumed));
         Strings calls = {"amalgamate " + slots[0] + "," + slots[1] + "," + slots[2]};
         const std::string result = amalgamation.result;
         if (!result.empty())

@@ -5,45 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Game/AmalgamationDevice.h"
-#include "Game/Crucible.h"
 
 namespace Crafting
 {
 namespace
 {
-// The seams reach the one world alive; the devices hand them the world's CPlayer, which the
-// stand-in ignores.
-CCraftingWorld* activeWorld = nullptr;
-
-int GetCurrency(CPlayer&)
-{
-    return activeWorld->coins;
-}
-
-// As the player's own hook: coins never go below 0.
-void SetCurrency(CPlayer&, int currency)
-{
-    activeWorld->coins = std::max(0, currency);
-}
-
-void RemoveItem(CPlayer&, CItem* item)
-{
-    activeWorld->removed.push_back(item->GetName());
-    activeWorld->world->inventory.RemoveItem(item);
-}
-
-void RemoveItemByName(CPlayer&, const std::string& itemName)
-{
-    activeWorld->removed.push_back(itemName);
-    activeWorld->world->inventory.RemoveItem(itemName);
-}
-
-CInventory* GetInventory(CPlayer&)
-{
-    return &activeWorld->world->inventory;
-}
-
 const LuaData::ScriptRegistry& Achievements()
 {
     static const LuaData::ScriptRegistry achievements = {
@@ -85,16 +51,24 @@ CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
     world->inventory.InitItemsManager(&world->itemsManager);
     RunLua(*world, "Calls = { }");
 
-    activeWorld = this;
-    CCrucible::InstallPlayerSeam({GetCurrency, SetCurrency, RemoveItem, RemoveItemByName, GetInventory});
-    CAmalgamationDevice::InstallPlayerSeam({RemoveItem, GetInventory});
+    world->player.InitInventory(&world->inventory);
+    world->player.InitItemsManager(&world->itemsManager);
 }
 
-CCraftingWorld::~CCraftingWorld()
+void CCraftingWorld::Give(const std::string& name)
 {
-    CCrucible::InstallPlayerSeam({});
-    CAmalgamationDevice::InstallPlayerSeam({});
-    activeWorld = nullptr;
+    world->inventory.AddItem(Item(name));
+    ++_given[name];
+}
+
+int CCraftingWorld::Coins()
+{
+    return world->player.GetCurrency();
+}
+
+void CCraftingWorld::SetCoins(int coins)
+{
+    world->player.SetCurrency(coins);
 }
 
 CItem* CCraftingWorld::Item(const std::string& name)
@@ -127,10 +101,18 @@ std::vector<std::string> CCraftingWorld::TakeCalls()
     return calls;
 }
 
-std::vector<std::string> CCraftingWorld::TakeRemoved()
+std::vector<std::string> CCraftingWorld::TakeRemoved(const std::string& gained)
 {
+    if (!gained.empty())
+        ++_given[gained];
     std::vector<std::string> taken;
-    taken.swap(removed);
+    for (auto& given : _given)
+    {
+        const int held = HeldCount(given.first);
+        for (int lost = given.second - held; lost > 0; --lost)
+            taken.push_back(given.first);
+        given.second = held;
+    }
     return taken;
 }
 

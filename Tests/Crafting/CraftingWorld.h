@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,14 +11,13 @@
 namespace Crafting
 {
 // A world of the compiled base scripts with one fixture item registry and an achievement that
-// writes every crafting report into the script list "Calls". The player is a stand-in reached
-// through the devices' player seams: coins that cannot go below 0, the world's inventory, and a
-// record of the items taken from it.
+// writes every crafting report into the script list "Calls". The player holds the world's
+// inventory; what the tests give it through Give is counted, so that what the devices took from
+// the player can be told afterwards.
 class CCraftingWorld
 {
 public:
     explicit CCraftingWorld(const LuaData::ScriptRegistry& items);
-    ~CCraftingWorld();
 
     CItem* Item(const std::string& name);
     // Slot contents as names, "" for an empty slot.
@@ -31,13 +32,28 @@ public:
     int HeldCount(const std::string& name);
     // The calls the achievement recorded, and the record emptied.
     std::vector<std::string> TakeCalls();
-    // The names the player lost through the seam, in order, and the record emptied.
-    std::vector<std::string> TakeRemoved();
+    // One copy of the item into the player's inventory.
+    void Give(const std::string& name);
+    // The copies of the given items that the player no longer holds, one name a copy, in name
+    // order; what is held now counts as given from here on. `gained` names one copy that the
+    // device gave the player meanwhile.
+    std::vector<std::string> TakeRemoved(const std::string& gained = "");
+    // The player's coins.
+    int Coins();
+    void SetCoins(int coins);
 
     std::unique_ptr<CScriptWorld> world;
-    int coins = 0;
-    std::vector<std::string> removed;
+
+private:
+    std::map<std::string, int> _given;
 };
+
+// The names in name order, as TakeRemoved gives them.
+inline std::vector<std::string> Sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A seed after which the first rand() modulo `modulo` is `value`; the generator is left seeded.
 unsigned int SeedFirstDraw(int modulo, int value);

@@ -75,7 +75,7 @@ protected:
         _crucible.InitItemsManager(&_world.world->itemsManager);
         _crucible.InitAchievementsManager(&_world.world->achievementsManager);
         _world.world->inventory.ClearItems();
-        _world.coins = startingCoins;
+        _world.SetCoins(startingCoins);
         _world.TakeCalls();
         _world.TakeRemoved();
     }
@@ -85,13 +85,13 @@ protected:
     {
         for (const std::string& name : items)
         {
-            _world.world->inventory.AddItem(_world.Item(name));
+            _world.Give(name);
             _crucible.PushItem(_world.Item(name));
         }
         *_crucible.GetCurrencyPtr() = coins;
         if (sulfur)
         {
-            _world.world->inventory.AddItem(_world.Item("Sulfur"));
+            _world.Give("Sulfur");
             _crucible.AddSulfur();
         }
     }
@@ -166,7 +166,7 @@ TEST_F(CrucibleTest, RewardRowsAtTheirBoundsAndTheCrookedCat)
         {
             EXPECT_EQ(_world.Slots(_crucible), Padded(burn.items));
             EXPECT_EQ(*_crucible.GetCurrencyPtr(), burn.coinsIn);
-            EXPECT_EQ(_world.coins, startingCoins);
+            EXPECT_EQ(_world.Coins(), startingCoins);
             EXPECT_EQ(_world.TakeRemoved(), Strings());
             EXPECT_EQ(_world.TakeCalls(), Strings());
             continue;
@@ -179,11 +179,11 @@ TEST_F(CrucibleTest, RewardRowsAtTheirBoundsAndTheCrookedCat)
         }
         EXPECT_GE(won, 0);
         EXPECT_EQ(*_crucible.GetCurrencyPtr(), won);
-        EXPECT_EQ(_world.coins, startingCoins - burn.coinsIn + won);
+        EXPECT_EQ(_world.Coins(), startingCoins - burn.coinsIn + won);
         Strings destroyed = burn.items;
         if (burn.sulfur)
             destroyed.push_back("Sulfur");
-        EXPECT_EQ(_world.TakeRemoved(), destroyed);
+        EXPECT_EQ(_world.TakeRemoved(), Crafting::Sorted(destroyed));
         EXPECT_EQ(_world.TakeCalls(), Strings{"sacrifice " + Joined(Padded(burn.items))});
     }
 }
@@ -250,12 +250,12 @@ TEST_F(CrucibleTest, BurnsNoMoreCoinsThanThePlayerHas)
     {
         SCOPED_TRACE(burn.name);
         Reset();
-        _world.coins = burn.playerCoins;
+        _world.SetCoins(burn.playerCoins);
         Load(burn.items, burn.coinsIn, false);
         BurnWithRoll(burn.roll);
         const std::string reward = burn.reward;
         EXPECT_EQ(_world.Slots(_crucible), Padded(reward.empty() ? Strings() : Strings{reward}));
-        EXPECT_EQ(_world.coins, burn.playerCoinsAfter);
+        EXPECT_EQ(_world.Coins(), burn.playerCoinsAfter);
         EXPECT_EQ(*_crucible.GetCurrencyPtr(), 0);
     }
 }

@@ -108,14 +108,6 @@ protected:
         inventory.RegisterSaveDataInterface(_branch.get());
         player().RegisterSaveDataInterface(_branch.get());
 
-        // As the game manager wires the devices to the player.
-        CCrucible::InstallPlayerSeam({[](CPlayer& p) { return p.GetCurrency(); },
-                                      [](CPlayer& p, int currency) { p.SetCurrency(currency); },
-                                      [](CPlayer& p, CItem* item) { p.RemoveItem(item); },
-                                      [](CPlayer& p, const std::string& name) { p.RemoveItem(name); },
-                                      [](CPlayer& p) { return p.GetInventory(); }});
-        CAmalgamationDevice::InstallPlayerSeam(
-            {[](CPlayer& p, CItem* item) { p.RemoveItem(item); }, [](CPlayer& p) { return p.GetInventory(); }});
         _crucible.InitPlayer(&player());
         _crucible.InitItemsManager(&_world->itemsManager);
         _device.InitPlayer(&player());
@@ -146,8 +138,6 @@ protected:
             delete widget;
         _widgets.clear();
         ClearIconData();
-        CCrucible::InstallPlayerSeam({});
-        CAmalgamationDevice::InstallPlayerSeam({});
         CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();

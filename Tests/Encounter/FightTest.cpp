@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Game/Encounter/Records.h"
 
 namespace
@@ -201,6 +201,25 @@ TEST_F(EncounterFight, NoSkillIsUsedOnceTheFightIsDecided)
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.GetEndAnimation(), "Victory");
     EXPECT_FALSE(w.encounter.IsActive());
+}
+
+// The enemy's special animation waits on the combat queue only while its fight runs.
+TEST_F(EncounterFight, TheEnemysSpecialAnimationIsQueuedOnlyDuringItsFight)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike"});
+    CEnemy* enemy = w.encounter.GetCurrentEnemy();
+    enemy->PlaySpecialAnimation("Roar");
+    EXPECT_TRUE(CEncounterWorld::EncounterQueue()->IsEmpty());
+
+    std::srand(7);
+    w.StartFight({"Rat"});
+    ASSERT_TRUE(w.Settle());
+    enemy->PlaySpecialAnimation("Roar");
+    CEventBase* queued = CEncounterWorld::EncounterQueue()->Peek();
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->GetCurrentType(), EEvent::CEnemySpecialAnimationEvent);
+    EXPECT_EQ(static_cast<CEnemySpecialAnimationEvent*>(queued)->AnimName, "Roar");
 }
 
 // A start with a name no enemy has leaves nothing locked behind: the panel the start event locked

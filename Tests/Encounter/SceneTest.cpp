@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/DarkScreenWidget.h"
 #include "GUI/Widgets/StatsWidget.h"

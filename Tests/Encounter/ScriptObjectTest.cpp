@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 
 // The "Encounter" object as skill and effect scripts reach it during a fight whose offered
 // skills are known: Strike, Strike, Dud after the seeded opening draw.

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Support/Sanitized.h"
 
 // Thousands of seeded fights (hundreds under the sanitizers) in one world, one after another as in

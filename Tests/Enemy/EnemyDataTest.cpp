@@ -144,30 +144,16 @@ TEST(EnemyBinding, EntityNameIsTheTemplateOfAnInstance)
     EXPECT_EQ(world.Eval("CurrentEnemy:GetGUINode()"), "GoblinNode");
 }
 
-bool ActiveEncounter(CEncounter*)
-{
-    return true;
-}
-
-bool InactiveEncounter(CEncounter*)
-{
-    return false;
-}
-
-TEST(EnemyBinding, SpecialAnimationIsQueuedOnlyDuringAnEncounter)
+// During a running fight the animation is queued (Tests/Encounter plays that).
+TEST(EnemyBinding, SpecialAnimationIsNotQueuedOutsideAFight)
 {
     CEnemyWorld world;
     world.Run("CurrentEnemy:PlaySpecialAnimation('Roar')");
     EXPECT_EQ(DescribeEncounterQueue(), "");
 
     world.enemy.SetEncounter(&world.world->encounter);
-    CEnemy::InitEncounterActiveLink(&InactiveEncounter);
     world.Run("CurrentEnemy:PlaySpecialAnimation('Roar')");
     EXPECT_EQ(DescribeEncounterQueue(), "");
-
-    CEnemy::InitEncounterActiveLink(&ActiveEncounter);
-    world.Run("CurrentEnemy:PlaySpecialAnimation('Roar')");
-    EXPECT_EQ(DescribeEncounterQueue(), "Special Roar");
 }
 
 TEST(EnemiesManager, RandomEnemyIsAUniformPickAmongTheTemplatesOfTheType)

@@ -107,7 +107,6 @@ public:
         enemy.SetOpponent(&hero);
 
         EncounterQueue()->ClearQueue();
-        CEnemy::InitEncounterActiveLink(nullptr);
         log.TurnStart(templateName);
         std::srand(7);
     }
@@ -115,7 +114,6 @@ public:
     ~CEnemyWorld()
     {
         EncounterQueue()->ClearQueue();
-        CEnemy::InitEncounterActiveLink(nullptr);
     }
 
     void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }

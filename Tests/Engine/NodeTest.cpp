@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "Support/EngineFixture.h"
 
 #include <vector>
 

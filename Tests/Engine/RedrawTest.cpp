@@ -1,6 +1,6 @@
 // Drawing only when something changed: a frame is drawn after a change that shows, and a still
 // scene costs no drawing while the scheduler, the actions and the input go on every frame.
-#include "Engine/EngineFixture.h"
+#include "Support/EngineFixture.h"
 
 #include "Renderer/GLProgram.h"
 #include "Renderer/GLProgramCache.h"

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "Support/EngineFixture.h"
 
 using namespace cocos2d;
 

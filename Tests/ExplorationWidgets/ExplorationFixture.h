@@ -14,7 +14,7 @@
 #include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/LogFrameWidget.h"
 #include "Localization/LocalizationSystem.h"
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 #include "Platform/FileUtils.h"
 #include "Renderer/Image.h"
 #include "Studio/CSLoader.h"
@@ -98,7 +98,6 @@ protected:
 
     void TearDown() override
     {
-        CPlayer::InitSeams({});
         MainSceneFixture::TearDown();
         _branch.reset();
         _world.reset();

@@ -31,24 +31,18 @@ protected:
         _screen = Make<CTestExplorationWidget>(CExplorationWidget::LAYOUT_FILE);
         _screen->InitMainScene(_main);
         _screen->SetPlayer(_player);
-        // The player puts its destinations on the buttons, as the scene wires it.
-        _current = _screen;
-        CPlayer::SSeams seams = {};
-        seams.SetExplorationLocation = [](CMainScene*, unsigned int slot, CPlace* place)
-        { _current->SetLocation(place, slot); };
-        CPlayer::InitSeams(seams);
     }
 
-    void TearDown() override
-    {
-        _current = nullptr;
-        ExplorationFixture::TearDown();
-    }
-
+    // The player's destinations, put on this screen's buttons as the player puts them on the
+    // scene's own exploration screen.
     void Offer(const std::string& a, const std::string& b)
     {
-        _player->SetNextLocation(Place(a), 0);
-        _player->SetNextLocation(Place(b), 1);
+        const std::string names[] = {a, b};
+        for (unsigned int slot = 0; slot < 2; ++slot)
+        {
+            _player->SetNextLocation(Place(names[slot]), slot);
+            _screen->SetLocation(Place(names[slot]), slot);
+        }
     }
 
     void ShowAndSettle()
@@ -62,10 +56,7 @@ protected:
     int LogFrameLayout() { return _main->GetLogFrameWidget()->GetLayout(); }
 
     CTestExplorationWidget* _screen = nullptr;
-    static CExplorationWidget* _current;
 };
-
-CExplorationWidget* ExplorationWidgetTest::_current = nullptr;
 
 TEST_F(ExplorationWidgetTest, EachKindOfDestinationGetsItsNameAndPicture)
 {
@@ -246,7 +237,7 @@ TEST_F(ExplorationWidgetTest, ANewDestinationRetiresTheSpecialPlace)
     EXPECT_EQ(Header(), "Found: !");
     EXPECT_EQ(_screen->GetLogTextParameterKey(), "");
     EXPECT_EQ(_screen->GetSpecialPlace(), Place("Cave"));
-    _player->SetNextLocation(Place("Inn"), 0);
+    _screen->SetLocation(Place("Inn"), 0);
     EXPECT_EQ(_screen->GetSpecialPlace(), nullptr);
 
     _screen->OnSpecialLocation();

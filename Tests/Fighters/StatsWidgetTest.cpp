@@ -5,7 +5,6 @@
 #include "GUI/Widgets/SimpleAnimatedWidget.h"
 #include "GUI/Widgets/StatWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
-#include "GUI/Widgets/StatsWidgetLink.h"
 #include "Support/ScriptWorld.h"
 #include "UI/Text.h"
 #include "UI/Widget.h"
@@ -228,9 +227,8 @@ TEST_F(StatsOwnerTest, ShowingTheDisplayShowsThePanelsOfAFormidableOwner)
     EXPECT_TRUE(PanelsShown());
 }
 
-TEST_F(StatsOwnerTest, TheInstalledLinkDrivesTheDisplayFromTheActor)
+TEST_F(StatsOwnerTest, TheActorDrivesItsDisplay)
 {
-    InstallStatsWidgetLink();
     _widget->SetOwner(&_world->player);
     _world->player.SetStatsWidget(_widget.get());
     _world->player.UpdateStatsWidget();

@@ -33,16 +33,14 @@ const char* const LogTable = "KEY,NOTE,ENG\n"
                              "Claw,,Claw\n"
                              "Bleeding,,Bleeding\n";
 
-// What the combat screen was handed, in order.
-std::vector<std::string> PushedTexts;
-
-void RecordPush(CEncounterWidget*, const std::string& text)
+// Stands in for the combat screen: what it was handed, in order.
+class CScreenStandIn : public IEncounterLogScreen
 {
-    PushedTexts.push_back(text);
-}
+public:
+    void PushLog(const std::string& text) override { pushed.push_back(text); }
 
-// The log only passes the widget on; any distinct address stands for the screen here.
-int ScreenStandIn;
+    std::vector<std::string> pushed;
+};
 
 class EncounterLogTest : public ::testing::Test
 {
@@ -53,13 +51,10 @@ protected:
         const std::string text = LogTable;
         table->LoadTable(text.data(), static_cast<uint32_t>(text.size()));
         table->SetLanguage(CLocalizationSystem::ENG);
-        CEncounterLog::InitPushLog(&RecordPush);
-        PushedTexts.clear();
-        log.SetEncounterWidget(reinterpret_cast<CEncounterWidget*>(&ScreenStandIn));
+        log.SetEncounterWidget(&screen);
     }
 
-    void TearDown() override { CEncounterLog::InitPushLog(nullptr); }
-
+    CScreenStandIn screen;
     CEncounterLog log;
 };
 
@@ -88,16 +83,16 @@ TEST_F(EncounterLogTest, ClosedTurnsReachTheScreenAsLines)
     log.LockRecord();
 
     WritePlayerTurn(log);
-    EXPECT_EQ(PushedTexts.size(), 1u) << "closing the action renders nothing";
+    EXPECT_EQ(screen.pushed.size(), 1u) << "closing the action renders nothing";
     log.LockRecord();
 
-    EXPECT_EQ(PushedTexts, (std::vector<std::string>{
+    EXPECT_EQ(screen.pushed, (std::vector<std::string>{
                                "Wraith attacks!\n---",
                                "Hero uses Slash.\nWraith loses 6 Fortitude.\nWraith gains Bleeding.\n---",
                            }));
 
     log.LockRecord();
-    EXPECT_EQ(PushedTexts.size(), 2u) << "nothing open, nothing rendered";
+    EXPECT_EQ(screen.pushed.size(), 2u) << "nothing open, nothing rendered";
 }
 
 TEST_F(EncounterLogTest, WithoutAScreenNothingIsPushed)
@@ -105,7 +100,7 @@ TEST_F(EncounterLogTest, WithoutAScreenNothingIsPushed)
     CEncounterLog unbound;
     unbound.TurnStart("Player");
     unbound.LockRecord();
-    EXPECT_TRUE(PushedTexts.empty());
+    EXPECT_TRUE(screen.pushed.empty());
 }
 
 struct SLineCase
@@ -151,8 +146,8 @@ TEST_P(RecordLineTest, RendersItsLineInsideATurn)
     log.LockRecord();
     log.LockRecord();
     const std::string line = c.expected;
-    ASSERT_EQ(PushedTexts.size(), 1u);
-    EXPECT_EQ(PushedTexts[0], line.empty() ? "---" : line + "\n---");
+    ASSERT_EQ(screen.pushed.size(), 1u);
+    EXPECT_EQ(screen.pushed[0], line.empty() ? "---" : line + "\n---");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordLineTest, ::testing::ValuesIn(LineCases), [](const auto& info) {
@@ -183,7 +178,7 @@ TEST_F(EncounterLogTest, ATurnStartedInsideAnOpenTurnNestsInIt)
 
     log.LockRecord();
     log.LockRecord();
-    EXPECT_EQ(PushedTexts, (std::vector<std::string>{
+    EXPECT_EQ(screen.pushed, (std::vector<std::string>{
                                "Wraith uses Claw.\n---",
                                "Hero uses Slash.\nWraith uses Claw.\n---\n---",
                            }));
@@ -362,7 +357,7 @@ TEST_F(EncounterLogTest, EmptyLogAnswersNothingAndDiscardsRecords)
 {
     log.Add(new CStatDamageTaken("Player", "Fortitude", 3));
     log.LockRecord();
-    EXPECT_TRUE(PushedTexts.empty());
+    EXPECT_TRUE(screen.pushed.empty());
     EXPECT_EQ(log.GetLastTurn(0), nullptr);
     EXPECT_EQ(log.GetLastTurnDamageTaken("", "Player", "", 0), 0);
     EXPECT_EQ(log.GetLastTurnAction("Player"), "");
@@ -400,7 +395,7 @@ TEST_F(EncounterLogTest, LastDamageInOneActionSkipsActionsWithoutDamage)
 TEST_F(EncounterLogTest, DryRunGoesToTheCheckRecordOnly)
 {
     WriteFight(log);
-    PushedTexts.clear();
+    screen.pushed.clear();
     const int takenBefore = log.GetLastTurnDamageTaken("", "Player", "", 0);
 
     log.StartCheck();
@@ -416,7 +411,7 @@ TEST_F(EncounterLogTest, DryRunGoesToTheCheckRecordOnly)
     log.FinishCheck();
     EXPECT_FALSE(log.IsChecking());
 
-    EXPECT_TRUE(PushedTexts.empty()) << "the dry run is never shown";
+    EXPECT_TRUE(screen.pushed.empty()) << "the dry run is never shown";
     EXPECT_EQ(log.GetLastTurnDamageTaken("", "Player", "", 0), takenBefore);
     EXPECT_EQ(log.GetLastDamageTakenInOneAction("Wraith", "Defense"), 5) << "main tree untouched";
     EXPECT_EQ(log.GetCheckDamage("Wraith", "Fortitude"), 7);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,31 +9,7 @@
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
 #include "Game/GameManager.h"
-#include "Scripting/LuaVM.h"
-
-class CMainScene;
-
-// The game as start-up leaves it, built once per test program: the scene on the windowless view,
-// the VM and the game manager with every script loaded, and a writable folder of its own. Never
-// destroyed, as in the game: the save manager and the widgets keep pointers into it.
-class CFlowGame
-{
-public:
-    static CFlowGame& Get();
-
-    // Advances the engine (actions and timelines), not the game manager.
-    void Step(int frames, float dt = 1.0f / 60.0f);
-    bool SaveExists(const std::string& name) const;
-    void RemoveSave(const std::string& name) const;
-
-    CLuaVM vm;
-    CGameManager manager;
-    CMainScene* scene = nullptr;
-    std::filesystem::path folder;
-
-private:
-    CFlowGame();
-};
+#include "Support/BootedGame.h"
 
 // One queued game event as a test sees it.
 struct SQueued
@@ -75,6 +50,6 @@ protected:
     void PlaceAt(const std::string& name);
     CPlayer& Player() { return *_manager.GetPlayer(); }
 
-    CFlowGame& _game = CFlowGame::Get();
+    CBootedGame& _game = CBootedGame::Get();
     CGameManager& _manager = _game.manager;
 };

@@ -5,7 +5,7 @@
 #include "GUI/GUIEventDispatcher.h"
 #include "GUI/LeftFloatingTextEventDispatcher.h"
 #include "GUI/RightFloatingTextEventDispatcher.h"
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 
 namespace {
 

@@ -46,7 +46,7 @@
 #include "GUI/Widgets/ValuablesWidget.h"
 #include "Input/EventMouse.h"
 #include "Input/Touch.h"
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 #include "Renderer/GLProgramState.h"
 #include "Settings/ApplicationConfig.h"
 #include "Shaders/ShaderSystem.h"

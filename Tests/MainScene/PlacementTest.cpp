@@ -3,7 +3,7 @@
 // later that takes the touch and is at least as large (a smaller control drawn over a larger
 // panel is a control on its backdrop, not a cover). The screens are shown as the game shows them,
 // with the variants the game switches between (tabs, button sets, modes).
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 
 #include <functional>
 #include <sstream>

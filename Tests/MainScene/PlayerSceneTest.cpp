@@ -3,18 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "GUI/MainSceneSeams.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/ItemIconData.h"
 #include "GUI/Widgets/ItemListWidget.h"
+#include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
 #include "Input/Touch.h"
-#include "MainScene/MainSceneFixture.h"
+#include "Support/MainSceneFixture.h"
 #include "Scene/Label.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
@@ -52,16 +53,25 @@ const LuaData::ScriptRegistry& CombatSkills()
     return skills;
 }
 
+const LuaData::ScriptRegistry& Locations()
+{
+    static const LuaData::ScriptRegistry locations = {
+        {"Ash", "Ash = Location:New({ Ring = { 1 }, Tier = 1, BackgroundImage = 'Ash.png' })"},
+    };
+    return locations;
+}
+
 SScriptRegistries Registries()
 {
     static const LuaData::ScriptRegistry empty;
     SScriptRegistries registries = SScriptRegistries::Compiled();
     for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
+         {&registries.places, &registries.enemies, &registries.dialogues,
           &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
           &registries.merchants})
         *registry = &empty;
     registries.items = &Items();
+    registries.locations = &Locations();
     registries.effects = &Effects();
     registries.combatSkills = &CombatSkills();
     return registries;
@@ -94,7 +104,6 @@ protected:
 
     void TearDown() override
     {
-        CPlayer::InitSeams({});
         MainSceneFixture::TearDown();
         // The item lists keep entries for the item definitions across screens; they go with them.
         CItemListWidget::ReleaseItemListEntries();
@@ -131,13 +140,52 @@ TEST_F(PlayerSceneTest, TheSceneHandsThePlayerOnAndCountsEveryEndedTouch)
     EXPECT_EQ(_player->GetClickCount(), clicks + 1);
 }
 
-TEST_F(PlayerSceneTest, InstalledSeamsLetThePlayerReachTheScene)
+TEST_F(PlayerSceneTest, ThePlayerGivesTheRightPanelBackWhenAFightEnds)
 {
-    InstallMainSceneSeams();
     _player->InitGuiMainScene(_main);
+    EXPECT_EQ(_main->GetPlayerStatsWidget()->GetOwner(), _player);
     _main->LockRightPanel();
     _player->OnEncounterEnd();
     EXPECT_FALSE(_main->IsRightPanelLocked());
+}
+
+// A travel turns the scene's background to the place's picture, and a destination the player is
+// offered goes onto the exploration screen's button of its slot.
+TEST_F(PlayerSceneTest, TravelTurnsTheBackgroundAndDestinationsReachTheExplorationButtons)
+{
+    _player->InitGuiMainScene(_main);
+    CPlace* ash = _world->locationsManager.Get("Ash");
+    ASSERT_NE(ash, nullptr);
+    _player->TravelTo(ash, true);
+    // The transition runs 75 frames.
+    Settle();
+    Settle();
+    const std::string background = _main->GetBackgroundImage()->getTextureFile();
+    EXPECT_NE(background.find("Ash.png"), std::string::npos) << background;
+
+    _player->SetNextLocation(ash, 0);
+    EXPECT_EQ(_main->GetExplorationWidget()->GetAButton()->GetPlaceRef(), ash);
+}
+
+// A skill that leaves with its item while slotted opens the skills screen with a warning; one
+// that was not slotted goes quietly.
+TEST_F(PlayerSceneTest, ASlottedSkillThatLeavesWithItsItemOpensTheSkillsScreen)
+{
+    _player->InitGuiMainScene(_main);
+    CCombatSkillContainer& learned = _player->GetAvailableCombatSkills();
+    learned.Add("Slash");
+    learned.Add("Slash");
+    _player->RemoveSkillFromItem("Slash");
+    Settle();
+    EXPECT_FALSE(_main->GetSkillsWidget()->IsVisible());
+    EXPECT_FALSE(WarningShown("SKILL_FROM_ITEM_REMOVED_WARNING"));
+
+    _player->SetCombatSkill(3, "Slash");
+    _player->RemoveSkillFromItem("Slash");
+    Settle();
+    EXPECT_TRUE(_main->GetSkillsWidget()->IsVisible());
+    EXPECT_TRUE(WarningShown("SKILL_FROM_ITEM_REMOVED_WARNING"));
+    CloseBubble();
 }
 
 TEST_F(PlayerSceneTest, MenuButtonsOpenAndCloseTheirScreens)

@@ -3,7 +3,7 @@
 #include "GUI/MainScene.h"
 #include "SaveData/SaveDataManager.h"
 #include "Settings/ApplicationConfig.h"
-#include "Widgets/WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include <filesystem>
 #include <fstream>

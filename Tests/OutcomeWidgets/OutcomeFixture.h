@@ -5,7 +5,7 @@
 #include "Localization/LocalizationSystem.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
-#include "Widgets/WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include <climits>
 #include <cstdlib>

@@ -91,13 +91,10 @@ TEST_F(PersistenceTest, SaveResetAndLoadGiveTheSameChunksAndTheSameHero)
                      "250 2 Theme.ogg IT_Sword taught");
 
     Reset();
-    CPlayerWorld::TakeSeamCalls();
     _w.Load(*snapshot);
 
     EXPECT_EQ(_w.Text(), saved);
     EXPECT_EQ(State(), state);
-    // The load emptied the inventory first; the worn wand's reaction showed nothing.
-    EXPECT_EQ(CPlayerWorld::TakeSeamCalls(), "");
 }
 
 TEST_F(PersistenceTest, LoadingOverTheSameGameChangesNeitherTheSaveNorTheHero)
@@ -115,7 +112,6 @@ TEST_F(PersistenceTest, LoadingOverTheSameGameChangesNeitherTheSaveNorTheHero)
         EXPECT_EQ(_w.Text(), saved) << "load " << load;
         EXPECT_EQ(State(), state) << "load " << load;
     }
-    EXPECT_EQ(CPlayerWorld::TakeSeamCalls(), "");
 }
 
 TEST_F(PersistenceTest, MissingAndMistypedElementsLeaveDefaultsAndHooksClampLoadedValues)

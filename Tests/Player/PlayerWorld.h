@@ -73,13 +73,6 @@ inline const LuaData::ScriptRegistry& PlayerFixtureEffects()
     return effects;
 }
 
-// What the interim seams were asked to show, one text per call.
-inline std::vector<std::string>& SeamCalls()
-{
-    static std::vector<std::string> calls;
-    return calls;
-}
-
 // The player wired as the game manager wires it, with its inventory, below a test branch of the
 // save tree. Load puts a snapshot back and re-reads the inventory and then the player one after the
 // other, as the save manager does with top-level participants (so that each loads on its own).
@@ -106,13 +99,6 @@ public:
         for (CStat* stat : player.GetStats())
             stat->SetBaseValue(stat->GetBaseValue());
 
-        CPlayer::SSeams seams = {};
-        seams.OpenSkillsScreen = [](CMainScene*) { SeamCalls().push_back("skills screen"); };
-        seams.ShowTextBubble = [](CMainScene*, const std::string& text, cocos2d::Vec2, bool closeOnTouch, float width) {
-            SeamCalls().push_back("bubble " + text + (closeOnTouch ? " touch " : " ") + std::to_string(int(width)));
-        };
-        CPlayer::InitSeams(seams);
-        SeamCalls().clear();
         Queue()->ClearQueue();
     }
 
@@ -129,15 +115,6 @@ public:
     std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
 
     std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
-
-    static std::string TakeSeamCalls()
-    {
-        std::string joined;
-        for (const std::string& call : SeamCalls())
-            joined += (joined.empty() ? "" : "; ") + call;
-        SeamCalls().clear();
-        return joined;
-    }
 
     void Give(const std::string& item, int copies = 1)
     {

@@ -116,12 +116,10 @@ TEST_F(SkillSlotsTest, AnItemGrantsItsSkillWhileWornAndTakesEverySlottedCopyBack
     EXPECT_EQ(_player.GetSlottedCombatSkillCount(), 0u);
     EXPECT_EQ(learned.GetAmount("ManaBlast"), 1u);
     EXPECT_EQ(_w.SavedString("7", "CombatSkills"), "<none>");
-    EXPECT_EQ(CPlayerWorld::TakeSeamCalls(), "skills screen; bubble <SKILL_FROM_ITEM_REMOVED_WARNING> touch 900");
 
-    // Not slotted: one learned copy goes, nothing is shown.
+    // Not slotted: one learned copy goes (what the scene shows: Tests/MainScene).
     _player.RemoveSkillFromItem("ManaBlast");
     EXPECT_EQ(learned.GetAmount("ManaBlast"), 0u);
-    EXPECT_EQ(CPlayerWorld::TakeSeamCalls(), "");
 }
 
 TEST_F(SkillSlotsTest, TheFizzleChanceOfASkillIsItsOwnCutToAWholeNumberPlusThePlayers)

@@ -41,7 +41,7 @@ protected:
         std::srand(7);
         ResetGlobalState();
         _world = LoadFixtureWorld();
-        CAchievement::InitPlot(&_world->plot);
+        CAchievement::InitPlot(&Story());
     }
 
     CAchievement& Get(const std::string& name)

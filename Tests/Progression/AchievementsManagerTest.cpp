@@ -22,7 +22,7 @@ protected:
         std::srand(7);
         ResetGlobalState();
         _world = LoadFixtureWorld();
-        CAchievement::InitPlot(&_world->plot);
+        CAchievement::InitPlot(&Story());
     }
 
     CAchievementsManager& Manager() { return _world->achievementsManager; }

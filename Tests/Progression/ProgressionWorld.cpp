@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "Events/Events.h"
-#include "Game/Achievements/AchievementPlotLink.h"
 #include "Platform/FileUtils.h"
 #include "SaveData/SaveDataManager.h"
 
@@ -39,7 +38,20 @@ private:
 const ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new CWritableFolderEnvironment());
 
-int chapter = 1;
+class CStoryStandIn : public IAchievementStory
+{
+public:
+    int GetChapter() const override { return chapter; }
+    void OnAchievementUnlocked() override
+    {
+        StoryCalls().push_back("unlocked " +
+                               std::to_string(CEventSystem<CGameEventSystem>::GetInstance()->GetEventCount()));
+    }
+
+    int chapter = 1;
+};
+
+CStoryStandIn story;
 
 // Every happening an achievement can hear of.
 const char* const listenedHooks =
@@ -314,10 +326,9 @@ std::string Payload(const CEventBase& event)
 
 void Wire(CScriptWorld& world)
 {
-    world.statisticData.InitManagers(&world.locationsManager, &world.itemsManager, &world.combatSkillsManager,
-                                     &world.effectsManager);
+    world.statisticData.InitGameManager(&world);
     world.statisticData.OnLoadAllScripts();
-    world.achievementsManager.InitPlot(&world.plot);
+    world.achievementsManager.InitPlot(&story);
 }
 } // namespace
 
@@ -346,9 +357,14 @@ CScriptWorld& SharedWorld()
     return *world;
 }
 
+IAchievementStory& Story()
+{
+    return story;
+}
+
 void SetChapter(int newChapter)
 {
-    chapter = newChapter;
+    story.chapter = newChapter;
 }
 
 std::vector<std::string>& StoryCalls()
@@ -364,13 +380,7 @@ void ResetGlobalState()
     CSaveDataManager::GetInstance()->GetSaveData("Achievements")->Clear();
     CSaveDataManager::GetInstance()->GetSaveData("StatisticData")->Clear();
     StoryCalls().clear();
-    chapter = 1;
-    CAchievementPlotLink::Install(
-        [](CPlot&) { return chapter; },
-        [](CPlot&) {
-            StoryCalls().push_back("unlocked " +
-                                   std::to_string(CEventSystem<CGameEventSystem>::GetInstance()->GetEventCount()));
-        });
+    story.chapter = 1;
 }
 
 std::vector<std::string> TakeEvents(CEventSystemBase* queue)

@@ -8,6 +8,7 @@
 
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
+#include "Game/Achievements/AchievementStory.h"
 #include "Support/ScriptWorld.h"
 
 namespace Progression
@@ -22,9 +23,10 @@ std::unique_ptr<CScriptWorld> LoadFixtureWorld();
 // that live as long as the program may be registered with it. The dialogues' items come from here.
 CScriptWorld& SharedWorld();
 
-// The game's chapter as the achievements see it, through the interim story link.
+// The story as the achievements see it: a chapter the test sets, and a record of the unlocks.
+IAchievementStory& Story();
 void SetChapter(int chapter);
-// Lines the story link recorded: "unlocked <number of game events queued at that moment>".
+// Lines the story recorded: "unlocked <number of game events queued at that moment>".
 std::vector<std::string>& StoryCalls();
 
 // Empties the game and dialogue queues, the save chunks these tests use and the story records.

@@ -20,7 +20,7 @@ protected:
     {
         std::srand(7);
         _world = &SharedWorld();
-        CAchievement::InitPlot(&_world->plot);
+        CAchievement::InitPlot(&Story());
         // The shared world keeps its state between tests: start from its script values again.
         RunLua(*_world, "AchBig:SetActive(true) AchBig:SetSecret(false) "
                         "AchSecret:SetActive(true) AchSecret:SetSecret(true)");

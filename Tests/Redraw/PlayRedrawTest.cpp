@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Encounter/EncounterWorld.h"
+#include "Support/EncounterWorld.h"
 #include "Redraw/PictureRecorder.h"
 #include "Support/GameHarness.h"
 #include "cocos2d.h"

@@ -1,7 +1,7 @@
 // The game's three programs: made once, and what they draw.
 #include "Shaders/ShaderSystem.h"
 
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 using namespace cocos2d;
 using namespace WindowTest;

@@ -108,7 +108,6 @@ public:
         CItem::InitOwner(&player);
         inventory.RegisterSaveDataInterface(&branch);
         player.RegisterSaveDataInterface(&branch);
-        CPlayer::InitSeams(CPlayer::SSeams{});
     }
 
     ~CSkillsWorld() { CItem::InitOwner(nullptr); }

@@ -31,8 +31,8 @@ protected:
         _plot.SetSpecialOutcome(specialOutcome);
     }
 
-    bool ProgressSaved() const { return std::filesystem::exists(_game.folder / "Progress.sav"); }
-    void ForgetProgress() const { std::filesystem::remove(_game.folder / "Progress.sav"); }
+    bool ProgressSaved() const { return _game.SaveExists("Progress"); }
+    void ForgetProgress() const { _game.RemoveSave("Progress"); }
 };
 
 struct SWonCase

@@ -2,11 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <system_error>
 
-#include <unistd.h>
-
-#include "Audio/AudioSystem.h"
 #include "Events/EncounterEvents.h"
 #include "Events/GUIEvents.h"
 #include "Events/GameEvents.h"
@@ -15,22 +11,11 @@
 #include "SaveData/SaveData.h"
 #include "SaveData/SaveDataElement.h"
 #include "SaveData/SaveDataManager.h"
-#include "cocos2d.h"
 
 namespace
 {
 
-class CFolderCleanup : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        std::error_code error;
-        std::filesystem::remove_all(CStoryGame::Get().folder, error);
-    }
-};
-
-const ::testing::Environment* const FolderCleanup = ::testing::AddGlobalTestEnvironment(new CFolderCleanup());
+const ::testing::Environment* const FolderCleanup = ::testing::AddGlobalTestEnvironment(new CBootedGameCleanup());
 
 // The class name without its "C" and "Event", for the events that carry nothing to compare.
 std::string ClassName(EEvent type)
@@ -159,50 +144,6 @@ std::string Describe(const CEventBase* event)
 
 } // namespace
 
-CStoryGame& CStoryGame::Get()
-{
-    static CStoryGame* game = new CStoryGame();
-    return *game;
-}
-
-CStoryGame::CStoryGame()
-{
-    folder = std::filesystem::temp_directory_path() / ("galdmere-storyhooks-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    cocos2d::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
-    cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
-
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    cocos2d::NullGLView* view = cocos2d::NullGLView::create("Test", cocos2d::Size(1920.0f, 1080.0f));
-    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-
-    // As start-up does it, without the settings and the text table (every text is its key).
-    CSaveDataManager::GetInstance()->Init();
-    CAudioSystem::GetInstance(false);
-    CAudioSystem::InitPlayerLink(PlayerAudioLink);
-    scene = CMainScene::createScene();
-    scene->retain();
-    vm.Init();
-    manager.InitGuiMainScene(scene);
-    manager.Init("Resources/Scripts", &vm);
-    ::testing::internal::CaptureStdout();
-    manager.LoadAllScripts();
-    ::testing::internal::GetCapturedStdout();
-    CAudioSystem::InitPlayer(manager.GetPlayer());
-    scene->SetPlayer(manager.GetPlayer());
-    scene->InitGameManager(&manager);
-    director->runWithScene(scene);
-    Step(1);
-}
-
-void CStoryGame::Step(int frames, float dt)
-{
-    for (int frame = 0; frame < frames; ++frame)
-        cocos2d::Director::getInstance()->mainLoop(dt);
-}
-
 void StoryHooksTest::SetUp()
 {
     ClearQueues();
@@ -217,12 +158,7 @@ void StoryHooksTest::TearDown()
 
 void StoryHooksTest::ClearQueues()
 {
-    CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CDialogueEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CLeftTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CRightTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
+    CBootedGame::ClearQueues();
 }
 
 void StoryHooksTest::At(int chapter, int step, int counter)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,7 @@
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 #include "Game/GameManager.h"
-#include "Scripting/LuaVM.h"
-
-class CMainScene;
+#include "Support/BootedGame.h"
 
 // What the story queues when it moves on to its next step, as Drain describes it.
 inline const std::vector<std::string> MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
@@ -22,26 +19,6 @@ inline std::vector<std::string> With(std::vector<std::string> events, const std:
     events.insert(events.end(), tail.begin(), tail.end());
     return events;
 }
-
-// The game as start-up leaves it, built once per test program: the scene on the windowless view,
-// the VM and the game manager with every script loaded, and a writable folder of its own. Never
-// destroyed, as in the game: the save manager and the widgets keep pointers into it.
-class CStoryGame
-{
-public:
-    static CStoryGame& Get();
-
-    // Advances the engine (actions and timelines), not the game manager.
-    void Step(int frames, float dt = 1.0f / 60.0f);
-
-    CLuaVM vm;
-    CGameManager manager;
-    CMainScene* scene = nullptr;
-    std::filesystem::path folder;
-
-private:
-    CStoryGame();
-};
 
 // Each test starts with the six queues empty and unlocked, no fight, and the story at a fresh
 // chapter and step of the test's choosing.
@@ -88,7 +65,7 @@ protected:
     static CEventSystemBase* GUIQueue() { return CEventSystem<CGUIEventSystem>::GetInstance(); }
     static void ClearQueues();
 
-    CStoryGame& _game = CStoryGame::Get();
+    CBootedGame& _game = CBootedGame::Get();
     CGameManager& _manager = _game.manager;
     CPlot& _plot = *_manager.GetPlot();
     CPlayer& _player = *_manager.GetPlayer();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/EngineFixture.h"
+#include "Support/EngineFixture.h"
 #include "cocos2d.h"
 
 // A running scene whose resources are the small layouts of Tests/Studio/Data.

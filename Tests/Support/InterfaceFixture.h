@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/EngineFixture.h"
+#include "Support/EngineFixture.h"
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 #include "cocos2d.h"

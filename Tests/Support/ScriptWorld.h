@@ -59,8 +59,8 @@ struct SScriptRegistries
 
 // Test support: the script side of the game without the game manager. Owns the VM, the twenty
 // base objects and the twelve managers and loads them in the game's start-up order. Small on
-// purpose, so that the real game manager can take its place once it exists.
-class CScriptWorld
+// purpose; like the game manager it gives the statistics the managers they count.
+class CScriptWorld : public IStatisticSources
 {
 public:
     explicit CScriptWorld(const SScriptRegistries& registries = SScriptRegistries::Compiled(),
@@ -107,6 +107,11 @@ public:
     CQuestsManager questsManager;
     CScriptedEventsManager scriptedEventsManager;
     CMerchantsManager merchantsManager;
+
+    CLocationsManager* GetLocationsManager() override { return &locationsManager; }
+    CItemsManager* GetItemsManager() override { return &itemsManager; }
+    CCombatSkillsManager* GetCombatSkillsManager() override { return &combatSkillsManager; }
+    CEffectsManager* GetEffectsManager() override { return &effectsManager; }
 
 private:
     SScriptRegistries _registries;

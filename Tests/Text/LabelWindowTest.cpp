@@ -2,7 +2,7 @@
 // way up. Skipped without a display, like the other window tests.
 #include "TextFixture.h"
 
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 using namespace cocos2d;
 using namespace WindowTest;

@@ -18,20 +18,20 @@ TEST_F(TravelTest, TravelRunsTheHooksInOrderAndSavesWhereThePlayerWent)
 {
     Player().TravelTo(_world.Place("Ash"), false);
     EXPECT_EQ(_world.NameOf(Player().GetCurrentLocation()), "Ash");
-    EXPECT_EQ(_world.TakeSeamCalls(), "story enter Ash; background Ash.png");
+    EXPECT_EQ(_world.TakeStoryCalls(), "story enter Ash");
     EXPECT_EQ(_world.TakeCalls(), "enter Ash");
     EXPECT_EQ(CTravelWorld::SavedString(_world.Locations(), "CurrentLocation"), "Ash");
     // A location's outcome sets the last outcome later, not its entry.
     EXPECT_EQ(Player().GetLastOutcome(), "None");
 
-    // Again to the same place: the hooks run, the background stays.
+    // Again to the same place: the hooks run again.
     Player().TravelTo(_world.Place("Ash"), false);
-    EXPECT_EQ(_world.TakeSeamCalls(), "story enter Ash");
+    EXPECT_EQ(_world.TakeStoryCalls(), "story enter Ash");
     EXPECT_EQ(_world.TakeCalls(), "enter Ash");
 
-    // Skipped hooks still move the player and its background.
+    // Skipped hooks still move the player.
     Player().TravelTo(_world.Place("Beech"), true);
-    EXPECT_EQ(_world.TakeSeamCalls(), "background Beech.png");
+    EXPECT_EQ(_world.TakeStoryCalls(), "");
     EXPECT_EQ(_world.TakeCalls(), "");
     EXPECT_EQ(CTravelWorld::SavedString(_world.Locations(), "CurrentLocation"), "Beech");
 }
@@ -39,7 +39,7 @@ TEST_F(TravelTest, TravelRunsTheHooksInOrderAndSavesWhereThePlayerWent)
 TEST_F(TravelTest, EnteringAPlaceOrMerchantNotesItAsTheLastOutcome)
 {
     Player().TravelTo(_world.Place("Hermitage"), false);
-    EXPECT_EQ(_world.TakeSeamCalls(), "story place Hermitage; story enter Hermitage");
+    EXPECT_EQ(_world.TakeStoryCalls(), "story place Hermitage; story enter Hermitage");
     EXPECT_EQ(_world.TakeCalls(), "enter Hermitage");
     EXPECT_EQ(Player().GetLastOutcome(), "PL_Hermitage");
     EXPECT_EQ(CTravelWorld::SavedString(_world.Locations(), "LastOutcome"), "PL_Hermitage");
@@ -51,9 +51,9 @@ TEST_F(TravelTest, EnteringAPlaceOrMerchantNotesItAsTheLastOutcome)
 
 TEST_F(TravelTest, TheStoryTakingOverSkipsThePlacesScript)
 {
-    PlotTakesOver() = true;
+    _world.story.takesOver = true;
     Player().TravelTo(_world.Place("Ash"), false);
-    EXPECT_EQ(_world.TakeSeamCalls(), "story enter Ash; background Ash.png");
+    EXPECT_EQ(_world.TakeStoryCalls(), "story enter Ash");
     EXPECT_EQ(_world.TakeCalls(), "");
     EXPECT_TRUE(CTravelWorld::Queue()->IsEmpty());
 }
@@ -86,7 +86,6 @@ TEST_F(TravelTest, AnInvisiblePlayerPassesLocationsButEntersMerchants)
 TEST_F(TravelTest, NamesThatNothingHasLeaveThePlayerAndSlotsEmpty)
 {
     Player().TravelTo(_world.Place("Ash"), false);
-    _world.TakeSeamCalls();
     EXPECT_EQ(_world.NameOf(Player().TravelTo("Nowhere")), "Ash");
     // Travel by name and the story's placement reach locations only.
     EXPECT_EQ(_world.NameOf(Player().TravelTo("Hermitage")), "Ash");
@@ -98,11 +97,10 @@ TEST_F(TravelTest, NamesThatNothingHasLeaveThePlayerAndSlotsEmpty)
     Player().SetNextLocation(std::string("Hermitage"), 1);
     EXPECT_EQ(_world.NameOf(Player().GetNextLocations()[0]), "Beech");
     EXPECT_EQ(Player().GetNextLocations()[1], nullptr);
-    EXPECT_EQ(_world.TakeSeamCalls(), "slot 0 Beech");
 
     // A slot beyond the two is ignored.
     Player().SetNextLocation(_world.Place("Ash"), 2);
-    EXPECT_EQ(_world.TakeSeamCalls(), "");
+    EXPECT_EQ(Player().GetNextLocations().size(), 2u);
 }
 
 TEST_F(TravelTest, TheStorysPlacementDoesNotMoveTheSavedPosition)
@@ -118,13 +116,13 @@ TEST_F(TravelTest, TheStorysPlacementDoesNotMoveTheSavedPosition)
     // An empty slot is saved as the empty text.
     EXPECT_EQ(CTravelWorld::SavedString(_world.Locations(), "1"), "");
 
-    _world.TakeSeamCalls();
+    _world.TakeStoryCalls();
     _world.Load(*_world.Snapshot());
     EXPECT_EQ(_world.NameOf(Player().GetCurrentLocation()), "Beech");
-    // A load sets the place and its background without entering it; the empty
-    // slot stays empty.
+    // A load sets the place without entering it; the empty slot stays empty.
     EXPECT_EQ(_world.TakeCalls(), "");
-    EXPECT_EQ(_world.TakeSeamCalls(), "background Beech.png; slot 0 Beech");
+    EXPECT_EQ(_world.TakeStoryCalls(), "");
+    EXPECT_EQ(_world.NameOf(Player().GetNextLocations()[0]), "Beech");
     EXPECT_EQ(Player().GetNextLocations()[1], nullptr);
 
     // A save without a slot's name offers the hermitage there.

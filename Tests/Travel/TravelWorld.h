@@ -72,23 +72,27 @@ inline const LuaData::ScriptRegistry& TravelFixtureEffects()
     return effects;
 }
 
-// What the seams were asked to do, one text per call.
-inline std::vector<std::string>& TravelSeamCalls()
+// Stands in for the story: notes what the player told it, and takes over the
+// visit of a place when asked to.
+class CTravelStory : public IPlayerStory
 {
-    static std::vector<std::string> calls;
-    return calls;
-}
+public:
+    void OnItemAdded(CItem*) override {}
+    void OnItemRemoved(CItem*) override {}
+    bool OnEnterLocation(const std::string& name) override
+    {
+        calls.push_back("story enter " + name);
+        return takesOver;
+    }
+    void OnPlaceEnter(const std::string& name) override { calls.push_back("story place " + name); }
 
-// Whether the story seam takes over the visit of a place.
-inline bool& PlotTakesOver()
-{
-    static bool takesOver = false;
-    return takesOver;
-}
+    std::vector<std::string> calls;
+    bool takesOver = false;
+};
 
 // The player wired to the world's managers below a test branch of the save
-// tree, with seams that note what the story, the main scene and the exploration
-// screen were asked.
+// tree, telling a stand-in story where it goes. What the scene shows of a
+// travel is tested with the scene (Tests/MainScene).
 class CTravelWorld
 {
 public:
@@ -105,28 +109,14 @@ public:
         player.InitAchievementsManager(&world->achievementsManager);
         player.RegisterSaveDataInterface(&branch);
 
-        CPlayer::SSeams seams = {};
-        seams.OnPlotEnterLocation = [](CPlot*, const std::string& name)
-        {
-            TravelSeamCalls().push_back("story enter " + name);
-            return PlotTakesOver();
-        };
-        seams.OnPlotPlaceEnter = [](CPlot*, const std::string& name)
-        { TravelSeamCalls().push_back("story place " + name); };
-        seams.BeginBackgroundTransition = [](CMainScene*, const std::string& image)
-        { TravelSeamCalls().push_back("background " + image); };
-        seams.SetExplorationLocation = [](CMainScene*, unsigned int slot, CPlace* place)
-        { TravelSeamCalls().push_back("slot " + std::to_string(slot) + " " + place->GetName()); };
-        CPlayer::InitSeams(seams);
-        TravelSeamCalls().clear();
-        PlotTakesOver() = false;
+        player.InitPlot(&story);
         Queue()->ClearQueue();
         srand(1);
     }
 
     ~CTravelWorld()
     {
-        CPlayer::InitSeams({});
+        player.InitPlot(nullptr);
         Queue()->ClearQueue();
     }
 
@@ -136,12 +126,13 @@ public:
     std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
     std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
-    static std::string TakeSeamCalls()
+    // What the story heard, joined by "; ", and the record emptied.
+    std::string TakeStoryCalls()
     {
         std::string joined;
-        for (const std::string& call : TravelSeamCalls())
+        for (const std::string& call : story.calls)
             joined += (joined.empty() ? "" : "; ") + call;
-        TravelSeamCalls().clear();
+        story.calls.clear();
         return joined;
     }
 
@@ -207,4 +198,5 @@ public:
     std::unique_ptr<CScriptWorld> world = MakeWorld();
     CPlayer& player = world->player;
     CTestSaveBranch branch;
+    CTravelStory story;
 };

@@ -1,4 +1,4 @@
-#include "Engine/EngineFixture.h"
+#include "Support/EngineFixture.h"
 #include "UI/PlainFace.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/TextButtonWidget.h"
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include "UI/Text.h"
 

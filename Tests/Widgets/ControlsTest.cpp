@@ -2,7 +2,7 @@
 #include "GUI/Widgets/FilterHighlightWidget.h"
 #include "GUI/Widgets/SimpleAnimatedWidget.h"
 #include "GUI/Widgets/SliderWidget.h"
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include "Scene/ParticleSystem.h"
 

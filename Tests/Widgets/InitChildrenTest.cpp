@@ -1,5 +1,5 @@
 #include "GUI/Widgets/ClippingWidget.h"
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include "Scene/ClippingNode.h"
 

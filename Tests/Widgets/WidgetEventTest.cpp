@@ -1,4 +1,4 @@
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include <algorithm>
 

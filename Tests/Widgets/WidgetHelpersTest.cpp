@@ -1,5 +1,5 @@
 #include "GUI/Widgets/EmptyPanelWidget.h"
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include "Scene/Label.h"
 

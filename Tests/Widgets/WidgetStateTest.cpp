@@ -1,4 +1,4 @@
-#include "WidgetsFixture.h"
+#include "Support/WidgetsFixture.h"
 
 using cocos2d::Node;
 

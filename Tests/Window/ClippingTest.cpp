@@ -1,5 +1,5 @@
 // Clipping by a stencil node, normal, inverted, by alpha, and nested.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 using namespace cocos2d;
 using namespace WindowTest;

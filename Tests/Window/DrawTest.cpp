@@ -1,7 +1,7 @@
 // A small scene drawn into a real window and read back: sprites with their
 // tint, blending, flips and texture parts, nine-slice stretching, letterboxing
 // and particles.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 using namespace cocos2d;
 using namespace WindowTest;

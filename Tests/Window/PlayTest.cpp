@@ -4,7 +4,7 @@
 // fight answers. The program's screenshots (the Print key) are kept in the test's folder and
 // read back to see that each screen shows its controls. The program's printed lines are read as
 // they come, which only works while its output is line-buffered.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 

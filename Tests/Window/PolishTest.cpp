@@ -2,7 +2,7 @@
 // menu and an achievement popup are shot into the test's folder ("main-menu.png",
 // "achievement-popup.png") to be looked at, and their labels are checked to hold the Polish texts of
 // the table. The popup comes the way the story brings one, by a progress event for an achievement.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 

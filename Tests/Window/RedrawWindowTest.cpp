@@ -2,7 +2,7 @@
 // skip on is what it shows with every frame drawn, on a still screen, during an animation and
 // after a click; and a window that lost its picture (hidden and shown again, resized) shows what
 // a fresh drawing of the same moment shows.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include <GLFW/glfw3.h>
 

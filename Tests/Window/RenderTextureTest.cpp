@@ -1,5 +1,5 @@
 // Off-screen drawing, its read-back, and the screenshot helper built on it.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include "Utils/Utils.h"
 

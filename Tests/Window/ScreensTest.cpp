@@ -3,7 +3,7 @@
 // the exploration screen, the equipment screen, ...) the program's own screenshot of it is kept in
 // the test's folder as "<screen>.png", to be looked at. Each one is checked to be a full picture
 // of the window with more in it than a few flat faces.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 

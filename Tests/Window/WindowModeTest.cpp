@@ -1,6 +1,6 @@
 // The window itself: its context, full screen and back, input reaching the
 // dispatcher, focus events, closing, and the desktop size read beside it.
-#include "Window/WindowFixture.h"
+#include "Support/WindowFixture.h"
 
 #include "Settings/ApplicationConfig.h"
 #include "Utils/Utils.h"

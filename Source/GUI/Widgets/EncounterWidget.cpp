@@ -193,10 +193,6 @@ void CEncounterWidget::SetPlot(CPlot* plot)
 void CEncounterWidget::InitEncounter(CEncounter* encounter)
 {
     _encounter = encounter;
-    CEncounterLog::InitPushLog([](CEncounterWidget* widget, const std::string& text) {
-        if (widget != nullptr)
-            widget->PushLog(text);
-    });
 }
 
 bool CEncounterWidget::IsActive()

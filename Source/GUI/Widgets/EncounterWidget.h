@@ -2,6 +2,7 @@
 
 #include "GUI/ScrollingScreen.h"
 #include "GUI/Widgets/Widget.h"
+#include "Game/Encounter/EncounterLog.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ class CVictoryAnim;
 // floating numbers and the knockback of the side that was hit, and play the result popup whose
 // end stops the fight. In the other direction it turns clicks on the skill buttons into a preview
 // and, on a second click, into the event that uses the skill. It also shows the combat log.
-class CEncounterWidget : public CWidget, public IScrollingScreen
+class CEncounterWidget : public CWidget, public IScrollingScreen, public IEncounterLogScreen
 {
 public:
     static constexpr int SKILL_BUTTON_COUNT = 3;
@@ -79,7 +80,7 @@ public:
     void ShowAmbushDefeatAnim();
     CEncounterSpeechWidget* GetSpeechWidget() const { return _speechWidget; }
     CTriggerPopupWidget* GetTriggerPopup() const { return _triggerPopup; }
-    void PushLog(const std::string& text);
+    void PushLog(const std::string& text) override;
     void ClearLog();
 
     // Called by others (the story's tutorial glows).

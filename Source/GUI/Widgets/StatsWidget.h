@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Widgets/StatsDisplay.h"
 #include "GUI/Widgets/Widget.h"
 #include "GUI/Widgets/WidgetOrientation.h"
 
@@ -12,16 +13,9 @@ class CStatWidget;
 // The three combat stats of one actor (Fortitude, Defense, Willpower), each with its
 // protection shield, and the formidable panels shown while the actor is formidable. The actor
 // keeps it current; the enemy's display is the mirrored one.
-class CStatsWidget : public CWidget
+class CStatsWidget : public CWidget, public IStatsDisplay
 {
 public:
-    enum EStat : int
-    {
-        STAT_FORTITUDE = 0,
-        STAT_DEFENSE = 1,
-        STAT_WILLPOWER = 2,
-    };
-
     CStatsWidget();
 
     void Init(cocos2d::Node* node) override;
@@ -34,11 +28,10 @@ public:
     // Binds the actor shown and refreshes the formidable panels.
     void SetOwner(CActor* owner);
     CActor* GetOwner() const { return _owner; }
-    // Negative values show as 0; names other than the three stats are ignored.
-    void SetValue(int value, const std::string& stat);
-    void RefreshFormidable();
-    void AddProtection(EStat stat);
-    void RemoveProtection(EStat stat);
+    void SetValue(int value, const std::string& stat) override;
+    void RefreshFormidable() override;
+    void AddProtection(EStat stat) override;
+    void RemoveProtection(EStat stat) override;
     int GetProtectionCount(EStat stat);
     void ClearAllProtection();
 

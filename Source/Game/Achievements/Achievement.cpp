@@ -5,11 +5,11 @@
 
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
-#include "Game/Achievements/AchievementPlotLink.h"
+#include "Game/Achievements/AchievementStory.h"
 
 GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CAchievement, GALDMERE_ACHIEVEMENT_BINDING)
 
-CPlot* CAchievement::_plot = nullptr;
+IAchievementStory* CAchievement::_plot = nullptr;
 
 namespace
 {
@@ -49,7 +49,8 @@ void CAchievement::Unlock()
     QueueAchievementEvent<CAchievementUnlockedEvent>(GetName());
     if (GetSecret())
         SetSecret(false);
-    CAchievementPlotLink::OnAchievementUnlocked(_plot);
+    if (_plot)
+        _plot->OnAchievementUnlocked();
     OnUnlock();
 }
 

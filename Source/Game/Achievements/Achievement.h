@@ -5,7 +5,7 @@
 #include "Scripting/LuaSaveDataObject.h"
 #include "Utils/MiscTools.h"
 
-class CPlot;
+class IAchievementStory;
 
 // The script binding of an achievement, saved under its script name (script class "Achievement").
 // One line per method, property or called script function; see Scripting/LuaBinding.h for the entry
@@ -64,7 +64,7 @@ public:
     ~CAchievement() override = default;
 
     // The story object shared by every achievement; set once after all scripts are loaded.
-    static void InitPlot(CPlot* plot) { _plot = plot; }
+    static void InitPlot(IAchievementStory* plot) { _plot = plot; }
 
     void Unlock();
     void AdvanceProgress() { AdvanceProgressInternal(1); }
@@ -73,5 +73,5 @@ public:
     void ResetProgress();
 
 private:
-    static CPlot* _plot;
+    static IAchievementStory* _plot;
 };

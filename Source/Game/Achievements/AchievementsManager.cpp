@@ -1,6 +1,6 @@
 #include "Game/Achievements/AchievementsManager.h"
 
-#include "Game/Achievements/AchievementPlotLink.h"
+#include "Game/Achievements/AchievementStory.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 
 CAchievementsManager::CAchievementsManager()
@@ -12,7 +12,7 @@ CAchievementsManager::CAchievementsManager()
 
 bool CAchievementsManager::IsTutorialActive() const
 {
-    return CAchievementPlotLink::GetChapter(_plot) == 0;
+    return _plot != nullptr && _plot->GetChapter() == 0;
 }
 
 template <typename TCall>

@@ -5,7 +5,7 @@
 #include "Game/Achievements/Achievement.h"
 #include "Scripting/SaveDataObjectsManager.h"
 
-class CPlot;
+class IAchievementStory;
 
 // Every game happening that achievements count: the entry point, whether the tutorial (chapter 0)
 // silences it, its parameters, and the arguments handed to the achievement callback of that name.
@@ -48,7 +48,7 @@ public:
     CAchievementsManager();
     ~CAchievementsManager() override = default;
 
-    void InitPlot(CPlot* plot) { _plot = plot; }
+    void InitPlot(IAchievementStory* plot) { _plot = plot; }
     bool IsTutorialActive() const;
 
 #define GALDMERE_DECLARE_ENTRY_POINT(Name, SilentInTutorial, Parameters, Arguments) void Name Parameters;
@@ -71,5 +71,5 @@ private:
     void ForEachListening(TCall call);
 
     bool _synchronised;
-    CPlot* _plot;
+    IAchievementStory* _plot;
 };

@@ -109,7 +109,6 @@ void CEncounter::OnInit()
     _currentEnemy.Init("CurrentEnemy", GetLuaVM());
     _currentEnemy.SetEncounter(this);
     _currentEnemy.SetEncounterLog(&_log);
-    CEnemy::InitEncounterActiveLink([](CEncounter* encounter) { return encounter && encounter->IsActive(); });
     for (unsigned int i = 0; i < OfferedSlotCount; ++i)
     {
         char name[32];

@@ -4,7 +4,6 @@
 
 #include "Game/Encounter/RecordTextBuffer.h"
 
-CEncounterLog::PushLogFunction CEncounterLog::_pushLog = nullptr;
 
 namespace
 {
@@ -127,10 +126,8 @@ void CEncounterLog::Render(CRecord* turn)
 {
     CRecordTextBuffer buffer;
     turn->ToString(&buffer);
-    if (!buffer.IsEmpty() && _encounterWidget != nullptr && _pushLog != nullptr)
-    {
-        _pushLog(_encounterWidget, buffer.ToString());
-    }
+    if (!buffer.IsEmpty() && _encounterWidget != nullptr)
+        _encounterWidget->PushLog(buffer.ToString());
 }
 
 void CEncounterLog::Clear()

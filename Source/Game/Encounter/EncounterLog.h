@@ -9,14 +9,20 @@
 
 #include "Game/Encounter/Records.h"
 
-class CEncounterWidget;
+// Where the text of each closed turn goes: the combat screen (CEncounterWidget). The log's own
+// tests stand in for the screen.
+class IEncounterLogScreen
+{
+public:
+    virtual void PushLog(const std::string& text) = 0;
+
+protected:
+    ~IEncounterLogScreen() = default;
+};
 
 class CEncounterLog
 {
 public:
-    // How a rendered turn reaches the combat screen. The screen lives in a layer above this one,
-    // so that layer installs its CEncounterWidget::PushLog here once (InitPushLog).
-    using PushLogFunction = void (*)(CEncounterWidget* widget, const std::string& text);
 
     CEncounterLog();
     CEncounterLog(const CEncounterLog&) = delete;
@@ -57,14 +63,12 @@ public:
     virtual int GetTurnStatLost(CTurnRecord* turn, const std::string& actor, const std::string& stat);
     virtual int GetTurnStatGained(CTurnRecord* turn, const std::string& actor, const std::string& stat);
 
-    void SetEncounterWidget(CEncounterWidget* widget) { _encounterWidget = widget; }
+    void SetEncounterWidget(IEncounterLogScreen* widget) { _encounterWidget = widget; }
     bool IsChecking() const { return _checking; }
     void StartCheck();
     void FinishCheck();
     // The checking flag keeps its value.
     void ClearCheckRecord();
-
-    static void InitPushLog(PushLogFunction pushLog) { _pushLog = pushLog; }
 
 private:
     CTurnRecord* FindLastTurn(const std::string* owner, uint32_t count);
@@ -72,9 +76,8 @@ private:
     void Render(CRecord* turn);
 
     CRecord* _firstRecord;
-    CEncounterWidget* _encounterWidget;
+    IEncounterLogScreen* _encounterWidget;
     bool _checking;
     CTurnRecord* _checkRecord;
 
-    static PushLogFunction _pushLog;
 };

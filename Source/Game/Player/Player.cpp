@@ -7,9 +7,16 @@
 #include "Audio/AudioSystem.h"
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/StatsWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/CombatSkill.h"
 #include "Game/CombatSkillsManager.h"
+#include "Game/Encounter/Encounter.h"
 #include "Game/Effect.h"
 #include "Game/EffectInstance.h"
 #include "Game/EffectsManager.h"
@@ -26,7 +33,6 @@
 
 GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CPlayer, GALDMERE_PLAYER_BINDING)
 
-CPlayer::SSeams CPlayer::_seams = {};
 
 namespace
 {
@@ -140,8 +146,7 @@ void CPlayer::InitCombatSkillsManager(CCombatSkillsManager* combatSkills)
 void CPlayer::InitGuiMainScene(CMainScene* scene)
 {
     _mainScene = scene;
-    if (_seams.GetPlayerStatsWidget)
-        SetStatsWidget(_seams.GetPlayerStatsWidget(scene));
+    SetStatsWidget(scene ? scene->GetPlayerStatsWidget() : nullptr);
 }
 
 void CPlayer::OnRegisterSaveDataInterface()
@@ -466,8 +471,8 @@ int CPlayer::AddItem(CItem* item, std::string& displaced)
         return 0;
     const int result = _inventory->AddItem(item, displaced);
     // The story hears of the attempt even when the inventory refused the item.
-    if (_seams.OnPlotItemAdded)
-        _seams.OnPlotItemAdded(_plot, item);
+    if (_plot)
+        _plot->OnItemAdded(item);
     return result;
 }
 
@@ -492,8 +497,8 @@ void CPlayer::RemoveItem(CItem* item)
     if (!item || !_inventory)
         return;
     _inventory->RemoveItem(item);
-    if (_seams.OnPlotItemRemoved)
-        _seams.OnPlotItemRemoved(_plot, item);
+    if (_plot)
+        _plot->OnItemRemoved(item);
 }
 
 void CPlayer::OnItemAdded(CInventory*, CItem* item)
@@ -669,11 +674,12 @@ void CPlayer::RemoveSkillFromItem(const std::string skillName)
     _availableCombatSkills.Remove(skillName);
     if (emptied == 0)
         return;
-    if (_seams.OpenSkillsScreen)
-        _seams.OpenSkillsScreen(_mainScene);
-    if (_seams.ShowTextBubble)
-        _seams.ShowTextBubble(_mainScene, CLocalizationSystem::GetInstance()->Get("SKILL_FROM_ITEM_REMOVED_WARNING"),
-                              GetDefaultScreenPosition(), true, 900.0f);
+    if (_mainScene == nullptr)
+        return;
+    _mainScene->OnSkillsButtonTouched();
+    const cocos2d::Vec2 position = GetDefaultScreenPosition();
+    _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get("SKILL_FROM_ITEM_REMOVED_WARNING"),
+                                            position, true, ARROW_NONE, position, ARROW_NONE, position, 900.0f);
 }
 
 float CPlayer::GetSkillFizzleChance(std::string skillName)
@@ -898,8 +904,8 @@ void CPlayer::RegisterEffectsOnSkillUnslotted(const std::string skillName)
 
 void CPlayer::OnEncounterEnd()
 {
-    if (_seams.UnlockRightPanel)
-        _seams.UnlockRightPanel(_mainScene);
+    if (_mainScene)
+        _mainScene->UnlockRightPanel();
     for (const char* effect : exhaustionEffects)
         PushEffect(effect, 1);
     CActor::OnEncounterEnd();
@@ -953,9 +959,8 @@ int CPlayer::OnTakeWillpowerDamage(int damage)
 
 void CPlayer::PlaySpecialAnimation(const std::string animName)
 {
-    if (_encounter && _seams.IsEncounterActive && _seams.IsEncounterActive(_encounter) &&
-        _seams.ShowPlayerSpecialAnimation)
-        _seams.ShowPlayerSpecialAnimation(_encounter, animName);
+    if (_encounter && _encounter->IsActive())
+        _encounter->ShowPlayerSpecialAnimation(animName);
 }
 
 int CPlayer::GetLuckValue()
@@ -996,8 +1001,8 @@ void CPlayer::SetCurrentLocation(CPlace* place, bool skipHooks)
     // follows the place entered here.
     const std::string background =
         place->IsLocation() ? static_cast<CLocation*>(place)->GetBackgroundImage() : std::string();
-    if (!background.empty() && place != previous && _seams.BeginBackgroundTransition)
-        _seams.BeginBackgroundTransition(_mainScene, background);
+    if (!background.empty() && place != previous && _mainScene)
+        _mainScene->BeginBackgroundTransition(background);
 }
 
 void CPlayer::EnterPlace(CPlace* place)
@@ -1010,11 +1015,11 @@ void CPlayer::EnterPlace(CPlace* place)
         const std::string soundEffect = place->GetSoundEffect();
         if (!soundEffect.empty())
             CAudioSystem::PlayEffect(soundEffect);
-        if (_seams.OnPlotPlaceEnter)
-            _seams.OnPlotPlaceEnter(_plot, name);
+        if (_plot)
+            _plot->OnPlaceEnter(name);
         SetLastOutcome("PL_" + name);
     }
-    if (_seams.OnPlotEnterLocation && _seams.OnPlotEnterLocation(_plot, name))
+    if (_plot && _plot->OnEnterLocation(name))
         return;
     if (place->IsLocation() && HasEffect("Invisibility"))
         PassUnseen();
@@ -1074,8 +1079,8 @@ void CPlayer::SetNextLocation(CPlace* place, unsigned int slot)
     if (slot >= _nextLocations.size())
         return;
     _nextLocations[slot] = place;
-    if (place && _seams.SetExplorationLocation)
-        _seams.SetExplorationLocation(_mainScene, slot, place);
+    if (place && _mainScene)
+        _mainScene->GetExplorationWidget()->SetLocation(place, slot);
 }
 
 void CPlayer::SetNextLocation(const std::string locationName, unsigned int slot)
@@ -1301,8 +1306,8 @@ void CPlayer::ReceiveQuest(const std::string questName)
     if (!quest)
         return;
     quest->Receive();
-    if (_seams.ShowQuestPopup)
-        _seams.ShowQuestPopup(_mainScene, quest->GetTitle(), quest->GetDescription(), false);
+    if (_mainScene)
+        _mainScene->GetQuestPopupWidget()->Show(quest->GetTitle(), quest->GetDescription(), false);
 }
 
 void CPlayer::CompleteQuest(const std::string questName)
@@ -1311,8 +1316,8 @@ void CPlayer::CompleteQuest(const std::string questName)
     if (!quest)
         return;
     quest->Complete();
-    if (_seams.ShowQuestPopup)
-        _seams.ShowQuestPopup(_mainScene, quest->GetTitle(), quest->GetDescription(), true);
+    if (_mainScene)
+        _mainScene->GetQuestPopupWidget()->Show(quest->GetTitle(), quest->GetDescription(), true);
     if (_achievementsManager)
         _achievementsManager->OnQuestCompleted();
 }

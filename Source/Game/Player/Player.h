@@ -12,6 +12,7 @@
 #include "Game/Player/Inventory.h"
 #include "Game/Player/PassiveSkill.h"
 #include "Game/Player/PassiveSkillContainer.h"
+#include "Game/Player/PlayerStory.h"
 
 class CAchievementsManager;
 class CCombatSkill;
@@ -23,10 +24,8 @@ class CMainScene;
 class CMerchantsManager;
 class CPlace;
 class CPlacesManager;
-class CPlot;
 class CQuestsManager;
 class CStatisticData;
-class CStatsWidget;
 struct SAudioPlayerLink;
 
 // The kinds of skill slots and lists: passive, free, combat.
@@ -108,44 +107,6 @@ class CPlayer : public CActor, public IInventoryListener, public IItemOwner
     GALDMERE_LUA_SAVED_BINDING(CPlayer, CActor, "Player", GALDMERE_PLAYER_BINDING)
 
 public:
-    // INTERIM SEAM, until the story, the main scene, its widgets and the encounter offer these
-    // members. Their layers sit above or beside this one, so they install thin wrappers once
-    // (InitSeams); an entry left null does nothing. Later each becomes a direct call:
-    //   OnPlotItemAdded / OnPlotItemRemoved   CPlot::OnItemAdded (CItem*), CPlot::OnItemRemoved (CItem*)
-    //   UnlockRightPanel                      CMainScene::UnlockRightPanel ()
-    //   OpenSkillsScreen                      CMainScene::OnSkillsButtonTouched ()
-    //   ShowTextBubble                        CMainScene::GetTextBubbleWidget ()->Show (text, position,
-    //                                         close-on-touch, no arrows, line width)
-    //   GetPlayerStatsWidget                  CMainScene::GetPlayerStatsWidget ()
-    //   ShowQuestPopup                        CMainScene::GetQuestPopupWidget ()->Show (title,
-    //                                         description, completed)
-    //   IsEncounterActive                     CEncounter::IsActive ()
-    //   ShowPlayerSpecialAnimation            CEncounter::ShowPlayerSpecialAnimation (name)
-    //   OnPlotEnterLocation                   CPlot::OnEnterLocation (name): true when the story takes
-    //                                         over the visit
-    //   OnPlotPlaceEnter                      CPlot::OnPlaceEnter (name)
-    //   BeginBackgroundTransition             CMainScene::BeginBackgroundTransition (image)
-    //   SetExplorationLocation                CMainScene::GetExplorationWidget ()->SetLocation (slot, place)
-    struct SSeams
-    {
-        void (*OnPlotItemAdded)(CPlot* plot, CItem* item);
-        void (*OnPlotItemRemoved)(CPlot* plot, CItem* item);
-        void (*UnlockRightPanel)(CMainScene* scene);
-        void (*OpenSkillsScreen)(CMainScene* scene);
-        void (*ShowTextBubble)(CMainScene* scene, const std::string& text, cocos2d::Vec2 position,
-                               bool closeOnTouch, float lineWidth);
-        CStatsWidget* (*GetPlayerStatsWidget)(CMainScene* scene);
-        void (*ShowQuestPopup)(CMainScene* scene, const std::string& title, const std::string& description,
-                               bool completed);
-        bool (*IsEncounterActive)(CEncounter* encounter);
-        void (*ShowPlayerSpecialAnimation)(CEncounter* encounter, const std::string& name);
-        bool (*OnPlotEnterLocation)(CPlot* plot, const std::string& placeName);
-        void (*OnPlotPlaceEnter)(CPlot* plot, const std::string& placeName);
-        void (*BeginBackgroundTransition)(CMainScene* scene, const std::string& image);
-        void (*SetExplorationLocation)(CMainScene* scene, unsigned int slot, CPlace* place);
-    };
-    static void InitSeams(const SSeams& seams) { _seams = seams; }
-
     static constexpr unsigned int CombatSkillSlotCount = 10;
     static constexpr unsigned int PassiveSkillSlotCount = 3;
     static constexpr int MaxLuckValue = 15;
@@ -184,7 +145,7 @@ public:
     void InitPlacesManager(CPlacesManager* places) { _placesManager = places; }
     void InitMerchantsManager(CMerchantsManager* merchants) { _merchantsManager = merchants; }
     void InitStatisticData(CStatisticData* statistics) { _statisticData = statistics; }
-    void InitPlot(CPlot* plot) { _plot = plot; }
+    void InitPlot(IPlayerStory* plot) { _plot = plot; }
     void InitGuiMainScene(CMainScene* scene);
     void InitAchievementsManager(CAchievementsManager* achievements) { _achievementsManager = achievements; }
     void InitQuestsManager(CQuestsManager* quests) { _questsManager = quests; }
@@ -384,13 +345,12 @@ private:
     PassiveSkillSlots _passiveSkills;
     PassiveSkillSlots _freeSkills;
     CMainScene* _mainScene;
-    CPlot* _plot;
+    IPlayerStory* _plot;
     bool _fortitudePotion;
     bool _willpowerPotion;
     bool _luckPotion;
     bool _forcedTravel;
 
-    static SSeams _seams;
 };
 
 // The player's side of the audio system's link (CAudioSystem::InitPlayerLink).

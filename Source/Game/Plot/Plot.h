@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Achievements/AchievementStory.h"
+#include "Game/Player/PlayerStory.h"
 #include "SaveData/SaveDataInterface.h"
 #include "Scripting/LuaBinding.h"
 
@@ -81,7 +83,7 @@ class CPlayer;
 // ending), the step within the chapter, the locations entered since the step began, and the lessons
 // and trades already done. It reacts to what happens in the game almost only by queuing events, and
 // keeps its state in the save chunk "Plot".
-class CPlot : public CLuaObject, public CSaveDataInterface
+class CPlot : public CLuaObject, public CSaveDataInterface, public IAchievementStory, public IPlayerStory
 {
     GALDMERE_LUA_BINDING(CPlot, CLuaObject, "Plot", GALDMERE_PLOT_BINDING)
 
@@ -106,7 +108,7 @@ public:
     // State.
     // Clears every lesson, prompt, fight and trade flag and the location counter, in memory only.
     void InitializePlotVariables();
-    int GetChapter() const { return _chapter; }
+    int GetChapter() const override { return _chapter; }
     int GetStep() const { return _step; }
     void AdvanceStep();
     void ResetStep();
@@ -169,7 +171,7 @@ public:
 
     // Hooks of locations, exploration, trades, fights, the combat tutorial and the screens (PlotHooks*.cpp)
     // Entering a location: true when the story takes the visit over.
-    bool OnEnterLocation(const std::string& locationName);
+    bool OnEnterLocation(const std::string& locationName) override;
     // Scenes called by the location and place scripts.
     void TriggerInnEvent();
     void TriggerMerrowInnEvent();
@@ -194,7 +196,7 @@ public:
     // Exploration.
     bool OnLocationButtonClicked(CPlace* destination);
     void OnLocationScreenPresented();
-    void OnPlaceEnter(const std::string& placeName);
+    void OnPlaceEnter(const std::string& placeName) override;
     bool OnRingTransitionCompleted(int ring);
     // Trades.
     void OnMerchantScreenOpened();
@@ -234,10 +236,10 @@ public:
     void OnPassiveSkillLearned(const std::string& skillName);
     void OnCrucibleScreenOpened();
     void OnAmalgamationScreenOpened();
-    void OnAchievementUnlocked();
+    void OnAchievementUnlocked() override;
     void OnDialogueClick();
-    void OnItemAdded(CItem* item);
-    void OnItemRemoved(CItem* item);
+    void OnItemAdded(CItem* item) override;
+    void OnItemRemoved(CItem* item) override;
 
     // The beats the story's scenes are written in: one event queued on the game queue, its kind and
     // the payload the kind reads (a name or localisation key, a number, a flag). The signal beats

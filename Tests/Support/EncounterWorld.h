@@ -161,9 +161,6 @@ public:
         encounter.InitAchievementsManager(&world->achievementsManager);
         encounter.InitGuiMainScene(&scene);
         player.InitGuiMainScene(&scene);
-        CPlayer::SSeams seams = {};
-        seams.UnlockRightPanel = [](CMainScene* mainScene) { mainScene->UnlockRightPanel(); };
-        CPlayer::InitSeams(seams);
         LoadTexts();
         InitScreen();
         leftNumbers.InitMainScene(&scene);
@@ -178,14 +175,7 @@ public:
         encounter.SetEncounterWidget(&widget);
         // Every line the combat log hands the screen is also noted here, since the screen's own
         // list is emptied when the fight ends.
-        Recorder() = &_logText;
-        CEncounterLog::InitPushLog([](CEncounterWidget* screen, const std::string& text) {
-            if (screen == nullptr)
-                return;
-            screen->PushLog(text);
-            if (Recorder() != nullptr)
-                Recorder()->append(text);
-        });
+        encounter.GetLog()->SetEncounterWidget(&_logRecorder);
         const struct
         {
             CWidget* popup;
@@ -217,7 +207,6 @@ public:
     ~CEncounterWorld()
     {
         ClearQueues();
-        Recorder() = nullptr;
         encounter.SetEncounterWidget(nullptr);
         // Off the stage the scene goes, and its widgets with it.
         scene.removeFromParent();
@@ -225,7 +214,7 @@ public:
     }
 
     // What the screen showed, read from its real widgets and the scene's animation slot.
-    const std::string& GetLogText() const { return _logText; }
+    const std::string& GetLogText() const { return _logRecorder.lines; }
     const std::vector<std::string>& GetPlayedAnimations() const { return widget.GetShownSkillAnims(); }
     // The result popup of the fight, empty until one shows.
     const std::string& GetEndAnimation() const { return _endAnimation; }
@@ -476,11 +465,22 @@ public:
     CEncounter& encounter = world->encounter;
 
 private:
-    static std::string*& Recorder()
+    // Hands each line on to the combat screen and keeps it.
+    class CLogRecorder : public IEncounterLogScreen
     {
-        static std::string* recorder = nullptr;
-        return recorder;
-    }
+    public:
+        explicit CLogRecorder(CEncounterWidget& screen) : _screen(screen) {}
+        void PushLog(const std::string& text) override
+        {
+            _screen.PushLog(text);
+            lines += text;
+        }
+
+        std::string lines;
+
+    private:
+        CEncounterWidget& _screen;
+    };
 
     // The game's scene on the running stage, so that its timelines run as the frames step.
     static CMainScene& MakeScene()
@@ -505,7 +505,7 @@ private:
         return *screen;
     }
 
-    std::string _logText;
+    CLogRecorder _logRecorder{widget};
     std::string _endAnimation;
 
     static const LuaData::ScriptRegistry& Empty()
