@@ -1,12 +1,15 @@
-// A whole headless play-through per ending, by the play-through bot: the real start-up, content,
-// queues and screens on the windowless view, played from the main menu as a player would. Prints
-// the frames per second of the run and the wall time (and frame) at which each chapter was
-// reached; where the road stops before its ending, the figures are those of the road so far.
-// Usage: BenchPlayThrough [SEED]
+// A whole headless play-through by the play-through bot: the real start-up, content, queues and
+// screens on the windowless view, played from the main menu as a player would. Prints the frames
+// per second of the run and the wall time (and frame) at which each chapter was reached; where the
+// road stops before its ending, the figures are those of the road so far. One road is played (the
+// test command's roads test plays all of them); the other ending's on asking.
+// Usage: BenchPlayThrough [SEED] [ENDING...]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Support/PlayBot.h"
 
@@ -38,7 +41,10 @@ const char* OutcomeName(SBotResult::EOutcome outcome)
 int main(int argc, char** argv)
 {
     const unsigned int seed = argc > 1 ? static_cast<unsigned int>(std::strtoul(argv[1], nullptr, 10)) : 1u;
-    for (const char* ending : {"ordinary", "alternate"})
+    std::vector<std::string> endings(argv + std::min(argc, 2), argv + argc);
+    if (endings.empty())
+        endings.push_back("ordinary");
+    for (const std::string& ending : endings)
     {
         SBotOptions options;
         options.ending = ending;
@@ -47,7 +53,7 @@ int main(int argc, char** argv)
         const double fps = result.seconds > 0.0 ? static_cast<double>(result.frames) / result.seconds : 0.0;
         std::printf("%-9s road, seed %u: %s at chapter %d step %d; %lld frames in %.3f s wall time: %.0f frames per "
                     "second (%.1f times real time)\n",
-                    ending, seed, OutcomeName(result.outcome), result.chapter, result.step, result.frames,
+                    ending.c_str(), seed, OutcomeName(result.outcome), result.chapter, result.step, result.frames,
                     result.seconds, fps, fps / 60.0);
         for (const SBotResult::SChapterTime& time : result.chapterTimes)
         {
