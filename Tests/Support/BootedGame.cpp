@@ -9,6 +9,7 @@
 #include "Events/EventSystem.h"
 #include "GUI/MainScene.h"
 #include "SaveData/SaveDataManager.h"
+#include "Support/Queues.h"
 #include "cocos2d.h"
 
 namespace {
@@ -85,12 +86,7 @@ void CBootedGame::RemoveSave(const std::string& name) const
 
 void CBootedGame::ClearQueues()
 {
-    CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CDialogueEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CLeftTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CRightTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
+    ClearEveryQueue();
 }
 
 void CBootedGameCleanup::TearDown()

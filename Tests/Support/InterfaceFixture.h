@@ -3,6 +3,7 @@
 #include "Support/EngineFixture.h"
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
+#include "Support/Queues.h"
 #include "cocos2d.h"
 
 // A running scene on the windowless view whose resources are the game's own layouts, with the six
@@ -26,15 +27,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static void ClearQueues()
-    {
-        CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
-        CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
-        CEventSystem<CDialogueEventSystem>::GetInstance()->ClearQueue();
-        CEventSystem<CLeftTextEventSystem>::GetInstance()->ClearQueue();
-        CEventSystem<CRightTextEventSystem>::GetInstance()->ClearQueue();
-        CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
-    }
+    static void ClearQueues() { ClearEveryQueue(); }
 
     static int Locks(CEventSystemBase* queue) { return queue->GetLockCount(); }
     static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
