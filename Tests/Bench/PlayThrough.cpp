@@ -1,9 +1,10 @@
 // A whole headless play-through by the play-through bot: the real start-up, content, queues and
 // screens on the windowless view, played from the main menu as a player would. Prints the frames
 // per second of the run and the wall time (and frame) at which each chapter was reached; where the
-// road stops before its ending, the figures are those of the road so far. One road is played (the
-// test command's roads test plays all of them); the other ending's on asking.
-// Usage: BenchPlayThrough [SEED] [ENDING...]
+// road stops before its ending, the figures are those of the road so far. One road is played, to
+// the start of chapter 3 (the test command's roads test plays all of them as far as they go);
+// other endings on asking, and the whole road with "whole".
+// Usage: BenchPlayThrough [SEED] [whole] [ENDING...]
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
 {
     const unsigned int seed = argc > 1 ? static_cast<unsigned int>(std::strtoul(argv[1], nullptr, 10)) : 1u;
     std::vector<std::string> endings(argv + std::min(argc, 2), argv + argc);
+    const bool whole = !endings.empty() && endings.front() == "whole";
+    if (whole)
+        endings.erase(endings.begin());
     if (endings.empty())
         endings.push_back("ordinary");
     for (const std::string& ending : endings)
@@ -49,6 +53,11 @@ int main(int argc, char** argv)
         SBotOptions options;
         options.ending = ending;
         options.seed = seed;
+        if (!whole)
+        {
+            options.untilChapter = 3;
+            options.untilStep = 0;
+        }
         const SBotResult result = CPlayBot::PlayInChild(options);
         const double fps = result.seconds > 0.0 ? static_cast<double>(result.frames) / result.seconds : 0.0;
         std::printf("%-9s road, seed %u: %s at chapter %d step %d; %lld frames in %.3f s wall time: %.0f frames per "
@@ -60,7 +69,7 @@ int main(int argc, char** argv)
             std::printf("    chapter %d reached at %8.3f s wall time, frame %lld (%.1f s of game time)\n", time.chapter,
                         time.seconds, time.frame, static_cast<double>(time.frame) / 60.0);
         }
-        if (result.outcome != SBotResult::ENDING_REACHED)
+        if (result.outcome != SBotResult::ENDING_REACHED && result.outcome != SBotResult::UNTIL_REACHED)
             std::printf("    stops: %s\n", result.cause.c_str());
     }
     return 0;

@@ -95,3 +95,24 @@ TEST_F(EncounterSkillUse, MimicShotCopiesTheLastDamagingSkill)
         EXPECT_EQ(w.encounter.GetPlayerSkill(mimic), "MimicShot") << "not displaceable";
     }
 }
+
+// Two uses queued in one turn (presses faster than the fight) each queue a turn of the foe; when
+// the first of those turns fells the foe, the second is not played: no fallen foe acts, and a
+// fight of two foes goes on to the second with no script error.
+TEST_F(EncounterSkillUse, AFoeThatFellInItsTurnTakesNoTurnQueuedBeforeIt)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    testing::internal::CaptureStdout();
+    w.StartFight({"Rat", "Rat"});
+    ASSERT_TRUE(w.Settle());
+    // The first rat falls at the start of its next turn.
+    w.Run("CurrentEnemy:SetFortitude(99) function CurrentEnemy:OnTurnStart() self:SetFortitude(0) end");
+    w.Use(0);
+    w.Use(1);
+    ASSERT_TRUE(w.Settle());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("LuaVM error"), std::string::npos) << printed.substr(0, 2000);
+    EXPECT_TRUE(w.encounter.IsActive());
+    EXPECT_TRUE(w.encounter.GetCurrentEnemy()->IsInstantiated()) << "the second rat was cleared with the first";
+}

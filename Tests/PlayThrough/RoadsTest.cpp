@@ -30,18 +30,16 @@ struct SExpectedStop
 const char* const EXORCISM_ITEMS_NOT_HELD =
     "the bot goes round the places that hand out the exorcism items, but never holds all four (the silver chalice "
     "is bought or looted, which its road does not ask for)";
-const char* const RING_3_NOT_REACHED =
-    "the wraiths' scene waits on ring 3, and the bot, whose road names no place there, wanders the lower rings";
-const char* const SCRIPT_ERROR_AT_THE_PASS =
-    "a fight at the cursed mountain pass prints a script error (\"attempt to call a nil value\")";
+const char* const MARBANC_NOT_GIVEN_HIS_COMPONENTS =
+    "the story waits for the silver and the mandrake root to be handed to Marbanc, which the bot never does";
 // On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
 // fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
 // on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 6, 12, SCRIPT_ERROR_AT_THE_PASS},
-    {"ordinary", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"alternate", 2, 5, 13, RING_3_NOT_REACHED},      {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},  {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"alternate", 2, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS}, {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

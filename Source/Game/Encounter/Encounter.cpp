@@ -983,6 +983,11 @@ bool CEncounter::ProcessEvent(const CStartPlayerTurn*)
 
 bool CEncounter::ProcessEvent(const CStartEnemyTurn*)
 {
+    // A turn queued before the foe fell (two moves of the player queued in one turn each queue
+    // one) is not played: the fallen foe would act, and in a fight of several foes the ending
+    // queued for it would clear the next one.
+    if (_decided)
+        return true;
     if (_encounterWidget)
         _encounterWidget->LockCombatSkills();
     EnemyAttack();
