@@ -9,7 +9,6 @@
 #include "Scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace cocos2d {
 
@@ -25,28 +24,46 @@ int groupOf(const EventListener* listener)
     return listener->getFixedPriority() < 0 ? 0 : 2;
 }
 
-struct DrawInfo
+// How many of a node's children come before it in drawing: the leading run of negative z order.
+size_t childrenDrawnBefore(const Node* node)
 {
-    size_t index;
-    bool visible;
-};
-
-// Every node of the running scene in drawing order, with whether it is shown.
-void collectDrawOrder(Node* node, bool parentVisible, std::unordered_map<const Node*, DrawInfo>& order)
-{
-    bool visible = parentVisible && node->isVisible();
     const Vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+    size_t count = 0;
+    while (count < children.size() && children.at(count)->getLocalZOrder() < 0)
     {
-        collectDrawOrder(children.at(i), visible, order);
+        ++count;
     }
-    DrawInfo info = {order.size(), visible};
-    order[node] = info;
-    for (; i < children.size(); ++i)
+    return count;
+}
+
+// When a node of the running scene is drawn, as a path from the scene down to it: at each level
+// its place among its siblings, counted after the parent itself for those drawn after it, and last
+// the node's own place among its children. Paths compare as the drawing order does, so only the
+// listeners' nodes are looked at, not the whole scene. False when the node is not in the scene.
+bool drawPath(const Node* node, const Node* scene, std::vector<size_t>& path, bool& visible)
+{
+    path.reserve(16);
+    path.assign(1, childrenDrawnBefore(node));
+    visible = true;
+    for (const Node* current = node; current != scene; current = current->getParent())
     {
-        collectDrawOrder(children.at(i), visible, order);
+        const Node* parent = current->getParent();
+        if (parent == nullptr)
+        {
+            return false;
+        }
+        visible = visible && current->isVisible();
+        const Vector<Node*>& siblings = parent->getChildren();
+        size_t index = 0;
+        while (index < siblings.size() && siblings.at(index) != current)
+        {
+            ++index;
+        }
+        path.push_back(index < childrenDrawnBefore(parent) ? index : index + 1);
     }
+    visible = visible && scene->isVisible();
+    std::reverse(path.begin(), path.end());
+    return true;
 }
 
 bool isDescendantOf(const Node* node, const Node* ancestor)
@@ -200,38 +217,25 @@ bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listener
 }
 
 std::vector<EventDispatcher::Candidate> EventDispatcher::orderedListeners(
-    const EventListener::ListenerID& listenerID) const
+    const EventListener::ListenerID& listenerID, bool onlyClaimingTouches) const
 {
-    std::unordered_map<const Node*, DrawInfo> drawOrder;
-    bool drawOrderKnown = false;
+    const Scene* scene = Director::getInstance()->getRunningScene();
     std::vector<Candidate> candidates;
     for (EventListener* listener : _listeners)
     {
-        if (listener->getListenerID() != listenerID || !listener->isEnabled())
+        if (listener->getListenerID() != listenerID || !listener->isEnabled() ||
+            (onlyClaimingTouches && static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.empty()))
         {
             continue;
         }
-        Candidate candidate = {listener, 0, true};
-        if (listener->getAssociatedNode() != nullptr)
+        Candidate candidate = {listener, {}, true};
+        const Node* node = listener->getAssociatedNode();
+        if (node != nullptr &&
+            (scene == nullptr || !node->isRunning() || !drawPath(node, scene, candidate.drawPath, candidate.visible)))
         {
-            if (!drawOrderKnown)
-            {
-                Scene* scene = Director::getInstance()->getRunningScene();
-                if (scene != nullptr)
-                {
-                    collectDrawOrder(scene, true, drawOrder);
-                }
-                drawOrderKnown = true;
-            }
-            auto found = drawOrder.find(listener->getAssociatedNode());
-            if (found == drawOrder.end() || !listener->getAssociatedNode()->isRunning())
-            {
-                continue;
-            }
-            candidate.drawIndex = found->second.index;
-            candidate.visible = found->second.visible;
+            continue;
         }
-        candidates.push_back(candidate);
+        candidates.push_back(std::move(candidate));
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         int groupA = groupOf(a.listener);
@@ -243,7 +247,7 @@ std::vector<EventDispatcher::Candidate> EventDispatcher::orderedListeners(
         if (groupA == 1)
         {
             // Drawn later means on top, which hears first.
-            return a.drawIndex > b.drawIndex;
+            return a.drawPath > b.drawPath;
         }
         return a.listener->getFixedPriority() < b.listener->getFixedPriority();
     });
@@ -304,8 +308,10 @@ void EventDispatcher::dispatchEvent(Event* event)
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event)
 {
-    std::vector<Candidate> candidates = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
     EventTouch::EventCode code = event->getEventCode();
+    // Only a touch that begins is offered to every listener; the rest go to those that claimed one.
+    std::vector<Candidate> candidates =
+        orderedListeners(EventListenerTouchOneByOne::LISTENER_ID, code != EventTouch::EventCode::BEGAN);
     for (Touch* touch : event->getTouches())
     {
         for (const Candidate& candidate : candidates)

@@ -51,15 +51,17 @@ private:
     struct Candidate
     {
         EventListener* listener;
-        // Position in drawing order (scene-graph listeners only).
-        size_t drawIndex;
+        // Where in drawing order the node is (scene-graph listeners only; see drawPath).
+        std::vector<size_t> drawPath;
         // The node and all its ancestors are visible.
         bool visible;
     };
 
     void addListener(EventListener* listener);
-    // The enabled listeners of an id in calling order, each retained by the caller's list.
-    std::vector<Candidate> orderedListeners(const EventListener::ListenerID& listenerID) const;
+    // The enabled listeners of an id in calling order, each retained by the caller's list; of the
+    // touch listeners, only those holding a touch when asked.
+    std::vector<Candidate> orderedListeners(const EventListener::ListenerID& listenerID,
+                                            bool onlyClaimingTouches = false) const;
     void dispatchTouchEvent(EventTouch* event);
     void releaseCandidates(std::vector<Candidate>& candidates) const;
 

@@ -97,11 +97,13 @@ FileUtils::FileUtils() : _defaultResRootPath(getExecutableDirectory() + "Resourc
 void FileUtils::setDefaultResourceRootPath(const std::string& path)
 {
     _defaultResRootPath = withTrailingSlash(path);
+    searchChanged();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
 {
     _searchPaths = searchPaths;
+    searchChanged();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front)
@@ -114,6 +116,13 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
     {
         _searchPaths.push_back(path);
     }
+    searchChanged();
+}
+
+void FileUtils::searchChanged()
+{
+    _foundPaths.clear();
+    ++_searchGeneration;
 }
 
 std::string FileUtils::resolveSearchPath(const std::string& searchPath) const
@@ -159,7 +168,25 @@ std::string FileUtils::findInSearchPaths(const std::string& name, bool wantDirec
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
-    return findInSearchPaths(filename, false);
+    // Pictures are looked up again each time a sprite or a timeline frame names them; a name once
+    // found keeps its path until the search paths change or a file is written, removed or renamed
+    // through FileUtils. A miss is looked up again (the file may
+    // appear), and so is an absolute name.
+    if (isAbsolutePath(filename))
+    {
+        return findInSearchPaths(filename, false);
+    }
+    auto known = _foundPaths.find(filename);
+    if (known != _foundPaths.end())
+    {
+        return known->second;
+    }
+    std::string path = findInSearchPaths(filename, false);
+    if (!path.empty())
+    {
+        _foundPaths.emplace(filename, path);
+    }
+    return path;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
@@ -268,11 +295,13 @@ bool FileUtils::createDirectory(const std::string& dirPath)
 
 bool FileUtils::removeFile(const std::string& filepath)
 {
+    searchChanged();
     return std::remove(filepath.c_str()) == 0;
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath)
 {
+    searchChanged();
 #ifdef _WIN32
     // The C library's rename refuses to replace a file there; this replaces it in one step.
     return MoveFileExA(oldFullPath.c_str(), newFullPath.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
@@ -312,6 +341,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath)
 {
+    searchChanged();
     FILE* file = std::fopen(fullPath.c_str(), "wb");
     if (file == nullptr)
     {

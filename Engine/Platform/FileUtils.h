@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cocos2d {
@@ -25,6 +26,9 @@ public:
     // The resolved folders in lookup order, each ending in "/"; the resource
     // root is the last one.
     std::vector<std::string> getSearchPaths() const;
+    // Changes whenever a name may resolve differently: the search paths or the root changed, or a
+    // file was written, removed or renamed through FileUtils.
+    unsigned long getSearchGeneration() const { return _searchGeneration; }
 
     // The full path of an existing file, or empty when no search path has it.
     // An absolute name is returned unchanged when the file exists.
@@ -58,11 +62,15 @@ public:
 private:
     FileUtils();
 
+    void searchChanged();
     std::string resolveSearchPath(const std::string& searchPath) const;
     std::string findInSearchPaths(const std::string& name, bool wantDirectory) const;
 
     std::string _defaultResRootPath;
     std::vector<std::string> _searchPaths;
+    // Relative names already found, with their full paths (see fullPathForFilename).
+    mutable std::unordered_map<std::string, std::string> _foundPaths;
+    unsigned long _searchGeneration = 0;
     mutable std::string _writablePath;
 };
 

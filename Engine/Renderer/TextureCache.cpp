@@ -22,10 +22,23 @@ std::string TextureCache::keyFor(const std::string& path) const
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    // A picture the resources lack is looked for and reported once: sprites and timeline frames
+    // name it again every time they show it.
+    const unsigned long generation = FileUtils::getInstance()->getSearchGeneration();
+    if (generation != _missingGeneration)
+    {
+        _missing.clear();
+        _missingGeneration = generation;
+    }
+    if (_missing.count(path) != 0)
+    {
+        return nullptr;
+    }
     std::string key = keyFor(path);
     if (key.empty())
     {
         std::printf("TextureCache: image \"%s\" not found\n", path.c_str());
+        _missing.insert(path);
         return nullptr;
     }
     auto found = _textures.find(key);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace cocos2d {
 
@@ -19,7 +20,7 @@ public:
     ~TextureCache() override;
 
     // The texture of an image file resolved through FileUtils' search
-    // paths; null (and one printed line) when it cannot be read.
+    // paths; null when it cannot be read (a missing one is reported once).
     Texture2D* addImage(const std::string& path);
     // A texture made from pixels already in memory, kept under key.
     Texture2D* addImage(Image* image, const std::string& key);
@@ -32,6 +33,9 @@ private:
     std::string keyFor(const std::string& path) const;
 
     std::unordered_map<std::string, Texture2D*> _textures;
+    // Names not found, while the search paths stay as they were (FileUtils' generation).
+    std::unordered_set<std::string> _missing;
+    unsigned long _missingGeneration = 0;
 };
 
 } // namespace cocos2d

@@ -1,7 +1,6 @@
 #include "Localization/LocalizationSystem.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "Utils/MiscTools.h"
 #include "Utils/Utils.h"
@@ -83,6 +82,7 @@ void CLocalizationSystem::LoadText(const char* resourceRoot)
 void CLocalizationSystem::LoadTable(const char* text, uint32_t length)
 {
     _table.clear();
+    _rowOfKey.clear();
     _rowCount = 0;
     _columnCount = 0;
     _buffer.assign(text, text + length);
@@ -113,17 +113,8 @@ STextRecord* CLocalizationSystem::GetRecord(const char* key)
     {
         return nullptr;
     }
-    // The whole key column is walked: when a key is present twice, the later row wins.
-    STextRecord* found = nullptr;
-    const std::vector<STextRecord>& keys = _table[0];
-    for (uint32_t row = 0; row < _rowCount; ++row)
-    {
-        if (keys[row].text != nullptr && std::strcmp(keys[row].text, key) == 0)
-        {
-            found = CellOrEmpty(row);
-        }
-    }
-    return found;
+    const auto found = _rowOfKey.find(std::string_view(key));
+    return found != _rowOfKey.end() ? CellOrEmpty(found->second) : nullptr;
 }
 
 STextRecord* CLocalizationSystem::CellOrEmpty(uint32_t row)
@@ -152,6 +143,17 @@ void CLocalizationSystem::ParseBuffer()
         for (uint32_t column = 0; column < _columnCount; ++column)
         {
             _table[column][row].Parse();
+        }
+    }
+    // Every text is looked up by key, many each frame in a fight: index the key column once.
+    // When a key is present twice, the later row wins.
+    _rowOfKey.clear();
+    _rowOfKey.reserve(_rowCount);
+    for (uint32_t row = 0; row < _rowCount; ++row)
+    {
+        if (const char* key = _table[0][row].text)
+        {
+            _rowOfKey[std::string_view(key)] = row;
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Localization/LocalizationLanguage.h"
@@ -62,6 +64,8 @@ private:
     uint32_t _bufferLength;
     // One array of rows per column.
     std::vector<std::vector<STextRecord>> _table;
+    // The last row of each key; the views point into the buffer.
+    std::unordered_map<std::string_view, uint32_t> _rowOfKey;
     STextRecord _emptyRecord;
     uint32_t _rowCount;
     uint32_t _columnCount;

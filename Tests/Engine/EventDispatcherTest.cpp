@@ -97,6 +97,40 @@ TEST_F(EventDispatcherTest, SwallowingFixedListenerKeepsTheTouchFromTheScene)
     EXPECT_EQ(_heard, (std::vector<std::string>{"panel began", "panel ended"}));
 }
 
+TEST_F(EventDispatcherTest, NestedNodesHearInDrawingOrderFromTheTop)
+{
+    // Listeners that claim nothing, so every one hears the touch begin, topmost first.
+    auto listenOn = [this](Node* parent, const std::string& name, int z) {
+        Node* node = Node::create();
+        node->setName(name);
+        parent->addChild(node, z);
+        EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, name](Touch*, Event*) {
+            _heard.push_back(name);
+            return false;
+        };
+        _director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return node;
+    };
+    Node* first = listenOn(_scene, "first", 0);
+    listenOn(first, "first's child", 0);
+    Node* second = listenOn(_scene, "second", 0);
+    listenOn(second, "below second", -1);
+    Node* above = listenOn(second, "above second", 2);
+    listenOn(above, "deepest", 0);
+    listenOn(second, "between", 1);
+    listenOn(_scene, "under all", -5);
+
+    click(Vec2(10.0f, 10.0f));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"deepest", "above second", "between", "second", "below second",
+                                                "first's child", "first", "under all"}));
+
+    _heard.clear();
+    second->setVisible(false);
+    click(Vec2(10.0f, 10.0f));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"first's child", "first", "under all"}));
+}
+
 TEST_F(EventDispatcherTest, ClaimedTouchEndsEvenWhenTheNodeHidesMeanwhile)
 {
     Node* panel = addPanel(_scene, "panel", Vec2(0.0f, 0.0f), 0);

@@ -1,4 +1,6 @@
+#include "Base/Director.h"
 #include "Platform/FileUtils.h"
+#include "Renderer/TextureCache.h"
 #include "Text/FontLocator.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,38 @@ TEST_F(FileUtilsTest, RelativeNamesAreFoundInSearchPathOrderThenTheRoot)
 
     std::vector<std::string> resolved = _files->getSearchPaths();
     EXPECT_EQ(resolved, (std::vector<std::string>{_root + "Assets/1920x1080/", _root + "Data/", _root}));
+}
+
+TEST_F(FileUtilsTest, AFoundNameFollowsFilesWrittenRemovedAndRenamedAndNewSearchPaths)
+{
+    ASSERT_TRUE(_files->createDirectory(_root + "Data"));
+    ASSERT_TRUE(_files->createDirectory(_root + "Mods"));
+    _files->setSearchPaths({"Data"});
+    ASSERT_TRUE(_files->writeStringToFile("data", _root + "Data/Sky.png"));
+    EXPECT_EQ(_files->fullPathForFilename("Sky.png"), _root + "Data/Sky.png");
+
+    ASSERT_TRUE(_files->renameFile(_root + "Data", "Sky.png", "Cloud.png"));
+    EXPECT_EQ(_files->fullPathForFilename("Sky.png"), "");
+    EXPECT_EQ(_files->fullPathForFilename("Cloud.png"), _root + "Data/Cloud.png");
+
+    ASSERT_TRUE(_files->writeStringToFile("mod", _root + "Mods/Cloud.png"));
+    _files->addSearchPath("Mods", true);
+    EXPECT_EQ(_files->getStringFromFile("Cloud.png"), "mod");
+    ASSERT_TRUE(_files->removeFile(_root + "Mods/Cloud.png"));
+    EXPECT_EQ(_files->getStringFromFile("Cloud.png"), "data");
+}
+
+TEST_F(FileUtilsTest, AMissingPictureIsReportedOnceWhileTheSearchPathsStayAsTheyWere)
+{
+    cocos2d::TextureCache* cache = cocos2d::Director::getInstance()->getTextureCache();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache->addImage("Gone.png"), nullptr);
+    EXPECT_EQ(cache->addImage("Gone.png"), nullptr);
+    _files->setSearchPaths({"Data"});
+    EXPECT_EQ(cache->addImage("Gone.png"), nullptr);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string line = "TextureCache: image \"Gone.png\" not found\n";
+    EXPECT_EQ(printed, line + line);
 }
 
 TEST_F(FileUtilsTest, SetWritablePathIsUsedAsGivenWithATrailingSlash)
