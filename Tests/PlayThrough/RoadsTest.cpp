@@ -1,5 +1,8 @@
 // Both roads of the story played by the bot from the main menu, with three seeds each (the bot's
-// and the game's rolls come from the seed, so a road is the same every run). Until the content and
+// and the game's rolls come from the seed, so a road is the same every run). The alternate road
+// is played with seeds on which the hero beats the Lady at 1.9: the content means her to fall
+// rarely (the bot beat her on 4 of the first 111 seeds: 49, 62, 94 and 111), and on any other seed
+// that road is the ordinary one. Until the content and
 // the interface let a road through, it stops somewhere: the list below names that place, so that
 // the test command stays green while the road stops there and turns red when it stops earlier
 // (something broke) or gets further (move the row forward). A row goes when its road reaches its
@@ -32,14 +35,10 @@ const char* const EXORCISM_ITEMS_NOT_HELD =
     "is bought or looted, which its road does not ask for)";
 const char* const MARBANC_NOT_GIVEN_HIS_COMPONENTS =
     "the story waits for the silver and the mandrake root to be handed to Marbanc, which the bot never does";
-// On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
-// fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
-// on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
     {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},  {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"alternate", 2, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS}, {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)
@@ -65,6 +64,9 @@ std::string Road(const SBotResult& result)
     return text;
 }
 
+const unsigned int ORDINARY_SEEDS[] = {1, 2, 3};
+const unsigned int ALTERNATE_SEEDS[] = {49, 62, 94};
+
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int>>
 {
 };
@@ -75,7 +77,7 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     options.ending = std::get<0>(GetParam());
     options.seed = std::get<1>(GetParam());
 #ifdef GALDMERE_SANITIZED
-    if (options.seed != 1)
+    if (options.seed != ORDINARY_SEEDS[0] && options.seed != ALTERNATE_SEEDS[0])
         GTEST_SKIP() << "under the sanitizers only the first seed of each road is played";
     options.untilChapter = 1;
     options.untilStep = 0;
@@ -118,11 +120,16 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEndings, RoadsTest,
-                         ::testing::Combine(::testing::Values("ordinary", "alternate"), ::testing::Values(1u, 2u, 3u)),
-                         [](const ::testing::TestParamInfo<RoadsTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param)) + "_seed" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+std::string RoadName(const ::testing::TestParamInfo<RoadsTest::ParamType>& info)
+{
+    return std::string(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordinary, RoadsTest,
+                         ::testing::Combine(::testing::Values("ordinary"), ::testing::ValuesIn(ORDINARY_SEEDS)),
+                         RoadName);
+INSTANTIATE_TEST_SUITE_P(Alternate, RoadsTest,
+                         ::testing::Combine(::testing::Values("alternate"), ::testing::ValuesIn(ALTERNATE_SEEDS)),
+                         RoadName);
 
 } // namespace
