@@ -30,16 +30,16 @@ struct SExpectedStop
 const char* const EXORCISM_ITEMS_NOT_HELD =
     "the bot goes round the places that hand out the exorcism items, but never holds all four (the silver chalice "
     "is bought or looted, which its road does not ask for)";
-const char* const MARBANC_NOT_GIVEN_HIS_COMPONENTS =
-    "the story waits for the silver and the mandrake root to be handed to Marbanc, which the bot never does";
-// On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
-// fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
-// on as the ordinary one.
+// The content means the Lady at 1.9 to fall about one time in thirty (the bot beat her in one of
+// ninety seeded tries); lost, the alternate road goes on as the ordinary one, to its ending.
+const char* const LADY_NOT_BEATEN =
+    "the bot loses the fight against the Lady at 1.9, so the road goes on as the ordinary one and ends with the "
+    "ordinary ending";
 
 const SExpectedStop EXPECTED_STOPS[] = {
     {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},  {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"alternate", 2, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS}, {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD}, {"alternate", 2, 8, 0, LADY_NOT_BEATEN},
+    {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)
