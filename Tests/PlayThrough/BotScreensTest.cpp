@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "Game/GameManager.h"
 #include "Game/Player/Player.h"
@@ -42,14 +47,13 @@ TEST(BotScreens, ScrollsTheItemListToTheBladeItMustWield)
     EXPECT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << result.Summary();
 }
 
-TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
+// Plays to chapter 1 step 5, a blade better than the hero's handed to him as chapter 1 begins; the road's lines.
+std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
 {
-    // Past the tutorial the hero is handed a better blade than the battered one he wields: a player
-    // puts it on before he travels on.
-    SBotOptions options;
+    SBotOptions options = given;
     options.untilChapter = 1;
     options.untilStep = 5;
-    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+    result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
         CGameManager* manager = bot.GetHarness().GetGameManager();
         bot.SetFrameHook([manager]() {
             static bool given = false;
@@ -62,8 +66,36 @@ TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
     std::string road;
     for (const std::string& line : result.road)
         road += line + "\n";
+    return road;
+}
+
+TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
+{
+    // Past the tutorial the hero is handed a better blade than the battered one he wields: a player
+    // puts it on before he travels on.
+    SBotResult result;
+    const std::string road = PlayUntilChapter1Step5(SBotOptions(), result);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_NE(road.find("\nwear Longsword at 1."), std::string::npos) << road;
+}
+
+TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
+{
+    // The same blade, asked for by a trade later in the chapter: worn, it would not show on the
+    // trade table, so the hero leaves it in his pack.
+    std::ifstream shipped(CBotRoad::DefaultFile());
+    std::ostringstream table;
+    table << shipped.rdbuf() << "any 1.9 trade give=Longsword\n";
+    SBotOptions options;
+    options.roadFile = (std::filesystem::temp_directory_path() /
+                        ("GaldmereKeptForTrade" + std::to_string(getpid()) + ".txt"))
+                           .string();
+    std::ofstream(options.roadFile) << table.str();
+    SBotResult result;
+    const std::string road = PlayUntilChapter1Step5(options, result);
+    std::filesystem::remove(options.roadFile);
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_EQ(road.find("wear Longsword"), std::string::npos) << road;
 }
 
 } // namespace

@@ -33,12 +33,10 @@ struct SExpectedStop
 const char* const EXORCISM_ITEMS_NOT_HELD =
     "the bot goes round the places that hand out the exorcism items, but never holds all four (the silver chalice "
     "is bought or looted, which its road does not ask for)";
-const char* const MARBANC_NOT_GIVEN_HIS_COMPONENTS =
-    "the story waits for the silver and the mandrake root to be handed to Marbanc, which the bot never does";
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},
+    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

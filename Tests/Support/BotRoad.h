@@ -12,7 +12,8 @@
 //   equip ITEM           wield or wear the item (the equipment screen)
 //   slot-skills          fill every combat-skill slot (the skills screen)
 //   trade give=A,B take=C  with the merchant screen: hand over A and B, take C; with at=MERCHANT
-//                        only on that merchant's screen
+//                        only on that merchant's screen; of A and B what the hero holds, traded
+//                        again at every visit while he holds one (and does not wear them)
 //   answer yes|no        the answer to a yes-or-no question
 // "#" starts a comment. A step may have several needs of different kinds.
 struct SBotNeed

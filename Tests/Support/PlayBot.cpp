@@ -475,7 +475,7 @@ void CPlayBot::FollowStory(SBotResult& result)
         CPlayer* player = manager->GetPlayer();
         std::string given;
         std::string received;
-        for (const std::string& name : _pendingTrade->give)
+        for (const std::string& name : _pendingTradeGoods)
             given += player->HasItem(name) ? "" : (given.empty() ? "" : ", ") + name;
         for (const std::string& name : _pendingTrade->take)
             received += player->HasItem(name) ? (received.empty() ? "" : ", ") + name : "";

@@ -185,6 +185,14 @@ private:
     // The owned item of that kind a player would rather wear than what he wears now, by the
     // numbers its panel shows (null when none is better, or when it would not stay on).
     CItem* BetterItem(int type) const;
+    // Copies of the item the hero holds and does not wear: those he can lay on a trade table.
+    int FreeCopies(CItem* item) const;
+    // True when a trade of the road later in this chapter hands the item over, so it is kept
+    // off the hero's back.
+    bool KeptForTrade(const CItem* item) const;
+    // True when the hero holds, unworn, something the trade hands over: the trade is made again
+    // at the same merchant and step (goods that come one by one add up).
+    bool HoldsGoodsFor(const SBotNeed& need) const;
 
     // Drags the item from the equipment screen's list onto its slot, its kind shown and its tile
     // scrolled into sight first: acting (a press chosen), waiting for the list, or failed.
@@ -250,10 +258,12 @@ private:
     long long _nextDecision;
     std::string _lastAction;
     std::vector<std::string> _refusals;
-    // The trades made, by merchant and step, and the road line of the one just made.
+    // The trades made, by merchant and step, and the road line of the one just made with the
+    // goods the hero held for it when it was pressed.
     std::set<std::string> _tradesDone;
     std::string _pendingTradeLine;
     const SBotNeed* _pendingTrade = nullptr;
+    std::vector<std::string> _pendingTradeGoods;
 
     // The times each item was dragged onto its slot for being better; one that will not stay on
     // is left in the list after the second try.

@@ -250,11 +250,12 @@ CItem* CPlayBot::BetterItem(int type) const
     std::vector<CItem*> items;
     inventory->GetItems(static_cast<EItemType>(type), items);
     CItem* best = nullptr;
-    double bestWorth = ItemWorth(worn);
+    // What is kept for a trade comes off for anything else.
+    double bestWorth = KeptForTrade(worn) ? -1e9 : ItemWorth(worn);
     for (CItem* item : items)
     {
         const auto tries = _equipTries.find(item->GetName());
-        if (item == worn || item->GetCursed() || !player->CanWearItem(item) ||
+        if (item == worn || item->GetCursed() || !player->CanWearItem(item) || KeptForTrade(item) ||
             (tries != _equipTries.end() && tries->second >= 2))
             continue;
         // The same worth with a higher tier: the item's power, which the numbers do not show.
@@ -266,6 +267,42 @@ CItem* CPlayBot::BetterItem(int type) const
         }
     }
     return best;
+}
+
+int CPlayBot::FreeCopies(CItem* item) const
+{
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    CInventory* inventory = player->GetInventory();
+    if (item == nullptr || inventory == nullptr || !player->HasItem(item->GetName()))
+        return 0;
+    return inventory->GetItemSlot(item)->GetCount() - player->GetEquippedCount(item);
+}
+
+bool CPlayBot::KeptForTrade(const CItem* item) const
+{
+    if (item == nullptr)
+        return false;
+    CPlot* plot = _harness->GetGameManager()->GetPlot();
+    for (const SBotNeed& need : _road.GetNeeds())
+    {
+        if (need.kind != SBotNeed::TRADE || need.chapter != plot->GetChapter() || need.step < plot->GetStep() ||
+            (need.road != "any" && need.road != _options.ending))
+            continue;
+        if (std::find(need.give.begin(), need.give.end(), item->GetName()) != need.give.end())
+            return true;
+    }
+    return false;
+}
+
+bool CPlayBot::HoldsGoodsFor(const SBotNeed& need) const
+{
+    CItemsManager* items = _harness->GetGameManager()->GetItemsManager();
+    for (const std::string& name : need.give)
+    {
+        if (FreeCopies(items->Get(name)) > 0)
+            return true;
+    }
+    return false;
 }
 
 int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
@@ -644,14 +681,13 @@ bool CPlayBot::OnMerchant(SAction& action)
     if (!IsShown(merchant))
         return false;
     CGameManager* manager = _harness->GetGameManager();
-    CPlayer* player = manager->GetPlayer();
     CPlot* plot = manager->GetPlot();
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
     const SBotNeed* need = Need(SBotNeed::TRADE);
     if (need != nullptr && !need->merchant.empty() && need->merchant != merchantName)
         need = nullptr;
-    if (need != nullptr && _tradesDone.count(tradeKey) == 0)
+    if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need)))
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
         CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
@@ -666,7 +702,7 @@ bool CPlayBot::OnMerchant(SAction& action)
         for (const std::string& name : need->give)
         {
             CItem* item = manager->GetItemsManager()->Get(name);
-            if (item == nullptr || !player->HasItem(name) || playerTable->CountItem(item) > 0)
+            if (item == nullptr || playerTable->CountItem(item) > 0 || FreeCopies(item) <= 0)
                 continue;
             cocos2d::Node* tile = nullptr;
             switch (RevealItemTile(merchant->GetListWidget(), item, tile, action))
@@ -719,6 +755,12 @@ bool CPlayBot::OnMerchant(SAction& action)
                 _tradesDone.insert(tradeKey);
                 _pendingTradeLine = "trade with " + merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
                 _pendingTrade = need;
+                _pendingTradeGoods.clear();
+                for (const std::string& name : need->give)
+                {
+                    if (playerTable->CountItem(manager->GetItemsManager()->Get(name)) > 0)
+                        _pendingTradeGoods.push_back(name);
+                }
                 return true;
             }
             return false;
