@@ -134,7 +134,7 @@ void WriteBounds(const fs::path& file, CTextBubbleWidget* bubble)
 // Frames a screen stands shown before it is shot, so that what it opened with has settled.
 const int kSettleFrames = 2;
 
-// The program's screenshot of this moment, kept in the folder under the name.
+// The program's screenshot of this moment, kept in the folder as the name with ".png".
 void ShootScreen(const fs::path& folder, const std::string& name)
 {
     SaveScreenshot();
@@ -225,11 +225,7 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
-                SaveScreenshot();
-                const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-                std::error_code error;
-                if (!shot.empty())
-                    fs::rename(shot, folder / (std::string(kScreens[i].name) + ".png"), error);
+                ShootScreen(folder, kScreens[i].name);
                 if (widget == scene->GetTextBubbleWidget())
                     WriteBounds(folder / (std::string(kScreens[i].name) + ".txt"), scene->GetTextBubbleWidget());
             }
