@@ -56,6 +56,9 @@ struct SScreen
     std::function<CWidget*(CMainScene*)> widget;
     // Whether what the screen shows has arrived (a fight's skills come in after the screen opens).
     std::function<bool(CMainScene*)> ready = [](CMainScene*) { return true; };
+    // Shot without the story's bubble over it: the trade's lesson puts one over the merchant's
+    // tables for as long as the merchant stands open.
+    bool unprompted = false;
 };
 
 // The tutorial's bubble with a text, grown to its full size.
@@ -89,12 +92,6 @@ bool BackgroundChanging(CMainScene* scene)
            next->getOpacity() < 140;
 }
 
-// No bubble of the story stands over the screen (the trade's lesson ends with one).
-bool Unprompted(CMainScene* scene)
-{
-    return scene->GetTextBubbleWidget()->GetState() == CWidget::STATE_HIDDEN;
-}
-
 bool SkillsIn(CMainScene* scene)
 {
     const CCombatSkillButton* button = scene->GetEncounterWidget()->GetCombatSkillButton(0);
@@ -110,7 +107,8 @@ const SScreen kScreens[] = {
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"valuables", [](CMainScene* scene) -> CWidget* { return scene->GetValuablesWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
-    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }, Unprompted},
+    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); },
+     [](CMainScene*) { return true; }, true},
     {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
      BackgroundChanging},
     {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
@@ -225,7 +223,14 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
+                // Left out of this one drawing only; the game goes on with the bubble as it was.
+                cocos2d::Node* bubble = scene->GetTextBubbleWidget()->GetRootNode();
+                const bool bubbleShown = bubble != nullptr && bubble->isVisible();
+                if (kScreens[i].unprompted && bubbleShown)
+                    bubble->setVisible(false);
                 ShootScreen(folder, kScreens[i].name);
+                if (kScreens[i].unprompted && bubbleShown)
+                    bubble->setVisible(true);
                 if (widget == scene->GetTextBubbleWidget())
                     WriteBounds(folder / (std::string(kScreens[i].name) + ".txt"), scene->GetTextBubbleWidget());
             }
