@@ -91,14 +91,15 @@ def parse_steps(conversion, where):
 
 STEP_ARITY = {
     # pictures
-    "fit": 1, "contain": 1, "cover": 1, "crop": 1, "darken": 1, "blur": 1, "flip": 0, "tint": 1, "vignette": 1,
-    "fade": 1, "grey": 0, "tight": 0,
+    "fit": 1, "contain": 1, "cover": 1, "crop": 1, "darken": 1, "blur": 1, "flip": 0, "tint": 1, "hue": 1,
+    "vignette": 1, "feather": 0, "fade": 1, "grey": 0, "tight": 0,
     # sounds
     "ogg": 0, "trim": 2, "gain": 1,
     # anything
     "copy": 0,
 }
-PICTURE_STEPS = {"fit", "contain", "cover", "crop", "darken", "blur", "flip", "tint", "vignette", "fade", "grey", "tight"}
+PICTURE_STEPS = {"fit", "contain", "cover", "crop", "darken", "blur", "flip", "tint", "hue", "vignette", "fade", "grey",
+                 "tight", "feather"}
 SOUND_STEPS = {"ogg", "trim", "gain"}
 
 
@@ -170,6 +171,14 @@ def convert_picture(source, target, steps):
             colour = Image.new("RGBA", picture.size, (int(red), int(green), int(blue), 255))
             picture = Image.blend(picture, colour, amount)
             picture.putalpha(alpha)
+        elif op == "hue":
+            # As tint, but by brightness: an icon's dark frame and shadows stay dark, its object turns.
+            red, green, blue, amount = numbers(args[0])
+            alpha = picture.getchannel("A")
+            colour = Image.new("RGBA", picture.size, (int(red), int(green), int(blue), 255))
+            tinted = Image.blend(picture, colour, amount)
+            picture = Image.composite(tinted, picture, ImageOps.grayscale(picture))
+            picture.putalpha(alpha)
         elif op == "vignette":
             # Darkens towards the edges, so that text and frames over a landscape stay readable.
             strength = float(args[0])
@@ -180,6 +189,14 @@ def convert_picture(source, target, steps):
             alpha = picture.getchannel("A")
             picture = Image.composite(picture, black, mask)
             picture.putalpha(alpha)
+        elif op == "feather":
+            # Clear towards the edges, in an ellipse: a wisp with no edge to be seen. The gradient is 0
+            # in the middle and 181 at the middle of each side.
+            width, height = picture.size
+            falloff = Image.radial_gradient("L").resize((width, height))
+            falloff = falloff.point(lambda value: max(0, int(255 - value * 1.41)))
+            alpha = picture.getchannel("A")
+            picture.putalpha(Image.composite(alpha, Image.new("L", picture.size, 0), falloff))
         elif op == "fade":
             # Multiplies the picture's own opacity.
             factor = float(args[0])

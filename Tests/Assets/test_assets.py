@@ -113,6 +113,51 @@ class ManifestCoversTheGame(unittest.TestCase):
         self.assertEqual(bare, [])
 
 
+    def test_every_item_picture_is_found_by_its_item(self):
+        # A slot loads "Items/Nodes/" + the type's folder + GUINode; a node anywhere else is never
+        # loaded and its item shows the shared default picture.
+        folders = {"weapon": "Weapons/", "garb": "Armor/", "accessory": "Accessories/", "valuable": "Valuables/",
+                   "misc": "Misc/"}
+        items = {}
+        for path in script_files("Items"):
+            with open(path, encoding="utf-8") as text:
+                source = text.read()
+            name = os.path.basename(path)[:-4]
+            base = re.search(r"^%s = (\w+):New" % name, source, re.M)
+            kind = re.search(r'^\s*Type = "([^"]+)"', source, re.M)
+            node = re.search(r'^\s*GUINode = "([^"]+)"', source, re.M)
+            items[name] = (base.group(1) if base else None, kind.group(1) if kind else None,
+                           node.group(1) if node else None)
+
+        def kind_of(name):
+            while name in items:
+                base, kind, _ = items[name]
+                if kind:
+                    return kind
+                name = base
+            return None
+
+        expected = {folders.get(kind_of(name), "") + node + ".csb": name
+                    for name, (_, _, node) in items.items() if node}
+        nodes = os.path.join(ROOT, "Content", "Layouts", "Items", "Nodes")
+        textures = {}
+        for layout, texture in layout_textures():
+            textures.setdefault(layout, []).append(texture)
+        stray, wrong = [], []
+        for path in glob.glob(os.path.join(nodes, "**", "*.csb"), recursive=True):
+            layout = os.path.relpath(path, nodes)
+            if layout == "DefaultNode.csb":
+                continue
+            if layout not in expected:
+                stray.append(layout)
+                continue
+            named = textures.get(os.path.join("Items", "Nodes", layout), [])
+            if named != ["Items/Gfx/%s.png" % expected[layout]]:
+                wrong.append((layout, named))
+        self.assertEqual(stray, [])
+        self.assertEqual(wrong, [])
+
+
 class BuildStep(unittest.TestCase):
     def setUp(self):
         from PIL import Image  # the build step needs it too; without it the test cannot run

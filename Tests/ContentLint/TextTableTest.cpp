@@ -337,7 +337,8 @@ bool NeedsNoKey(const std::string& text)
     });
 }
 
-// A label of a layout, with the room its button gives it (0: it stands free).
+// A label of a layout, with the room its button gives it (0: it stands free) and what the button's
+// edge takes of it on each side.
 struct SLayoutLabel
 {
     std::string where;
@@ -345,9 +346,12 @@ struct SLayoutLabel
     float room;
     float fontSize;
     std::string font;
+    float edge = 6.0f;
 };
 
-// Every label of a layout document: a "Caption" beside a "Panel" of a size is held by that panel.
+// Every label of a layout document: a "Caption" beside a "Panel" of a size is held by that panel. A
+// framed face ("Face", drawn in scale-9 with its corners) takes its corner's width of each side, and
+// the caption keeps 2 of air from it, so that it never sits on the frame.
 void CollectLabels(const nlohmann::json& node, const std::string& where, std::vector<SLayoutLabel>& labels)
 {
     const std::string name = node.value("name", std::string("?"));
@@ -356,9 +360,14 @@ void CollectLabels(const nlohmann::json& node, const std::string& where, std::ve
     if (children == node.end() || !children->is_array())
         return;
     float panel = 0.0f;
+    float edge = 6.0f;
     for (const nlohmann::json& child : *children)
+    {
         if (child.is_object() && child.value("name", std::string()) == "Panel" && child.contains("size"))
             panel = child["size"][0].get<float>();
+        if (child.is_object() && child.value("name", std::string()) == "Face" && child.contains("capInsets"))
+            edge = std::max(edge, child["capInsets"][0].get<float>() + 2.0f);
+    }
     for (const nlohmann::json& child : *children)
     {
         if (!child.is_object())
@@ -368,7 +377,7 @@ void CollectLabels(const nlohmann::json& node, const std::string& where, std::ve
             const std::string childName = child.value("name", std::string("?"));
             labels.push_back({path + "/" + childName, child["text"].get<std::string>(),
                               childName == "Caption" ? panel : 0.0f, child.value("fontSize", 0.0f),
-                              child.value("font", std::string())});
+                              child.value("font", std::string()), edge});
         }
         CollectLabels(child, path, labels);
     }
@@ -384,7 +393,7 @@ std::vector<SLayoutLabel> LayoutLabels(const std::string& file, const std::strin
 }
 
 // The faults of a layout's labels: a text with letters that is no key of the table, and a key whose
-// text in either language is wider than the button that holds it (its edge takes 6 on each side).
+// text in either language is wider than the button that holds it, less its edges.
 struct SKeyedTable
 {
     explicit SKeyedTable(const std::string& table) : rows(ContentLint::TableRows(table))
@@ -417,7 +426,7 @@ std::vector<std::string> LayoutLabelFaults(const SKeyedTable& table, const std::
         {
             const std::string shown = Cell(*key->second, Column(rows, language));
             const float width = Width(shown, label.fontSize, label.font);
-            if (width > label.room - 12.0f)
+            if (width > label.room - 2.0f * label.edge)
                 faults.push_back(label.where + ": " + label.text + " (" + language + ") is " +
                                  std::to_string(static_cast<int>(width)) + " wide in a button of " +
                                  std::to_string(static_cast<int>(label.room)));
@@ -450,6 +459,26 @@ TEST(ContentLintTextTable, TheLayoutLintCatchesAWrittenWordAndACaptionTooWide)
                       " wide in a button of 100",
                   "Test.csb/Test/Title: \"Written\" is no key of the text table",
                   "Test.csb/Test/Accented: \"Żółw\" is no key of the text table"}));
+}
+
+// A caption that clears a bare panel's edge still sits on a frame's: the frame's corner counts.
+TEST(ContentLintTextTable, TheLayoutLintCountsTheFrameOfAButton)
+{
+    const std::string table = "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n"
+                              "\"LAYOUT_CONFIRM\",\"\",\"Confirm\",\"Potwierdź\"\n";
+    // Room for the text with 10 on each side: more than a bare edge, less than a frame's corner and air.
+    const std::string panel = std::to_string(static_cast<int>(Width("Potwierdź", 27.0f)) + 20);
+    const std::string caption = R"({ "type": "Text", "name": "Caption", "fontSize": 27, "text": "LAYOUT_CONFIRM" })";
+    const std::string layout =
+        R"({ "node": { "name": "Test", "children": [
+             { "name": "Bare", "children": [ { "type": "Layout", "name": "Panel", "size": [)" + panel + R"(, 60] }, )" +
+        caption + R"( ] },
+             { "name": "Framed", "children": [ { "type": "Layout", "name": "Panel", "size": [)" + panel +
+        R"(, 60] }, { "type": "ImageView", "name": "Face", "capInsets": [14, 11, 140, 22] }, )" + caption +
+        R"( ] } ] } })";
+    const std::vector<std::string> faults = LayoutLabelFaults(SKeyedTable(table), LayoutLabels("Test.csb", layout));
+    ASSERT_EQ(faults.size(), 1u) << ContentLint::Join(faults);
+    EXPECT_EQ(faults[0].rfind("Test.csb/Test/Framed/Caption: LAYOUT_CONFIRM (POL) is ", 0), 0u) << faults[0];
 }
 
 TEST(ContentLintTextTable, EveryLabelALayoutWritesIsAKeyOfTheTable)

@@ -82,8 +82,12 @@ protected:
     SEventLog _events;
 };
 
-TEST_F(ItemListTest, PreparedEntriesCarryNameAndIconOfEveryItemOnce)
+// The entries are prepared at start-up with their names; an item's picture is loaded the first time
+// a list shows the item, so start-up loads no picture and an item nobody holds never loads one.
+TEST_F(ItemListTest, PreparedEntriesCarryTheNameOfEveryItemAndTheIconOfEachListedItemOnce)
 {
+    Give("Sword");
+    Give("Gem");
     Build();
     std::vector<CItem*> items;
     _world->itemsManager.GetAllItems(items);
@@ -95,25 +99,43 @@ TEST_F(ItemListTest, PreparedEntriesCarryNameAndIconOfEveryItemOnce)
         cocos2d::Node* container = (*data)->entry->getChildByName("Container");
         EXPECT_EQ(static_cast<cocos2d::ui::Text*>(container->getChildByName("ItemName"))->getString(),
                   CLocalizationSystem::GetInstance()->Get(item->GetName().c_str()));
-        // Every item has an icon: its own layout's, else the default node's.
-        ASSERT_NE((*data)->icon, nullptr) << item->GetName();
-        EXPECT_EQ((*data)->icon->getParent(), container->getChildByName("ItemSlot"));
+        EXPECT_EQ((*data)->icon, nullptr) << item->GetName() << " was loaded before any list showed it";
         ++data;
+    }
+
+    Fill(ITEM_TYPE_USABLE);
+    // The tile shows the picture the entry was given.
+    EXPECT_EQ(Part(Tile("Sword"), "ItemSlot")->getChildByName("Icon")->getColor().r, 200);
+    _list.SetFilter(ITEM_TYPE_VALUABLE);
+    // Every listed item has an icon: its own layout's, else the default node's; the others none yet.
+    for (SItemIconData* prepared : CItemListWidget::_iconData)
+    {
+        const bool listed = prepared->item == Item("Sword") || prepared->item == Item("Gem");
+        if (!listed)
+        {
+            EXPECT_EQ(prepared->icon, nullptr) << prepared->item->GetName();
+            continue;
+        }
+        ASSERT_NE(prepared->icon, nullptr) << prepared->item->GetName();
+        EXPECT_EQ(prepared->icon->getParent(), prepared->entry->getChildByName("Container")->getChildByName("ItemSlot"));
     }
     // At the frame's end the loaded item layouts go; the entries and their moved icons stay.
     step(2);
     for (SItemIconData* prepared : CItemListWidget::_iconData)
         EXPECT_EQ(prepared->entry->getReferenceCount(), 1u) << prepared->item->GetName();
     // The sword's own icon; the gem's picture has none, so the default node's stands in.
-    EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Sword"))->icon->getColor().r, 200);
+    cocos2d::Node* swordIcon = CItemListWidget::GetItemIconData(Item("Sword"))->icon;
+    EXPECT_EQ(swordIcon->getColor().r, 200);
     cocos2d::Node* defaultNode = cocos2d::CSLoader::createNode(CItemSlot::DEFAULT_ITEM_NODE);
     ASSERT_NE(defaultNode, nullptr);
     EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Gem"))->icon->getColor(),
               defaultNode->getChildByName("Icon")->getColor());
 
-    // A second list, or a second call, prepares nothing new.
+    // A second list, a second call or a second filling prepares and loads nothing new.
     _list.GenerateItemListEntries();
     EXPECT_EQ(CItemListWidget::_iconData.size(), items.size());
+    Fill(ITEM_TYPE_USABLE);
+    EXPECT_EQ(CItemListWidget::GetItemIconData(Item("Sword"))->icon, swordIcon);
 }
 
 TEST_F(ItemListTest, TilesFollowFilterCountsAndEquipment)

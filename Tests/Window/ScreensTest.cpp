@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
+#include "GUI/Widgets/CrucibleDeviceSlot.h"
+#include "GUI/Widgets/CrucibleDeviceWidget.h"
+#include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/DialogueWidget.h"
@@ -29,6 +34,9 @@
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/TextPopupWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
+#include "Events/GameEvents.h"
+#include "Game/GameManager.h"
+#include "Game/Item.h"
 #include "Localization/LocalizationSystem.h"
 #include "Shaders/ShaderSystem.h"
 #include "Support/GameHarness.h"
@@ -48,6 +56,9 @@ struct SScreen
     std::function<CWidget*(CMainScene*)> widget;
     // Whether what the screen shows has arrived (a fight's skills come in after the screen opens).
     std::function<bool(CMainScene*)> ready = [](CMainScene*) { return true; };
+    // Shot without the story's bubble over it: the trade's lesson puts one over the merchant's
+    // tables for as long as the merchant stands open.
+    bool unprompted = false;
 };
 
 // The tutorial's bubble with a text, grown to its full size.
@@ -96,7 +107,8 @@ const SScreen kScreens[] = {
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"valuables", [](CMainScene* scene) -> CWidget* { return scene->GetValuablesWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
-    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
+    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); },
+     [](CMainScene*) { return true; }, true},
     {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
      BackgroundChanging},
     {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
@@ -119,6 +131,46 @@ void WriteBounds(const fs::path& file, CTextBubbleWidget* bubble)
 
 // Frames a screen stands shown before it is shot, so that what it opened with has settled.
 const int kSettleFrames = 2;
+
+// The program's screenshot of this moment, kept in the folder as the name with ".png".
+void ShootScreen(const fs::path& folder, const std::string& name)
+{
+    SaveScreenshot();
+    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
+    std::error_code error;
+    if (!shot.empty())
+        fs::rename(shot, folder / (name + ".png"), error);
+}
+
+// A screenshot of the whole window with pictures in it (the build made them from the art's
+// package), not a handful of flat faces.
+void ExpectPictured(const fs::path& file)
+{
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(file.string())) << file << " was not shot";
+    std::printf("screenshot %s\n", file.c_str());
+    EXPECT_EQ(image.getWidth(), 1920) << file;
+    EXPECT_EQ(image.getHeight(), 1080) << file;
+    if (!fs::exists("/usr/share/games/wesnoth/1.16/data/core/images"))
+        return;
+    std::set<unsigned int> colours;
+    for (int y = 0; y < image.getHeight(); y += 7)
+        for (int x = 0; x < image.getWidth(); x += 7)
+        {
+            unsigned char rgba[4] = {0, 0, 0, 0};
+            image.getPixel(x, y, rgba);
+            colours.insert((rgba[0] << 16) | (rgba[1] << 8) | rgba[2]);
+        }
+    EXPECT_GT(colours.size(), 64u) << file << " shows next to nothing";
+}
+
+// The picture a filled item slot shows: its item node's "Icon".
+std::string SlotPicture(CItemSlot* slot)
+{
+    cocos2d::Node* node = slot->GetItemNode();
+    const auto* icon = node != nullptr ? dynamic_cast<const cocos2d::ui::ImageView*>(node->getChildByName("Icon")) : nullptr;
+    return icon != nullptr ? icon->getTextureFile() : std::string();
+}
 
 } // namespace
 
@@ -159,8 +211,11 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 int& frames = (*shown)[i];
                 if (frames < 0)
                     continue;
-                // The menu stands over everything while it is up; the screens below wait for it to go.
-                const bool uncovered = i == 0 || scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN;
+                // The menu stands over everything while it is up; the screens below wait for it to go,
+                // and for an achievement's popup to leave the screen it came up over.
+                const bool uncovered =
+                    i == 0 || (scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN &&
+                               scene->GetAchievementPopupWidget()->GetState() == CWidget::STATE_HIDDEN);
                 frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN &&
                                  kScreens[i].ready(scene)
                              ? frames + 1
@@ -168,11 +223,14 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
-                SaveScreenshot();
-                const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-                std::error_code error;
-                if (!shot.empty())
-                    fs::rename(shot, folder / (std::string(kScreens[i].name) + ".png"), error);
+                // Left out of this one drawing only; the game goes on with the bubble as it was.
+                cocos2d::Node* bubble = scene->GetTextBubbleWidget()->GetRootNode();
+                const bool bubbleShown = bubble != nullptr && bubble->isVisible();
+                if (kScreens[i].unprompted && bubbleShown)
+                    bubble->setVisible(false);
+                ShootScreen(folder, kScreens[i].name);
+                if (kScreens[i].unprompted && bubbleShown)
+                    bubble->setVisible(true);
                 if (widget == scene->GetTextBubbleWidget())
                     WriteBounds(folder / (std::string(kScreens[i].name) + ".txt"), scene->GetTextBubbleWidget());
             }
@@ -195,26 +253,75 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 
     for (const char* name : {"main-menu", "text-popup", "fight", "dialogue", "exploration", "equipment", "skills",
                              "merchant", "background-change", "stats-bubble", "skills-bubble"})
+        ExpectPictured(folder / (std::string(name) + ".png"));
+#endif
+}
+
+// The two crafting screens, which no road through the tutorial opens, come up as the game opens
+// them (by the handlers of their game events) with the player's items in their list and in their slots, and are
+// shot as "crucible.png" and "amalgamation.png". Each slot shows its own item's picture.
+TEST(WindowScreens, TheCraftingScreensWithItemsInTheirSlotsAreShotIntoTheTestsFolder)
+{
+    if (!WindowTest::DisplayAvailable())
     {
-        const fs::path file = folder / (std::string(name) + ".png");
-        Image image;
-        ASSERT_TRUE(image.initWithImageFile(file.string())) << file << " was not shot";
-        std::printf("screenshot %s\n", file.c_str());
-        EXPECT_EQ(image.getWidth(), 1920) << file;
-        EXPECT_EQ(image.getHeight(), 1080) << file;
-        // Plain faces and text alone give a handful of colours; pictures give thousands. Without the
-        // art's package the build made plain faces, and the screens are only shot.
-        if (!fs::exists("/usr/share/games/wesnoth/1.16/data/core/images"))
-            continue;
-        std::set<unsigned int> colours;
-        for (int y = 0; y < image.getHeight(); y += 7)
-            for (int x = 0; x < image.getWidth(); x += 7)
-            {
-                unsigned char rgba[4] = {0, 0, 0, 0};
-                image.getPixel(x, y, rgba);
-                colours.insert((rgba[0] << 16) | (rgba[1] << 8) | rgba[2]);
-            }
-        EXPECT_GT(colours.size(), 64u) << file << " shows next to nothing";
+        WindowTest::SkipLine();
+        GTEST_SKIP() << "no display";
     }
+#if !defined(GALDMERE_PROGRAM)
+    GTEST_SKIP() << "built without the program's path";
+#else
+    if (CGameHarness::HasBooted())
+        GTEST_SKIP() << "a game was booted in this process already; run this test on its own";
+    const fs::path folder = fs::current_path() / "WindowCraftingScreensTest";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+
+    CGameHarness harness({"Galdmere", "--nosound"}, true);
+    harness.UseProgramResources(fs::path(GALDMERE_PROGRAM).parent_path().string());
+    ASSERT_TRUE(harness.Launch(3));
+    Director::getInstance()->setDrawingFrames(false);
+    harness.Step(120);
+    CMainScene* scene = harness.GetMainScene();
+    ASSERT_NE(scene, nullptr);
+    scene->GetMainMenuWidget()->Hide();
+    harness.Step(60);
+    CPlayer* player = harness.GetGameManager()->GetPlayer();
+    const std::vector<std::string> items = {"Longsword", "HealingPotion", "SilverRing", "Sulfur", "Chainmail",
+                                            "ElderStave", "AncientCoin"};
+    for (const std::string& name : items)
+        ASSERT_NE(player->AddItem(name), 0) << name;
+    auto item = [&harness](const std::string& name) { return harness.GetGameManager()->GetItemsManager()->Get(name); };
+
+    CCrucibleWidget* crucible = scene->GetCrucibleWidget();
+    const CShowCrucibleEvent showCrucible;
+    harness.GetGameManager()->DispatchEvent(&showCrucible);
+    harness.Step(90);
+    ASSERT_EQ(crucible->GetState(), CWidget::STATE_SHOWN);
+    const std::vector<std::string> burnt = {"Longsword", "SilverRing", "Chainmail"};
+    for (unsigned int i = 0; i < burnt.size(); ++i)
+        crucible->GetDeviceWidget()->SetItem(i, item(burnt[i]), crucible->GetCrucible());
+    harness.Step(40);
+    for (unsigned int i = 0; i < burnt.size(); ++i)
+        EXPECT_EQ(SlotPicture(crucible->GetDeviceWidget()->GetSlot(i)), "Items/Gfx/" + burnt[i] + ".png");
+    ShootScreen(folder, "crucible");
+    crucible->Hide();
+    harness.Step(90);
+
+    CAmaDeviceWidget* amalgamation = scene->GetAmalgamationWidget();
+    const CShowAmalgamationEvent showAmalgamation;
+    harness.GetGameManager()->DispatchEvent(&showAmalgamation);
+    harness.Step(90);
+    ASSERT_EQ(amalgamation->GetState(), CWidget::STATE_SHOWN);
+    const std::vector<std::string> joined = {"ElderStave", "AncientCoin"};
+    for (unsigned int i = 0; i < joined.size(); ++i)
+        amalgamation->SetItem(i, item(joined[i]));
+    harness.Step(40);
+    for (unsigned int i = 0; i < joined.size(); ++i)
+        EXPECT_EQ(SlotPicture(amalgamation->GetSlot(i)), "Items/Gfx/" + joined[i] + ".png");
+    ShootScreen(folder, "amalgamation");
+    harness.Shutdown();
+
+    for (const char* name : {"crucible", "amalgamation"})
+        ExpectPictured(folder / (std::string(name) + ".png"));
 #endif
 }

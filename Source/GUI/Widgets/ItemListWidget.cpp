@@ -170,21 +170,6 @@ void CItemListWidget::GenerateItemListEntries()
         // Every tile writes its own amount over this.
         SetText(GetEntryPart(data->entry, "Amount"), "XX");
 
-        cocos2d::Node* icon = FindIcon(CItemSlot::LoadItemNode(item->GetType(), item->GetGUINode()));
-        if (icon == nullptr)
-        {
-            icon = FindIcon(cocos2d::CSLoader::createNode(CItemSlot::DEFAULT_ITEM_NODE));
-        }
-        cocos2d::Node* slot = GetEntryPart(data->entry, "ItemSlot");
-        if (icon != nullptr && slot != nullptr)
-        {
-            // Kept alive across the move: the loaded layout around it is released at frame end.
-            icon->retain();
-            icon->removeFromParent();
-            slot->addChild(icon);
-            icon->release();
-            data->icon = icon;
-        }
         data->entry->retain();
         _iconData.push_back(data);
     }
@@ -257,6 +242,7 @@ void CItemListWidget::AddItem(CItem* item, bool disabled)
     {
         return;
     }
+    LoadEntryIcon(data);
     SItemTile* tile = new SItemTile();
     tile->item = item;
     tile->node = data->entry->clone();
@@ -559,6 +545,31 @@ void CItemListWidget::OnUseDisabledItem(cocos2d::Ref*, cocos2d::ui::Widget::Touc
     if (type == cocos2d::ui::Widget::TouchEventType::BEGAN)
     {
         CAudioSystem::PlayEffect("bzzt.ogg");
+    }
+}
+
+void CItemListWidget::LoadEntryIcon(SItemIconData* data)
+{
+    if (data->iconLoaded)
+    {
+        return;
+    }
+    data->iconLoaded = true;
+    CItem* item = data->item;
+    cocos2d::Node* icon = FindIcon(CItemSlot::LoadItemNode(item->GetType(), item->GetGUINode()));
+    if (icon == nullptr)
+    {
+        icon = FindIcon(cocos2d::CSLoader::createNode(CItemSlot::DEFAULT_ITEM_NODE));
+    }
+    cocos2d::Node* slot = GetEntryPart(data->entry, "ItemSlot");
+    if (icon != nullptr && slot != nullptr)
+    {
+        // Kept alive across the move: the loaded layout around it is released at frame end.
+        icon->retain();
+        icon->removeFromParent();
+        slot->addChild(icon);
+        icon->release();
+        data->icon = icon;
     }
 }
 

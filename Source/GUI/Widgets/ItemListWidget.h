@@ -91,6 +91,9 @@ public:
 
     // Lookups; the last match wins, null when there is none.
     static SItemIconData* GetItemIconData(CItem* item);
+    // Moves the item's picture into its prepared entry, once: a list loads the pictures of the items
+    // it shows, so start-up loads none and the pictures of items never held are never loaded.
+    static void LoadEntryIcon(SItemIconData* data);
     SItemTile* GetItemTile(CItem* item) const;
     SItemTile* GetItemTile(const cocos2d::Node* tileNode) const;
 
