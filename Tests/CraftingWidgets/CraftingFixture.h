@@ -10,7 +10,6 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/NullAudioBackend.h"
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
 #include "GUI/Widgets/DraggableItemSlot.h"
 #include "GUI/Widgets/ItemListWidget.h"
@@ -18,6 +17,7 @@
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 
@@ -34,25 +34,6 @@ inline const Sounds& SoundFiles()
                                  "putdown_generic.ogg"};
     return files;
 }
-
-// Hears which files were played, by their plain names, in order.
-class CRecordingBackend : public cocos2d::experimental::NullAudioBackend
-{
-public:
-    explicit CRecordingBackend(Sounds* played)
-        : _played(played)
-    {
-    }
-
-    bool play(int audioID, const std::string& fullPath, bool loop, float volume) override
-    {
-        _played->push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return NullAudioBackend::play(audioID, fullPath, loop, volume);
-    }
-
-private:
-    Sounds* _played;
-};
 
 // Enough items for both devices: a recipe (Dagger with LightningWand), the crucible's fallback
 // reward (HealingPotion), sulfur, and one item neither device may take (Relic).
@@ -93,20 +74,12 @@ protected:
         CreateSoundFolder();
         cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR, _soundFolder});
         CAudioSystem::GetInstance(false);
-        cocos2d::experimental::AudioEngine::setBackend(new CRecordingBackend(&_played));
+        _sounds = CRecordingAudioBackend::Install();
 
         _world = MakeWorld();
         _world->Load();
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(&player());
         _branch = std::make_unique<CTestSaveBranch>("CraftingTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
 
         _crucible.InitPlayer(&player());
         _crucible.InitItemsManager(&_world->itemsManager);
@@ -138,7 +111,6 @@ protected:
             delete widget;
         _widgets.clear();
         ClearIconData();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
         cocos2d::experimental::AudioEngine::setBackend(nullptr);
@@ -215,12 +187,7 @@ protected:
         return Centre(tile->node->getChildByName("Container")->getChildByName("TouchPanel"));
     }
 
-    Sounds TakePlayed()
-    {
-        Sounds played;
-        played.swap(_played);
-        return played;
-    }
+    Sounds TakePlayed() { return _sounds->TakePlayed(); }
 
     CPlayer& player() { return _world->player; }
     CInventory& inventory() { return _world->inventory; }
@@ -290,7 +257,7 @@ private:
     }
 
     std::string _soundFolder;
-    Sounds _played;
+    CRecordingAudioBackend* _sounds = nullptr;
     std::unique_ptr<CTestSaveBranch> _branch;
     std::vector<CWidget*> _widgets;
     cocos2d::EventListenerTouchOneByOne* _listener = nullptr;

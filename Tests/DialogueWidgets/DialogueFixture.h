@@ -11,7 +11,6 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/NullAudioBackend.h"
 #include "Events/DialogueEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/CharacterSlot.h"
@@ -22,6 +21,7 @@
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Localization/LocalizationSystem.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 #include "UI/Text.h"
@@ -33,25 +33,6 @@ class CDialogueScene : public CMainScene
 {
 public:
     using CMainScene::GetWidget;
-};
-
-// Hears which files were played, by their plain names, in order.
-class CRecordingBackend : public cocos2d::experimental::NullAudioBackend
-{
-public:
-    explicit CRecordingBackend(std::vector<std::string>* played)
-        : _played(played)
-    {
-    }
-
-    bool play(int audioID, const std::string& fullPath, bool loop, float volume) override
-    {
-        _played->push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return NullAudioBackend::play(audioID, fullPath, loop, volume);
-    }
-
-private:
-    std::vector<std::string>* _played;
 };
 
 // Every sound the tests may ask for, as empty files: the audio engine plays only files it finds.
@@ -129,7 +110,7 @@ protected:
         CreateSoundFolder();
         cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR, _soundFolder});
         CAudioSystem::GetInstance(false);
-        cocos2d::experimental::AudioEngine::setBackend(new CRecordingBackend(&_played));
+        _sounds = CRecordingAudioBackend::Install();
         LoadTexts();
         LoadWorld();
 
@@ -155,7 +136,6 @@ protected:
     {
         // Off the stage the scene goes, and its widgets with it.
         _main->removeFromParent();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
         cocos2d::experimental::AudioEngine::setBackend(nullptr);
@@ -239,12 +219,7 @@ protected:
     CSpeechPromptWidget* Prompt(int index) { return _dialogue->GetSpeechPrompt(index); }
     static std::string TextOf(cocos2d::ui::Text* text) { return text != nullptr ? text->getString() : "<none>"; }
 
-    std::vector<std::string> TakePlayed()
-    {
-        std::vector<std::string> played;
-        played.swap(_played);
-        return played;
-    }
+    std::vector<std::string> TakePlayed() { return _sounds->TakePlayed(); }
 
     CPlayer& player() { return _world->player; }
     int Held(const std::string& item)
@@ -290,18 +265,10 @@ private:
         _world = std::make_unique<CScriptWorld>(registries);
         _world->Load();
 
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
         player().InitQuestsManager(&_world->questsManager);
         player().InitLocationsManager(&_world->locationsManager);
-        CItem::InitOwner(&player());
         _branch = std::make_unique<CTestSaveBranch>("DialogueTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
     }
 
     void CreateSoundFolder()
@@ -319,7 +286,7 @@ private:
     }
 
     std::string _soundFolder;
-    std::vector<std::string> _played;
+    CRecordingAudioBackend* _sounds = nullptr;
     std::unique_ptr<CTestSaveBranch> _branch;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/Widget.h"
@@ -13,23 +13,6 @@
 #include <string>
 #include <vector>
 
-// Remembers which sound files were asked to play, in order.
-class CFighterSoundLog : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    std::vector<std::string> played;
-};
-
 // The game's layouts plus a folder of small test layouts and sound files written by the tests,
 // a sound output that records what plays, and helpers to bind a widget to a fresh layout node.
 class FightersFixture : public InterfaceFixture
@@ -39,8 +22,7 @@ protected:
     {
         InterfaceFixture::SetUp();
         cocos2d::FileUtils::getInstance()->addSearchPath(Folder());
-        _sounds = new CFighterSoundLog();
-        cocos2d::experimental::AudioEngine::setBackend(_sounds);
+        _sounds = CRecordingAudioBackend::Install();
         CAudioSystem::GetInstance(false);
     }
 
@@ -105,6 +87,6 @@ protected:
         return -1;
     }
 
-    CFighterSoundLog* _sounds = nullptr;
+    CRecordingAudioBackend* _sounds = nullptr;
     std::vector<cocos2d::Node*> _bound;
 };

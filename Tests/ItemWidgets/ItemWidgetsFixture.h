@@ -93,23 +93,14 @@ protected:
 
         _world = MakeWorld();
         _world->Load();
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(&player());
         _branch = std::make_unique<CTestSaveBranch>("ItemWidgetsTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
     }
 
     void TearDown() override
     {
         // The prepared entries are kept for a whole run; each test has items of its own.
         CItemListWidget::ReleaseItemListEntries();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
         WidgetsFixture::TearDown();

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/Widget.h"
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
-
-// A sound output that plays nothing.
-class CSilentAudio : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string&, bool, float) override { return true; }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-};
 
 // Counts the firings of a widget event.
 struct SPopupHits
@@ -48,7 +37,7 @@ protected:
         auto* files = cocos2d::FileUtils::getInstance();
         files->addSearchPath(DataFolder());
         files->addSearchPath(SoundFolder());
-        cocos2d::experimental::AudioEngine::setBackend(new CSilentAudio());
+        CRecordingAudioBackend::Install();
         CAudioSystem::GetInstance(false);
     }
 

@@ -139,29 +139,11 @@ const char* const TestTexts =
     "\"QD_A\",\"\",\"Do A\",\"\",\"\",\"\",\"\"\n";
 } // namespace
 
-int CSoundRecorder::Count(const std::string& file) const
-{
-    int count = 0;
-    for (const std::string& played : _played)
-        count += played == file ? 1 : 0;
-    return count;
-}
-
-std::string CSoundRecorder::Take()
-{
-    std::string joined;
-    for (const std::string& played : _played)
-        joined += (joined.empty() ? "" : " ") + played;
-    _played.clear();
-    return joined;
-}
-
 void ScreenFixture::SetUp()
 {
     InterfaceFixture::SetUp();
     cocos2d::FileUtils::getInstance()->addSearchPath(SoundFolder());
-    _sounds = new CSoundRecorder();
-    cocos2d::experimental::AudioEngine::setBackend(_sounds);
+    _sounds = CRecordingAudioBackend::Install();
     CAudioSystem::GetInstance(false);
     LoadTexts();
     ResetItemEntries();
@@ -183,7 +165,6 @@ void ScreenFixture::TearDown()
     }
     _widgets.clear();
     ResetItemEntries();
-    CItem::InitOwner(nullptr);
     _world.reset();
     _branch.reset();
     cocos2d::experimental::AudioEngine::setBackend(nullptr);
@@ -195,15 +176,7 @@ void ScreenFixture::WirePlayer()
 {
     _player = &_world->player;
     _branch = std::make_unique<CTestSaveBranch>("ScreensTest");
-    CInventory& inventory = _world->inventory;
-    inventory.InitItemsManager(&_world->itemsManager);
-    _player->InitInventory(&inventory);
-    _player->InitItemsManager(&_world->itemsManager);
-    _player->InitEffectsManager(&_world->effectsManager);
-    _player->InitCombatSkillsManager(&_world->combatSkillsManager);
-    CItem::InitOwner(_player);
-    inventory.RegisterSaveDataInterface(_branch.get());
-    _player->RegisterSaveDataInterface(_branch.get());
+    _world->WirePlayer(*_branch);
 }
 
 void ScreenFixture::LoadTexts()

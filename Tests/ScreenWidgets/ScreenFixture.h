@@ -6,34 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Audio/AudioBackend.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 
 class CWidget;
-
-// A sound output that only notes the files it is asked to play.
-class CSoundRecorder : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    int Count(const std::string& file) const;
-    // The files played since the last call, joined by spaces.
-    std::string Take();
-
-private:
-    std::vector<std::string> _played;
-};
 
 // The game's screens on a running scene, with a small world of items, effects, achievements and
 // quests, a text table of their own and a sound output that records what plays.
@@ -61,7 +39,7 @@ protected:
 
     std::unique_ptr<CScriptWorld> _world;
     CPlayer* _player = nullptr;
-    CSoundRecorder* _sounds = nullptr;
+    CRecordingAudioBackend* _sounds = nullptr;
 
 private:
     void BindNode(CWidget* widget, const std::string& layout);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/Widget.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Remembers the file of every sound asked for, in order.
-class CSoundLog : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    std::vector<std::string> _played;
-};
 
 // Counts the firings of a widget event and remembers the last widget.
 struct SHits
@@ -112,8 +95,7 @@ protected:
         auto* files = cocos2d::FileUtils::getInstance();
         files->addSearchPath(DataFolder());
         files->addSearchPath(SoundFolder());
-        _sounds = new CSoundLog();
-        cocos2d::experimental::AudioEngine::setBackend(_sounds);
+        _sounds = CRecordingAudioBackend::Install();
         CAudioSystem::GetInstance(false);
     }
 
@@ -190,10 +172,10 @@ protected:
         TouchEnd(point);
     }
 
-    const std::vector<std::string>& Played() const { return _sounds->_played; }
+    const std::vector<std::string>& Played() const { return _sounds->Played(); }
 
     // More than any test animation's frames.
     static constexpr int kAnimFrames = 15;
 
-    CSoundLog* _sounds = nullptr;
+    CRecordingAudioBackend* _sounds = nullptr;
 };

@@ -10,11 +10,11 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/NullAudioBackend.h"
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/Widget.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 
@@ -29,25 +29,6 @@ inline const std::vector<std::string>& SoundFiles()
         "putdown_generic.ogg", "bzzt.ogg"};
     return files;
 }
-
-// Hears which files were played, by their plain names, in order.
-class CRecordingBackend : public cocos2d::experimental::NullAudioBackend
-{
-public:
-    explicit CRecordingBackend(std::vector<std::string>* played)
-        : _played(played)
-    {
-    }
-
-    bool play(int audioID, const std::string& fullPath, bool loop, float volume) override
-    {
-        _played->push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return NullAudioBackend::play(audioID, fullPath, loop, volume);
-    }
-
-private:
-    std::vector<std::string>* _played;
-};
 
 inline const LuaData::ScriptRegistry& Items()
 {
@@ -107,20 +88,12 @@ protected:
         CreateSoundFolder();
         cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR, _soundFolder});
         CAudioSystem::GetInstance(false);
-        cocos2d::experimental::AudioEngine::setBackend(new CRecordingBackend(&_played));
+        _sounds = CRecordingAudioBackend::Install();
 
         _world = MakeWorld();
         _world->Load();
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(&player());
         _branch = std::make_unique<CTestSaveBranch>("TradeTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
 
         _listener = cocos2d::EventListenerTouchOneByOne::create();
         _listener->setSwallowTouches(false);
@@ -147,7 +120,6 @@ protected:
             delete widget;
         _widgets.clear();
         ClearIconData();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
         cocos2d::experimental::AudioEngine::setBackend(nullptr);
@@ -207,12 +179,7 @@ protected:
         return node->convertToWorldSpace(cocos2d::Vec2(size.width / 2.0f, size.height / 2.0f));
     }
 
-    std::vector<std::string> TakePlayed()
-    {
-        std::vector<std::string> played;
-        played.swap(_played);
-        return played;
-    }
+    std::vector<std::string> TakePlayed() { return _sounds->TakePlayed(); }
 
     CPlayer& player() { return _world->player; }
     CInventory& inventory() { return _world->inventory; }
@@ -266,7 +233,7 @@ private:
     }
 
     std::string _soundFolder;
-    std::vector<std::string> _played;
+    CRecordingAudioBackend* _sounds = nullptr;
     std::unique_ptr<CTestSaveBranch> _branch;
     std::vector<CWidget*> _widgets;
     cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
