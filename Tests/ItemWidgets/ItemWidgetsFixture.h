@@ -115,14 +115,7 @@ protected:
             EXPECT_EQ(player().AddItem(name), CInventory::ADD_RESULT_ADDED) << name;
     }
 
-    // This folder's layouts, as an absolute path: the compiler may name the header relatively.
-    static std::string DataFolder()
-    {
-        const std::string here = __FILE__;
-        char resolved[PATH_MAX];
-        const std::string folder = here.substr(0, here.find_last_of('/')) + "/Data";
-        return std::string(realpath(folder.c_str(), resolved) != nullptr ? resolved : folder.c_str()) + "/";
-    }
+    static std::string DataFolder() { return TestData("ItemWidgets"); }
 
     // A folder holding the empty sound files the item widgets play.
     static const std::string& ItemSoundFolder()

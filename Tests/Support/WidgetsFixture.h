@@ -106,12 +106,13 @@ protected:
         InterfaceFixture::TearDown();
     }
 
-    // Tests/Widgets/Data of the source tree, found from the game's layouts folder (an absolute path).
-    static std::string DataFolder()
+    // Tests/<folder>/Data of the source tree, found from the game's layouts folder (an absolute path).
+    static std::string TestData(const std::string& folder)
     {
         std::string layouts = GALDMERE_LAYOUTS_DIR;
-        return layouts.substr(0, layouts.rfind("Content/Layouts")) + "Tests/Widgets/Data/";
+        return layouts.substr(0, layouts.rfind("Content/Layouts")) + "Tests/" + folder + "/Data/";
     }
+    static std::string DataFolder() { return TestData("Widgets"); }
 
     // A folder holding the empty sound files the widgets play.
     static const std::string& SoundFolder()
@@ -132,6 +133,18 @@ protected:
         cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
         if (node != nullptr)
             _scene->addChild(node);
+        return node;
+    }
+
+    // Builds the layout onto the running scene (so its timelines and touches run) and binds the widget.
+    cocos2d::Node* Bind(CWidget& widget, const std::string& file)
+    {
+        cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
+        EXPECT_NE(node, nullptr) << file;
+        if (node == nullptr)
+            return nullptr;
+        _scene->addChild(node);
+        widget.Init(node);
         return node;
     }
 
