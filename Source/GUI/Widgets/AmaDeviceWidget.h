@@ -50,7 +50,6 @@ public:
     virtual void ClearAllItemSlots();
     virtual void Clear();
 
-
     CAmalgamationDevice* GetAmalgamationDevice() const { return _device; }
     CItem* GetItem(unsigned int index) const;
     // The first slot whose panel holds the point (world coordinates), or -1.

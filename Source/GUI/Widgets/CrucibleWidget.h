@@ -50,7 +50,6 @@ public:
     virtual void InitCrucible(CCrucible* crucible) { _crucible = crucible; }
     virtual void InitMainScene(CMainScene* mainScene) { _mainScene = mainScene; }
 
-
     CCrucible* GetCrucible() const { return _crucible; }
     CCrucibleDeviceWidget* GetDeviceWidget() const { return _deviceWidget; }
 
