@@ -11,6 +11,12 @@ CSaveDataInterface::CSaveDataInterface(const std::string& chunkName)
 {
 }
 
+CSaveDataInterface::~CSaveDataInterface()
+{
+    if (_registered && _parent == nullptr)
+        CSaveDataManager::GetInstance()->UnregisterSaveDataInterface(this);
+}
+
 void CSaveDataInterface::LoadData()
 {
     if (!_registered)

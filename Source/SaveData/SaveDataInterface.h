@@ -72,8 +72,9 @@ public:
     void SaveValue(const std::string& name, const char* value) { SaveValue(name, std::string(value)); }
 
 protected:
-    // Participants are members of long-lived game objects and never destroyed through this base.
-    ~CSaveDataInterface() = default;
+    // Participants are members of game objects and never destroyed through this base; a top-level
+    // one leaves the save manager's list.
+    ~CSaveDataInterface();
 
     std::string _chunkName;
     bool _loadingData;

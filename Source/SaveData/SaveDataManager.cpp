@@ -75,6 +75,11 @@ void CSaveDataManager::RegisterSaveDataInterface(CSaveDataInterface* participant
     _participants.push_back(participant);
 }
 
+void CSaveDataManager::UnregisterSaveDataInterface(CSaveDataInterface* participant)
+{
+    _participants.erase(std::remove(_participants.begin(), _participants.end(), participant), _participants.end());
+}
+
 CSaveData* CSaveDataManager::GetSaveData(const std::string& name)
 {
     // Participants may ask before Init in tools and tests; they get the same fresh tree.

@@ -31,6 +31,9 @@ public:
     void SetUserSettingsLoader(std::function<void()> loader) { _userSettingsLoader = std::move(loader); }
 
     void RegisterSaveDataInterface(CSaveDataInterface* participant);
+    // A top-level participant that is destroyed leaves the list, so that a load after it (a game
+    // started again in the same process) does not reach into it.
+    void UnregisterSaveDataInterface(CSaveDataInterface* participant);
     // The game tree's top-level chunk of that name, created on first use.
     CSaveData* GetSaveData(const std::string& name);
     CSaveData* GetConfig();

@@ -11,7 +11,7 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/RecordingAudioBackend.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Base/Director.h"
 #include "Platform/FileUtils.h"
 #include "Scene/Node.h"

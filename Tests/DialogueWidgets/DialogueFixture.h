@@ -11,7 +11,6 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/NullAudioBackend.h"
 #include "Events/DialogueEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/CharacterSlot.h"
@@ -21,9 +20,7 @@
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Localization/LocalizationSystem.h"
-#include "Support/InterfaceFixture.h"
-#include "Support/ScriptWorld.h"
-#include "Support/TestSaveBranch.h"
+#include "Support/WorldFixture.h"
 #include "UI/Text.h"
 
 namespace dialogue_test {
@@ -33,25 +30,6 @@ class CDialogueScene : public CMainScene
 {
 public:
     using CMainScene::GetWidget;
-};
-
-// Hears which files were played, by their plain names, in order.
-class CRecordingBackend : public cocos2d::experimental::NullAudioBackend
-{
-public:
-    explicit CRecordingBackend(std::vector<std::string>* played)
-        : _played(played)
-    {
-    }
-
-    bool play(int audioID, const std::string& fullPath, bool loop, float volume) override
-    {
-        _played->push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return NullAudioBackend::play(audioID, fullPath, loop, volume);
-    }
-
-private:
-    std::vector<std::string>* _played;
 };
 
 // Every sound the tests may ask for, as empty files: the audio engine plays only files it finds.
@@ -120,18 +98,16 @@ inline const LuaData::ScriptRegistry& Merchants()
 // wires it, with a small world of speakers, items, a quest, a location and a merchant, a text
 // table of its own and a sound output that records what plays. The game manager's per-frame
 // call of Update is made by Frame.
-class DialogueFixture : public InterfaceFixture
+class DialogueFixture : public WorldFixture
 {
 protected:
     void SetUp() override
     {
         InterfaceFixture::SetUp();
-        CreateSoundFolder();
-        cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR, _soundFolder});
-        CAudioSystem::GetInstance(false);
-        cocos2d::experimental::AudioEngine::setBackend(new CRecordingBackend(&_played));
         LoadTexts();
-        LoadWorld();
+        StartWorld(SoundFiles(), MakeWorld(), "DialogueTest");
+        player().InitQuestsManager(&_world->questsManager);
+        player().InitLocationsManager(&_world->locationsManager);
 
         _main = new CDialogueScene();
         ASSERT_TRUE(_main->init());
@@ -155,14 +131,7 @@ protected:
     {
         // Off the stage the scene goes, and its widgets with it.
         _main->removeFromParent();
-        CItem::InitOwner(nullptr);
-        _branch.reset();
-        _world.reset();
-        cocos2d::experimental::AudioEngine::setBackend(nullptr);
-        InterfaceFixture::TearDown();
-        for (const std::string& file : SoundFiles())
-            std::remove((_soundFolder + file).c_str());
-        std::remove(_soundFolder.c_str());
+        WorldFixture::TearDown();
     }
 
     // One game frame: the screen's pump as the game manager runs it, then the scene's timelines.
@@ -230,29 +199,9 @@ protected:
         _view->handleTouchEnd(0, frame.x, frame.y);
     }
 
-    static cocos2d::Vec2 Centre(cocos2d::Node* node)
-    {
-        const cocos2d::Size size = node->getContentSize();
-        return node->convertToWorldSpace(cocos2d::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-
     CSpeechPromptWidget* Prompt(int index) { return _dialogue->GetSpeechPrompt(index); }
     static std::string TextOf(cocos2d::ui::Text* text) { return text != nullptr ? text->getString() : "<none>"; }
 
-    std::vector<std::string> TakePlayed()
-    {
-        std::vector<std::string> played;
-        played.swap(_played);
-        return played;
-    }
-
-    CPlayer& player() { return _world->player; }
-    int Held(const std::string& item)
-    {
-        return _world->inventory.GetItemSlot(_world->itemsManager.Get(item))->GetCount();
-    }
-
-    std::unique_ptr<CScriptWorld> _world;
     CDialogueScene* _main = nullptr;
     CDialogueWidget* _dialogue = nullptr;
     std::vector<int> _baseline;
@@ -273,7 +222,7 @@ private:
         texts->SetLanguage(CLocalizationSystem::ENG);
     }
 
-    void LoadWorld()
+    static std::unique_ptr<CScriptWorld> MakeWorld()
     {
         static const LuaData::ScriptRegistry empty;
         SScriptRegistries registries = SScriptRegistries::Compiled();
@@ -287,40 +236,8 @@ private:
         registries.quests = &Quests();
         registries.locations = &Locations();
         registries.merchants = &Merchants();
-        _world = std::make_unique<CScriptWorld>(registries);
-        _world->Load();
-
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        player().InitQuestsManager(&_world->questsManager);
-        player().InitLocationsManager(&_world->locationsManager);
-        CItem::InitOwner(&player());
-        _branch = std::make_unique<CTestSaveBranch>("DialogueTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        return std::make_unique<CScriptWorld>(registries);
     }
-
-    void CreateSoundFolder()
-    {
-        char pattern[] = "/tmp/dialogue-sounds-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        ASSERT_NE(folder, nullptr);
-        _soundFolder = std::string(folder) + "/";
-        for (const std::string& file : SoundFiles())
-        {
-            FILE* handle = std::fopen((_soundFolder + file).c_str(), "w");
-            ASSERT_NE(handle, nullptr);
-            std::fclose(handle);
-        }
-    }
-
-    std::string _soundFolder;
-    std::vector<std::string> _played;
-    std::unique_ptr<CTestSaveBranch> _branch;
 };
 
 } // namespace dialogue_test

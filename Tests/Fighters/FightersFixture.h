@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Support/InterfaceFixture.h"
+#include "Support/WidgetsFixture.h"
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/Widget.h"
@@ -13,35 +12,15 @@
 #include <string>
 #include <vector>
 
-// Remembers which sound files were asked to play, in order.
-class CFighterSoundLog : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    std::vector<std::string> played;
-};
-
 // The game's layouts plus a folder of small test layouts and sound files written by the tests,
 // a sound output that records what plays, and helpers to bind a widget to a fresh layout node.
-class FightersFixture : public InterfaceFixture
+class FightersFixture : public WidgetsFixture
 {
 protected:
     void SetUp() override
     {
-        InterfaceFixture::SetUp();
+        WidgetsFixture::SetUp();
         cocos2d::FileUtils::getInstance()->addSearchPath(Folder());
-        _sounds = new CFighterSoundLog();
-        cocos2d::experimental::AudioEngine::setBackend(_sounds);
-        CAudioSystem::GetInstance(false);
     }
 
     void TearDown() override
@@ -51,8 +30,7 @@ protected:
             node->removeFromParentAndCleanup(true);
         _bound.clear();
         cocos2d::experimental::AudioEngine::stopAll();
-        cocos2d::experimental::AudioEngine::setBackend(nullptr);
-        InterfaceFixture::TearDown();
+        WidgetsFixture::TearDown();
     }
 
     // The scratch folder, made once per run.
@@ -79,16 +57,11 @@ protected:
     }
 
     // Loads the layout, adds it to the running scene, sets the widget's file and binds it.
-    template <class T>
-    cocos2d::Node* Bind(T& widget, const std::string& layout)
+    cocos2d::Node* Bind(CWidget& widget, const std::string& layout)
     {
-        cocos2d::Node* node = cocos2d::CSLoader::createNode(layout);
-        EXPECT_NE(node, nullptr) << layout;
-        if (node == nullptr)
-            return nullptr;
-        _scene->addChild(node);
-        _bound.push_back(node);
-        widget.Init(node);
+        cocos2d::Node* node = WidgetsFixture::Bind(widget, layout);
+        if (node != nullptr)
+            _bound.push_back(node);
         return node;
     }
 
@@ -105,6 +78,5 @@ protected:
         return -1;
     }
 
-    CFighterSoundLog* _sounds = nullptr;
     std::vector<cocos2d::Node*> _bound;
 };

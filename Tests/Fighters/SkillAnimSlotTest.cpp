@@ -88,7 +88,7 @@ protected:
     void PlayOut()
     {
         ASSERT_GT(StepUntil([&] {
-                      if (_soundFrame < 0 && !_sounds->played.empty())
+                      if (_soundFrame < 0 && !_sounds->Played().empty())
                           _soundFrame = _slot.GetAnim()->GetTimeline()->getCurrentFrame();
                       return _slot.GetAnim()->GetState() == CWidget::STATE_HIDDEN;
                   }),
@@ -154,7 +154,7 @@ TEST_F(SkillAnimSlotTest, FrameEventsRaiseImpactAndSoundWhereTheLayoutPutsThem)
     ASSERT_NE(recorder.Find("impact"), nullptr);
     EXPECT_EQ(recorder.Find("impact")->frame, 10);
     EXPECT_EQ(recorder.Find("started"), nullptr);
-    EXPECT_EQ(_sounds->played, std::vector<std::string>{"hit.ogg"});
+    EXPECT_EQ(_sounds->Played(), std::vector<std::string>{"hit.ogg"});
     EXPECT_EQ(_soundFrame, 3);
 }
 
@@ -167,15 +167,15 @@ TEST_F(SkillAnimSlotTest, TimedAnimationStartsAtFrameThreeAndSoundsHalfway)
     ASSERT_NE(recorder.Find("started"), nullptr);
     EXPECT_EQ(recorder.Find("started")->frame, 3);
     EXPECT_EQ(recorder.Find("impact"), nullptr);
-    EXPECT_EQ(_sounds->played, std::vector<std::string>{"hit.ogg"});
+    EXPECT_EQ(_sounds->Played(), std::vector<std::string>{"hit.ogg"});
     EXPECT_EQ(_soundFrame, 15);
 
     // Without a sound the animation plays silently.
-    _sounds->played.clear();
+    _sounds->TakePlayed();
     _slot.SetAnim("ExtraTurnAnim", "");
     _slot.ShowAnim();
     PlayOut();
-    EXPECT_TRUE(_sounds->played.empty());
+    EXPECT_TRUE(_sounds->Played().empty());
 }
 
 TEST_F(SkillAnimSlotTest, OnlyTheExtraTurnBannersGetTheLocalisedText)

@@ -93,23 +93,14 @@ protected:
 
         _world = MakeWorld();
         _world->Load();
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(&player());
         _branch = std::make_unique<CTestSaveBranch>("ItemWidgetsTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
     }
 
     void TearDown() override
     {
         // The prepared entries are kept for a whole run; each test has items of its own.
         CItemListWidget::ReleaseItemListEntries();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
         WidgetsFixture::TearDown();
@@ -124,14 +115,7 @@ protected:
             EXPECT_EQ(player().AddItem(name), CInventory::ADD_RESULT_ADDED) << name;
     }
 
-    // This folder's layouts, as an absolute path: the compiler may name the header relatively.
-    static std::string DataFolder()
-    {
-        const std::string here = __FILE__;
-        char resolved[PATH_MAX];
-        const std::string folder = here.substr(0, here.find_last_of('/')) + "/Data";
-        return std::string(realpath(folder.c_str(), resolved) != nullptr ? resolved : folder.c_str()) + "/";
-    }
+    static std::string DataFolder() { return TestData("ItemWidgets"); }
 
     // A folder holding the empty sound files the item widgets play.
     static const std::string& ItemSoundFolder()

@@ -88,15 +88,7 @@ protected:
         _world->Load();
         _branch = std::make_unique<CTestSaveBranch>("MainSceneTest");
         _player = &_world->player;
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        _player->InitInventory(&inventory);
-        _player->InitItemsManager(&_world->itemsManager);
-        _player->InitEffectsManager(&_world->effectsManager);
-        _player->InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(_player);
-        inventory.RegisterSaveDataInterface(_branch.get());
-        _player->RegisterSaveDataInterface(_branch.get());
+        _world->WirePlayer(*_branch);
         _main->SetPlayer(_player);
         _main->InitItemsManager(&_world->itemsManager);
         Settle();
@@ -107,7 +99,6 @@ protected:
         MainSceneFixture::TearDown();
         // The item lists keep entries for the item definitions across screens; they go with them.
         CItemListWidget::ReleaseItemListEntries();
-        CItem::InitOwner(nullptr);
         _branch.reset();
         _world.reset();
     }

@@ -196,13 +196,7 @@ protected:
         return count;
     }
 
-    static std::string OutcomeDataFolder()
-    {
-        const std::string here = __FILE__;
-        char resolved[PATH_MAX];
-        const std::string folder = here.substr(0, here.find_last_of('/')) + "/Data";
-        return std::string(realpath(folder.c_str(), resolved) != nullptr ? resolved : folder.c_str()) + "/";
-    }
+    static std::string OutcomeDataFolder() { return TestData("OutcomeWidgets"); }
 
     // A folder holding the empty sound files the popups play.
     static const std::string& OutcomeSoundFolder()

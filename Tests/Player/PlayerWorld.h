@@ -85,15 +85,7 @@ public:
         world->Load();
         Run("Calls = { }");
 
-        CInventory& inventory = world->inventory;
-        inventory.InitItemsManager(&world->itemsManager);
-        player.InitInventory(&inventory);
-        player.InitItemsManager(&world->itemsManager);
-        player.InitEffectsManager(&world->effectsManager);
-        player.InitCombatSkillsManager(&world->combatSkillsManager);
-        CItem::InitOwner(&player);
-        inventory.RegisterSaveDataInterface(&branch);
-        player.RegisterSaveDataInterface(&branch);
+        world->WirePlayer(branch);
         // The game registers the player before its script sets the base values, so the stats'
         // chunks hold them; here the script came first, so the values are written now.
         for (CStat* stat : player.GetStats())
@@ -104,7 +96,6 @@ public:
 
     ~CPlayerWorld()
     {
-        CItem::InitOwner(nullptr);
         Queue()->ClearQueue();
     }
 

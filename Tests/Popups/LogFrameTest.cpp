@@ -23,10 +23,10 @@ protected:
     }
 
     CLogFrameWidget _frame;
-    SPopupHits _shown;
-    SPopupHits _hidden;
-    SPopupHits _exploration;
-    SPopupHits _leftExploration;
+    SHits _shown;
+    SHits _hidden;
+    SHits _exploration;
+    SHits _leftExploration;
 };
 
 TEST_F(LogFrameTest, HideBeforeAnyShowOnlyRecordsTheHide)
@@ -98,7 +98,7 @@ protected:
 TEST_F(DarkScreenTest, ShowsAndHidesThroughItsAnimations)
 {
     Bind(_dark, CDarkScreenWidget::LAYOUT_FILE);
-    SPopupHits shown;
+    SHits shown;
     _dark._shownEvent += shown.Callback();
 
     _dark.Show();

@@ -206,8 +206,8 @@ protected:
     }
 
     CQuestionWidget _question;
-    SPopupHits _yes;
-    SPopupHits _no;
+    SHits _yes;
+    SHits _no;
 };
 
 TEST_F(QuestionTest, EachAnswerFiresItsEventAndCloses)

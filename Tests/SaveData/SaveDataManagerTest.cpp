@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,22 @@ TEST_F(SaveDataManagerTest, SecondLoadReplacesTheFirst)
     EXPECT_EQ(game.player._count, 0);
     EXPECT_EQ(game.plot._count, 2);
     EXPECT_EQ(_manager->GetSaveData("OnlyInFirst")->GetElementCount(), 0u);
+}
+
+TEST_F(SaveDataManagerTest, ADestroyedParticipantIsNotReadAgain)
+{
+    // A second game in the same process: the first game's participant is gone before the load.
+    auto gone = std::make_unique<CCounterParticipant>("Gone");
+    gone->RegisterSaveDataInterface();
+    gone->SetCount(5);
+    _manager->Save("Twice");
+    gone.reset();
+
+    Log().clear();
+    ASSERT_TRUE(_manager->Load("Twice"));
+    for (const std::string& line : Log())
+        EXPECT_EQ(line.find("Gone"), std::string::npos) << line;
+    EXPECT_EQ(OwnLines(Log()).size(), 7u) << "the game's own participants are still read";
 }
 
 TEST_F(SaveDataManagerTest, SettingsArePlainAndSavesEnciphered)

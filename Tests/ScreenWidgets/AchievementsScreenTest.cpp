@@ -238,9 +238,9 @@ TEST_F(AchievementPopupTest, ShowsProgressOrCompletionWithTheAwardAndHoldsTheGam
             EXPECT_EQ(popup->GetAwardIcon()->getTextureFile(), c.iconFile);
         }
 
-        _sounds->Take();
+        _sounds->TakeJoined();
         popup->OnTouchEvent(popup->GetChildByName("Panel"), ui::Widget::TouchEventType::ENDED);
-        EXPECT_EQ(_sounds->Take(), "Click1.ogg");
+        EXPECT_EQ(_sounds->TakeJoined(), "Click1.ogg");
         EXPECT_EQ(Locks(GameQueue()), 0) << "the hide frees the game at its start";
         EXPECT_EQ(Locks(EncounterQueue()), 0);
         step(20);

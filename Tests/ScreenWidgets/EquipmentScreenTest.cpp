@@ -150,7 +150,7 @@ TEST_F(EquipmentScreenTest, OpeningShowsTheWornItemsAndClosingTellsTheStory)
     ExpectIndicatorsMatchEquipment();
     EXPECT_TRUE(_statAdjustment->IsVisible());
     EXPECT_FALSE(_screen->GetCursorSlot()->GetRootNode()->isVisible());
-    EXPECT_EQ(_sounds->Count("putdown.ogg"), 0) << "the cursor is cleared before it is hidden";
+    EXPECT_EQ(_sounds->TimesPlayed("putdown.ogg"), 0) << "the cursor is cleared before it is hidden";
     EXPECT_TRUE(_screen->GetChildByName("UsefulItemsHighlight")->isVisible());
     EXPECT_FALSE(_screen->GetChildByName("WeaponsHighlight")->isVisible());
     EXPECT_EQ(Stats(), "||") << "nothing touched yet";
@@ -205,7 +205,7 @@ TEST_F(EquipmentScreenTest, ADroppedItemIsEquippedOnlyWhereTheRulesAllow)
         Open();
         _screen->TakePlotCalls();
         TakeCalls();
-        _sounds->Take();
+        _sounds->TakeJoined();
 
         Pick(c.item);
         EXPECT_EQ(_screen->GetDraggedItem(), Item(c.item));
@@ -217,7 +217,7 @@ TEST_F(EquipmentScreenTest, ADroppedItemIsEquippedOnlyWhereTheRulesAllow)
         _screen->OnTouchEnded(targets[c.target]);
 
         EXPECT_EQ(Equipped(), c.equipped);
-        EXPECT_EQ(_sounds->Take(), c.sounds);
+        EXPECT_EQ(_sounds->TakeJoined(), c.sounds);
         EXPECT_EQ(_screen->TakePlotCalls(), c.plot);
         EXPECT_EQ(TakeCalls(), c.achievements);
         EXPECT_EQ(_screen->GetDraggedItem(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(EquipmentScreenTest, TheOnlyCopyOfAWornItemMovesOnlyWhenDraggedOutOfItsSl
 
     Pick("Sword");
     _screen->OnTouchEnded(Centre(weaponSlot));
-    EXPECT_EQ(_sounds->Count("slot_in.ogg"), 0);
+    EXPECT_EQ(_sounds->TimesPlayed("slot_in.ogg"), 0);
     EXPECT_EQ(_screen->TakePlotCalls(), "opened");
 
     // Dragged out of its slot the sword is unequipped at once.
@@ -249,9 +249,9 @@ TEST_F(EquipmentScreenTest, TheOnlyCopyOfAWornItemMovesOnlyWhenDraggedOutOfItsSl
     ExpectIndicatorsMatchEquipment();
 
     // A cancelled touch puts the cursor down; the next release then equips nothing.
-    _sounds->Take();
+    _sounds->TakeJoined();
     _screen->OnTouchCancelled(Centre(weaponSlot));
-    EXPECT_EQ(_sounds->Take(), "putdown.ogg");
+    EXPECT_EQ(_sounds->TakeJoined(), "putdown.ogg");
     _screen->OnTouchEnded(Centre(weaponSlot));
     EXPECT_EQ(_player->GetWeaponItem(), nullptr);
 
@@ -268,7 +268,7 @@ TEST_F(EquipmentScreenTest, TheOnlyCopyOfAWornItemMovesOnlyWhenDraggedOutOfItsSl
     _screen->OnTouchEnded(Centre(weaponSlot));
     EXPECT_EQ(_player->GetWeaponItem(), Item("Sword"));
     EXPECT_FALSE(weaponSlot->IsEmpty());
-    EXPECT_EQ(_sounds->Count("slot_in.ogg"), 1);
+    EXPECT_EQ(_sounds->TimesPlayed("slot_in.ogg"), 1);
     EXPECT_EQ(_screen->TakePlotCalls(), "closed; opened; weapon Sword");
 }
 

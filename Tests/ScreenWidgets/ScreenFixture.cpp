@@ -101,18 +101,12 @@ SScriptRegistries Registries()
     return registries;
 }
 
-// The sound files the screens play, so that the audio engine finds them.
-const std::string& SoundFolder()
+// The sound files the screens play.
+const std::vector<std::string>& SoundFiles()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/galdmere-screens-XXXXXX";
-        const std::string made = mkdtemp(pattern);
-        for (const char* name : {"Click1.ogg", "door3.ogg", "slot_in.ogg", "drink_potion.ogg", "bzzt.ogg",
-                                 "pickup.ogg", "putdown.ogg"})
-            std::ofstream(made + "/" + name) << "ogg";
-        return made;
-    }();
-    return folder;
+    static const std::vector<std::string> files = {"Click1.ogg", "door3.ogg",  "slot_in.ogg", "drink_potion.ogg",
+                                                   "bzzt.ogg",   "pickup.ogg", "putdown.ogg"};
+    return files;
 }
 
 const char* const TestTexts =
@@ -139,36 +133,12 @@ const char* const TestTexts =
     "\"QD_A\",\"\",\"Do A\",\"\",\"\",\"\",\"\"\n";
 } // namespace
 
-int CSoundRecorder::Count(const std::string& file) const
-{
-    int count = 0;
-    for (const std::string& played : _played)
-        count += played == file ? 1 : 0;
-    return count;
-}
-
-std::string CSoundRecorder::Take()
-{
-    std::string joined;
-    for (const std::string& played : _played)
-        joined += (joined.empty() ? "" : " ") + played;
-    _played.clear();
-    return joined;
-}
-
 void ScreenFixture::SetUp()
 {
     InterfaceFixture::SetUp();
-    cocos2d::FileUtils::getInstance()->addSearchPath(SoundFolder());
-    _sounds = new CSoundRecorder();
-    cocos2d::experimental::AudioEngine::setBackend(_sounds);
-    CAudioSystem::GetInstance(false);
     LoadTexts();
-    ResetItemEntries();
-
-    _world = std::make_unique<CScriptWorld>(Registries());
-    _world->Load();
-    WirePlayer();
+    StartWorld(SoundFiles(), std::make_unique<CScriptWorld>(Registries()), "ScreensTest");
+    _player = &_world->player;
     Run("Calls = { }");
 }
 
@@ -179,53 +149,14 @@ void ScreenFixture::TearDown()
     {
         if (widget->GetRootNode())
             widget->GetRootNode()->removeFromParent();
-        delete widget;
     }
-    _widgets.clear();
-    ResetItemEntries();
-    CItem::InitOwner(nullptr);
-    _world.reset();
-    _branch.reset();
-    cocos2d::experimental::AudioEngine::setBackend(nullptr);
-    _sounds = nullptr;
-    InterfaceFixture::TearDown();
-}
-
-void ScreenFixture::WirePlayer()
-{
-    _player = &_world->player;
-    _branch = std::make_unique<CTestSaveBranch>("ScreensTest");
-    CInventory& inventory = _world->inventory;
-    inventory.InitItemsManager(&_world->itemsManager);
-    _player->InitInventory(&inventory);
-    _player->InitItemsManager(&_world->itemsManager);
-    _player->InitEffectsManager(&_world->effectsManager);
-    _player->InitCombatSkillsManager(&_world->combatSkillsManager);
-    CItem::InitOwner(_player);
-    inventory.RegisterSaveDataInterface(_branch.get());
-    _player->RegisterSaveDataInterface(_branch.get());
+    WorldFixture::TearDown();
 }
 
 void ScreenFixture::LoadTexts()
 {
     const std::string text = TestTexts;
     CLocalizationSystem::GetInstance()->LoadTable(text.c_str(), static_cast<uint32_t>(text.size()));
-}
-
-void ScreenFixture::ResetItemEntries()
-{
-    CItemListWidget::ReleaseItemListEntries();
-}
-
-void ScreenFixture::BindNode(CWidget* widget, const std::string& layout)
-{
-    cocos2d::Node* node = cocos2d::CSLoader::createNode(layout);
-    EXPECT_NE(node, nullptr) << layout;
-    _widgets.push_back(widget);
-    if (!node)
-        return;
-    _scene->addChild(node);
-    widget->Init(node);
 }
 
 void ScreenFixture::Run(const std::string& text)

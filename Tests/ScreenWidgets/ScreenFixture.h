@@ -6,71 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "Audio/AudioBackend.h"
-#include "Support/InterfaceFixture.h"
-#include "Support/ScriptWorld.h"
-#include "Support/TestSaveBranch.h"
+#include "Support/WorldFixture.h"
 
 class CWidget;
 
-// A sound output that only notes the files it is asked to play.
-class CSoundRecorder : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    int Count(const std::string& file) const;
-    // The files played since the last call, joined by spaces.
-    std::string Take();
-
-private:
-    std::vector<std::string> _played;
-};
-
 // The game's screens on a running scene, with a small world of items, effects, achievements and
 // quests, a text table of their own and a sound output that records what plays.
-class ScreenFixture : public InterfaceFixture
+class ScreenFixture : public WorldFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads the widget's layout, adds it to the scene and binds the widget to it; the fixture
-    // deletes the widget and its children after the test.
-    template <class T>
-    T* Bind(T* widget, const std::string& layout)
-    {
-        BindNode(widget, layout);
-        return widget;
-    }
-
     void Run(const std::string& text);
     std::string TakeCalls();
+    // Through the player, as the game gives items; each copy must be added.
     void Give(const std::string& item, int copies = 1);
-    CItem* Item(const std::string& name) { return _world->itemsManager.Get(name); }
     // The texts of the test table by key, as the screens show them.
     static std::string Text(const char* key);
 
-    std::unique_ptr<CScriptWorld> _world;
     CPlayer* _player = nullptr;
-    CSoundRecorder* _sounds = nullptr;
 
 private:
-    void BindNode(CWidget* widget, const std::string& layout);
     void LoadTexts();
-    void WirePlayer();
-    // The item list's prepared entries are shared by the whole run; each test's world has items
-    // of its own, so they are made afresh.
-    static void ResetItemEntries();
-
-    std::unique_ptr<CTestSaveBranch> _branch;
-    std::vector<CWidget*> _widgets;
 };

@@ -97,12 +97,12 @@ TEST_F(ValuablesScreenTest, DrinkingCountsThePotionDownAndTheLastOneTakesItsTile
     Use("Potion");
     EXPECT_EQ(Amount("Potion"), "x1");
     EXPECT_EQ(Held("Potion"), 1);
-    EXPECT_EQ(_sounds->Count("drink_potion.ogg"), 1);
+    EXPECT_EQ(_sounds->TimesPlayed("drink_potion.ogg"), 1);
 
     Use("Potion");
     EXPECT_EQ(Amount("Potion"), "none");
     EXPECT_EQ(Held("Potion"), 0);
-    EXPECT_EQ(_sounds->Count("drink_potion.ogg"), 2);
+    EXPECT_EQ(_sounds->TimesPlayed("drink_potion.ogg"), 2);
 }
 
 TEST_F(ValuablesScreenTest, OpeningAnOpenableItemRebuildsTheWholeList)
@@ -118,6 +118,6 @@ TEST_F(ValuablesScreenTest, OpeningAnOpenableItemRebuildsTheWholeList)
     EXPECT_EQ(Held("Key"), 0) << "the key goes with the chest";
     EXPECT_EQ(_list->GetTiles().size(), 1u);
     EXPECT_EQ(Amount("Potion"), "x1");
-    EXPECT_EQ(_sounds->Count("drink_potion.ogg"), 0);
+    EXPECT_EQ(_sounds->TimesPlayed("drink_potion.ogg"), 0);
 }
 } // namespace

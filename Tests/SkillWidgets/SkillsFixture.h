@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/ButtonWidget.h"
@@ -11,6 +10,7 @@
 #include "Localization/LocalizationSystem.h"
 #include "Support/InterfaceFixture.h"
 #include "Support/LuaProbe.h"
+#include "Support/RecordingAudioBackend.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 #include "UI/ListView.h"
@@ -22,23 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Remembers the file of every sound asked for, in order.
-class CSkillSoundLog : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    std::vector<std::string> _played;
-};
 
 // Combat skills "Slash" and "Parry", and "Drill00" to "Drill11" for long lists.
 inline const LuaData::ScriptRegistry& SkillFixtureCombatSkills()
@@ -99,18 +82,8 @@ public:
     {
         world->Load();
         LuaProbe::Run(world->vm, "Calls = { }");
-        CInventory& inventory = world->inventory;
-        inventory.InitItemsManager(&world->itemsManager);
-        player.InitInventory(&inventory);
-        player.InitItemsManager(&world->itemsManager);
-        player.InitEffectsManager(&world->effectsManager);
-        player.InitCombatSkillsManager(&world->combatSkillsManager);
-        CItem::InitOwner(&player);
-        inventory.RegisterSaveDataInterface(&branch);
-        player.RegisterSaveDataInterface(&branch);
+        world->WirePlayer(branch);
     }
-
-    ~CSkillsWorld() { CItem::InitOwner(nullptr); }
 
     std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
@@ -143,8 +116,7 @@ protected:
     {
         InterfaceFixture::SetUp();
         cocos2d::FileUtils::getInstance()->addSearchPath(SoundFolder());
-        _sounds = new CSkillSoundLog();
-        cocos2d::experimental::AudioEngine::setBackend(_sounds);
+        _sounds = CRecordingAudioBackend::Install();
         CAudioSystem::GetInstance(false);
         _world = std::make_unique<CSkillsWorld>();
 
@@ -287,19 +259,12 @@ protected:
     }
 
     // The sounds played since the last call, joined by spaces.
-    std::string TakeSounds()
-    {
-        std::string text;
-        for (const std::string& sound : _sounds->_played)
-            text += (text.empty() ? "" : " ") + sound;
-        _sounds->_played.clear();
-        return text;
-    }
+    std::string TakeSounds() { return _sounds->TakeJoined(); }
 
     // A point on no slot and no tile.
     static cocos2d::Vec2 Nowhere() { return cocos2d::Vec2(1800.0f, 60.0f); }
 
-    CSkillSoundLog* _sounds = nullptr;
+    CRecordingAudioBackend* _sounds = nullptr;
     std::unique_ptr<CSkillsWorld> _world;
     cocos2d::Node* _node = nullptr;
     CSkillsWidget* _screen = nullptr;

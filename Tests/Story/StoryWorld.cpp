@@ -179,27 +179,18 @@ CStoryWorld::CStoryWorld()
     : branch("StoryTest")
 {
     world->Load();
-    CInventory& inventory = world->inventory;
-    inventory.InitItemsManager(&world->itemsManager);
-    player.InitInventory(&inventory);
-    player.InitItemsManager(&world->itemsManager);
-    player.InitEffectsManager(&world->effectsManager);
-    player.InitCombatSkillsManager(&world->combatSkillsManager);
     player.InitLocationsManager(&world->locationsManager);
     player.InitPlacesManager(&world->placesManager);
     player.InitMerchantsManager(&world->merchantsManager);
     player.InitPlot(&plot);
     plot.InitPlayer(&player);
-    CItem::InitOwner(&player);
-    inventory.RegisterSaveDataInterface(&branch);
-    player.RegisterSaveDataInterface(&branch);
+    world->WirePlayer(branch);
     plot.RegisterSaveDataInterface(&branch);
     Queue()->ClearQueue();
 }
 
 CStoryWorld::~CStoryWorld()
 {
-    CItem::InitOwner(nullptr);
     Queue()->ClearQueue();
 }
 

@@ -2,7 +2,7 @@
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/Widget.h"
-#include "Support/InterfaceFixture.h"
+#include "Support/WidgetsFixture.h"
 
 #include <string>
 
@@ -14,14 +14,14 @@ public:
     void SetDialogueScreen(CWidget* dialogue) { SetWidget(MSW_DIALOGUE, dialogue); }
 };
 
-// The interface fixture with a scene whose dialogue screen is a plain widget without animations,
+// The widgets fixture with a scene whose dialogue screen is a plain widget without animations,
 // so it is shown or hidden at once.
-class StoryWidgetsFixture : public InterfaceFixture
+class StoryWidgetsFixture : public WidgetsFixture
 {
 protected:
     void SetUp() override
     {
-        InterfaceFixture::SetUp();
+        WidgetsFixture::SetUp();
         _mainScene = new CDialogueStandInScene();
         _dialogueNode = cocos2d::Node::create();
         _dialogueNode->setVisible(false);
@@ -34,7 +34,7 @@ protected:
     {
         _mainScene->SetDialogueScreen(nullptr);
         _mainScene->release();
-        InterfaceFixture::TearDown();
+        WidgetsFixture::TearDown();
     }
 
     void SetDialogueOnScreen(bool onScreen)
@@ -43,18 +43,6 @@ protected:
             _dialogue.Show();
         else
             _dialogue.ForceHide();
-    }
-
-    // Builds the layout onto the running scene, so that its timelines and actions run, and binds the widget.
-    cocos2d::Node* Bind(CWidget& widget, const std::string& file)
-    {
-        cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
-        EXPECT_NE(node, nullptr) << file;
-        if (node == nullptr)
-            return nullptr;
-        _scene->addChild(node);
-        widget.Init(node);
-        return node;
     }
 
     // Steps whole seconds of game time in one-second frames.

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include "Audio/AudioSystem.h"
-#include "Events/EventGroups.h"
-#include "Events/EventSystem.h"
 #include "GUI/MainScene.h"
 #include "SaveData/SaveDataManager.h"
 #include "Support/Queues.h"

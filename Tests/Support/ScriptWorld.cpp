@@ -16,6 +16,25 @@ CScriptWorld::CScriptWorld(const SScriptRegistries& registries, const std::strin
 {
 }
 
+CScriptWorld::~CScriptWorld()
+{
+    // No item is left pointing at a destroyed player (another world may have taken them since).
+    if (CItem::GetOwner() == &player)
+        CItem::InitOwner(nullptr);
+}
+
+void CScriptWorld::WirePlayer(CSaveDataInterface& branch)
+{
+    inventory.InitItemsManager(&itemsManager);
+    player.InitInventory(&inventory);
+    player.InitItemsManager(&itemsManager);
+    player.InitEffectsManager(&effectsManager);
+    player.InitCombatSkillsManager(&combatSkillsManager);
+    CItem::InitOwner(&player);
+    inventory.RegisterSaveDataInterface(&branch);
+    player.RegisterSaveDataInterface(&branch);
+}
+
 void CScriptWorld::Load()
 {
     struct SBaseObject

@@ -33,6 +33,7 @@
 #include "Game/ScriptedEvent.h"
 #include "Game/ScriptedEventsManager.h"
 #include "Game/StatisticData.h"
+#include "SaveData/SaveDataInterface.h"
 #include "Scripting/LuaSaveDataObject.h"
 #include "Scripting/ScriptsManager.h"
 
@@ -69,6 +70,12 @@ public:
     // Creates the Lua state and loads every script: base scripts in their fixed order, the global
     // "LoadGameObject", then every kind of object script.
     void Load();
+
+    // The player as the game manager wires it: given its inventory and the managers its items and
+    // skills come from, made the owner of every item, and registered with the inventory below the
+    // branch. The world lets go of the items when it is destroyed.
+    void WirePlayer(CSaveDataInterface& branch);
+    ~CScriptWorld();
 
     // Declared first so that it is destroyed last: the objects' tables live in its state.
     CLuaVM vm;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Audio/AudioBackend.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/Widget.h"
 #include "Support/InterfaceFixture.h"
+#include "Support/RecordingAudioBackend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Remembers the file of every sound asked for, in order.
-class CSoundLog : public cocos2d::experimental::AudioBackend
-{
-public:
-    bool play(int, const std::string& fullPath, bool, float) override
-    {
-        _played.push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return true;
-    }
-    void setVolume(int, float) override {}
-    void pause(int) override {}
-    void resume(int) override {}
-    void stop(int) override {}
-
-    std::vector<std::string> _played;
-};
 
 // Counts the firings of a widget event and remembers the last widget.
 struct SHits
@@ -112,8 +95,7 @@ protected:
         auto* files = cocos2d::FileUtils::getInstance();
         files->addSearchPath(DataFolder());
         files->addSearchPath(SoundFolder());
-        _sounds = new CSoundLog();
-        cocos2d::experimental::AudioEngine::setBackend(_sounds);
+        _sounds = CRecordingAudioBackend::Install();
         CAudioSystem::GetInstance(false);
     }
 
@@ -124,12 +106,13 @@ protected:
         InterfaceFixture::TearDown();
     }
 
-    // Tests/Widgets/Data of the source tree, found from the game's layouts folder (an absolute path).
-    static std::string DataFolder()
+    // Tests/<folder>/Data of the source tree, found from the game's layouts folder (an absolute path).
+    static std::string TestData(const std::string& folder)
     {
         std::string layouts = GALDMERE_LAYOUTS_DIR;
-        return layouts.substr(0, layouts.rfind("Content/Layouts")) + "Tests/Widgets/Data/";
+        return layouts.substr(0, layouts.rfind("Content/Layouts")) + "Tests/" + folder + "/Data/";
     }
+    static std::string DataFolder() { return TestData("Widgets"); }
 
     // A folder holding the empty sound files the widgets play.
     static const std::string& SoundFolder()
@@ -150,6 +133,18 @@ protected:
         cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
         if (node != nullptr)
             _scene->addChild(node);
+        return node;
+    }
+
+    // Builds the layout onto the running scene (so its timelines and touches run) and binds the widget.
+    cocos2d::Node* Bind(CWidget& widget, const std::string& file)
+    {
+        cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
+        EXPECT_NE(node, nullptr) << file;
+        if (node == nullptr)
+            return nullptr;
+        _scene->addChild(node);
+        widget.Init(node);
         return node;
     }
 
@@ -190,10 +185,10 @@ protected:
         TouchEnd(point);
     }
 
-    const std::vector<std::string>& Played() const { return _sounds->_played; }
+    const std::vector<std::string>& Played() const { return _sounds->Played(); }
 
     // More than any test animation's frames.
     static constexpr int kAnimFrames = 15;
 
-    CSoundLog* _sounds = nullptr;
+    CRecordingAudioBackend* _sounds = nullptr;
 };

@@ -25,15 +25,8 @@ protected:
     void SetUp() override
     {
         CTradeFixture::SetUp();
-        _screen = Bind(new CMerchantWidget(), CMerchantWidget::LAYOUT_FILE);
+        _screen = BindScreen(new CMerchantWidget(), CMerchantWidget::LAYOUT_FILE);
         _screen->InitTableLabels();
-        _screen->SetPlayer(&player());
-        _screen->InitItemsManager(&_world->itemsManager);
-        _screen->InitCharactersManager(&_world->charactersManager);
-        _screen->InitAchievementsManager(&_world->achievementsManager);
-        list()->InitItemsManager(&_world->itemsManager);
-        list()->GenerateItemListEntries();
-        _routed.push_back(_screen);
         player().SetCurrency(500);
     }
 

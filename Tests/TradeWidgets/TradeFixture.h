@@ -10,13 +10,10 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
-#include "Audio/NullAudioBackend.h"
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/Widget.h"
-#include "Support/InterfaceFixture.h"
-#include "Support/ScriptWorld.h"
-#include "Support/TestSaveBranch.h"
+#include "Support/WorldFixture.h"
 
 namespace trade_test {
 
@@ -29,25 +26,6 @@ inline const std::vector<std::string>& SoundFiles()
         "putdown_generic.ogg", "bzzt.ogg"};
     return files;
 }
-
-// Hears which files were played, by their plain names, in order.
-class CRecordingBackend : public cocos2d::experimental::NullAudioBackend
-{
-public:
-    explicit CRecordingBackend(std::vector<std::string>* played)
-        : _played(played)
-    {
-    }
-
-    bool play(int audioID, const std::string& fullPath, bool loop, float volume) override
-    {
-        _played->push_back(fullPath.substr(fullPath.find_last_of('/') + 1));
-        return NullAudioBackend::play(audioID, fullPath, loop, volume);
-    }
-
-private:
-    std::vector<std::string>* _played;
-};
 
 inline const LuaData::ScriptRegistry& Items()
 {
@@ -94,140 +72,17 @@ inline const LuaData::ScriptRegistry& Characters()
     return characters;
 }
 
-// A running scene on the windowless view with the script world, the player wired to his
-// inventory, sounds that are heard, and a touch listener that forwards touches to the drag
-// screens the way the main scene does: before the interface nodes hear them, a beginning touch
-// delivered as a move, never swallowed.
-class CTradeFixture : public InterfaceFixture
+// The drag-screen fixture with the script world above and the sounds the screens play.
+class CTradeFixture : public DragScreenFixture
 {
 protected:
     void SetUp() override
     {
-        InterfaceFixture::SetUp();
-        CreateSoundFolder();
-        cocos2d::FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR, _soundFolder});
-        CAudioSystem::GetInstance(false);
-        cocos2d::experimental::AudioEngine::setBackend(new CRecordingBackend(&_played));
-
-        _world = MakeWorld();
-        _world->Load();
-        CInventory& inventory = _world->inventory;
-        inventory.InitItemsManager(&_world->itemsManager);
-        player().InitInventory(&inventory);
-        player().InitItemsManager(&_world->itemsManager);
-        player().InitEffectsManager(&_world->effectsManager);
-        player().InitCombatSkillsManager(&_world->combatSkillsManager);
-        CItem::InitOwner(&player());
-        _branch = std::make_unique<CTestSaveBranch>("TradeTest");
-        inventory.RegisterSaveDataInterface(_branch.get());
-        player().RegisterSaveDataInterface(_branch.get());
-
-        _listener = cocos2d::EventListenerTouchOneByOne::create();
-        _listener->setSwallowTouches(false);
-        _listener->onTouchBegan = [this](cocos2d::Touch* touch, cocos2d::Event*) {
-            for (auto* screen : _routed)
-                screen->OnTouchMoved(touch->getLocation());
-            return true;
-        };
-        _listener->onTouchMoved = [this](cocos2d::Touch* touch, cocos2d::Event*) {
-            for (auto* screen : _routed)
-                screen->OnTouchMoved(touch->getLocation());
-        };
-        _listener->onTouchEnded = [this](cocos2d::Touch* touch, cocos2d::Event*) {
-            for (auto* screen : _routed)
-                screen->OnTouchEnded(touch->getLocation());
-        };
-        _director->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, -1);
+        DragScreenFixture::SetUp();
+        StartWorld(SoundFiles(), MakeWorld(), "TradeTest");
     }
 
-    void TearDown() override
-    {
-        _director->getEventDispatcher()->removeEventListener(_listener);
-        for (CWidget* widget : _widgets)
-            delete widget;
-        _widgets.clear();
-        ClearIconData();
-        CItem::InitOwner(nullptr);
-        _branch.reset();
-        _world.reset();
-        cocos2d::experimental::AudioEngine::setBackend(nullptr);
-        InterfaceFixture::TearDown();
-        for (const std::string& file : SoundFiles())
-            std::remove((_soundFolder + file).c_str());
-        std::remove(_soundFolder.c_str());
-    }
-
-    // A top-level widget bound to a fresh copy of its layout in the running scene; deleted with
-    // its children after the test.
-    template <class T>
-    T* Bind(T* widget, const std::string& layout)
-    {
-        cocos2d::Node* node = cocos2d::CSLoader::createNode(layout);
-        EXPECT_NE(node, nullptr) << layout;
-        _scene->addChild(node);
-        widget->Init(node);
-        _widgets.push_back(widget);
-        return widget;
-    }
-
-    // Taps and drags in design coordinates, through the view as a mouse would.
-    void Press(const cocos2d::Vec2& point)
-    {
-        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
-        _view->handleTouchBegin(0, frame.x, frame.y);
-    }
-    void MoveTo(const cocos2d::Vec2& point)
-    {
-        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
-        _view->handleTouchMove(0, frame.x, frame.y);
-    }
-    void Release(const cocos2d::Vec2& point)
-    {
-        cocos2d::Vec2 frame = _view->convertDesignToFrame(point);
-        _view->handleTouchEnd(0, frame.x, frame.y);
-    }
-    void Drag(const cocos2d::Vec2& from, const cocos2d::Vec2& to)
-    {
-        Press(from);
-        MoveTo(to);
-        Release(to);
-    }
-    // A click on a button, then the frames its release animation takes.
-    void Click(const cocos2d::Vec2& point)
-    {
-        Press(point);
-        Release(point);
-        step(15);
-    }
-
-    // The middle of a node in world (design) coordinates.
-    static cocos2d::Vec2 Centre(cocos2d::Node* node)
-    {
-        const cocos2d::Size size = node->getContentSize();
-        return node->convertToWorldSpace(cocos2d::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-
-    std::vector<std::string> TakePlayed()
-    {
-        std::vector<std::string> played;
-        played.swap(_played);
-        return played;
-    }
-
-    CPlayer& player() { return _world->player; }
-    CInventory& inventory() { return _world->inventory; }
-    CItem* Item(const std::string& name) { return _world->itemsManager.Get(name); }
     CMerchant* Merchant(const std::string& name) { return _world->merchantsManager.Get(name); }
-    int Held(const std::string& name) { return inventory().GetItemSlot(Item(name))->GetCount(); }
-
-    void Give(const std::string& name, int copies = 1)
-    {
-        for (int copy = 0; copy < copies; ++copy)
-            inventory().AddItem(Item(name));
-    }
-
-    std::unique_ptr<CScriptWorld> _world;
-    std::vector<CDraggableItemScreenWidget*> _routed;
 
 private:
     static std::unique_ptr<CScriptWorld> MakeWorld()
@@ -244,32 +99,6 @@ private:
         registries.characters = &Characters();
         return std::make_unique<CScriptWorld>(registries);
     }
-
-    void CreateSoundFolder()
-    {
-        char pattern[] = "/tmp/trade-sounds-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        ASSERT_NE(folder, nullptr);
-        _soundFolder = std::string(folder) + "/";
-        for (const std::string& file : SoundFiles())
-        {
-            FILE* handle = std::fopen((_soundFolder + file).c_str(), "w");
-            ASSERT_NE(handle, nullptr);
-            std::fclose(handle);
-        }
-    }
-
-    // The prepared list entries are shared by every list of the run and point at this test's items.
-    static void ClearIconData()
-    {
-        CItemListWidget::ReleaseItemListEntries();
-    }
-
-    std::string _soundFolder;
-    std::vector<std::string> _played;
-    std::unique_ptr<CTestSaveBranch> _branch;
-    std::vector<CWidget*> _widgets;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };
 
 } // namespace trade_test

@@ -21,19 +21,13 @@ const char* const CAmaDeviceWidget::SLOT_GLOW_FILE = "Widgets/EquipmentWidget/Eq
 
 CAmaDeviceWidget::CAmaDeviceWidget()
     : CDraggableItemScreenWidget(LAYOUT_FILE, true)
-    , _sourceSlot(-1)
     , _amalgamateButton(nullptr)
     , _cancelButton(nullptr)
     , _infoPanel(nullptr)
     , _slots{}
-    , _charactersManager(nullptr)
-    , _itemsManager(nullptr)
-    , _achievementsManager(nullptr)
-    , _plot(nullptr)
     , _playerCharacterSlot(nullptr)
     , _device(nullptr)
     , _playerCurrency(nullptr)
-    , _dragSource(DRAG_SOURCE_NONE)
 {
 }
 
@@ -244,7 +238,6 @@ void CAmaDeviceWidget::OnTouchEnded(const cocos2d::Vec2& position)
         }
     }
     EndDrag();
-    _sourceSlot = -1;
 }
 
 void CAmaDeviceWidget::DropFromList(int target)

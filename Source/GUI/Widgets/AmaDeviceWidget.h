@@ -2,16 +2,12 @@
 
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
 
-class CAchievementsManager;
 class CAmalgamationDevice;
 class CButtonWidget;
 class CCharacterSlot;
-class CCharactersManager;
 class CCurrencyWidget;
 class CDraggableItemSlot;
 class CInfoWidget;
-class CItemsManager;
-class CPlot;
 
 // The amalgamation screen: the player drags two or three items from his list into the device's
 // three slots and combines them once per opening. The recipes are the device's; slot i of the
@@ -54,11 +50,6 @@ public:
     virtual void ClearAllItemSlots();
     virtual void Clear();
 
-    void InitCharactersManager(CCharactersManager* manager) { _charactersManager = manager; }
-    void InitItemsManager(CItemsManager* manager) { _itemsManager = manager; }
-    void InitAchievementsManager(CAchievementsManager* manager) { _achievementsManager = manager; }
-    void SetPlot(CPlot* plot) { _plot = plot; }
-
     CAmalgamationDevice* GetAmalgamationDevice() const { return _device; }
     CItem* GetItem(unsigned int index) const;
     // The first slot whose panel holds the point (world coordinates), or -1.
@@ -77,8 +68,6 @@ public:
     CInfoWidget* GetInfoPanel() const { return _infoPanel; }
     CCurrencyWidget* GetPlayerCurrency() const { return _playerCurrency; }
     CCharacterSlot* GetPlayerCharacterSlot() const { return _playerCharacterSlot; }
-    int GetDragSource() const { return _dragSource; }
-    int GetSourceSlot() const { return _sourceSlot; }
 
 private:
     void DropFromList(int target);
@@ -88,17 +77,11 @@ private:
     // The story hears the screen open.
     void PlotOnAmalgamationScreenOpened();
 
-    int _sourceSlot;
     CButtonWidget* _amalgamateButton;
     CButtonWidget* _cancelButton;
     CInfoWidget* _infoPanel;
     CDraggableItemSlot* _slots[SLOT_COUNT];
-    CCharactersManager* _charactersManager;
-    CItemsManager* _itemsManager;
-    CAchievementsManager* _achievementsManager;
-    CPlot* _plot;
     CCharacterSlot* _playerCharacterSlot;
     CAmalgamationDevice* _device;
     CCurrencyWidget* _playerCurrency;
-    int _dragSource;
 };

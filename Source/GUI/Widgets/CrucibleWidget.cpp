@@ -41,7 +41,6 @@ const char* const CCrucibleWidget::LAYOUT_FILE = "Widgets/CrucibleWidget/Crucibl
 
 CCrucibleWidget::CCrucibleWidget()
     : CDraggableItemScreenWidget(LAYOUT_FILE, true)
-    , _sourceSlot(-1)
     , _burnButton(nullptr)
     , _cancelButton(nullptr)
     , _currencyButton(nullptr)
@@ -49,15 +48,10 @@ CCrucibleWidget::CCrucibleWidget()
     , _sulfurIcon(nullptr)
     , _deviceWidget(nullptr)
     , _infoPanel(nullptr)
-    , _charactersManager(nullptr)
-    , _itemsManager(nullptr)
-    , _achievementsManager(nullptr)
     , _crucible(nullptr)
-    , _plot(nullptr)
     , _mainScene(nullptr)
     , _playerCurrency(nullptr)
     , _playerCharacterSlot(nullptr)
-    , _dragSource(DRAG_SOURCE_NONE)
 {
 }
 
@@ -329,7 +323,6 @@ void CCrucibleWidget::OnTouchEnded(const cocos2d::Vec2& position)
         }
     }
     EndDrag();
-    _sourceSlot = -1;
 }
 
 void CCrucibleWidget::DropFromList(int target)

@@ -2,17 +2,13 @@
 
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
 
-class CAchievementsManager;
 class CButtonWidget;
 class CCharacterSlot;
-class CCharactersManager;
 class CCrucible;
 class CCrucibleDeviceWidget;
 class CCurrencyWidget;
 class CInfoWidget;
-class CItemsManager;
 class CMainScene;
-class CPlot;
 
 namespace cocos2d {
 class Node;
@@ -54,11 +50,6 @@ public:
     virtual void InitCrucible(CCrucible* crucible) { _crucible = crucible; }
     virtual void InitMainScene(CMainScene* mainScene) { _mainScene = mainScene; }
 
-    void InitCharactersManager(CCharactersManager* manager) { _charactersManager = manager; }
-    void InitItemsManager(CItemsManager* manager) { _itemsManager = manager; }
-    void InitAchievementsManager(CAchievementsManager* manager) { _achievementsManager = manager; }
-    void SetPlot(CPlot* plot) { _plot = plot; }
-
     CCrucible* GetCrucible() const { return _crucible; }
     CCrucibleDeviceWidget* GetDeviceWidget() const { return _deviceWidget; }
 
@@ -81,8 +72,6 @@ public:
     CInfoWidget* GetInfoPanel() const { return _infoPanel; }
     CCurrencyWidget* GetPlayerCurrency() const { return _playerCurrency; }
     CCharacterSlot* GetPlayerCharacterSlot() const { return _playerCharacterSlot; }
-    int GetDragSource() const { return _dragSource; }
-    int GetSourceSlot() const { return _sourceSlot; }
 
 private:
     // Sulfur loaded or unloaded: the icon, the glows, the furnace and the button follow.
@@ -97,7 +86,6 @@ private:
     // The story hears the screen open.
     void PlotOnCrucibleScreenOpened();
 
-    int _sourceSlot;
     CButtonWidget* _burnButton;
     CButtonWidget* _cancelButton;
     CButtonWidget* _currencyButton;
@@ -105,13 +93,8 @@ private:
     cocos2d::Node* _sulfurIcon;
     CCrucibleDeviceWidget* _deviceWidget;
     CInfoWidget* _infoPanel;
-    CCharactersManager* _charactersManager;
-    CItemsManager* _itemsManager;
-    CAchievementsManager* _achievementsManager;
     CCrucible* _crucible;
-    CPlot* _plot;
     CMainScene* _mainScene;
     CCurrencyWidget* _playerCurrency;
     CCharacterSlot* _playerCharacterSlot;
-    int _dragSource;
 };

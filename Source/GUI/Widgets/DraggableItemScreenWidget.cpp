@@ -46,6 +46,12 @@ CDraggableItemScreenWidget::CDraggableItemScreenWidget(const std::string& fileNa
     , _player(nullptr)
     , _draggedItem(nullptr)
     , _filter(ITEM_TYPE_USABLE)
+    , _dragSource(0)
+    , _sourceSlot(-1)
+    , _charactersManager(nullptr)
+    , _itemsManager(nullptr)
+    , _achievementsManager(nullptr)
+    , _plot(nullptr)
 {
 }
 
@@ -223,5 +229,6 @@ bool CDraggableItemScreenWidget::IsDropPending()
 void CDraggableItemScreenWidget::EndDrag()
 {
     _draggedItem = nullptr;
+    _sourceSlot = -1;
     _cursorSlot->Hide();
 }

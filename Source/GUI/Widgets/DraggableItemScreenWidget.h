@@ -11,12 +11,16 @@ class Text;
 }
 } // namespace cocos2d
 
+class CAchievementsManager;
 class CButtonWidget;
+class CCharactersManager;
 class CCursorItemSlot;
 class CFilterHighlightWidget;
 class CItem;
 class CItemListWidget;
+class CItemsManager;
 class CPlayer;
+class CPlot;
 
 // The common base of the screens on which the player drags items out of a scrolling list of
 // what he holds (merchant, crucible, amalgamation). It owns the list with its three filter
@@ -53,8 +57,19 @@ public:
     virtual void OnValuablesButton();
     virtual void OnMiscButton();
 
+    // What the main scene hands every such screen: the managers it reads and the story it tells.
+    void InitCharactersManager(CCharactersManager* manager) { _charactersManager = manager; }
+    void InitItemsManager(CItemsManager* manager) { _itemsManager = manager; }
+    void InitAchievementsManager(CAchievementsManager* manager) { _achievementsManager = manager; }
+    void SetPlot(CPlot* plot) { _plot = plot; }
+    CItemsManager* GetItemsManager() const { return _itemsManager; }
+
     CPlayer* GetPlayer() const { return _player; }
     CItem* GetDraggedItem() const { return _draggedItem; }
+    // Where the current drag started (each screen names its sources; 0 is none) and the slot it
+    // left (-1 when it came from the list).
+    int GetDragSource() const { return _dragSource; }
+    int GetSourceSlot() const { return _sourceSlot; }
     EItemType GetFilter() const { return _filter; }
     CCursorItemSlot* GetCursorSlot() const { return _cursorSlot; }
     CButtonWidget* GetUsefulItemsButton() const { return _usefulItemsButton; }
@@ -70,7 +85,8 @@ protected:
     void MoveCursorSlot(const cocos2d::Vec2& position);
     // Whether a touch end is a drop: the cursor slot stands shown with an item.
     bool IsDropPending();
-    // Ends any drag: no dragged item, cursor slot hidden (its put-down sound plays when it was shown).
+    // Ends any drag: no dragged item nor source slot, cursor slot hidden (its put-down sound plays
+    // when it was shown).
     void EndDrag();
 
     cocos2d::ui::Text* _filterLabel;
@@ -86,4 +102,10 @@ protected:
     CPlayer* _player;
     CItem* _draggedItem;
     EItemType _filter;
+    int _dragSource;
+    int _sourceSlot;
+    CCharactersManager* _charactersManager;
+    CItemsManager* _itemsManager;
+    CAchievementsManager* _achievementsManager;
+    CPlot* _plot;
 };

@@ -35,14 +35,9 @@ const char* const CMerchantWidget::LAYOUT_FILE = "Widgets/MerchantWidget/Merchan
 
 CMerchantWidget::CMerchantWidget()
     : CDraggableItemScreenWidget(LAYOUT_FILE, true)
-    , _sourceSlot(-1)
     , _acceptButton(nullptr)
     , _tradeButton(nullptr)
     , _waresWidget(nullptr)
-    , _charactersManager(nullptr)
-    , _itemsManager(nullptr)
-    , _achievementsManager(nullptr)
-    , _plot(nullptr)
     , _playerCurrency(nullptr)
     , _playerCharacterSlot(nullptr)
     , _playerPayButton(nullptr)
@@ -52,7 +47,6 @@ CMerchantWidget::CMerchantWidget()
     , _merchantCharacterSlot(nullptr)
     , _merchantPayButton(nullptr)
     , _merchantTradeWidget(nullptr)
-    , _dragSource(DRAG_SOURCE_NONE)
     , _wareNames(WARE_COUNT)
     , _merchantMoney(0)
 {
@@ -289,7 +283,6 @@ void CMerchantWidget::OnTouchEnded(const cocos2d::Vec2& position)
         }
     }
     EndDrag();
-    _sourceSlot = -1;
 }
 
 void CMerchantWidget::DropFromPlayerList(int target, const std::vector<CItem*>& merchantItems)

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-class CAchievementsManager;
 class CButtonWidget;
 class CCharacterSlot;
-class CCharactersManager;
 class CCurrencyWidget;
-class CItemsManager;
 class CMerchant;
 class CMerchantTradeWidget;
 class CPlayerTradeWidget;
-class CPlot;
 class CTradeWidget;
 class CWaresWidget;
 
@@ -54,15 +50,10 @@ public:
     // Added virtual operation: opens the screen for a merchant.
     virtual void Show(CMerchant* merchant);
 
-    void InitCharactersManager(CCharactersManager* manager) { _charactersManager = manager; }
-    void InitItemsManager(CItemsManager* manager) { _itemsManager = manager; }
-    void InitAchievementsManager(CAchievementsManager* manager) { _achievementsManager = manager; }
-    void SetPlot(CPlot* plot) { _plot = plot; }
     // Builds the tables' name labels; called once the scene is bound.
     void InitTableLabels();
 
     CMerchant* GetMerchant() const { return _merchant; }
-    CItemsManager* GetItemsManager() const { return _itemsManager; }
     CButtonWidget* GetTradeButton() const { return _tradeButton; }
     CButtonWidget* GetAcceptButton() const { return _acceptButton; }
     CButtonWidget* GetPlayerPayButton() const { return _playerPayButton; }
@@ -75,7 +66,6 @@ public:
     CCharacterSlot* GetPlayerCharacterSlot() const { return _playerCharacterSlot; }
     CCharacterSlot* GetMerchantCharacterSlot() const { return _merchantCharacterSlot; }
     int GetMerchantMoney() const { return _merchantMoney; }
-    int GetDragSource() const { return _dragSource; }
     const std::vector<std::string>& GetWareNames() const { return _wareNames; }
 
     // Lays the payer's money on its table against the other side's total.
@@ -119,14 +109,9 @@ private:
     void PlotOnItemAdded(CItem* item);
     void PlotOnTradeCompleted(std::vector<std::string> given, std::vector<std::string> received);
 
-    int _sourceSlot;
     CButtonWidget* _acceptButton;
     CButtonWidget* _tradeButton;
     CWaresWidget* _waresWidget;
-    CCharactersManager* _charactersManager;
-    CItemsManager* _itemsManager;
-    CAchievementsManager* _achievementsManager;
-    CPlot* _plot;
     CCurrencyWidget* _playerCurrency;
     CCharacterSlot* _playerCharacterSlot;
     CButtonWidget* _playerPayButton;
@@ -136,7 +121,6 @@ private:
     CCharacterSlot* _merchantCharacterSlot;
     CButtonWidget* _merchantPayButton;
     CMerchantTradeWidget* _merchantTradeWidget;
-    int _dragSource;
     std::vector<std::string> _wareNames;
     int _merchantMoney;
 };
