@@ -12,6 +12,7 @@
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioSystem.h"
 #include "Support/RecordingAudioBackend.h"
+#include "Support/ScratchFolder.h"
 #include "Base/Director.h"
 #include "Platform/FileUtils.h"
 #include "Scene/Node.h"
@@ -59,8 +60,7 @@ inline SAudioPlayerLink FakePlayerLink()
 inline const std::string& SoundFolder()
 {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/galdmere-audio-XXXXXX";
-        std::string made = mkdtemp(pattern);
+        std::string made = ScratchFolder("galdmere-audio");
         for (const char* name : {"TrackA.ogg", "TrackB.ogg", "TrackC.ogg", "InnThemeShort.ogg", "Forest.ogg",
                                  "Override.ogg", "wind.ogg", "owl.ogg", "crickets.ogg", "bats.ogg", "click.ogg", "LocationSunny.ogg"})
         {

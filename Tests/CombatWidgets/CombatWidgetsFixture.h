@@ -8,6 +8,7 @@
 #include "GUI/Widgets/SkillPromptWidget.h"
 #include "UI/ImageView.h"
 #include "UI/Text.h"
+#include "Support/ScratchFolder.h"
 #include "Support/WidgetsFixture.h"
 
 #include <fstream>
@@ -37,8 +38,7 @@ protected:
     static const std::string& JingleFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-combat-sounds-XXXXXX";
-            std::string made = mkdtemp(pattern);
+            std::string made = ScratchFolder("galdmere-combat-sounds");
             for (const char* name : {"JingleVictory.ogg", "JingleLoss.ogg"})
                 std::ofstream(made + "/" + name).put('\0');
             return made + "/";

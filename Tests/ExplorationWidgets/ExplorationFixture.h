@@ -19,6 +19,7 @@
 #include "Renderer/Image.h"
 #include "Studio/CSLoader.h"
 #include "Support/LuaProbe.h"
+#include "Support/ScratchFolder.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 
@@ -179,8 +180,7 @@ protected:
     static const std::string& PictureFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-exploration-XXXXXX";
-            const std::string made = mkdtemp(pattern);
+            const std::string made = ScratchFolder("galdmere-exploration");
             std::filesystem::create_directories(made + "/Locations/Gfx");
             std::filesystem::create_directories(made + "/Places/Gfx");
             const unsigned char pixels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/ScratchFolder.h"
 #include "Support/WidgetsFixture.h"
 
 #include "Audio/AudioEngine.h"
@@ -37,8 +38,7 @@ protected:
     static const std::string& Folder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-fighters-XXXXXX";
-            return std::string(mkdtemp(pattern));
+            return ScratchFolder("galdmere-fighters");
         }();
         return folder;
     }

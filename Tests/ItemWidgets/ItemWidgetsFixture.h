@@ -2,6 +2,7 @@
 
 #include "GUI/Widgets/ItemListWidget.h"
 #include "Localization/LocalizationSystem.h"
+#include "Support/ScratchFolder.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 #include "Support/WidgetsFixture.h"
@@ -121,8 +122,7 @@ protected:
     static const std::string& ItemSoundFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-item-sounds-XXXXXX";
-            std::string made = mkdtemp(pattern);
+            std::string made = ScratchFolder("galdmere-item-sounds");
             for (const char* name : {"bzzt.ogg", "potion_up.ogg", "potion_down.ogg"})
                 std::ofstream(made + "/" + name).put('\0');
             return made + "/";

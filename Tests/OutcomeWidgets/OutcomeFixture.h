@@ -3,6 +3,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "Localization/LocalizationSystem.h"
+#include "Support/ScratchFolder.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 #include "Support/WidgetsFixture.h"
@@ -202,8 +203,7 @@ protected:
     static const std::string& OutcomeSoundFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-outcome-sounds-XXXXXX";
-            std::string made = mkdtemp(pattern);
+            std::string made = ScratchFolder("galdmere-outcome-sounds");
             for (const char* name : {"JingleItemFound.ogg", "JingleSkillLearned.ogg", "JingleDeath.ogg",
                                      "quest_sound.ogg", "shrine_bell.ogg"})
                 std::ofstream(made + "/" + name).put('\0');

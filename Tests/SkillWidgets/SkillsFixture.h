@@ -11,6 +11,7 @@
 #include "Support/InterfaceFixture.h"
 #include "Support/LuaProbe.h"
 #include "Support/RecordingAudioBackend.h"
+#include "Support/ScratchFolder.h"
 #include "Support/ScriptWorld.h"
 #include "Support/TestSaveBranch.h"
 #include "UI/ListView.h"
@@ -141,8 +142,7 @@ protected:
     static const std::string& SoundFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-skill-sounds-XXXXXX";
-            std::string made = mkdtemp(pattern);
+            std::string made = ScratchFolder("galdmere-skill-sounds");
             for (const char* name : {"Click1.ogg", "door3.ogg", "slot_in.ogg"})
                 std::ofstream(made + "/" + name).put('\0');
             return made + "/";

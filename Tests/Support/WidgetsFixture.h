@@ -5,6 +5,7 @@
 #include "GUI/Widgets/Widget.h"
 #include "Support/InterfaceFixture.h"
 #include "Support/RecordingAudioBackend.h"
+#include "Support/ScratchFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,8 +119,7 @@ protected:
     static const std::string& SoundFolder()
     {
         static const std::string folder = [] {
-            char pattern[] = "/tmp/galdmere-widget-sounds-XXXXXX";
-            std::string made = mkdtemp(pattern);
+            std::string made = ScratchFolder("galdmere-widget-sounds");
             for (const char* name : {"Click1.ogg", "door3.ogg"})
                 std::ofstream(made + "/" + name).put('\0');
             return made + "/";
