@@ -27,19 +27,16 @@ struct SExpectedStop
     const char* why;
 };
 
-const char* const EXORCISM_ITEMS_NOT_HELD =
-    "the bot goes round the places that hand out the exorcism items, but never holds all four (the silver chalice "
-    "is bought or looted, which its road does not ask for)";
-const char* const MARBANC_NOT_GIVEN_HIS_COMPONENTS =
-    "the story waits for the silver and the mandrake root to be handed to Marbanc, which the bot never does";
+const char* const STORY_STAYS_AFTER_MARBANCS_TRADE =
+    "the bot hands Marbanc the silver and the mandrake root, but the story does not move on from that step";
 // On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
 // fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
 // on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},  {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"ordinary", 3, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS},  {"alternate", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"alternate", 2, 6, 12, MARBANC_NOT_GIVEN_HIS_COMPONENTS}, {"alternate", 3, 4, 29, EXORCISM_ITEMS_NOT_HELD},
+    {"ordinary", 1, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},  {"ordinary", 2, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
+    {"ordinary", 3, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},  {"alternate", 1, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
+    {"alternate", 2, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE}, {"alternate", 3, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

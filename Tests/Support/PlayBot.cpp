@@ -20,6 +20,8 @@
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/VictoryAnim.h"
 #include "Game/Achievements/Achievement.h"
 #include "Game/Achievements/AchievementsManager.h"
@@ -477,10 +479,17 @@ void CPlayBot::FollowStory(SBotResult& result)
         std::string received;
         for (const std::string& name : _pendingTrade->give)
             given += player->HasItem(name) ? "" : (given.empty() ? "" : ", ") + name;
+        // The story may take a bought item away at once; a cleared table shows the trade was made.
+        const bool made =
+            manager->GetGuiMainScene()->GetMerchantWidget()->GetMerchantTradeWidget()->GetItemCount() == 0;
         for (const std::string& name : _pendingTrade->take)
-            received += player->HasItem(name) ? (received.empty() ? "" : ", ") + name : "";
+        {
+            if (player->HasItem(name) || (made && _pendingTaken.count(name) > 0))
+                received += (received.empty() ? "" : ", ") + name;
+        }
         NoteRoad(result, _pendingTradeLine + ": handed over " + (given.empty() ? "nothing asked" : given) +
-                             "; received " + (received.empty() ? "nothing asked" : received));
+                             "; received " + (received.empty() ? "nothing asked" : received) +
+                             (_pendingSales.empty() ? "" : "; sold " + _pendingSales));
         _pendingTradeLine.clear();
         _pendingTrade = nullptr;
     }
