@@ -27,16 +27,19 @@ struct SExpectedStop
     const char* why;
 };
 
-const char* const STORY_STAYS_AFTER_MARBANCS_TRADE =
-    "the bot hands Marbanc the silver and the mandrake root, but the story does not move on from that step";
+const char* const NO_SILVER_FOR_MARBANC =
+    "the hero comes to Marbanc without silver (the chalice went into the exorcism at 4.29), and the bot does not go "
+    "to buy or find a chalice or a silver ring: it hands over the mandrake root alone";
+const char* const NO_DIAMOND_FOR_MARBANC =
+    "the hero comes to Marbanc the second time without the black diamond, which the bot does not go to buy or find";
 // On the alternate road the bot loses the fight against the Lady at 1.9 (the content means her to
 // fall about one time in thirty; the bot beat her in one of ninety seeded tries), so that road goes
 // on as the ordinary one.
 
 const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},  {"ordinary", 2, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
-    {"ordinary", 3, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},  {"alternate", 1, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
-    {"alternate", 2, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE}, {"alternate", 3, 6, 12, STORY_STAYS_AFTER_MARBANCS_TRADE},
+    {"ordinary", 1, 6, 12, NO_SILVER_FOR_MARBANC},  {"ordinary", 2, 6, 12, NO_SILVER_FOR_MARBANC},
+    {"ordinary", 3, 6, 12, NO_SILVER_FOR_MARBANC},  {"alternate", 1, 6, 12, NO_SILVER_FOR_MARBANC},
+    {"alternate", 2, 6, 16, NO_DIAMOND_FOR_MARBANC}, {"alternate", 3, 6, 12, NO_SILVER_FOR_MARBANC},
 };
 
 const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)

@@ -264,9 +264,9 @@ private:
     std::set<std::string> _tradesDone;
     std::string _pendingTradeLine;
     const SBotNeed* _pendingTrade = nullptr;
-    // The valuables laid on the table of that trade to pay for it, and what lay on the merchant's side.
-    std::string _pendingSales;
-    std::set<std::string> _pendingTaken;
+    // What lay on the hero's side of that trade and on the merchant's.
+    std::vector<std::string> _pendingOffered;
+    std::vector<std::string> _pendingTaken;
 
     // The times each item was dragged onto its slot for being better; one that will not stay on
     // is left in the list after the second try.

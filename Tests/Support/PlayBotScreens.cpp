@@ -791,22 +791,19 @@ bool CPlayBot::OnMerchant(SAction& action)
                 _tradesDone.insert(tradeKey);
                 _pendingTradeLine = "trade with " + merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
                 _pendingTrade = need;
-                _pendingSales.clear();
+                // What lies on each side as the trade is pressed, for the road's line once it is made.
+                _pendingOffered.clear();
                 _pendingTaken.clear();
-                std::vector<CItem*> offered;
-                playerTable->GetItems(offered);
-                for (CItem* item : offered)
+                for (const auto& side : {std::make_pair(playerTable, &_pendingOffered),
+                                         std::make_pair(merchantTable, &_pendingTaken)})
                 {
-                    if (item != nullptr &&
-                        std::find(need->give.begin(), need->give.end(), item->GetName()) == need->give.end())
-                        _pendingSales += (_pendingSales.empty() ? "" : ", ") + item->GetName();
-                }
-                std::vector<CItem*> taken;
-                merchantTable->GetItems(taken);
-                for (CItem* item : taken)
-                {
-                    if (item != nullptr)
-                        _pendingTaken.insert(item->GetName());
+                    std::vector<CItem*> items;
+                    side.first->GetItems(items);
+                    for (CItem* item : items)
+                    {
+                        if (item != nullptr)
+                            side.second->push_back(item->GetName());
+                    }
                 }
                 return true;
             }
