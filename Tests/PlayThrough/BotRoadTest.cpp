@@ -64,6 +64,24 @@ TEST(BotRoad, ARowOfTheRoadItselfComesBeforeOneOfAny)
     EXPECT_EQ(road.Find("alternate", 1, 9, SBotNeed::FIGHT)->values[0], "win");
 }
 
+TEST(BotRoad, AStepHasATradeRowForEachMerchantAndOneForTheOthers)
+{
+    CBotRoad road;
+    std::string error;
+    ASSERT_TRUE(road.Parse("any 6.12 trade take=SilverRing\n"
+                           "any 6.12 trade give=SilverRing at=MerchantMarbanc\n"
+                           "ordinary 6.12 trade take=SilverChalice\n",
+                           &error))
+        << error;
+    EXPECT_EQ(road.FindTrade("ordinary", 6, 12, "MerchantMarbanc")->give[0], "SilverRing");
+    EXPECT_EQ(road.FindTrade("ordinary", 6, 12, "JewelCollector")->take[0], "SilverChalice");
+    EXPECT_EQ(road.FindTrade("alternate", 6, 12, "JewelCollector")->take[0], "SilverRing");
+    EXPECT_EQ(road.FindTrade("alternate", 6, 13, "JewelCollector"), nullptr);
+
+    EXPECT_FALSE(road.Parse("any 6.12 trade take=A at=X\nany 6.12 trade take=B at=X\n", &error));
+    EXPECT_NE(error.find("line 2: repeats the need of line 1"), std::string::npos) << error;
+}
+
 TEST(BotRoad, RefusesABadRowWithItsLine)
 {
     struct SCase

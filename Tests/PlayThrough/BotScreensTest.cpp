@@ -11,9 +11,13 @@
 
 #include <unistd.h>
 
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "Game/GameManager.h"
+#include "Game/Merchants/Merchant.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Support/LuaProbe.h"
 #include "Support/PlayBot.h"
 
 namespace
@@ -96,6 +100,48 @@ TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
     std::filesystem::remove(options.roadFile);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_EQ(road.find("wear Longsword"), std::string::npos) << road;
+}
+
+TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
+{
+    // Early in chapter 1 a penniless hero meets the jewel collector, whose one ware is the chalice
+    // his road asks for (96 coins). Of his three valuables (she pays 45, 105 and 225) he sells the
+    // cheapest that covers the price and keeps the other two.
+    std::ifstream shipped(CBotRoad::DefaultFile());
+    std::stringstream table;
+    table << shipped.rdbuf();
+    for (int step = 0; step <= 4; ++step)
+        table << "any 1." << step << " trade take=SilverChalice at=JewelCollector\n";
+    SBotOptions options;
+    options.roadFile = ::testing::TempDir() + "BotScreensSaleRoad.txt";
+    std::ofstream(options.roadFile) << table.str();
+    options.untilChapter = 1;
+    options.untilStep = 5;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        bot.SetFrameHook([manager]() {
+            static bool shown = false;
+            CPlayer* player = manager->GetPlayer();
+            if (shown || manager->GetPlot()->GetChapter() != 1 ||
+                !manager->GetGuiMainScene()->GetExplorationWidget()->IsVisible())
+                return;
+            shown = true;
+            CMerchant* collector = manager->GetMerchantsManager()->Get("JewelCollector");
+            LuaProbe::Run(*collector->GetLuaVM(), "JewelCollector.Wares = { { 100, \"SilverChalice\" } }");
+            collector->LoadWares();
+            player->SetCurrency(0);
+            for (const char* valuable : {"AncientCoin", "MoonstoneComb", "TortoiseShellCenser"})
+                player->AddItem(valuable);
+            manager->ShowMerchant("JewelCollector");
+        });
+    });
+    std::string road;
+    for (const std::string& line : result.road)
+        road += line + "\n";
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_NE(road.find(": handed over nothing asked; received SilverChalice; sold MoonstoneComb\n"),
+              std::string::npos)
+        << road;
 }
 
 } // namespace

@@ -1,13 +1,10 @@
-// Both roads of the story played by the bot from the main menu, with three seeds each (the bot's
-// and the game's rolls come from the seed, so a road is the same every run). The alternate road
-// is played with seeds on which the hero beats the Lady at 1.9: the content means her to fall
-// rarely (the bot beat her on 4 of the first 111 seeds: 49, 62, 94 and 111), and on any other seed
-// that road is the ordinary one. Until the content and
-// the interface let a road through, it stops somewhere: the list below names that place, so that
-// the test command stays green while the road stops there and turns red when it stops earlier
-// (something broke) or gets further (move the row forward). A row goes when its road reaches its
-// ending. Under the sanitizers, whose builds run many times slower, the first seed of each road is
-// played through the tutorial and the first trade, the code every road runs first.
+// Both roads of the story played by the bot from the main menu to their endings, with three
+// seeds each (the bot's and the game's rolls come from the seed, so a road is the same every run).
+// The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
+// means her to fall rarely (the bot beat her on 4 of the first 111 seeds: 49, 62, 94 and 111), and
+// on any other seed that road is the ordinary one. Under the sanitizers, whose builds run many
+// times slower, the first seed of each road is played through the tutorial and the first trade,
+// the code every road runs first.
 
 #include <gtest/gtest.h>
 
@@ -20,39 +17,6 @@
 
 namespace
 {
-
-struct SExpectedStop
-{
-    const char* ending;
-    unsigned int seed;
-    int chapter;
-    int step;
-    const char* why;
-};
-
-const char* const EXORCISM_ITEMS_NOT_HELD =
-    "the bot goes round the places that hand out the exorcism items, but never holds all four (the silver chalice "
-    "is bought or looted, which its road does not ask for)";
-
-const SExpectedStop EXPECTED_STOPS[] = {
-    {"ordinary", 1, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-    {"ordinary", 2, 4, 29, EXORCISM_ITEMS_NOT_HELD},
-};
-
-const SExpectedStop* FindExpectedStop(const std::string& ending, unsigned int seed)
-{
-    for (const SExpectedStop& stop : EXPECTED_STOPS)
-    {
-        if (ending == stop.ending && seed == stop.seed)
-            return &stop;
-    }
-    return nullptr;
-}
-
-std::string At(int chapter, int step)
-{
-    return "chapter " + std::to_string(chapter) + " step " + std::to_string(step);
-}
 
 std::string Road(const SBotResult& result)
 {
@@ -69,7 +33,7 @@ class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsign
 {
 };
 
-TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
+TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
 {
     SBotOptions options;
     options.ending = std::get<0>(GetParam());
@@ -84,38 +48,10 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToTheEndingOrTheExpectedStop)
     const std::string story = Road(result) + result.Summary();
     ASSERT_NE(result.outcome, SBotResult::BOOT_FAILED) << story;
     ASSERT_NE(result.outcome, SBotResult::CRASHED) << story;
-#ifdef GALDMERE_SANITIZED
-    EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops in the tutorial:\n"
-                                                  << story;
-    return;
-#endif
-
-    const SExpectedStop* expected = FindExpectedStop(options.ending, options.seed);
-    if (result.Succeeded(options.ending))
-    {
-        EXPECT_EQ(expected, nullptr) << "the " << options.ending
-                                     << " road reaches its ending now: take its row out of the expected stops\n"
-                                     << story;
-        return;
-    }
-    ASSERT_NE(expected, nullptr) << "the " << options.ending << " road stalls:\n" << story;
-    const auto reached = std::make_pair(result.chapter, result.step);
-    const auto listed = std::make_pair(expected->chapter, expected->step);
-    EXPECT_FALSE(reached < listed) << "the " << options.ending << " road now stops earlier, at "
-                                   << At(result.chapter, result.step) << ", than its expected stop at "
-                                   << At(expected->chapter, expected->step) << ":\n"
-                                   << story;
-    EXPECT_FALSE(listed < reached) << "the " << options.ending << " road gets further now, to "
-                                   << At(result.chapter, result.step) << ": move its expected stop forward from "
-                                   << At(expected->chapter, expected->step) << "\n"
-                                   << story;
-    if (reached == listed)
-    {
-        RecordProperty("expected_stop", At(expected->chapter, expected->step) + ": " + expected->why);
-        std::printf("The %s road (seed %u) stops where it is expected to, at %s (%s). The bot says: %s\n",
-                    options.ending.c_str(), options.seed, At(expected->chapter, expected->step).c_str(), expected->why,
-                    result.cause.c_str());
-    }
+    EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops:\n" << story;
+    std::printf("The %s road (seed %u): %s in %lld frames, %.1f s\n", options.ending.c_str(), options.seed,
+                result.Succeeded(options.ending) ? "done" : "stopped", static_cast<long long>(result.frames),
+                result.seconds);
 }
 
 std::string RoadName(const ::testing::TestParamInfo<RoadsTest::ParamType>& info)

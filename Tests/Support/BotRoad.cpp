@@ -122,8 +122,9 @@ bool CBotRoad::Parse(const std::string& text, std::string* error)
         }
         for (const SBotNeed& other : needs)
         {
+            // Trades of one step may differ by their merchant.
             if (other.road == need.road && other.chapter == need.chapter && other.step == need.step &&
-                other.kind == need.kind)
+                other.kind == need.kind && other.merchant == need.merchant)
                 return Fail(error, line, "repeats the need of line " + std::to_string(other.line));
         }
         needs.push_back(need);
@@ -165,6 +166,26 @@ const SBotNeed* CBotRoad::Find(const std::string& road, int chapter, int step, S
             general = &need;
     }
     return general;
+}
+
+const SBotNeed* CBotRoad::FindTrade(const std::string& road, int chapter, int step, const std::string& merchant) const
+{
+    // The row of the step for this merchant, else one for any merchant; the road's own before "any".
+    const SBotNeed* found = nullptr;
+    int foundRank = 0;
+    for (const SBotNeed& need : _needs)
+    {
+        if (need.chapter != chapter || need.step != step || need.kind != SBotNeed::TRADE ||
+            (need.road != road && need.road != "any") || (!need.merchant.empty() && need.merchant != merchant))
+            continue;
+        const int rank = (need.merchant.empty() ? 1 : 3) + (need.road == road ? 1 : 0);
+        if (rank > foundRank)
+        {
+            found = &need;
+            foundRank = rank;
+        }
+    }
+    return found;
 }
 
 std::string CBotRoad::DefaultFile()

@@ -51,6 +51,9 @@ public:
     // The need of that kind for the road at that step, or null. A row of the road itself comes
     // before a row of "any".
     const SBotNeed* Find(const std::string& road, int chapter, int step, SBotNeed::EKind kind) const;
+    // The trade row of a step for a merchant's screen: a step may have one row per merchant and
+    // one for any other.
+    const SBotNeed* FindTrade(const std::string& road, int chapter, int step, const std::string& merchant) const;
     const std::vector<SBotNeed>& GetNeeds() const { return _needs; }
 
     // The table the bot uses by default.

@@ -20,6 +20,8 @@
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/VictoryAnim.h"
 #include "Game/Achievements/Achievement.h"
 #include "Game/Achievements/AchievementsManager.h"
@@ -472,15 +474,24 @@ void CPlayBot::FollowStory(SBotResult& result)
     // more after the release): what changed hands of what the road asked for.
     if (!_pendingTradeLine.empty() && !_acting && _frame >= _nextDecision && _pendingTrade != nullptr)
     {
-        CPlayer* player = manager->GetPlayer();
-        std::string given;
-        std::string received;
-        for (const std::string& name : _pendingTradeGoods)
-            given += player->HasItem(name) ? "" : (given.empty() ? "" : ", ") + name;
-        for (const std::string& name : _pendingTrade->take)
-            received += player->HasItem(name) ? (received.empty() ? "" : ", ") + name : "";
+        // A cleared table shows the trade was made (the story may take a bought item away at once).
+        const bool made =
+            manager->GetGuiMainScene()->GetMerchantWidget()->GetMerchantTradeWidget()->GetItemCount() == 0;
+        auto names = [made](const std::vector<std::string>& laid, const std::vector<std::string>& asked, bool wanted) {
+            std::string text;
+            for (const std::string& name : laid)
+            {
+                if (made && (std::find(asked.begin(), asked.end(), name) != asked.end()) == wanted)
+                    text += (text.empty() ? "" : ", ") + name;
+            }
+            return text;
+        };
+        const std::string given = names(_pendingOffered, _pendingTrade->give, true);
+        const std::string received = names(_pendingTaken, _pendingTrade->take, true);
+        const std::string sold = names(_pendingOffered, _pendingTrade->give, false);
         NoteRoad(result, _pendingTradeLine + ": handed over " + (given.empty() ? "nothing asked" : given) +
-                             "; received " + (received.empty() ? "nothing asked" : received));
+                             "; received " + (received.empty() ? "nothing asked" : received) +
+                             (sold.empty() ? "" : "; sold " + sold));
         _pendingTradeLine.clear();
         _pendingTrade = nullptr;
     }

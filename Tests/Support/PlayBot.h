@@ -19,6 +19,7 @@ class Node;
 class CEquipmentWidget;
 class CItem;
 class CItemListWidget;
+class CMerchantWidget;
 class CWidget;
 
 struct SBotOptions
@@ -212,6 +213,15 @@ private:
     bool OnEquipment(SAction& action);
     bool OnSkills(SAction& action);
     bool OnMerchant(SAction& action);
+    // Lays one of the hero's items on his side of the trade table (its kind shown and its tile
+    // scrolled into sight first); true when a press was chosen.
+    bool OfferItem(CMerchantWidget* merchant, CItem* item, SAction& action);
+    // What the hero still lacks to buy what lies on the merchant's side, counting the coins in his
+    // purse: -1 when he can pay (or buys nothing), else the coins missing (0: only room for it).
+    int BuyingShortfall(CMerchantWidget* merchant) const;
+    // The valuable the hero would sell toward the shortfall: the cheapest that covers it, else the
+    // dearest; never one the road asks for. Null when none is left to sell.
+    CItem* ValuableToSell(CMerchantWidget* merchant, int shortfall) const;
     bool OnMenuScreens(SAction& action);
     bool OnExploration(SAction& action);
     bool OnMainMenu(SAction& action);
@@ -263,7 +273,9 @@ private:
     std::set<std::string> _tradesDone;
     std::string _pendingTradeLine;
     const SBotNeed* _pendingTrade = nullptr;
-    std::vector<std::string> _pendingTradeGoods;
+    // What lay on the hero's side of that trade and on the merchant's.
+    std::vector<std::string> _pendingOffered;
+    std::vector<std::string> _pendingTaken;
 
     // The times each item was dragged onto its slot for being better; one that will not stay on
     // is left in the list after the second try.

@@ -29,6 +29,7 @@
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/CurrencyWidget.h"
 #include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/Merchant/PlayerTradeWidget.h"
@@ -675,6 +676,95 @@ bool CPlayBot::OnSkills(SAction& action)
     return panel != nullptr && IsOnScreen(panel->GetXButton()) && Try(panel->GetXButton(), "leave the skills screen", action);
 }
 
+namespace {
+// The first free slot of one side of the trade table.
+cocos2d::Node* EmptyTableSlot(CTradeWidget* table)
+{
+    for (int slot = 0; slot < table->GetSlotCount(); ++slot)
+    {
+        if (table->GetItem(slot) == nullptr && table->GetSlot(slot) != nullptr)
+            return table->GetSlot(slot)->GetPanel();
+    }
+    return nullptr;
+}
+} // namespace
+
+bool CPlayBot::OfferItem(CMerchantWidget* merchant, CItem* item, SAction& action)
+{
+    const std::string name = item->GetName();
+    const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
+    cocos2d::Node* tile = nullptr;
+    switch (RevealItemTile(merchant->GetListWidget(), item, tile, action))
+    {
+    case REVEAL_SHOWN:
+        return TryDrag(tile, EmptyTableSlot(merchant->GetPlayerTradeWidget()), "offer " + name + " to " + merchantName,
+                       action);
+    case REVEAL_ACTING:
+        return true;
+    case REVEAL_WAITING:
+        return false;
+    case REVEAL_FAILED:
+        break;
+    }
+    if (tile != nullptr)
+        return false;
+    // The list shows one kind of item at a time: the filter of this one first.
+    CButtonWidget* filter = item->GetType() == ITEM_TYPE_VALUABLE ? merchant->GetValuablesButton()
+                            : item->GetType() == ITEM_TYPE_MISC   ? merchant->GetMiscButton()
+                                                                  : merchant->GetUsefulItemsButton();
+    return Try(filter, "show the kind of " + name + " in the item list", action);
+}
+
+int CPlayBot::BuyingShortfall(CMerchantWidget* merchant) const
+{
+    CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
+    CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
+    if (merchantTable->GetItemCount() == 0)
+        return -1;
+    const int shortfall = merchantTable->GetCurrencyTotal() - playerTable->GetCurrencyTotal() -
+                          merchant->GetPlayerCurrency()->GetValue();
+    // A hero whose valuables are full makes room before he buys one more.
+    std::vector<CItem*> received;
+    std::vector<CItem*> given;
+    merchantTable->GetItems(received);
+    playerTable->GetItems(given);
+    const bool room = _harness->GetGameManager()->GetPlayer()->GetInventory()->CanTake(received, given);
+    return shortfall > 0 ? shortfall : room ? -1 : 0;
+}
+
+CItem* CPlayBot::ValuableToSell(CMerchantWidget* merchant, int shortfall) const
+{
+    CMerchant* buyer = merchant->GetMerchant();
+    CInventory* inventory = _harness->GetGameManager()->GetPlayer()->GetInventory();
+    if (buyer == nullptr || inventory == nullptr)
+        return nullptr;
+    // What the road asks for later is kept.
+    std::set<std::string> kept;
+    for (const SBotNeed& need : _road.GetNeeds())
+    {
+        for (const std::vector<std::string>* names : {&need.values, &need.give, &need.take})
+            kept.insert(names->begin(), names->end());
+    }
+    std::vector<CItem*> copies;
+    inventory->GetUniqueItems(ITEM_TYPE_VALUABLE, copies);
+    // The cheapest that covers the price, else the dearest, and so on until the price is met.
+    CItem* covering = nullptr;
+    CItem* dearest = nullptr;
+    for (CItem* item : copies)
+    {
+        const int held = static_cast<int>(std::count(copies.begin(), copies.end(), item));
+        const int price = buyer->ComputeBuyPrice(item);
+        if (kept.count(item->GetName()) > 0 || merchant->GetPlayerTradeWidget()->CountItem(item) >= held ||
+            price <= 0)
+            continue;
+        if (price >= shortfall && (covering == nullptr || price < buyer->ComputeBuyPrice(covering)))
+            covering = item;
+        if (dearest == nullptr || price > buyer->ComputeBuyPrice(dearest))
+            dearest = item;
+    }
+    return covering != nullptr ? covering : dearest;
+}
+
 bool CPlayBot::OnMerchant(SAction& action)
 {
     CMerchantWidget* merchant = _harness->GetMainScene()->GetMerchantWidget();
@@ -682,72 +772,53 @@ bool CPlayBot::OnMerchant(SAction& action)
         return false;
     CGameManager* manager = _harness->GetGameManager();
     CPlot* plot = manager->GetPlot();
+    CPlayer* player = manager->GetPlayer();
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
-    const SBotNeed* need = Need(SBotNeed::TRADE);
-    if (need != nullptr && !need->merchant.empty() && need->merchant != merchantName)
-        need = nullptr;
+    const SBotNeed* need = _road.FindTrade(_options.ending, plot->GetChapter(), plot->GetStep(), merchantName);
     if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need)))
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
         CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
-        auto emptySlot = [](CTradeWidget* table) -> cocos2d::Node* {
-            for (int slot = 0; slot < table->GetSlotCount(); ++slot)
-            {
-                if (table->GetItem(slot) == nullptr && table->GetSlot(slot) != nullptr)
-                    return table->GetSlot(slot)->GetPanel();
-            }
-            return nullptr;
-        };
         for (const std::string& name : need->give)
         {
             CItem* item = manager->GetItemsManager()->Get(name);
             if (item == nullptr || playerTable->CountItem(item) > 0 || FreeCopies(item) <= 0)
                 continue;
-            cocos2d::Node* tile = nullptr;
-            switch (RevealItemTile(merchant->GetListWidget(), item, tile, action))
-            {
-            case REVEAL_SHOWN:
-                return TryDrag(tile, emptySlot(playerTable), "offer " + name + " to " + merchantName, action);
-            case REVEAL_ACTING:
-                return true;
-            case REVEAL_WAITING:
-                return false;
-            case REVEAL_FAILED:
-                break;
-            }
-            if (tile == nullptr)
-            {
-                // The list shows one kind of item at a time: the filter of this one first.
-                CButtonWidget* filter = item->GetType() == ITEM_TYPE_VALUABLE ? merchant->GetValuablesButton()
-                                        : item->GetType() == ITEM_TYPE_MISC   ? merchant->GetMiscButton()
-                                                                              : merchant->GetUsefulItemsButton();
-                return Try(filter, "show the kind of " + name + " in the item list", action);
-            }
-            return false;
+            return OfferItem(merchant, item, action);
         }
         for (const std::string& name : need->take)
         {
             CWaresWidget* wares = merchant->GetWaresWidget();
             CItem* item = manager->GetItemsManager()->Get(name);
-            if (item == nullptr || merchantTable->CountItem(item) > 0)
+            if (item == nullptr || merchantTable->CountItem(item) > 0 || player->HasItem(name))
                 continue;
             for (int slot = 0; slot < CMerchantWidget::WARE_COUNT; ++slot)
             {
                 if (wares->GetItem(slot) == item && wares->GetSlot(slot) != nullptr)
-                    return TryDrag(wares->GetSlot(slot)->GetPanel(), emptySlot(merchantTable),
+                    return TryDrag(wares->GetSlot(slot)->GetPanel(), EmptyTableSlot(merchantTable),
                                    "take " + name + " from " + merchantName, action);
             }
             _refusals.push_back("take " + name + ": " + merchantName + " does not offer it");
         }
         if (playerTable->GetItemCount() + merchantTable->GetItemCount() > 0)
         {
+            if (const int shortfall = BuyingShortfall(merchant); shortfall >= 0)
+            {
+                if (CItem* sale = ValuableToSell(merchant, shortfall))
+                    return OfferItem(merchant, sale, action);
+                _refusals.push_back("buy from " + merchantName + ": coins and valuables do not cover the price");
+                return Try(merchant->GetAcceptButton(), "leave " + merchantName + " without buying", action);
+            }
             if (playerTable->GetCurrencyTotal() < merchantTable->GetCurrencyTotal() &&
+                merchant->GetPlayerCurrency()->GetValue() > 0 &&
                 _harness->WhyUntappable(merchant->GetPlayerPayButton()).empty())
                 return Try(merchant->GetPlayerPayButton(), "pay the difference", action);
-            // A sale to a merchant who takes nothing for free: he lays the price on his table.
+            // A sale to a merchant who takes nothing for free: he lays the price, or what the
+            // hero's side is worth above his own, on his table.
             const bool free = merchant->GetMerchant() != nullptr && merchant->GetMerchant()->GetAcceptsFree();
-            if (!free && merchantTable->GetCurrencyTotal() == 0 && playerTable->GetCurrencyTotal() > 0 &&
+            if (!free && merchantTable->GetCurrencyTotal() < playerTable->GetCurrencyTotal() &&
+                merchant->GetMerchantCurrency()->GetValue() > 0 &&
                 _harness->WhyUntappable(merchant->GetMerchantPayButton()).empty())
                 return Try(merchant->GetMerchantPayButton(), "have " + merchantName + " pay for it", action);
             if (Try(merchant->GetTradeButton(), "trade with " + merchantName, action))
@@ -755,11 +826,19 @@ bool CPlayBot::OnMerchant(SAction& action)
                 _tradesDone.insert(tradeKey);
                 _pendingTradeLine = "trade with " + merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
                 _pendingTrade = need;
-                _pendingTradeGoods.clear();
-                for (const std::string& name : need->give)
+                // What lies on each side as the trade is pressed, for the road's line once it is made.
+                _pendingOffered.clear();
+                _pendingTaken.clear();
+                for (const auto& side : {std::make_pair(playerTable, &_pendingOffered),
+                                         std::make_pair(merchantTable, &_pendingTaken)})
                 {
-                    if (playerTable->CountItem(manager->GetItemsManager()->Get(name)) > 0)
-                        _pendingTradeGoods.push_back(name);
+                    std::vector<CItem*> items;
+                    side.first->GetItems(items);
+                    for (CItem* item : items)
+                    {
+                        if (item != nullptr)
+                            side.second->push_back(item->GetName());
+                    }
                 }
                 return true;
             }
