@@ -355,13 +355,15 @@ TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointe
     // The options screen lies over it; its confirm button closes it again.
     Click(Middle(options));
     const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
+    // On the face, clear of the caption: the frame's edges keep their width as the button widens.
+    const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
     const std::string optionsShot = ShotUntil(
-        "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, Middle(confirm) + Vec2(60, 0)), kConfirmFill); },
+        "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
         5);
-    EXPECT_TRUE(WindowTest::Near(PixelAt(optionsShot, Middle(confirm) + Vec2(60, 0)), kConfirmFill)) << "the confirm button";
+    EXPECT_TRUE(WindowTest::Near(PixelAt(optionsShot, confirmFace), kConfirmFill)) << "the confirm button";
     Click(Middle(confirm));
     const std::string closed = ShotUntil(
-        "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, Middle(confirm) + Vec2(60, 0)), kConfirmFill); },
+        "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
         5);
     EXPECT_TRUE(WindowTest::Near(PixelAt(closed, Middle(play) + Vec2(150, 0)), kButtonFill)) << "back at the menu";
 
