@@ -67,6 +67,42 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
     return true;
 }
 
+bool Image::readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha)
+{
+    FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    const bool read = png_image_begin_read_from_stdio(&image, file) != 0;
+    std::fclose(file);
+    if (!read)
+    {
+        return false;
+    }
+    png_image_free(&image);
+    if (image.width == 0 || image.height == 0 || image.width > kMaxDimension || image.height > kMaxDimension)
+    {
+        return false;
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    return true;
+}
+
+std::vector<unsigned char> Image::takeData()
+{
+    std::vector<unsigned char> data;
+    data.swap(_data);
+    _width = 0;
+    _height = 0;
+    return data;
+}
+
 bool Image::initWithRawData(const unsigned char* rgba8, int width, int height)
 {
     if (rgba8 == nullptr || width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension)

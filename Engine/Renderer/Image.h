@@ -28,11 +28,16 @@ public:
     bool initWithImageData(const unsigned char* data, size_t dataLen);
     // width x height pixels of RGBA, 4 bytes each, rows from the top.
     bool initWithRawData(const unsigned char* rgba8, int width, int height);
+    // The size of a PNG file (a full path) and whether it has alpha, from its header alone: no
+    // pixel is decoded. False for a file that is no PNG or too large to read.
+    static bool readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     const unsigned char* getData() const { return _data.empty() ? nullptr : _data.data(); }
     size_t getDataLen() const { return _data.size(); }
+    // Hands the pixels over without a copy; the image is empty afterwards.
+    std::vector<unsigned char> takeData();
     // True when the source had an alpha channel (raw data always has one).
     bool hasAlpha() const { return _hasAlpha; }
     // The RGBA bytes of one pixel, for tests and read-backs.

@@ -5,10 +5,12 @@
 #include "Renderer/GLHeaders.h"
 #include "Renderer/Image.h"
 
+#include <cstdio>
+
 namespace cocos2d {
 
 Texture2D::Texture2D()
-    : _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
+    : _fileHasAlpha(false), _fileUnreadable(false), _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
       _filterDirty(false), _contentVersion(0), _opaque(-1)
 {
 }
@@ -27,6 +29,51 @@ bool Texture2D::initWithImage(Image* image)
     return initWithData(image->getData(), image->getWidth(), image->getHeight());
 }
 
+bool Texture2D::initWithImageFile(const std::string& fullPath)
+{
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    if (!Image::readFileHeader(fullPath, width, height, hasAlpha))
+    {
+        return false;
+    }
+    releaseGLTexture();
+    std::vector<unsigned char>().swap(_pixels);
+    _file = fullPath;
+    _fileHasAlpha = hasAlpha;
+    _fileUnreadable = false;
+    _pixelsWide = width;
+    _pixelsHigh = height;
+    _ownsName = true;
+    _opaque = -1;
+    noteContentChanged();
+    return true;
+}
+
+bool Texture2D::loadPixels() const
+{
+    if (!_pixels.empty())
+    {
+        return true;
+    }
+    if (_file.empty() || _fileUnreadable)
+    {
+        return false;
+    }
+    Image image;
+    if (!image.initWithImageFile(_file) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh)
+    {
+        // The header read well but the pixels do not (a cut-off or changed file): the texture
+        // stays empty and draws nothing.
+        _fileUnreadable = true;
+        std::printf("Texture2D: image \"%s\" cannot be read\n", _file.c_str());
+        return false;
+    }
+    _pixels = image.takeData();
+    return true;
+}
+
 bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
 {
     if (rgba8 == nullptr || pixelsWide <= 0 || pixelsHigh <= 0)
@@ -34,6 +81,7 @@ bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
         return false;
     }
     releaseGLTexture();
+    _file.clear();
     const unsigned char* bytes = static_cast<const unsigned char*>(rgba8);
     _pixels.assign(bytes, bytes + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
     _pixelsWide = pixelsWide;
@@ -51,7 +99,8 @@ bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh
         return false;
     }
     releaseGLTexture();
-    _pixels.clear();
+    _file.clear();
+    std::vector<unsigned char>().swap(_pixels);
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _name = name;
@@ -64,9 +113,14 @@ bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh
 
 bool Texture2D::isOpaque() const
 {
+    if (_opaque < 0 && !_file.empty() && !_fileHasAlpha)
+    {
+        // A file without alpha decodes to full alpha everywhere.
+        _opaque = 1;
+    }
     if (_opaque < 0)
     {
-        _opaque = _pixels.empty() ? 0 : 1;
+        _opaque = loadPixels() ? 1 : 0;
         for (size_t alpha = 3; alpha < _pixels.size(); alpha += 4)
         {
             if (_pixels[alpha] != 255)
@@ -126,7 +180,7 @@ unsigned int Texture2D::getName()
             return 0;
         }
     }
-    if (_name == 0 && !_pixels.empty())
+    if (_name == 0 && loadPixels())
     {
         glGenTextures(1, &_name);
         glBindTexture(GL_TEXTURE_2D, _name);
@@ -136,6 +190,12 @@ unsigned int Texture2D::getName()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         _filterDirty = true;
+        if (!_file.empty())
+        {
+            // GL has its own copy now; the file gives the pixels again should they be needed.
+            isOpaque();
+            std::vector<unsigned char>().swap(_pixels);
+        }
     }
     if (_filterDirty && _name != 0)
     {

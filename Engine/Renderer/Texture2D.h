@@ -3,6 +3,7 @@
 #include "Base/Ref.h"
 #include "Base/Size.h"
 
+#include <string>
 #include <vector>
 
 namespace cocos2d {
@@ -10,10 +11,13 @@ namespace cocos2d {
 class Image;
 
 // A picture the renderer can draw: 8-bit RGBA with straight (not
-// premultiplied) alpha. The pixels stay in memory; they are handed to GL
-// only when the texture is first drawn with a GL context current (and again
-// after a new context was made), so textures can be made and measured
-// without a window.
+// premultiplied) alpha. The pixels are handed to GL only when the texture is
+// first drawn with a GL context current (and again after a new context was
+// made), so textures can be made and measured without a window. Pixels given
+// in memory stay there; a picture file is only measured when the texture is
+// made, decoded when first needed, and its pixels dropped once GL holds them
+// (a later context reads the file again): a screen nobody has opened costs
+// neither the decoding nor the memory.
 class Texture2D : public Ref
 {
 public:
@@ -21,6 +25,8 @@ public:
     ~Texture2D() override;
 
     bool initWithImage(Image* image);
+    // A PNG file (a full path); false when its header cannot be read.
+    bool initWithImageFile(const std::string& fullPath);
     // width x height pixels of RGBA, rows from the top; the bytes are copied.
     bool initWithData(const void* rgba8, int pixelsWide, int pixelsHigh);
     // Wraps a texture that GL owns through someone else (a render target);
@@ -50,10 +56,18 @@ public:
 
 private:
     void releaseGLTexture();
+    // The pixels in memory, decoded from the file first where needed; false when there are none.
+    bool loadPixels() const;
+
+    // The picture file the pixels come from, or empty for pixels given in memory.
+    std::string _file;
+    bool _fileHasAlpha;
+    // Decoding the file failed once (said in one line); it is not tried again.
+    mutable bool _fileUnreadable;
 
     int _pixelsWide;
     int _pixelsHigh;
-    std::vector<unsigned char> _pixels;
+    mutable std::vector<unsigned char> _pixels;
     unsigned int _name;
     // The GL context the name belongs to (GLContext::generation()).
     unsigned int _generation;

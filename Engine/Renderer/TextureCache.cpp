@@ -46,13 +46,15 @@ Texture2D* TextureCache::addImage(const std::string& path)
     {
         return found->second;
     }
-    Image image;
-    if (!image.initWithImageFile(key))
+    Texture2D* texture = new Texture2D();
+    if (!texture->initWithImageFile(key))
     {
+        texture->release();
         std::printf("TextureCache: image \"%s\" cannot be read\n", path.c_str());
         return nullptr;
     }
-    return addImage(&image, key);
+    _textures[key] = texture;
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)

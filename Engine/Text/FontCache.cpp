@@ -1,5 +1,6 @@
 #include "Text/FontCache.h"
 
+#include "Platform/FileUtils.h"
 #include "Text/FontLocator.h"
 
 #include <ft2build.h>
@@ -68,7 +69,12 @@ FontFace* FontCache::getFace(const std::string& fontFile, float size)
     if (found == _faces.end())
     {
         // A failed open is kept as null too, so that a broken file is not read every frame.
-        found = _faces.emplace(key, FontFace::open(_library, path, size)).first;
+        std::shared_ptr<const std::string>& bytes = _fileBytes[path];
+        if (bytes == nullptr)
+        {
+            bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path));
+        }
+        found = _faces.emplace(key, FontFace::open(_library, path, size, bytes)).first;
     }
     return found->second.get();
 }

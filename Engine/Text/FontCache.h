@@ -9,8 +9,8 @@
 
 namespace cocos2d {
 
-// The fonts of the run: one FreeType library, and each font file opened once
-// per size. Main thread only.
+// The fonts of the run: one FreeType library, each font file read once into
+// memory and opened from there once per size. Main thread only.
 class FontCache
 {
 public:
@@ -31,6 +31,9 @@ private:
 
     FT_LibraryRec_* _library;
     std::map<std::string, std::string> _systemFonts;
+    // A font file's bytes, shared by its faces: a face of its own per size would map the whole
+    // file again, a few hundred kilobytes of resident memory each.
+    std::map<std::string, std::shared_ptr<const std::string>> _fileBytes;
     // Keyed by path and the size in FreeType's 1/64 pixel.
     std::map<std::pair<std::string, long>, std::unique_ptr<FontFace>> _faces;
 };

@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <cstring>
+#include <utility>
 
 namespace cocos2d {
 
@@ -38,14 +39,16 @@ GlyphBitmap copyBitmap(const FT_BitmapGlyph glyph)
 
 } // namespace
 
-std::unique_ptr<FontFace> FontFace::open(FT_LibraryRec_* library, const std::string& path, float size)
+std::unique_ptr<FontFace> FontFace::open(FT_LibraryRec_* library, const std::string& path, float size,
+                                         std::shared_ptr<const std::string> bytes)
 {
-    if (library == nullptr || path.empty() || !(size > 0.0f))
+    if (library == nullptr || path.empty() || !(size > 0.0f) || bytes == nullptr || bytes->empty())
     {
         return nullptr;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes->data()), static_cast<FT_Long>(bytes->size()),
+                           0, &face) != 0)
     {
         return nullptr;
     }
@@ -56,11 +59,13 @@ std::unique_ptr<FontFace> FontFace::open(FT_LibraryRec_* library, const std::str
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::unique_ptr<FontFace>(new FontFace(library, face, path, size));
+    return std::unique_ptr<FontFace>(new FontFace(library, face, path, size, std::move(bytes)));
 }
 
-FontFace::FontFace(FT_LibraryRec_* library, FT_FaceRec_* face, const std::string& path, float size)
+FontFace::FontFace(FT_LibraryRec_* library, FT_FaceRec_* face, const std::string& path, float size,
+                   std::shared_ptr<const std::string> bytes)
     : _library(library)
+    , _bytes(std::move(bytes))
     , _face(face)
     , _path(path)
     , _size(size)

@@ -19,8 +19,10 @@ namespace cocos2d {
 class FontFace
 {
 public:
-    // Null when FreeType cannot read the file as a font.
-    static std::unique_ptr<FontFace> open(FT_LibraryRec_* library, const std::string& path, float size);
+    // Null when FreeType cannot read the file as a font. The file's bytes, shared by its faces
+    // of every size, stay alive with the face.
+    static std::unique_ptr<FontFace> open(FT_LibraryRec_* library, const std::string& path, float size,
+                                          std::shared_ptr<const std::string> bytes);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -40,11 +42,13 @@ public:
     const GlyphBitmap& getBitmap(char32_t code, int outlineSize);
 
 private:
-    FontFace(FT_LibraryRec_* library, FT_FaceRec_* face, const std::string& path, float size);
+    FontFace(FT_LibraryRec_* library, FT_FaceRec_* face, const std::string& path, float size,
+             std::shared_ptr<const std::string> bytes);
     unsigned int glyphIndex(char32_t code);
     GlyphBitmap render(char32_t code, int outlineSize);
 
     FT_LibraryRec_* _library;
+    std::shared_ptr<const std::string> _bytes;
     FT_FaceRec_* _face;
     std::string _path;
     float _size;

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Application/OptParse.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "Localization/LocalizationSystem.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
+#include "Scripting/ScriptPrecompiler.h"
 #include "Settings/ApplicationConfig.h"
 #include "Shaders/ShaderSystem.h"
 #include "Utils/MiscTools.h"
@@ -83,6 +88,8 @@ void AppDelegate::initGLContextAttrs()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // Compiling the scripts needs nothing of what follows, so it runs beside the window's opening.
+    CScriptPrecompiler::Start(CScriptPrecompiler::AllRegistries());
     // The first call fixes for the whole run whether there is sound.
     CAudioSystem::GetInstance(_noSound);
     CAudioSystem::InitPlayerLink(PlayerAudioLink);
@@ -179,6 +186,7 @@ bool AppDelegate::StartGame()
     _gameManager.InitGuiMainScene(scene);
     _gameManager.Init(root + "Scripts", &_luaVM);
     _gameManager.LoadAllScripts();
+    CScriptPrecompiler::Release();
     _gameManager.Start();
 
     CAudioSystem::PlayLocationMusic();
@@ -191,6 +199,11 @@ bool AppDelegate::StartGame()
     director->runWithScene(scene);
     director->getScheduler()->schedule(CC_SCHEDULE_SELECTOR(CGameManager::Update), &_gameManager, 0.0f,
                                        CC_REPEAT_FOREVER, 0.0f, false);
+#ifdef __GLIBC__
+    // The loading's passing memory (the compiled scripts on their thread's heap, the parsed
+    // layouts) is free now but would stay resident without this.
+    malloc_trim(0);
+#endif
     return true;
 }
 

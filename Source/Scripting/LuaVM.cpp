@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Scripting/LuaVMManager.h"
+#include "Scripting/ScriptPrecompiler.h"
 
 CLuaVM::CLuaVM()
     : _state(nullptr)
@@ -30,7 +31,11 @@ bool CLuaVM::LoadText(const char* text)
 {
     if (!_state || !text)
         return false;
-    if (luaL_loadstring(_state, text) != LUA_OK || lua_pcall(_state, 0, LUA_MULTRET, 0) != LUA_OK)
+    const std::string* compiled = CScriptPrecompiler::Find(text);
+    const int loaded = compiled != nullptr
+                           ? luaL_loadbufferx(_state, compiled->data(), compiled->size(), text, "b")
+                           : luaL_loadstring(_state, text);
+    if (loaded != LUA_OK || lua_pcall(_state, 0, LUA_MULTRET, 0) != LUA_OK)
     {
         PrintError();
         return false;

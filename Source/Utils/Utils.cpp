@@ -102,30 +102,11 @@ cocos2d::Label* TextTools::CreateWithTextWidget(cocos2d::ui::Text* textNode, boo
 #include "Scene/RenderTexture.h"
 #include "Scene/Scene.h"
 
-#include <GLFW/glfw3.h>
-
 #include <functional>
 
 cocos2d::Size GetDeviceScreenSize()
 {
-    // The engine's window holds the library: terminating it here would close that window.
-    const bool ownLibrary = !cocos2d::GLViewImpl::isWindowLibraryInUse();
-    if (ownLibrary && glfwInit() != GLFW_TRUE)
-    {
-        return cocos2d::Size(0.0f, 0.0f);
-    }
-    cocos2d::Size size(0.0f, 0.0f);
-    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
-    if (mode != nullptr)
-    {
-        size = cocos2d::Size(static_cast<float>(mode->width), static_cast<float>(mode->height));
-    }
-    if (ownLibrary)
-    {
-        glfwTerminate();
-    }
-    return size;
+    return cocos2d::GLViewImpl::getPrimaryScreenSize();
 }
 
 cocos2d::Vec2 GetDefaultScreenPosition()

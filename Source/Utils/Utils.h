@@ -86,8 +86,8 @@ namespace cocos2d
 class RenderTexture;
 } // namespace cocos2d
 
-// The primary monitor's current video mode in pixels, (0, 0) without a monitor. Safe to call
-// while the game's window is open: the window library is then left running.
+// The primary monitor's current video mode in pixels, (0, 0) without a monitor. The window
+// library stays initialised for the window opened after it.
 cocos2d::Size GetDeviceScreenSize();
 
 // Half the engine's visible width and height (the visible origin is not added).

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Scripting/ScriptPrecompiler.h"
 #include "Support/ScriptWorld.h"
 
 namespace
@@ -43,12 +44,21 @@ long PeakResidentKiB()
     return usage.ru_maxrss;
 }
 
+// With state.range(0) set, the scripts are compiled ahead (as the start-up does beside opening
+// the window) and only their loading from the compiled forms is timed.
 void BM_LoadAllScripts(benchmark::State& state)
 {
     size_t luaPeak = 0;
     size_t luaFinal = 0;
     for (auto _ : state)
     {
+        if (state.range(0) != 0)
+        {
+            state.PauseTiming();
+            CScriptPrecompiler::Start(CScriptPrecompiler::AllRegistries());
+            CScriptPrecompiler::Find(nullptr);
+            state.ResumeTiming();
+        }
         auto world = std::make_unique<CScriptWorld>();
         // The allocator is swapped right after the state exists, so the state's own start-up
         // is counted from Lua's figure at that moment.
@@ -67,13 +77,14 @@ void BM_LoadAllScripts(benchmark::State& state)
         luaFinal = memory.current;
         state.PauseTiming();
         world.reset();
+        CScriptPrecompiler::Release();
         state.ResumeTiming();
     }
     state.counters["lua_peak_KiB"] = static_cast<double>(luaPeak) / 1024.0;
     state.counters["lua_final_KiB"] = static_cast<double>(luaFinal) / 1024.0;
     state.counters["process_peak_RSS_KiB"] = static_cast<double>(PeakResidentKiB());
 }
-BENCHMARK(BM_LoadAllScripts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllScripts)->ArgName("compiledAhead")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

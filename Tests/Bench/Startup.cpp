@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include <GLFW/glfw3.h>
+
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Support/GameHarness.h"
@@ -69,6 +71,13 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // One frame as the application loop runs it: the measured frame time, then the rest of the 1/60 s
@@ -136,6 +145,35 @@ double MemoryAfterTheFirstFight()
     return megabytes;
 }
 
+// Keeps a client of the display server alive for as long as this process runs. Xvfb resets
+// itself when its last client leaves, and a client that connects meanwhile waits for the reset
+// (a third of a second or more): without this, the fight's game leaving just before the start-up
+// below would put that wait into the start-up's figure, which a desktop's display never shows.
+void HoldTheDisplay()
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return;
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    if (holder == 0)
+    {
+        ::close(channel[1]);
+        if (glfwInit() == GLFW_TRUE)
+        {
+            char byte = 0;
+            // Returns when this process's end of the pipe closes, at its exit at the latest.
+            while (::read(channel[0], &byte, 1) > 0)
+            {
+            }
+        }
+        std::_Exit(0);
+    }
+    ::close(channel[0]);
+    if (holder < 0)
+        ::close(channel[1]);
+}
+
 void Print(const char* what, double value, const char* unit, const char* goal)
 {
     std::printf("  %-46s %9.3f %-3s %s\n", what, value, unit, goal);
@@ -152,8 +190,11 @@ int main()
         return 0;
     }
     const double processToStartUp = SinceProcessStart();
+    HoldTheDisplay();
     const double fightMemory = MemoryAfterTheFirstFight();
     const Clock::time_point startUp = Clock::now();
+    const double cpuAtStartUp = CpuSeconds();
+    const double mainThreadAtStartUp = ThreadCpuSeconds();
     CGameHarness harness({"Galdmere", "--nosound"}, true);
     std::ofstream(harness.GetWritableFolder() + "config.sav") << "FullScreen = false,\nWindowWidth = 1920,\nWindowHeight = 1080";
     if (!harness.Launch(1))
@@ -189,6 +230,8 @@ int main()
         return still == 10;
     });
     const double menuMemory = ResidentMegabytes();
+    const double startUpCpu = CpuSeconds() - cpuAtStartUp;
+    const double startUpMainThread = ThreadCpuSeconds() - mainThreadAtStartUp;
 
     double idleShare = 0.0;
     unsigned int idleDrawn = 0;
@@ -206,6 +249,9 @@ int main()
     Print("start-up to the first drawn main menu", firstDrawn, "s", "");
     Print("start-up to the menu at rest", settled, "s", rested ? "(goal: under 0.5 s)" : "(never came to rest)");
     Print("process start to the menu at rest", processToStartUp + settled, "s", "");
+    // On a shared machine the wall times grow with the others' load; the CPU time much less so.
+    Print("CPU time to the menu at rest, whole process", startUpCpu, "s", "(the GL driver's threads too)");
+    Print("  of it on the main thread", startUpMainThread, "s", "");
     Print("resident memory on the menu", menuMemory, "MB", "(goal: under 150 MB)");
     Print("resident memory after the first fight", fightMemory, "MB",
           fightMemory >= 0.0 ? "(a game of its own, with the art)" : "(the fight did not end)");

@@ -6,6 +6,7 @@
 
 #include "Scripting/LuaVM.h"
 #include "Scripting/LuaVMManager.h"
+#include "Scripting/ScriptPrecompiler.h"
 
 namespace
 {
@@ -200,3 +201,56 @@ TEST(LuaVMManagerTest, RegistrationMapsStatesAndReusesClearedEntries)
     EXPECT_EQ(second.GetState(), state);
 }
 } // namespace
+
+namespace
+{
+// What a script leaves behind when loaded into a fresh state: its output, then the value of
+// "Result", then the line a call of its function "Later" prints.
+std::string LoadAndRun(const char* text)
+{
+    CLuaVM vm;
+    vm.Init();
+    testing::internal::CaptureStdout();
+    vm.LoadText(text);
+    vm.LoadText("Result = tostring(Result)");
+    vm.GetGlobal("Result");
+    std::string result;
+    vm.GetValue(result, -1);
+    vm.Pop(1);
+    vm.GetGlobal("Later");
+    if (vm.GetType(-1) == LUA_TFUNCTION)
+        vm.Call(0, 0);
+    else
+        vm.Pop(1);
+    return testing::internal::GetCapturedStdout() + "|" + result;
+}
+} // namespace
+
+TEST(ScriptPrecompilerTest, CompiledScriptsRunAndFailExactlyAsTheirTexts)
+{
+    // Kept at fixed addresses, as the embedded scripts are: the compiled forms are found by them.
+    static const char good[] = "Result = 6 * 7\nfunction Later()\n  error('late')\nend";
+    static const char broken[] = "Result = = 1";
+    static const char failing[] = "Result = 1\nlocal missing = nil\nmissing.field = 2";
+    static const LuaData::ScriptRegistry registry = {{"Good", good}, {"Broken", broken}, {"Failing", failing}};
+
+    std::vector<std::string> fromTexts;
+    for (const char* text : {good, broken, failing})
+        fromTexts.push_back(LoadAndRun(text));
+    EXPECT_EQ(fromTexts[0].substr(fromTexts[0].find('|')), "|42");
+    EXPECT_NE(fromTexts[0].find(":3: late"), std::string::npos) << fromTexts[0];
+
+    CScriptPrecompiler::Start({&registry});
+    EXPECT_NE(CScriptPrecompiler::Find(good), nullptr);
+    EXPECT_NE(CScriptPrecompiler::Find(failing), nullptr);
+    // A text that does not compile is left to the load of its text, which reports it.
+    EXPECT_EQ(CScriptPrecompiler::Find(broken), nullptr);
+    std::vector<std::string> compiled;
+    for (const char* text : {good, broken, failing})
+        compiled.push_back(LoadAndRun(text));
+    // The same chunk names and line numbers in every message, the same values.
+    EXPECT_EQ(compiled, fromTexts);
+
+    CScriptPrecompiler::Release();
+    EXPECT_EQ(CScriptPrecompiler::Find(good), nullptr);
+}

@@ -3,6 +3,13 @@
 // and particles.
 #include "Support/WindowFixture.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Renderer/GLContext.h"
+
 using namespace cocos2d;
 using namespace WindowTest;
 
@@ -81,6 +88,35 @@ TEST_F(WindowDrawTest, ColourOpacityAndBlendFunctions)
         EXPECT_TRUE(Near(frame.At(30, 30), item.expected));
         EXPECT_TRUE(Near(frame.At(100, 100), kBlue));
     }
+}
+
+TEST_F(WindowDrawTest, PictureFilesAreDecodedWhenFirstDrawnAndReadAgainForANewContext)
+{
+    // The file's pixels are dropped once GL holds them; a new context must get them from the file.
+    const Color4B pixels[] = {kRed, kGreen, kBlue, kWhite};
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(&pixels[0].r, 2, 2));
+    char folder[] = "/tmp/galdmere-draw-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/quarters.png";
+    ASSERT_TRUE(image.saveToFile(path, false));
+    Texture2D* quarters = Director::getInstance()->getTextureCache()->addImage(path);
+    ASSERT_NE(quarters, nullptr);
+    quarters->setAliasTexParameters();
+    _scene->addChild(SpriteAt(quarters, 0, 0, 100, 100));
+    for (const char* context : {"the first", "a new"})
+    {
+        SCOPED_TRACE(context);
+        SFrame frame = DrawFrame();
+        EXPECT_TRUE(Near(frame.At(25, 75), kRed));
+        EXPECT_TRUE(Near(frame.At(75, 75), kGreen));
+        EXPECT_TRUE(Near(frame.At(25, 25), kBlue));
+        EXPECT_TRUE(Near(frame.At(75, 25), kWhite));
+        GLContext::onCreated();
+    }
+    Director::getInstance()->getTextureCache()->removeTexture(quarters);
+    std::remove(path.c_str());
+    rmdir(folder);
 }
 
 TEST_F(WindowDrawTest, PictureIsUprightAndFlipsAndTextureRectsPickTheirPart)

@@ -125,6 +125,57 @@ TEST_F(ImageTest, SpritesAndTexturesHaveTheirSizesWithoutAWindow)
     EXPECT_EQ(panel->getSprite()->getTexture(), sprite->getTexture());
 }
 
+TEST_F(ImageTest, PictureFilesAreMeasuredAtOnceAndDecodedOnlyWhenNeeded)
+{
+    // Whether a file's texture is opaque: from the header where the file has no alpha, else from
+    // its decoded pixels.
+    const unsigned char solid[] = {1, 2, 3, 255, 4, 5, 6, 255};
+    Image allOpaque;
+    ASSERT_TRUE(allOpaque.initWithRawData(solid, 2, 1));
+    ASSERT_TRUE(allOpaque.saveToFile(_folder + "solid.png", false));
+    _written.push_back("solid.png");
+    const struct
+    {
+        std::string name;
+        int width;
+        bool opaque;
+    } cases[] = {
+        {WritePicture("rgb.png", true), 3, true},
+        {WritePicture("rgba.png", false), 3, false},
+        {"solid.png", 2, true},
+    };
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Texture2D* texture = cache->addImage(c.name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), c.width);
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
+    }
+
+    // Cut off inside its pixel data: the size is there, the pixels are not. The texture says so
+    // once and draws as not opaque (nothing) instead of failing the screen that names it.
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(_folder + "rgba.png");
+    std::ofstream(_folder + "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() - 16);
+    _written.push_back("cut.png");
+    Texture2D* cut = cache->addImage("cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->getPixelsHigh(), 2);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(cut->isOpaque());
+    EXPECT_FALSE(cut->isOpaque());
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, "Texture2D: image \"" + _folder + "cut.png\" cannot be read\n");
+
+    // A file that is no picture at all is refused when the texture is asked for, as before.
+    testing::internal::CaptureStdout();
+    std::ofstream(_folder + "text.png") << "no picture";
+    _written.push_back("text.png");
+    EXPECT_EQ(cache->addImage("text.png"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
+}
+
 TEST(ParticleSystemTest, EmitsAtItsRateUpToItsLimitAndDrainsAfterStop)
 {
     ParticleSystem* particles = ParticleSystem::createWithTotalParticles(5);

@@ -109,8 +109,9 @@ void printWindowLibraryError(int code, const char* description)
 
 
 // Initialised once and kept: a display server may reset itself when its last client leaves, and
-// a window opened during that reset would fail. A failed first connection is tried again briefly
-// for the same reason, but only where a display is named at all.
+// a window opened during that reset would fail (or wait for the reset, a third of a second under
+// Xvfb). A failed first connection is tried again briefly for the same reason, but only where a
+// display is named at all.
 bool initWindowLibrary()
 {
     if (s_libraryReady)
@@ -129,7 +130,6 @@ bool initWindowLibrary()
     }
     if (!s_libraryReady)
     {
-        std::printf("GLViewImpl: the window system cannot be reached (no display?); no window opened\n");
         return false;
     }
     // From here on the library's own messages say why a window or context could not be made.
@@ -153,6 +153,27 @@ GLViewImpl::~GLViewImpl()
 bool GLViewImpl::isWindowLibraryInUse()
 {
     return s_libraryReady;
+}
+
+Size GLViewImpl::getPrimaryScreenSize()
+{
+    if (!initWindowLibrary())
+    {
+        return Size(0.0f, 0.0f);
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    return mode != nullptr ? Size(static_cast<float>(mode->width), static_cast<float>(mode->height)) : Size(0.0f, 0.0f);
+}
+
+bool GLViewImpl::reachWindowLibrary()
+{
+    if (initWindowLibrary())
+    {
+        return true;
+    }
+    std::printf("GLViewImpl: the window system cannot be reached (no display?); no window opened\n");
+    return false;
 }
 
 GLViewImpl* GLViewImpl::create(const std::string& viewName)
@@ -194,7 +215,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
     setViewName(viewName);
     _frameZoomFactor = frameZoomFactor;
     _resizable = resizable;
-    if (!initWindowLibrary())
+    if (!reachWindowLibrary())
     {
         return false;
     }
@@ -210,7 +231,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
 bool GLViewImpl::initWithFullScreen(const std::string& viewName)
 {
     setViewName(viewName);
-    if (!initWindowLibrary())
+    if (!reachWindowLibrary())
     {
         return false;
     }

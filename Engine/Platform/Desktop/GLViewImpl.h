@@ -28,6 +28,9 @@ public:
     // then stays initialised for the run: whoever else uses GLFW must not
     // terminate it.
     static bool isWindowLibraryInUse();
+    // The size of the primary monitor's video mode, 0 x 0 without a display. It initialises the
+    // window library for the run, so the window opened next needs no second connection.
+    static Size getPrimaryScreenSize();
 
     void end() override;
     bool isOpenGLReady() override;
@@ -58,6 +61,8 @@ protected:
     ~GLViewImpl() override;
     bool initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor, bool resizable);
     bool initWithFullScreen(const std::string& viewName);
+    // The window library for a window; says in one line when there is no display.
+    static bool reachWindowLibrary();
     bool openWindow(int width, int height, GLFWmonitor* monitor);
     Vec2 cursorInFrame() const;
 
