@@ -49,6 +49,18 @@ inline void SkipLine()
     }
 }
 
+// Skips the test, with the one line, where there is no display (a skip must stand in the test's
+// own body or its SetUp, hence a macro).
+#define GALDMERE_SKIP_WITHOUT_DISPLAY()                                                                \
+    do                                                                                                 \
+    {                                                                                                  \
+        if (!WindowTest::DisplayAvailable())                                                           \
+        {                                                                                              \
+            WindowTest::SkipLine();                                                                    \
+            GTEST_SKIP() << "no display";                                                              \
+        }                                                                                              \
+    } while (false)
+
 // A texture of w x h pixels given row by row from the top.
 inline cocos2d::Texture2D* MakeTexture(const std::vector<cocos2d::Color4B>& pixels, int w, int h)
 {

@@ -144,11 +144,7 @@ class WindowPlayTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!WindowTest::DisplayAvailable())
-        {
-            WindowTest::SkipLine();
-            GTEST_SKIP() << "no display";
-        }
+        GALDMERE_SKIP_WITHOUT_DISPLAY();
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "xdotool is not installed";
 #if !defined(GALDMERE_PROGRAM)

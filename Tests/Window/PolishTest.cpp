@@ -69,11 +69,7 @@ void Shoot(const fs::path& folder, const char* name)
 
 TEST(WindowPolish, TheMainMenuAndAnAchievementPopupShowThePolishTexts)
 {
-    if (!WindowTest::DisplayAvailable())
-    {
-        WindowTest::SkipLine();
-        GTEST_SKIP() << "no display";
-    }
+    GALDMERE_SKIP_WITHOUT_DISPLAY();
 #if !defined(GALDMERE_PROGRAM)
     GTEST_SKIP() << "built without the program's path";
 #else

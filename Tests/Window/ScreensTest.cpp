@@ -176,11 +176,7 @@ std::string SlotPicture(CItemSlot* slot)
 
 TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 {
-    if (!WindowTest::DisplayAvailable())
-    {
-        WindowTest::SkipLine();
-        GTEST_SKIP() << "no display";
-    }
+    GALDMERE_SKIP_WITHOUT_DISPLAY();
 #if !defined(GALDMERE_PROGRAM)
     GTEST_SKIP() << "built without the program's path";
 #else
@@ -262,11 +258,7 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 // shot as "crucible.png" and "amalgamation.png". Each slot shows its own item's picture.
 TEST(WindowScreens, TheCraftingScreensWithItemsInTheirSlotsAreShotIntoTheTestsFolder)
 {
-    if (!WindowTest::DisplayAvailable())
-    {
-        WindowTest::SkipLine();
-        GTEST_SKIP() << "no display";
-    }
+    GALDMERE_SKIP_WITHOUT_DISPLAY();
 #if !defined(GALDMERE_PROGRAM)
     GTEST_SKIP() << "built without the program's path";
 #else
