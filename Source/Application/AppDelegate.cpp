@@ -94,6 +94,14 @@ bool AppDelegate::applicationDidFinishLaunching()
     CAudioSystem::GetInstance(_noSound);
     CAudioSystem::InitPlayerLink(PlayerAudioLink);
 
+    // Reading the text table needs only the resource root, so it too runs beside the window's
+    // opening; the game's start waits for it before the first text is looked up. Until then the
+    // settings only set the language, which the reading does not touch.
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    _textLoad = std::thread([texts, root = ResolveResourceRoot(FileUtils::getInstance()->getDefaultResourceRootPath())] {
+        texts->LoadText(root.c_str());
+    });
+
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
     // The settings live above the save module, which reads "config" and then hands over to them.
     saves->SetUserSettingsLoader([] {
@@ -101,7 +109,6 @@ bool AppDelegate::applicationDidFinishLaunching()
         CApplicationConfig::Load();
     });
     saves->Init();
-    CLocalizationSystem::GetInstance();
 
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
@@ -110,6 +117,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     // A view set beforehand (the windowless one of the tests) is kept.
     if (view == nullptr && !OpenWindow())
     {
+        _textLoad.join();
         return false;
     }
     view = director->getOpenGLView();
@@ -164,7 +172,7 @@ void AppDelegate::SetResourcePaths()
 bool AppDelegate::StartGame()
 {
     const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
-    CLocalizationSystem::GetInstance()->LoadText(root.c_str());
+    _textLoad.join();
     // The layouts' labels name keys of the text table, shown in the language of the settings.
     CSLoader::setTextResolver([](const std::string& text) {
         CLocalizationSystem* texts = CLocalizationSystem::GetInstance();

@@ -5,6 +5,7 @@
 #include "Scripting/LuaVM.h"
 
 #include <string>
+#include <thread>
 
 // The application object: owns the Lua virtual machine and the game manager for the whole run,
 // reads the command line at construction, starts every service when the engine has launched,
@@ -45,5 +46,7 @@ private:
 
     CLuaVM _luaVM;
     CGameManager _gameManager;
+    // Reads the text table while the window opens (see applicationDidFinishLaunching).
+    std::thread _textLoad;
     bool _noSound;
 };
