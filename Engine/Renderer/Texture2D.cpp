@@ -43,11 +43,7 @@ bool Texture2D::initWithImageFile(const std::string& fullPath)
     _file = fullPath;
     _fileHasAlpha = hasAlpha;
     _fileUnreadable = false;
-    _pixelsWide = width;
-    _pixelsHigh = height;
-    _ownsName = true;
-    _opaque = -1;
-    noteContentChanged();
+    takeNewPixels(width, height);
     return true;
 }
 
@@ -84,12 +80,17 @@ bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
     _file.clear();
     const unsigned char* bytes = static_cast<const unsigned char*>(rgba8);
     _pixels.assign(bytes, bytes + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
+    takeNewPixels(pixelsWide, pixelsHigh);
+    return true;
+}
+
+void Texture2D::takeNewPixels(int pixelsWide, int pixelsHigh)
+{
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _ownsName = true;
     _opaque = -1;
     noteContentChanged();
-    return true;
 }
 
 bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh)

@@ -56,6 +56,9 @@ public:
 
 private:
     void releaseGLTexture();
+    // The size of pixels of the texture's own (in memory or in its file), whose opaqueness is not
+    // known yet.
+    void takeNewPixels(int pixelsWide, int pixelsHigh);
     // The pixels in memory, decoded from the file first where needed; false when there are none.
     bool loadPixels() const;
 

@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ExplorationWidget.h"
@@ -19,6 +16,7 @@
 #include "Game/Plot/Plot.h"
 #include "Support/LuaProbe.h"
 #include "Support/PlayBot.h"
+#include "Support/ScratchFolder.h"
 
 namespace
 {
@@ -51,6 +49,25 @@ TEST(BotScreens, ScrollsTheItemListToTheBladeItMustWield)
     EXPECT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << result.Summary();
 }
 
+// The shipped road table with rows added, in a file of its own for the run.
+std::string RoadTableWith(const std::string& rows)
+{
+    std::ifstream shipped(CBotRoad::DefaultFile());
+    std::ostringstream table;
+    table << shipped.rdbuf() << rows;
+    const std::string file = ScratchFolder("galdmere-bot-roads") + "/BotRoads.txt";
+    std::ofstream(file) << table.str();
+    return file;
+}
+
+std::string RoadLines(const SBotResult& result)
+{
+    std::string road;
+    for (const std::string& line : result.road)
+        road += line + "\n";
+    return road;
+}
+
 // Plays to chapter 1 step 5, a blade better than the hero's handed to him as chapter 1 begins; the road's lines.
 std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
 {
@@ -67,10 +84,7 @@ std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
             manager->GetPlayer()->AddItem("Longsword");
         });
     });
-    std::string road;
-    for (const std::string& line : result.road)
-        road += line + "\n";
-    return road;
+    return RoadLines(result);
 }
 
 TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
@@ -87,17 +101,10 @@ TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
 {
     // The same blade, asked for by a trade later in the chapter: worn, it would not show on the
     // trade table, so the hero leaves it in his pack.
-    std::ifstream shipped(CBotRoad::DefaultFile());
-    std::ostringstream table;
-    table << shipped.rdbuf() << "any 1.9 trade give=Longsword\n";
     SBotOptions options;
-    options.roadFile = (std::filesystem::temp_directory_path() /
-                        ("GaldmereKeptForTrade" + std::to_string(getpid()) + ".txt"))
-                           .string();
-    std::ofstream(options.roadFile) << table.str();
+    options.roadFile = RoadTableWith("any 1.9 trade give=Longsword\n");
     SBotResult result;
     const std::string road = PlayUntilChapter1Step5(options, result);
-    std::filesystem::remove(options.roadFile);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_EQ(road.find("wear Longsword"), std::string::npos) << road;
 }
@@ -107,14 +114,11 @@ TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
     // Early in chapter 1 a penniless hero meets the jewel collector, whose one ware is the chalice
     // his road asks for (96 coins). Of his three valuables (she pays 45, 105 and 225) he sells the
     // cheapest that covers the price and keeps the other two.
-    std::ifstream shipped(CBotRoad::DefaultFile());
-    std::stringstream table;
-    table << shipped.rdbuf();
+    std::string rows;
     for (int step = 0; step <= 4; ++step)
-        table << "any 1." << step << " trade take=SilverChalice at=JewelCollector\n";
+        rows += "any 1." + std::to_string(step) + " trade take=SilverChalice at=JewelCollector\n";
     SBotOptions options;
-    options.roadFile = ::testing::TempDir() + "BotScreensSaleRoad.txt";
-    std::ofstream(options.roadFile) << table.str();
+    options.roadFile = RoadTableWith(rows);
     options.untilChapter = 1;
     options.untilStep = 5;
     const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
@@ -135,9 +139,7 @@ TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
             manager->ShowMerchant("JewelCollector");
         });
     });
-    std::string road;
-    for (const std::string& line : result.road)
-        road += line + "\n";
+    const std::string road = RoadLines(result);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_NE(road.find(": handed over nothing asked; received SilverChalice; sold MoonstoneComb\n"),
               std::string::npos)
