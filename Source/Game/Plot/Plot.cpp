@@ -1,6 +1,5 @@
 #include "Game/Plot/Plot.h"
 
-#include "Game/Plot/PlotAction.h"
 #include "SaveData/SaveDataManager.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CPlot, GALDMERE_PLOT_BINDING)
@@ -102,10 +101,4 @@ void CPlot::SaveChapter()
 void CPlot::SaveOnStepUpdate()
 {
     CSaveDataManager::GetInstance()->Save("Progress");
-}
-
-void CPlot::Play(const Scene& scene)
-{
-    for (const SAction& action : scene)
-        action.run(*this, action);
 }

@@ -241,123 +241,31 @@ public:
     void OnItemAdded(CItem* item) override;
     void OnItemRemoved(CItem* item) override;
 
-    // The beats the story's scenes are written in: one event queued on the game queue, its kind and
-    // the payload the kind reads (a name or localisation key, a number, a flag). The signal beats
-    // carry no payload.
-#define GALDMERE_PLOT_SIGNAL_BEATS(BEAT)                       \
-    BEAT(AdvanceStep, CAdvancePlotStepEvent)                   \
-    BEAT(AdvanceChapter, CAdvancePlotChapterEvent)             \
-    BEAT(ResetLocations, CResetLocationsEvent)                 \
-    BEAT(NextLocation, CNextLocationEvent)                     \
-    BEAT(FadeOutMusic, CFadeOutMusicEvent)                     \
-    BEAT(LockLocationMusic, CLockLocationMusicEvent)           \
-    BEAT(UnlockLocationMusic, CUnlockLocationMusicEvent)       \
-    BEAT(LockLoopingMusic, CLockLoopingMusicEvent)             \
-    BEAT(ClearMusicOverride, CClearMusicOverrideEvent)         \
-    BEAT(ShowBlackout, CShowBlackoutEvent)                     \
-    BEAT(HideBlackout, CHideBlackoutEvent)                     \
-    BEAT(HideCaption, CHideCaptionEvent)                       \
-    BEAT(BlockRoll, CBlockLocationRollEvent)                   \
-    BEAT(UnblockRoll, CUnblockLocationRollEvent)               \
-    BEAT(ShowBottomPanel, CShowBottomPanelEvent)               \
-    BEAT(ResolveOutcome, CResolveCurrentLocationOutcomeEvent)  \
-    BEAT(PlayCredits, CPlayCreditsEvent)                       \
-    BEAT(UnlockValuables, CUnlockValuablesEvent)               \
-    BEAT(UnlockAchievements, CUnlockAchievementsEvent)         \
-    BEAT(TutorialEquipment, CTutorialEquipmentEvent)           \
-    BEAT(TutorialInventory, CTutorialInventoryEvent)           \
-    BEAT(TutorialSkills, CTutorialSkillsEvent)                 \
-    BEAT(TutorialSkillScreen, CTutorialSkillScreenEvent)       \
-    BEAT(OpenSkillScreen, COpenSkillScreenEvent)               \
-    BEAT(RestartPopup, CShowRestartPopupEvent)                 \
-    BEAT(FinishTutorial, CFinishTutorialEvent)                 \
-    BEAT(ReturnToExploration, CReturnToExplorationEvent)
-    enum EStoryBeat : int
-    {
-        BEAT_BUBBLE,                // text bubble of the key at the screen centre, closed by a touch
-        BEAT_LOW_BUBBLE,            // the same above the bottom panel
-        BEAT_CAPTION,               // caption of the key
-        BEAT_DIALOG,                // dialogue
-        BEAT_QUEST_RECEIVED,        // quest
-        BEAT_QUEST_COMPLETED,       // quest
-        BEAT_START_CHAPTER,         // chapter in value
-        BEAT_SET_CHAPTER,           // chapter in value
-        BEAT_MOVE_ON,               // next step, counter cleared, next location
-        BEAT_CROSS_FADE_MUSIC,      // track, loop in flag
-        BEAT_CHANGE_LOCATION,       // location
-        BEAT_CHANGE_RING,           // ring in value
-        BEAT_ADD_EXTRA_LOCATION,    // location, ring in value
-        BEAT_REMOVE_EXTRA_LOCATION, // location, ring in value
-        BEAT_BLOCK_LOCATION,        // location
-        BEAT_UNBLOCK_LOCATION,      // location
-        BEAT_FORCE_LOCATION,        // location
-        BEAT_ITEM_FOUND,            // item, modal popup in flag
-        BEAT_SPECIAL_OUTCOME,       // the flag
-        BEAT_ENCOUNTER,             // enemy, restart-on-loss in flag
-        BEAT_MULTI_ENCOUNTER,       // enemies in fighting order separated by blanks, restart-on-loss in flag
-        BEAT_SPECIAL_EXPLORATION,   // place
-        BEAT_SHOW_MERCHANT,         // merchant
-        BEAT_PROGRESS_ACHIEVEMENT,  // achievement
-        BEAT_SKILL_LEARNED,         // skill, copies in value
-#define GALDMERE_PLOT_BEAT_ENUMERATOR(Name, Event) BEAT_##Name,
-        GALDMERE_PLOT_SIGNAL_BEATS(GALDMERE_PLOT_BEAT_ENUMERATOR)
-#undef GALDMERE_PLOT_BEAT_ENUMERATOR
-    };
-    struct SStoryBeat
-    {
-        EStoryBeat beat;
-        const char* text = "";
-        int value = 0;
-        bool flag = false;
-    };
-    // One row of a hook's rule table: the chapter and step range it answers (AnyValue for any),
-    // the tests made in this order (place names, least location counter, ring, an item the player
-    // must not hold, a draw below a percentage; empty, 0 or null for no test), the beats and the
-    // hook's answer.
+    // The vocabulary of the story's scenes and of the hooks' tables (PlotAction.h).
+    struct SAction;
+    using Scene = std::vector<SAction>;
+    struct SCondition;
+    struct SStoryRow;
     static constexpr int AnyValue = -1;
-    struct SStoryRow
-    {
-        int chapter;
-        int firstStep;
-        int lastStep;
-        std::vector<std::string> places;
-        int minCounter;
-        int ring;
-        const char* missingItem;
-        int drawBelow;
-        std::vector<SStoryBeat> beats;
-        bool result;
-    };
-    static void QueueBeats(std::initializer_list<SStoryBeat> beats);
-    static void QueueBeats(const std::vector<SStoryBeat>& beats);
-    // The row with its fields in order (a call keeps the tables readable).
-    static SStoryRow StoryRow(int chapter, int firstStep, int lastStep, std::vector<std::string> places,
-                              int minCounter, int ring, const char* missingItem, int drawBelow,
-                              std::vector<SStoryBeat> beats, bool result)
-    {
-        return {chapter, firstStep, lastStep, std::move(places), minCounter, ring, missingItem, drawBelow,
-                std::move(beats), result};
-    }
-    // A row that tests only the chapter and step and takes over.
-    static SStoryRow SceneRow(int chapter, int firstStep, int lastStep, std::vector<SStoryBeat> beats)
-    {
-        return {chapter, firstStep, lastStep, {}, 0, 0, nullptr, 0, std::move(beats), true};
-    }
 
-private:
-    static void QueueBeat(const SStoryBeat& beat);
+  private:
     // One draw of the shared generator: true when it falls below `percent` of 100.
     static bool DrawBelow(int percent);
-    // The first row answering the current chapter and step, or null.
-    const SStoryRow* FindRow(const std::vector<SStoryRow>& rows) const;
-    // The row's tests in their order; the draw is made only when the others held.
-    bool RowHolds(const SStoryRow& row, const std::string& place) const;
-    // The row of the current chapter and step: false when there is none or a test fails; else its
-    // beats are queued and its answer returned.
+    // A row with no condition that takes over, and a row of any form.
+    static SStoryRow SceneRow(int chapter, int firstStep, int lastStep, Scene scene);
+    static SStoryRow Row(int chapter, int firstStep, int lastStep, SCondition when, Scene scene, bool result);
+    // The empty condition, which the rows' tests are added to.
+    static SCondition When();
+    // One scene followed by another, for the tables whose scenes share a run of steps.
+    static Scene Join(Scene first, const Scene& second);
+    // The row's tests in their order, for the place entered and the ring the hero stands on.
+    bool RowHolds(const SStoryRow& row, const std::string& place, int ring) const;
+    // The first row whose chapter, step and condition hold plays its scene and gives the answer;
+    // false when there is none. The ring is the player's unless one is handed over.
     bool RunRows(const std::vector<SStoryRow>& rows, const std::string& place = std::string());
+    bool RunRows(const std::vector<SStoryRow>& rows, const std::string& place, int ring);
     // The first location of the locations manager with exactly that name, or null.
     CPlace* FindLocation(const std::string& name) const;
-    bool IsOnRing(int ring) const;
     // Sets the lesson and writes its element (the member is set even while nothing can be written).
     void Teach(const char* element, bool& lesson) { WriteBool(element, lesson, true); }
     bool PlayerHolds(const char* item) const;
@@ -377,16 +285,10 @@ private:
     void ShowPassiveSkillBubble();
     void ShowTextBubbleNow(const char* key);
 
-public:
-    // End of the hooks block.
-
-private:
     // The story's tests read the lesson and trade flags, which nothing outside the story reads.
     friend struct SPlotProbe;
 
-    // A scripted scene: its steps in order, run at once by Play (PlotAction.h).
-    struct SAction;
-    using Scene = std::vector<SAction>;
+    // Runs the scene's steps in order, at once.
     void Play(const Scene& scene);
 
     // Stores the member and writes it as the element of that name (dropped while unregistered or

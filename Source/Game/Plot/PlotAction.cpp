@@ -30,6 +30,21 @@ void CPlot::SAction::RunItemFound(CPlot&, const SAction& action)
     Enqueue(event);
 }
 
+void CPlot::SAction::RunSkillLearned(CPlot&, const SAction& action)
+{
+    auto* event = new CSkillLearnedEvent();
+    event->SkillName = action.texts[0];
+    event->Level = action.number;
+    Enqueue(event);
+}
+
+void CPlot::SAction::RunSpecialOutcome(CPlot&, const SAction&)
+{
+    auto* event = new CSetSpecialOutcomeEvent();
+    event->SpecialOutcome = true;
+    Enqueue(event);
+}
+
 void CPlot::SAction::RunFight(CPlot&, const SAction& action)
 {
     auto* event = new CStartEncounterEvent();

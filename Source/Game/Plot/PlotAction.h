@@ -1,8 +1,9 @@
 #pragma once
 
-// One step of a scripted story scene, and the factories the scene tables are written with. Most
-// steps append one event to the game queue; the few marked "direct" act at once, so they take
-// effect before any event of the same scene is handled.
+// The one vocabulary of the story's scenes: a scene is a list of steps run in order by
+// CPlot::Play, and a hook chooses its scene from a table of rows (chapter, steps, condition,
+// scene, answer). Most steps append one event to the game queue; the few under "Direct calls" act
+// at once, so they take effect before any event of the same scene is handled.
 
 #include <string>
 #include <utility>
@@ -11,6 +12,38 @@
 #include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
 #include "Game/Plot/Plot.h"
+
+// The payload-less events of the scenes: SIGNAL(factory, event class).
+#define GALDMERE_PLOT_SIGNALS(SIGNAL)                                                                                  \
+    SIGNAL(AdvanceStep, CAdvancePlotStepEvent)                                                                         \
+    SIGNAL(AdvanceChapter, CAdvancePlotChapterEvent)                                                                   \
+    SIGNAL(ResetLocations, CResetLocationsEvent)                                                                       \
+    SIGNAL(NextLocation, CNextLocationEvent)                                                                           \
+    SIGNAL(ReturnToExploration, CReturnToExplorationEvent)                                                             \
+    SIGNAL(ResolveOutcome, CResolveCurrentLocationOutcomeEvent)                                                        \
+    SIGNAL(BlockRoll, CBlockLocationRollEvent)                                                                         \
+    SIGNAL(UnblockRoll, CUnblockLocationRollEvent)                                                                     \
+    SIGNAL(FadeOutMusic, CFadeOutMusicEvent)                                                                           \
+    SIGNAL(LockLocationMusic, CLockLocationMusicEvent)                                                                 \
+    SIGNAL(UnlockLocationMusic, CUnlockLocationMusicEvent)                                                             \
+    SIGNAL(LockLoopingMusic, CLockLoopingMusicEvent)                                                                   \
+    SIGNAL(ClearMusicOverride, CClearMusicOverrideEvent)                                                               \
+    SIGNAL(ShowBlackout, CShowBlackoutEvent)                                                                           \
+    SIGNAL(HideBlackout, CHideBlackoutEvent)                                                                           \
+    SIGNAL(HideChapterScreen, CHideChapterScreenEvent)                                                                 \
+    SIGNAL(HideInterface, CHideInterfaceEvent)                                                                         \
+    SIGNAL(ShowBottomPanel, CShowBottomPanelEvent)                                                                     \
+    SIGNAL(ShowFirstEnemy, CShowFirstEnemyEvent)                                                                       \
+    SIGNAL(PlayCredits, CPlayCreditsEvent)                                                                             \
+    SIGNAL(UnlockValuables, CUnlockValuablesEvent)                                                                     \
+    SIGNAL(UnlockAchievements, CUnlockAchievementsEvent)                                                               \
+    SIGNAL(TutorialEquipment, CTutorialEquipmentEvent)                                                                 \
+    SIGNAL(TutorialInventory, CTutorialInventoryEvent)                                                                 \
+    SIGNAL(TutorialSkills, CTutorialSkillsEvent)                                                                       \
+    SIGNAL(TutorialSkillScreen, CTutorialSkillScreenEvent)                                                             \
+    SIGNAL(OpenSkillScreen, COpenSkillScreenEvent)                                                                     \
+    SIGNAL(RestartPopup, CShowRestartPopupEvent)                                                                       \
+    SIGNAL(FinishTutorial, CFinishTutorialEvent)
 
 struct CPlot::SAction
 {
@@ -24,15 +57,21 @@ struct CPlot::SAction
     float x = -1.0f;
     float y = -1.0f;
 
-    // Payload-less game events.
-    template <typename TEvent>
-    static SAction Queue()
-    {
-        return Make(&QueueEvent<TEvent>);
+#define GALDMERE_PLOT_SIGNAL_FACTORY(Name, Event)                                                                      \
+    static SAction Name()                                                                                              \
+    {                                                                                                                  \
+        return Make(&QueueEvent<Event>);                                                                               \
     }
+    GALDMERE_PLOT_SIGNALS(GALDMERE_PLOT_SIGNAL_FACTORY)
+#undef GALDMERE_PLOT_SIGNAL_FACTORY
 
     // Events and their payloads.
     static SAction Dialogue(const char* name) { return Text<CShowDialogEvent, &CShowDialogEvent::DialogueName>(name); }
+    // The standard beat: the dialogue, then the next step with the counter cleared.
+    static SAction StoryDialogue(const char* name)
+    {
+        return Make(&RunStoryDialogue, {name});
+    }
     static SAction QuestReceived(const char* name)
     {
         return Text<CQuestReceivedEvent, &CQuestReceivedEvent::QuestName>(name);
@@ -45,6 +84,14 @@ struct CPlot::SAction
     {
         return Text<CShowSpecialExplorationEvent, &CShowSpecialExplorationEvent::PlaceName>(place);
     }
+    static SAction ShowMerchant(const char* merchant)
+    {
+        return Text<CShowMerchantEvent, &CShowMerchantEvent::MerchantName>(merchant);
+    }
+    static SAction ProgressAchievement(const char* achievement)
+    {
+        return Text<CProgressAchievementEvent, &CProgressAchievementEvent::AchievementName>(achievement);
+    }
     static SAction ChangeLocation(const char* location)
     {
         return Text<CChangeLocationEvent, &CChangeLocationEvent::LocationName>(location);
@@ -53,7 +100,8 @@ struct CPlot::SAction
     {
         return Text<CForceLocationEvent, &CForceLocationEvent::LocationName>(location);
     }
-    static SAction BlockLocationEvent(const char* location)
+    // The queued block of a location; BlockLocation below blocks it at once.
+    static SAction Block(const char* location)
     {
         return Text<CBlockLocationEvent, &CBlockLocationEvent::LocationName>(location);
     }
@@ -74,11 +122,36 @@ struct CPlot::SAction
         return Make(&QueueLocationRing<CRemoveExtraLocationEvent>, {location}, ring);
     }
     static SAction ChangeRing(int ring) { return Make(&RunChangeRing, {}, ring); }
-    static SAction ItemFound(const char* item, bool modal) { return Make(&RunItemFound, {item}, 0, modal); }
-    static SAction Fight(const char* enemy, bool keepEnemyNode, bool restartOnLoss)
+    static SAction StartChapter(int chapter)
     {
-        return Make(&RunFight, {enemy}, keepEnemyNode ? 1 : 0, restartOnLoss);
+        return Make(&QueueChapter<CStartChapterEvent>, {}, chapter);
     }
+    static SAction SetChapter(int chapter)
+    {
+        return Make(&QueueChapter<CSetPlotChapterEvent>, {}, chapter);
+    }
+    static SAction ItemFound(const char* item, bool modal) { return Make(&RunItemFound, {item}, 0, modal); }
+    static SAction SkillLearned(const char* skill, int level)
+    {
+        return Make(&RunSkillLearned, {skill}, level);
+    }
+    // The fight that follows is a special outcome: its loss, too, lets the story go on.
+    static SAction SpecialOutcome()
+    {
+        return Make(&RunSpecialOutcome);
+    }
+    // A story fight (restart-on-loss) offers the restart or the replay when lost and moves the
+    // story on when won.
+    static SAction Fight(const std::string& enemy, bool restartOnLoss)
+    {
+        return Make(&RunFight, {enemy}, 0, restartOnLoss);
+    }
+    // The first fight of the tutorial: the enemy figure its opening showed stays on.
+    static SAction FightShownEnemy(const char* enemy)
+    {
+        return Make(&RunFight, {enemy}, 1, false);
+    }
+    // The enemies in fighting order.
     static SAction MultiFight(std::vector<std::string> enemies, bool restartOnLoss)
     {
         return Make(&RunMultiFight, std::move(enemies), 0, restartOnLoss);
@@ -98,6 +171,11 @@ struct CPlot::SAction
         action.y = y;
         return action;
     }
+    // The tutorial's prompts about the bottom panel stand above it, in the middle.
+    static SAction LowBubble(const char* key)
+    {
+        return BubbleAt(key, 0.5f, 0.2f, true);
+    }
     // The popup resolves its keys itself.
     static SAction MultiTextPopup(std::vector<std::string> keys) { return Make(&RunMultiTextPopup, std::move(keys)); }
     static SAction ChapterScreen(const char* titleKey, const char* subtitleKey)
@@ -107,8 +185,10 @@ struct CPlot::SAction
     // The localised caption, then its hide.
     static SAction Caption(const char* key) { return Make(&RunCaption, {key}); }
     // The next step with the counter cleared, then the travel flow again.
-    static SAction MoveOn() { return Make(&RunMoveOn); }
-    static SAction StoryDialogue(const char* name) { return Make(&RunStoryDialogue, {name}); }
+    static SAction MoveOn()
+    {
+        return Make(&RunMoveOn);
+    }
 
     // Direct calls.
     static SAction StopAllAmbient() { return Make(&RunStopAllAmbient); }
@@ -175,6 +255,14 @@ private:
     }
 
     template <typename TEvent>
+    static void QueueChapter(CPlot&, const SAction& action)
+    {
+        TEvent* event = new TEvent();
+        event->Chapter = action.number;
+        Enqueue(event);
+    }
+
+    template <typename TEvent>
     static void QueueTrack(CPlot&, const SAction& action)
     {
         TEvent* event = new TEvent();
@@ -185,6 +273,8 @@ private:
 
     static void RunChangeRing(CPlot& plot, const SAction& action);
     static void RunItemFound(CPlot& plot, const SAction& action);
+    static void RunSkillLearned(CPlot& plot, const SAction& action);
+    static void RunSpecialOutcome(CPlot& plot, const SAction& action);
     static void RunFight(CPlot& plot, const SAction& action);
     static void RunMultiFight(CPlot& plot, const SAction& action);
     static void RunBubble(CPlot& plot, const SAction& action);
@@ -207,4 +297,69 @@ private:
     static void RunRemoveExhaustion(CPlot& plot, const SAction& action);
     static void RunFightImpossibleOdds(CPlot& plot, const SAction& action);
     static void RunForgetDefeatLessons(CPlot& plot, const SAction& action);
+};
+
+// What a row tests besides the chapter and step, in this order: the place (one of the names; empty
+// for any), the location counter (from the least to the most; AnyValue for no most), the ring the
+// hero is on (0 for any), an item the player must not hold, that rolling destinations is switched
+// off, and last a draw below a percentage (0 for none), made only when the other tests held.
+struct CPlot::SCondition
+{
+    std::vector<std::string> places;
+    int minCounter = 0;
+    int maxCounter = AnyValue;
+    int ring = 0;
+    const char* missingItem = nullptr;
+    bool rollingBlocked = false;
+    int drawBelow = 0;
+
+    SCondition& Places(std::vector<std::string> names)
+    {
+        places = std::move(names);
+        return *this;
+    }
+    SCondition& Counter(int atLeast)
+    {
+        minCounter = atLeast;
+        return *this;
+    }
+    SCondition& CounterExactly(int count)
+    {
+        minCounter = count;
+        maxCounter = count;
+        return *this;
+    }
+    SCondition& Ring(int onRing)
+    {
+        ring = onRing;
+        return *this;
+    }
+    SCondition& Missing(const char* item)
+    {
+        missingItem = item;
+        return *this;
+    }
+    SCondition& RollingBlocked()
+    {
+        rollingBlocked = true;
+        return *this;
+    }
+    SCondition& Draw(int percent)
+    {
+        drawBelow = percent;
+        return *this;
+    }
+};
+
+// One row of a hook's table: the chapter (AnyValue for any) and the range of steps it answers, its
+// condition, the scene it plays and the hook's answer. The first row whose chapter, step and
+// condition hold is the one played.
+struct CPlot::SStoryRow
+{
+    int chapter;
+    int firstStep;
+    int lastStep;
+    SCondition when;
+    Scene scene;
+    bool result;
 };

@@ -98,11 +98,11 @@ void CPlot::StartTutorial()
     static const Scene opening = {
         A::StopAllAmbient(),
         A::PlayLocationMusic(),
-        A::Queue<CHideInterfaceEvent>(),
+        A::HideInterface(),
         A::MultiTextPopup({"TUTORIAL_INTRODUCTION_1", "TUTORIAL_INTRODUCTION_2"}),
-        A::Queue<CShowFirstEnemyEvent>(),
+        A::ShowFirstEnemy(),
         A::BubbleAt("TUTORIAL_ENEMY", 0.7f, 0.3f, true),
-        A::Fight("FeebleWraith", true, false),
+        A::FightShownEnemy("FeebleWraith"),
     };
     Play(opening);
 }
@@ -111,17 +111,17 @@ void CPlot::StartFirstChapter()
 {
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CClearMusicOverrideEvent>(),
-        A::Queue<CLockLocationMusicEvent>(),
+        A::ClearMusicOverride(),
+        A::LockLocationMusic(),
         A::Music("InnThemeShort.ogg", true),
-        A::Queue<CShowBlackoutEvent>(),
+        A::ShowBlackout(),
         A::ChapterScreen("PLOT_CHAPTER_1_TITLE", "PLOT_CHAPTER_1_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
+        A::HideChapterScreen(),
         A::Caption("PLOT_CHAPTER_1_CAPTION_YEARS"),
         A::ChangeCharacter("PlayerNode"),
         A::Dialogue("C101Brawl"),
         A::QuestReceived("QuestBrawl"),
-        A::Fight("BarPatron", false, true),
+        A::Fight("BarPatron", true),
     };
     Play(opening);
 }
@@ -130,16 +130,16 @@ void CPlot::StartSecondChapter()
 {
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CLockLocationMusicEvent>(),
+        A::LockLocationMusic(),
         A::RemoveItemIfHeld("Aeternus"),
         A::BlockLocation("AboriginalCrypt"),
         A::BlockLocation("Cairns"),
         A::StopAllAmbient(),
-        A::Queue<CShowBlackoutEvent>(),
+        A::ShowBlackout(),
         A::ChapterScreen("PLOT_CHAPTER_2_TITLE", "PLOT_CHAPTER_2_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
+        A::HideChapterScreen(),
         A::ChangeLocation("FloweringFen"),
-        A::Queue<CHideBlackoutEvent>(),
+        A::HideBlackout(),
         A::QuestCompleted("QuestGoddess"),
         A::QuestReceived("QuestTyrfolt"),
         A::QuestReceived("QuestEstie"),
@@ -147,8 +147,8 @@ void CPlot::StartSecondChapter()
         A::QuestCompleted("QuestTyrfolt"),
         A::ItemFound("Longsword", true),
         A::QuestReceived("QuestExplore"),
-        A::Queue<CAdvancePlotStepEvent>(),
-        A::Queue<CNextLocationEvent>(),
+        A::AdvanceStep(),
+        A::NextLocation(),
     };
     Play(opening);
 }
@@ -158,15 +158,15 @@ void CPlot::StartThirdChapter()
     // The travel flow takes over at step 0.
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CShowBlackoutEvent>(),
+        A::ShowBlackout(),
         A::CrossFade("InnThemeShort.ogg", false),
-        A::Queue<CUnlockLocationMusicEvent>(),
+        A::UnlockLocationMusic(),
         A::ChapterScreen("PLOT_CHAPTER_3_TITLE", "PLOT_CHAPTER_3_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
-        A::Queue<CHideBlackoutEvent>(),
+        A::HideChapterScreen(),
+        A::HideBlackout(),
         A::QuestReceived("QuestValuables"),
         A::QuestReceived("QuestExploreForCoin"),
-        A::Queue<CNextLocationEvent>(),
+        A::NextLocation(),
     };
     Play(opening);
 }
@@ -177,16 +177,16 @@ void CPlot::StartFourthChapter()
     static const Scene opening = {
         A::AddItemUnlessHeld("BewitchedCrow"),
         A::AddItemUnlessHeld("EstiesBelongings"),
-        A::Queue<CShowBlackoutEvent>(),
-        A::Queue<CFadeOutMusicEvent>(),
+        A::ShowBlackout(),
+        A::FadeOutMusic(),
         A::ChapterScreen("PLOT_CHAPTER_4_TITLE", "PLOT_CHAPTER_4_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
+        A::HideChapterScreen(),
         A::Caption("PLOT_CAPTION_NEXT_DAY"),
         A::ChangeLocation("InnLocation"),
-        A::Queue<CUnlockLocationMusicEvent>(),
+        A::UnlockLocationMusic(),
         A::Dialogue("C401PlanOfAction"),
-        A::Queue<CAdvancePlotStepEvent>(),
-        A::Queue<CNextLocationEvent>(),
+        A::AdvanceStep(),
+        A::NextLocation(),
     };
     Play(opening);
 }
@@ -195,16 +195,16 @@ void CPlot::StartFifthChapter()
 {
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CShowBlackoutEvent>(),
-        A::Queue<CFadeOutMusicEvent>(),
+        A::ShowBlackout(),
+        A::FadeOutMusic(),
         A::ChapterScreen("PLOT_CHAPTER_5_TITLE", "PLOT_CHAPTER_5_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
+        A::HideChapterScreen(),
         A::Caption("PLOT_CHAPTER_5_CAPTION_NAMELESS"),
         A::ChangeLocation("EerieTownship"),
         A::Dialogue("C501Dinner"),
         A::QuestReceived("QuestFeySpirits"),
-        A::Queue<CAdvancePlotStepEvent>(),
-        A::Queue<CNextLocationEvent>(),
+        A::AdvanceStep(),
+        A::NextLocation(),
     };
     Play(opening);
 }
@@ -213,22 +213,22 @@ void CPlot::StartSixthChapter()
 {
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CShowBlackoutEvent>(),
-        A::Queue<CLockLoopingMusicEvent>(),
-        A::Queue<CFadeOutMusicEvent>(),
+        A::ShowBlackout(),
+        A::LockLoopingMusic(),
+        A::FadeOutMusic(),
         A::ChapterScreen("PLOT_CHAPTER_6_TITLE", "PLOT_CHAPTER_6_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
-        A::Queue<CHideBlackoutEvent>(),
+        A::HideChapterScreen(),
+        A::HideBlackout(),
         A::QuestCompleted("QuestDescend"),
         A::Music("TyrfoltsTheme.ogg", false),
-        A::Queue<CUnlockLocationMusicEvent>(),
+        A::UnlockLocationMusic(),
         A::Bubble("PLOT_CHAPTER_6_ROAD_1"),
         A::QuestReceived("QuestOpenTeachings"),
         A::QuestReceived("QuestPledges"),
         A::QuestReceived("QuestHumility"),
-        A::Queue<CResetLocationsEvent>(),
-        A::Queue<CAdvancePlotStepEvent>(),
-        A::Queue<CNextLocationEvent>(),
+        A::ResetLocations(),
+        A::AdvanceStep(),
+        A::NextLocation(),
     };
     Play(opening);
 }
@@ -239,17 +239,17 @@ void CPlot::StartSeventhChapter()
     // over at step 0.
     using A = SAction;
     static const Scene opening = {
-        A::Queue<CShowBlackoutEvent>(),
+        A::ShowBlackout(),
         A::Music("InnThemeShort.ogg", false),
-        A::Queue<CUnlockLocationMusicEvent>(),
+        A::UnlockLocationMusic(),
         A::ChapterScreen("PLOT_CHAPTER_7_TITLE", "PLOT_CHAPTER_7_SUBTITLE"),
-        A::Queue<CHideChapterScreenEvent>(),
-        A::Queue<CBlockLocationRollEvent>(),
+        A::HideChapterScreen(),
+        A::BlockRoll(),
         A::SetNextLocation("IceMeltStreams", 0),
         A::SetNextLocation("SnowCoveredFoothills", 1),
         A::SaveLocations(),
-        A::Queue<CNextLocationEvent>(),
-        A::Queue<CHideBlackoutEvent>(),
+        A::NextLocation(),
+        A::HideBlackout(),
         A::QuestReceived("QuestLeaveSanctuary"),
         A::QuestReceived("QuestWastes"),
     };

@@ -6,10 +6,12 @@
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Locations/Place.h"
-#include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
 #include "Localization/LocalizationSystem.h"
 #include "Scene/Label.h"
 #include "Utils/Utils.h"
+
+using A = CPlot::SAction;
 
 // The story's reactions to the exploration flow: a location button pressed, the exploration
 // screen presented again, a place entered and a change of ring completed.
@@ -30,32 +32,19 @@ bool CPlot::OnLocationButtonClicked(CPlace* destination)
     const std::string place = destination != nullptr ? destination->GetName() : std::string();
     static const std::vector<SStoryRow> rows = {
         SceneRow(3, 2, 2,
-                 {{BEAT_DIALOG, "C303TributeForTheWitch"},
-                  {BEAT_ITEM_FOUND, "TributeForTheWitch", 0, true},
-                  {BEAT_QUEST_RECEIVED, "QuestTribute"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "HilltopVillage", 1},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "HilltopVillage", 2},
-                  {BEAT_AdvanceStep},
-                  {BEAT_ResetLocations},
-                  {BEAT_BlockRoll},
-                  {BEAT_NextLocation}}),
-        StoryRow(6, 13, 13, {"HallOfVows"}, 0, 0, nullptr, 0,
-                 {{BEAT_DIALOG, "C610HallOfVows"},
-                  {BEAT_AdvanceStep},
-                  {BEAT_SPECIAL_EXPLORATION, "HallOfVows"},
-                  {BEAT_DIALOG, "C611SphinxOfPledges"},
-                  {BEAT_QUEST_COMPLETED, "QuestPledges"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "HallOfVows", 2},
-                  {BEAT_ResetLocations},
-                  {BEAT_AdvanceStep},
-                  {BEAT_NextLocation}},
-                 true),
-        StoryRow(6, 17, 17, {"CabalHideaway"}, 0, 0, nullptr, 0,
-                 {{BEAT_DIALOG, "C613CabalHideaway"},
-                  {BEAT_SPECIAL_EXPLORATION, "CabalHideaway"},
-                  {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                  {BEAT_ENCOUNTER, "GreaterDarkOne", 0, false}},
-                 true),
+                 {A::Dialogue("C303TributeForTheWitch"), A::ItemFound("TributeForTheWitch", true),
+                  A::QuestReceived("QuestTribute"), A::RemoveExtraLocation("HilltopVillage", 1),
+                  A::RemoveExtraLocation("HilltopVillage", 2), A::AdvanceStep(), A::ResetLocations(), A::BlockRoll(),
+                  A::NextLocation()}),
+        Row(6, 13, 13, When().Places({"HallOfVows"}),
+            {A::Dialogue("C610HallOfVows"), A::AdvanceStep(), A::SpecialExploration("HallOfVows"),
+             A::Dialogue("C611SphinxOfPledges"), A::QuestCompleted("QuestPledges"),
+             A::RemoveExtraLocation("HallOfVows", 2), A::ResetLocations(), A::AdvanceStep(), A::NextLocation()},
+            true),
+        Row(6, 17, 17, When().Places({"CabalHideaway"}),
+            {A::Dialogue("C613CabalHideaway"), A::SpecialExploration("CabalHideaway"), A::SpecialOutcome(),
+             A::Fight("GreaterDarkOne", false)},
+            true),
     };
     return RunRows(rows, place);
 }
@@ -120,7 +109,7 @@ void CPlot::OnPlaceEnter(const std::string& placeName)
         if (placeName != lesson.place || this->*lesson.lesson)
             continue;
         Teach(lesson.element, this->*lesson.lesson);
-        QueueBeats({{BEAT_BUBBLE, lesson.key}});
+        Play({A::Bubble(lesson.key)});
         return;
     }
 }
@@ -128,21 +117,14 @@ void CPlot::OnPlaceEnter(const std::string& placeName)
 bool CPlot::OnRingTransitionCompleted(int ring)
 {
     static const std::vector<SStoryRow> rows = {
-        StoryRow(5, 9, 9, {}, 0, 3, nullptr, 0,
-                 {{BEAT_QUEST_COMPLETED, "QuestMountainPass"},
-                  {BEAT_QUEST_COMPLETED, "QuestImmortalWarrior1"},
-                  {BEAT_QUEST_RECEIVED, "QuestImmortalWarrior2"},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(5, 24, 24, {}, 0, 2, nullptr, 0,
-                 {{BEAT_DIALOG, "C521LeavingWastes"}, {BEAT_QUEST_COMPLETED, "QuestLeaveWastes"}, {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(7, 1, 1, {}, 0, 3, nullptr, 0, {{BEAT_QUEST_COMPLETED, "QuestWastes"}, {BEAT_MOVE_ON}}, true),
+        Row(5, 9, 9, When().Ring(3),
+            {A::QuestCompleted("QuestMountainPass"), A::QuestCompleted("QuestImmortalWarrior1"),
+             A::QuestReceived("QuestImmortalWarrior2"), A::MoveOn()},
+            true),
+        Row(5, 24, 24, When().Ring(2),
+            {A::Dialogue("C521LeavingWastes"), A::QuestCompleted("QuestLeaveWastes"), A::MoveOn()}, true),
+        Row(7, 1, 1, When().Ring(3), {A::QuestCompleted("QuestWastes"), A::MoveOn()}, true),
     };
     // The ring reached is the one handed over, not read back from the player.
-    const SStoryRow* row = FindRow(rows);
-    if (row == nullptr || row->ring != ring)
-        return false;
-    QueueBeats(row->beats);
-    return true;
+    return RunRows(rows, std::string(), ring);
 }

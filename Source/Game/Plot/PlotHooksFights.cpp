@@ -13,9 +13,11 @@
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/GameManager.h"
-#include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
+
+using A = CPlot::SAction;
 
 // The story's part in a fight: the fights it wins and loses, the replay of a lost story fight, and
 // the first fight's own lessons.
@@ -183,7 +185,7 @@ void CPlot::OnCombatWon(const std::string& enemyName)
     case 1:
         if (_step == 6)
         {
-            QueueBeats({{BEAT_QUEST_COMPLETED, "QuestGryphon"}});
+            Play({A::QuestCompleted("QuestGryphon")});
             TriggerStoryDialogue("C108GryphonKilled");
             return;
         }
@@ -191,15 +193,10 @@ void CPlot::OnCombatWon(const std::string& enemyName)
         {
             // Winning against the goddess is the alternate ending.
             if (enemyName == "TheLadyOfTheWelkin")
-                QueueBeats({{BEAT_QUEST_COMPLETED, "QuestGoddess"},
-                            {BEAT_BUBBLE, "PLOT_ALTERNATE_ENDING"},
-                            {BEAT_PlayCredits},
-                            {BEAT_SET_CHAPTER, "", 8},
-                            {BEAT_NextLocation},
-                            {BEAT_BUBBLE, "GAME_FINISHED_MESSAGE"},
-                            {BEAT_PROGRESS_ACHIEVEMENT, "AchievementEndingAlternate"},
-                            {BEAT_UnlockLocationMusic},
-                            {BEAT_LockLoopingMusic}});
+                Play({A::QuestCompleted("QuestGoddess"), A::Bubble("PLOT_ALTERNATE_ENDING"), A::PlayCredits(),
+                      A::SetChapter(8), A::NextLocation(), A::Bubble("GAME_FINISHED_MESSAGE"),
+                      A::ProgressAchievement("AchievementEndingAlternate"), A::UnlockLocationMusic(),
+                      A::LockLoopingMusic()});
             return;
         }
         // The rest of the chapter's rows are scenes of the common table.
@@ -218,7 +215,7 @@ void CPlot::OnCombatWon(const std::string& enemyName)
         }
         if (_step == 34)
         {
-            QueueBeats({{BEAT_DIALOG, "C531CasparosChat"}});
+            Play({A::Dialogue("C531CasparosChat")});
             FightImpossibleOdds();
             return;
         }
@@ -234,25 +231,17 @@ void CPlot::OnCombatWonTutorial()
     switch (_step)
     {
     case 0:
-        QueueBeats({{BEAT_BUBBLE, "TUTORIAL_SKILLS_2"},
-                    {BEAT_BUBBLE, "TUTORIAL_SKILLS_3"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_BUBBLE, "TUTORIAL_MORE_MONSTERS"},
-                    {BEAT_ENCOUNTER, "ShamblingSkeleton", 0, false}});
+        Play({A::Bubble("TUTORIAL_SKILLS_2"), A::Bubble("TUTORIAL_SKILLS_3"), A::AdvanceStep(),
+              A::Bubble("TUTORIAL_MORE_MONSTERS"), A::Fight("ShamblingSkeleton", false)});
         return;
     case 1:
-        QueueBeats({{BEAT_AdvanceStep},
-                    {BEAT_BUBBLE, "POPUP_TEXT_LOCATION_MONSTER"},
-                    {BEAT_ENCOUNTER, "FeebleWraith", 0, false}});
+        Play({A::AdvanceStep(), A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("FeebleWraith", false)});
         return;
     case 2:
-        QueueBeats({{BEAT_AdvanceStep}, {BEAT_DIALOG, "P01MeetVavizovu"}});
         // The tutorial's two next destinations are fixed and the player may not roll others.
-        _player->SetNextLocation("TutorialStoneRing", 0);
-        _player->SetNextLocation("TutorialFabledBattlefield", 1);
-        _player->SaveLocations();
-        _player->SetCanRollLocations(false);
-        QueueBeats({{BEAT_ReturnToExploration}});
+        Play({A::AdvanceStep(), A::Dialogue("P01MeetVavizovu"), A::SetNextLocation("TutorialStoneRing", 0),
+              A::SetNextLocation("TutorialFabledBattlefield", 1), A::SaveLocations(), A::SetCanRollLocations(false),
+              A::ReturnToExploration()});
         return;
     default:
         return;
@@ -267,13 +256,11 @@ void CPlot::OnCombatWonSpecialOutcome()
     switch (_step)
     {
     case 4:
-        QueueBeats({{BEAT_DIALOG, "C206CairnsCleared"}, {BEAT_MOVE_ON}});
+        Play({A::Dialogue("C206CairnsCleared"), A::MoveOn()});
         return;
     case 7:
-        QueueBeats({{BEAT_ITEM_FOUND, "CreationMythScroll", 0, true},
-                    {BEAT_DIALOG, "C210CreationMythScroll"},
-                    {BEAT_QUEST_RECEIVED, "QuestScroll"},
-                    {BEAT_MOVE_ON}});
+        Play({A::ItemFound("CreationMythScroll", true), A::Dialogue("C210CreationMythScroll"),
+              A::QuestReceived("QuestScroll"), A::MoveOn()});
         return;
     case 12:
     {
@@ -281,15 +268,10 @@ void CPlot::OnCombatWonSpecialOutcome()
         for (const char* item : {"BronzeChoker", "AncientCoin", "PlainRing"})
             chest->Items.push_back(_gameManager != nullptr ? _gameManager->GetItemsManager()->Get(item) : nullptr);
         CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(chest);
-        QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_2_CHEST"},
-                    {BEAT_DIALOG, "C216MeetCasparos"},
-                    {BEAT_QUEST_COMPLETED, "QuestCasparos1"},
-                    {BEAT_QUEST_COMPLETED, "QuestExplore"},
-                    {BEAT_QUEST_RECEIVED, "QuestCasparos2"},
-                    {BEAT_QUEST_RECEIVED, "QuestFindSafety"},
-                    {BEAT_BLOCK_LOCATION, "InnLocation"},
-                    {BEAT_REMOVE_EXTRA_LOCATION, "BlightedSepulcher", 1},
-                    {BEAT_MOVE_ON}});
+        Play({A::Bubble("PLOT_CHAPTER_2_CHEST"), A::Dialogue("C216MeetCasparos"), A::QuestCompleted("QuestCasparos1"),
+              A::QuestCompleted("QuestExplore"), A::QuestReceived("QuestCasparos2"),
+              A::QuestReceived("QuestFindSafety"), A::Block("InnLocation"),
+              A::RemoveExtraLocation("BlightedSepulcher", 1), A::MoveOn()});
         return;
     }
     default:
@@ -309,8 +291,8 @@ void CPlot::OnCombatWonFrogKing()
     SaveOnStepUpdate();
     // From step 7 the pirates' hideout is already known.
     if (_step == 9)
-        QueueBeats({{BEAT_ADD_EXTRA_LOCATION, "RiverPirateHideout", 2}});
-    QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_4_FROG_KING_KILLED"}, {BEAT_QUEST_COMPLETED, "QuestFrogKing"}});
+        Play({A::ExtraLocation("RiverPirateHideout", 2)});
+    Play({A::Bubble("PLOT_CHAPTER_4_FROG_KING_KILLED"), A::QuestCompleted("QuestFrogKing")});
     // The rich draw is made first.
     std::vector<CItem*> rich = GetFrogKingLoot(true);
     std::vector<CItem*> valuables = GetFrogKingLoot(false);
@@ -320,7 +302,7 @@ void CPlot::OnCombatWonFrogKing()
         event->Items = *loot;
         CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
     }
-    QueueBeats({{BEAT_NextLocation}});
+    Play({A::NextLocation()});
 }
 
 void CPlot::OnCombatWonFey(const std::string& enemyName)
@@ -333,152 +315,78 @@ void CPlot::OnCombatWonFey(const std::string& enemyName)
     SaveOnStepUpdate();
     // The fifth fey hunter falls at step 7; the others send the player on.
     if (_step == 7)
-        QueueBeats({{BEAT_QUEST_COMPLETED, "QuestFeySpirits"},
-                    {BEAT_DIALOG, "C503FeyKilled"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_QUEST_RECEIVED, "QuestImmortalWarrior1"},
-                    {BEAT_QUEST_RECEIVED, "QuestMountainPass"},
-                    {BEAT_MOVE_ON}});
+        Play({A::QuestCompleted("QuestFeySpirits"), A::Dialogue("C503FeyKilled"), A::AdvanceStep(),
+              A::QuestReceived("QuestImmortalWarrior1"), A::QuestReceived("QuestMountainPass"), A::MoveOn()});
     else if (_step < 7)
-        QueueBeats({{BEAT_ResetLocations}, {BEAT_NextLocation}});
+        Play({A::ResetLocations(), A::NextLocation()});
 }
 
 void CPlot::OnCombatWonScene()
 {
-    static const SStoryBeat nights[] = {
-        {BEAT_ShowBlackout}, {BEAT_CAPTION, "PLOT_CAPTION_ONE_DAY"}, {BEAT_HideCaption}, {BEAT_HideBlackout}};
-    // The rows whose beats depend on nothing but the chapter and step after the step advance.
+    // A night in the camp passes in the dark.
+    static const Scene night = {A::ShowBlackout(), A::Caption("PLOT_CAPTION_ONE_DAY"), A::HideBlackout()};
+    // The rows whose scenes depend on nothing but the chapter and step after the step advance.
     static const std::vector<SStoryRow> rows = {
         SceneRow(1, 1, 1,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_1_BRAWL_WON"},
-                  {BEAT_QUEST_COMPLETED, "QuestBrawl"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_FadeOutMusic},
-                  {BEAT_CAPTION, "PLOT_CAPTION_NEXT_DAY"},
-                  {BEAT_HideCaption},
-                  {BEAT_DIALOG, "C102MeetEstie"},
-                  {BEAT_QUEST_RECEIVED, "QuestHazelhedge"},
-                  {BEAT_AdvanceStep},
-                  {BEAT_NextLocation}}),
+                 {A::Bubble("PLOT_CHAPTER_1_BRAWL_WON"), A::QuestCompleted("QuestBrawl"), A::ShowBlackout(),
+                  A::FadeOutMusic(), A::Caption("PLOT_CAPTION_NEXT_DAY"), A::Dialogue("C102MeetEstie"),
+                  A::QuestReceived("QuestHazelhedge"), A::AdvanceStep(), A::NextLocation()}),
         SceneRow(3, 10, 10,
-                 {{BEAT_AdvanceStep},
-                  {BEAT_DIALOG, "C310BBandits"},
-                  {BEAT_SPECIAL_EXPLORATION, "BanditStronghold"},
-                  {BEAT_DIALOG, "C311BanditLookout"},
-                  {BEAT_ENCOUNTER, "BanditLookoutEnemy", 0, true}}),
+                 {A::AdvanceStep(), A::Dialogue("C310BBandits"), A::SpecialExploration("BanditStronghold"),
+                  A::Dialogue("C311BanditLookout"), A::Fight("BanditLookoutEnemy", true)}),
         SceneRow(3, 12, 12,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_3_BRIGAND_DEN"},
-                  {BEAT_DIALOG, "C312BanditStronghold"},
-                  {BEAT_CROSS_FADE_MUSIC, "BattleTheme2.ogg", 0, true},
-                  {BEAT_ENCOUNTER, "BanditLeaderEnemy", 0, true}}),
+                 {A::Bubble("PLOT_CHAPTER_3_BRIGAND_DEN"), A::Dialogue("C312BanditStronghold"),
+                  A::CrossFade("BattleTheme2.ogg", true), A::Fight("BanditLeaderEnemy", true)}),
         SceneRow(3, 13, 13,
-                 {{BEAT_CROSS_FADE_MUSIC, "SanctuaryTheme.ogg", 0, false},
-                  {BEAT_UnlockLocationMusic},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_3_BANDITS_DEFEATED"},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_3_SANCTUARY_RETURN"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_CHANGE_LOCATION, "CultSanctuary"},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "C313CutYourHair"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_HideBlackout},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_3_LEAVE_SANCTUARY"},
-                  {BEAT_ITEM_FOUND, "AcolytesHair", 0, true},
-                  {BEAT_QUEST_COMPLETED, "QuestHair"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "SanctuaryPath", 2},
-                  {BEAT_MOVE_ON}}),
-        SceneRow(3, 17, 17,
-                 {{BEAT_QUEST_COMPLETED, "QuestCrow"},
-                  {BEAT_DIALOG, "C318UrtanaKill"},
-                  {BEAT_AdvanceChapter},
-                  {BEAT_START_CHAPTER, "", 4}}),
+                 {A::CrossFade("SanctuaryTheme.ogg", false), A::UnlockLocationMusic(),
+                  A::Bubble("PLOT_CHAPTER_3_BANDITS_DEFEATED"), A::Bubble("PLOT_CHAPTER_3_SANCTUARY_RETURN"),
+                  A::ShowBlackout(), A::ChangeLocation("CultSanctuary"), A::HideBlackout(),
+                  A::Dialogue("C313CutYourHair"), A::ShowBlackout(), A::HideBlackout(),
+                  A::Bubble("PLOT_CHAPTER_3_LEAVE_SANCTUARY"), A::ItemFound("AcolytesHair", true),
+                  A::QuestCompleted("QuestHair"), A::RemoveExtraLocation("SanctuaryPath", 2), A::MoveOn()}),
+        SceneRow(
+            3, 17, 17,
+            {A::QuestCompleted("QuestCrow"), A::Dialogue("C318UrtanaKill"), A::AdvanceChapter(), A::StartChapter(4)}),
         SceneRow(5, 16, 16,
-                 {{BEAT_DIALOG, "C512CampingStart"},
-                  {BEAT_QUEST_RECEIVED, "QuestImmortalWarrior3"},
-                  nights[0],
-                  nights[1],
-                  nights[2],
-                  nights[3],
-                  {BEAT_DIALOG, "C513Camping1"}}),
-        SceneRow(5, 17, 17, {nights[0], nights[1], nights[2], nights[3], {BEAT_DIALOG, "C514Camping2"}}),
-        SceneRow(5, 18, 18, {nights[0], nights[1], nights[2], nights[3], {BEAT_DIALOG, "C515Camping3"}}),
+                 Join({A::Dialogue("C512CampingStart"), A::QuestReceived("QuestImmortalWarrior3")},
+                      Join(night, {A::Dialogue("C513Camping1")}))),
+        SceneRow(5, 17, 17, Join(night, {A::Dialogue("C514Camping2")})),
+        SceneRow(5, 18, 18, Join(night, {A::Dialogue("C515Camping3")})),
         SceneRow(5, 19, 19,
-                 {nights[0],
-                  nights[1],
-                  nights[2],
-                  nights[3],
-                  {BEAT_DIALOG, "C516BascaruInTheWastes"},
-                  {BEAT_QUEST_COMPLETED, "QuestImmortalWarrior3"},
-                  {BEAT_QUEST_RECEIVED, "QuestLeaveWastes"},
-                  {BEAT_BLOCK_LOCATION, "CursedMountainPass"},
-                  {BEAT_MOVE_ON}}),
-        SceneRow(5, 30, 30, {{BEAT_DIALOG, "C527Besieged1"}, {BEAT_ENCOUNTER, "OtherworldlyMenace", 0, true}}),
-        SceneRow(5, 31, 31, {{BEAT_DIALOG, "C528Besieged2"}, {BEAT_ENCOUNTER, "CultistOfCasparos", 0, true}}),
+                 Join(night, {A::Dialogue("C516BascaruInTheWastes"), A::QuestCompleted("QuestImmortalWarrior3"),
+                              A::QuestReceived("QuestLeaveWastes"), A::Block("CursedMountainPass"), A::MoveOn()})),
+        SceneRow(5, 30, 30, {A::Dialogue("C527Besieged1"), A::Fight("OtherworldlyMenace", true)}),
+        SceneRow(5, 31, 31, {A::Dialogue("C528Besieged2"), A::Fight("CultistOfCasparos", true)}),
         SceneRow(5, 32, 32,
-                 {{BEAT_ShowBlackout},
-                  {BEAT_LockLoopingMusic},
-                  {BEAT_CAPTION, "PLOT_CHAPTER_5_CAPTION_SKIRMISHES"},
-                  {BEAT_HideCaption},
-                  {BEAT_CHANGE_LOCATION, "InnLocation"},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "C529MagicTrick"},
-                  {BEAT_MULTI_ENCOUNTER, "UnholyLurker OtherworldlyMenace", 0, true}}),
+                 {A::ShowBlackout(), A::LockLoopingMusic(), A::Caption("PLOT_CHAPTER_5_CAPTION_SKIRMISHES"),
+                  A::ChangeLocation("InnLocation"), A::HideBlackout(), A::Dialogue("C529MagicTrick"),
+                  A::MultiFight({"UnholyLurker", "OtherworldlyMenace"}, true)}),
         SceneRow(5, 33, 33,
-                 {{BEAT_DIALOG, "C530Besieged3"},
-                  {BEAT_MULTI_ENCOUNTER, "UnholyLurker OtherworldlyMenace CultistOfCasparos", 0, true}}),
+                 {A::Dialogue("C530Besieged3"),
+                  A::MultiFight({"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, true)}),
         SceneRow(6, 18, 18,
-                 {{BEAT_REMOVE_EXTRA_LOCATION, "CabalHideaway", 2},
-                  {BEAT_DIALOG, "C615InTheTent"},
-                  {BEAT_QUEST_COMPLETED, "QuestSubject"},
-                  {BEAT_SPECIAL_EXPLORATION, "WitchsDen"},
-                  {BEAT_DIALOG, "C616AssemblingTheDevice"},
-                  {BEAT_QUEST_COMPLETED, "QuestMemory"},
-                  {BEAT_QUEST_RECEIVED, "QuestImmortalWarrior4"},
-                  {BEAT_BLOCK_LOCATION, "CursedMountainPass"},
-                  {BEAT_MOVE_ON}}),
+                 {A::RemoveExtraLocation("CabalHideaway", 2), A::Dialogue("C615InTheTent"),
+                  A::QuestCompleted("QuestSubject"), A::SpecialExploration("WitchsDen"),
+                  A::Dialogue("C616AssemblingTheDevice"), A::QuestCompleted("QuestMemory"),
+                  A::QuestReceived("QuestImmortalWarrior4"), A::Block("CursedMountainPass"), A::MoveOn()}),
         SceneRow(6, 22, 22,
-                 {{BEAT_ShowBlackout},
-                  {BEAT_CHANGE_LOCATION, "InnLocation"},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "C620Reunion"},
-                  {BEAT_CROSS_FADE_MUSIC, "CasparosTheme.ogg", 0, false},
-                  {BEAT_FORCE_LOCATION, "RampartsBattlefield"},
-                  {BEAT_DIALOG, "C621CasparosFight"},
-                  {BEAT_ENCOUNTER, "CasparosEnemy", 0, true}}),
+                 {A::ShowBlackout(), A::ChangeLocation("InnLocation"), A::HideBlackout(), A::Dialogue("C620Reunion"),
+                  A::CrossFade("CasparosTheme.ogg", false), A::ForceLocation("RampartsBattlefield"),
+                  A::Dialogue("C621CasparosFight"), A::Fight("CasparosEnemy", true)}),
         SceneRow(6, 23, 23,
-                 {{BEAT_QUEST_COMPLETED, "QuestCasparos3"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_CHANGE_LOCATION, "InnLocation"},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "C622CasparosKilled"},
-                  {BEAT_QUEST_COMPLETED, "QuestSaveEstie"},
-                  {BEAT_QUEST_RECEIVED, "QuestCohorts"},
-                  {BEAT_QUEST_RECEIVED, "QuestSanctuary2"},
-                  {BEAT_MOVE_ON}}),
-        SceneRow(7, 5, 5, {{BEAT_DIALOG, "E03VolsicsMemory2"}, {BEAT_ENCOUNTER, "RavenousSpecter", 0, true}}),
-        SceneRow(7, 6, 6, {{BEAT_DIALOG, "E04VolsicsMemory3"}, {BEAT_ENCOUNTER, "RavenousSpecter", 0, true}}),
+                 {A::QuestCompleted("QuestCasparos3"), A::ShowBlackout(), A::ChangeLocation("InnLocation"),
+                  A::HideBlackout(), A::Dialogue("C622CasparosKilled"), A::QuestCompleted("QuestSaveEstie"),
+                  A::QuestReceived("QuestCohorts"), A::QuestReceived("QuestSanctuary2"), A::MoveOn()}),
+        SceneRow(7, 5, 5, {A::Dialogue("E03VolsicsMemory2"), A::Fight("RavenousSpecter", true)}),
+        SceneRow(7, 6, 6, {A::Dialogue("E04VolsicsMemory3"), A::Fight("RavenousSpecter", true)}),
         SceneRow(7, 7, 7,
-                 {{BEAT_DIALOG, "E05VolsicsMemory4"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "SeatImmortalWarrior", 3},
-                  {BEAT_MOVE_ON}}),
+                 {A::Dialogue("E05VolsicsMemory4"), A::RemoveExtraLocation("SeatImmortalWarrior", 3), A::MoveOn()}),
         SceneRow(7, 9, 9,
-                 {{BEAT_DIALOG, "E07VrasugaKilled"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_CAPTION, "PLOT_CAPTION_TIME_SOME"},
-                  {BEAT_HideCaption},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "EyeOfTheWorld", 3},
-                  {BEAT_CHANGE_LOCATION, "CultSanctuary"},
-                  {BEAT_AdvanceStep},
-                  {BEAT_CHANGE_RING, "", 2},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "E08Ending"},
-                  {BEAT_HideBlackout},
-                  {BEAT_AdvanceChapter},
-                  {BEAT_ResetLocations},
-                  {BEAT_NextLocation},
-                  {BEAT_BUBBLE, "GAME_FINISHED_MESSAGE"},
-                  {BEAT_UnlockLocationMusic},
-                  {BEAT_LockLoopingMusic}}),
+                 {A::Dialogue("E07VrasugaKilled"), A::ShowBlackout(), A::Caption("PLOT_CAPTION_TIME_SOME"),
+                  A::RemoveExtraLocation("EyeOfTheWorld", 3), A::ChangeLocation("CultSanctuary"), A::AdvanceStep(),
+                  A::ChangeRing(2), A::HideBlackout(), A::Dialogue("E08Ending"), A::HideBlackout(), A::AdvanceChapter(),
+                  A::ResetLocations(), A::NextLocation(), A::Bubble("GAME_FINISHED_MESSAGE"), A::UnlockLocationMusic(),
+                  A::LockLoopingMusic()}),
     };
     // The special-outcome fights of these steps count only when the story queued them.
     const bool special = (_chapter == 5 && _step == 29) || (_chapter == 6 && _step == 17);
@@ -488,17 +396,12 @@ void CPlot::OnCombatWonScene()
             return;
         _specialOutcome = false;
         if (_chapter == 5)
-            QueueBeats({{BEAT_QUEST_COMPLETED, "QuestSanctuary"},
-                        {BEAT_DIALOG, "C526SanctuaryGate"},
-                        {BEAT_QUEST_RECEIVED, "QuestCasparos4"},
-                        {BEAT_BUBBLE, "PLOT_CHAPTER_5_EVIL_SPIRITS"},
-                        {BEAT_ShowBlackout},
-                        {BEAT_CHANGE_LOCATION, "CultSanctuary"},
-                        {BEAT_HideBlackout},
-                        {BEAT_CROSS_FADE_MUSIC, "BattleTheme2.ogg", 0, true},
-                        {BEAT_ENCOUNTER, "UnholyLurker", 0, true}});
+            Play({A::QuestCompleted("QuestSanctuary"), A::Dialogue("C526SanctuaryGate"),
+                  A::QuestReceived("QuestCasparos4"), A::Bubble("PLOT_CHAPTER_5_EVIL_SPIRITS"), A::ShowBlackout(),
+                  A::ChangeLocation("CultSanctuary"), A::HideBlackout(), A::CrossFade("BattleTheme2.ogg", true),
+                  A::Fight("UnholyLurker", true)});
         else
-            QueueBeats({{BEAT_DIALOG, "C614CasparosTaunt"}, {BEAT_ENCOUNTER, "WickedSpirit", 0, true}});
+            Play({A::Dialogue("C614CasparosTaunt"), A::Fight("WickedSpirit", true)});
         return;
     }
     if (!RunRows(rows))
@@ -513,7 +416,7 @@ void CPlot::QueueRandomWraithFight()
     const std::string wraith = _gameManager != nullptr
                                    ? _gameManager->GetEnemiesManager()->GetRandomEnemyName(ENEMY_TYPE_WRAITH)
                                    : std::string();
-    QueueBeats({{BEAT_ENCOUNTER, wraith.c_str(), 0, true}});
+    Play({A::Fight(wraith.c_str(), true)});
 }
 
 // Fights lost and replayed.
@@ -537,16 +440,10 @@ bool CPlot::OnEnemyDefeated(const std::string& enemyName)
         Encounter<CShowSkillAnimEvent>();
         SwapCharacter("PlayerCharacter", "PlayerTutorialNode");
         _player->RemoveEffect("VavizovuRestorationEffect");
-        QueueBeats({{BEAT_DIALOG, "P03VavizovuDies"},
-                    {BEAT_SPECIAL_EXPLORATION, "TreasureTrove"},
-                    {BEAT_BUBBLE, "PLOT_TREASURE_TROVE"},
-                    {BEAT_ITEM_FOUND, "Aeternus", 0, true},
-                    {BEAT_QUEST_RECEIVED, "QuestReachSafety"},
-                    {BEAT_LOW_BUBBLE, "TUTORIAL_ACHIEVEMENTS_1"},
-                    {BEAT_ShowBottomPanel},
-                    {BEAT_UnlockAchievements},
-                    {BEAT_LOW_BUBBLE, "TUTORIAL_ACHIEVEMENTS_2"},
-                    {BEAT_MOVE_ON}});
+        Play({A::Dialogue("P03VavizovuDies"), A::SpecialExploration("TreasureTrove"), A::Bubble("PLOT_TREASURE_TROVE"),
+              A::ItemFound("Aeternus", true), A::QuestReceived("QuestReachSafety"),
+              A::LowBubble("TUTORIAL_ACHIEVEMENTS_1"), A::ShowBottomPanel(), A::UnlockAchievements(),
+              A::LowBubble("TUTORIAL_ACHIEVEMENTS_2"), A::MoveOn()});
         Encounter<CHideEnemyEvent>();
         FinishEncounter(true, true);
         return true;
@@ -582,7 +479,7 @@ bool CPlot::OnPlayerDefeated(const std::string& enemyName)
         EncounterBubble("PLOT_CHAPTER_1_FINALE", GetDefaultScreenPosition());
         Encounter<CHideEncounterDarkScreenEvent>();
         FinishEncounter(false, true);
-        QueueBeats({{BEAT_AdvanceChapter}, {BEAT_START_CHAPTER, "", 2}});
+        Play({A::AdvanceChapter(), A::StartChapter(2)});
         return true;
     }
     // The endless host of the sanctuary cannot be beaten.
@@ -592,20 +489,10 @@ bool CPlot::OnPlayerDefeated(const std::string& enemyName)
         EncounterBubble("PLOT_CHAPTER_5_DEFEAT_1", GetDefaultScreenPosition());
         EncounterBubble("PLOT_CHAPTER_5_DEFEAT_2", GetDefaultScreenPosition());
         FinishEncounter(false, true);
-        QueueBeats({{BEAT_ClearMusicOverride},
-                    {BEAT_FadeOutMusic},
-                    {BEAT_LockLocationMusic},
-                    {BEAT_ShowBlackout},
-                    {BEAT_CAPTION, "PLOT_CAPTION_SOME_DAYS"},
-                    {BEAT_HideCaption},
-                    {BEAT_CHANGE_LOCATION, "InnLocation"},
-                    {BEAT_HideBlackout},
-                    {BEAT_DIALOG, "C532WakingUp"},
-                    {BEAT_QUEST_RECEIVED, "QuestDescend"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_ResetLocations},
-                    {BEAT_REMOVE_EXTRA_LOCATION, "CultSanctuary", 2},
-                    {BEAT_NextLocation}});
+        Play({A::ClearMusicOverride(), A::FadeOutMusic(), A::LockLocationMusic(), A::ShowBlackout(),
+              A::Caption("PLOT_CAPTION_SOME_DAYS"), A::ChangeLocation("InnLocation"), A::HideBlackout(),
+              A::Dialogue("C532WakingUp"), A::QuestReceived("QuestDescend"), A::AdvanceStep(), A::ResetLocations(),
+              A::RemoveExtraLocation("CultSanctuary", 2), A::NextLocation()});
         return true;
     }
     return false;
@@ -616,7 +503,7 @@ void CPlot::OnCombatLost(const std::string&)
     if (_restartOnLoss)
     {
         // The special-outcome flag is left for the fight that follows.
-        QueueBeats({{BEAT_RestartPopup}});
+        Play({A::RestartPopup()});
         _restartOnLoss = false;
         return;
     }
@@ -627,24 +514,20 @@ void CPlot::OnCombatLost(const std::string&)
     {
         if (_taughtDefeat)
             return;
-        QueueBeats({{BEAT_BUBBLE, "TUTORIAL_DEFEAT"},
-                    {BEAT_SKILL_LEARNED, "Doom", 3},
-                    {BEAT_SKILL_LEARNED, "Furor", 3},
-                    {BEAT_AdvanceStep},
-                    {BEAT_ShowBottomPanel},
-                    {BEAT_TutorialSkills}});
+        Play({A::Bubble("TUTORIAL_DEFEAT"), A::SkillLearned("Doom", 3), A::SkillLearned("Furor", 3), A::AdvanceStep(),
+              A::ShowBottomPanel(), A::TutorialSkills()});
         Teach("TaughtDefeat", _taughtDefeat);
         return;
     }
     // The special-outcome fights whose loss lets the story go on.
     static const std::vector<SStoryRow> rows = {
-        SceneRow(2, 4, 4, {{BEAT_NextLocation}}),
-        SceneRow(2, 7, 7, {{BEAT_NextLocation}}),
-        SceneRow(2, 12, 12, {{BEAT_UnlockLocationMusic}, {BEAT_NextLocation}}),
-        SceneRow(4, 6, 7, {{BEAT_NextLocation}}),
-        SceneRow(5, 2, 6, {{BEAT_NextLocation}}),
-        SceneRow(5, 29, 29, {{BEAT_FadeOutMusic}, {BEAT_UnlockLocationMusic}, {BEAT_NextLocation}}),
-        SceneRow(6, 17, 17, {{BEAT_UnlockLocationMusic}, {BEAT_NextLocation}}),
+        SceneRow(2, 4, 4, {A::NextLocation()}),
+        SceneRow(2, 7, 7, {A::NextLocation()}),
+        SceneRow(2, 12, 12, {A::UnlockLocationMusic(), A::NextLocation()}),
+        SceneRow(4, 6, 7, {A::NextLocation()}),
+        SceneRow(5, 2, 6, {A::NextLocation()}),
+        SceneRow(5, 29, 29, {A::FadeOutMusic(), A::UnlockLocationMusic(), A::NextLocation()}),
+        SceneRow(6, 17, 17, {A::UnlockLocationMusic(), A::NextLocation()}),
     };
     RunRows(rows);
 }
@@ -653,24 +536,24 @@ void CPlot::OnReplayCombat()
 {
     // The story fight of the step, again with the restart popup on a loss.
     static const std::vector<SStoryRow> rows = {
-        SceneRow(1, 0, 0, {{BEAT_ENCOUNTER, "BarPatron", 0, true}}),
-        SceneRow(1, 5, 5, {{BEAT_ENCOUNTER, "Gryphon", 0, true}}),
-        SceneRow(3, 9, 10, {{BEAT_MULTI_ENCOUNTER, "Brigand1Enemy Brigand2Enemy", 0, true}}),
+        SceneRow(1, 0, 0, {A::Fight("BarPatron", true)}),
+        SceneRow(1, 5, 5, {A::Fight("Gryphon", true)}),
+        SceneRow(3, 9, 10, {A::MultiFight({"Brigand1Enemy", "Brigand2Enemy"}, true)}),
         // The lookout's fight starts once the step has moved on to 11; its replay is that fight too.
-        SceneRow(3, 11, 11, {{BEAT_ENCOUNTER, "BanditLookoutEnemy", 0, true}}),
-        SceneRow(3, 12, 12, {{BEAT_ENCOUNTER, "BanditLeaderEnemy", 0, true}}),
-        SceneRow(3, 16, 16, {{BEAT_ENCOUNTER, "UrtanaTheWitch", 0, true}}),
-        SceneRow(5, 15, 15, {{BEAT_MULTI_ENCOUNTER, "Wraith LesserWraith FeebleWraith", 0, true}}),
-        SceneRow(5, 29, 29, {{BEAT_ENCOUNTER, "UnholyLurker", 0, true}}),
-        SceneRow(5, 30, 30, {{BEAT_ENCOUNTER, "OtherworldlyMenace", 0, true}}),
-        SceneRow(5, 31, 31, {{BEAT_ENCOUNTER, "CultistOfCasparos", 0, true}}),
-        SceneRow(5, 32, 32, {{BEAT_MULTI_ENCOUNTER, "UnholyLurker OtherworldlyMenace", 0, true}}),
-        SceneRow(5, 33, 33, {{BEAT_MULTI_ENCOUNTER, "UnholyLurker OtherworldlyMenace CultistOfCasparos", 0, true}}),
-        SceneRow(6, 17, 17, {{BEAT_ENCOUNTER, "WickedSpirit", 0, true}}),
-        SceneRow(6, 21, 21, {{BEAT_ENCOUNTER, "DarkOne", 0, true}}),
-        SceneRow(6, 22, 22, {{BEAT_ENCOUNTER, "CasparosEnemy", 0, true}}),
-        SceneRow(7, 4, 6, {{BEAT_ENCOUNTER, "RavenousSpecter", 0, true}}),
-        SceneRow(7, 8, 8, {{BEAT_ENCOUNTER, "VrasugaEnemy", 0, true}}),
+        SceneRow(3, 11, 11, {A::Fight("BanditLookoutEnemy", true)}),
+        SceneRow(3, 12, 12, {A::Fight("BanditLeaderEnemy", true)}),
+        SceneRow(3, 16, 16, {A::Fight("UrtanaTheWitch", true)}),
+        SceneRow(5, 15, 15, {A::MultiFight({"Wraith", "LesserWraith", "FeebleWraith"}, true)}),
+        SceneRow(5, 29, 29, {A::Fight("UnholyLurker", true)}),
+        SceneRow(5, 30, 30, {A::Fight("OtherworldlyMenace", true)}),
+        SceneRow(5, 31, 31, {A::Fight("CultistOfCasparos", true)}),
+        SceneRow(5, 32, 32, {A::MultiFight({"UnholyLurker", "OtherworldlyMenace"}, true)}),
+        SceneRow(5, 33, 33, {A::MultiFight({"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, true)}),
+        SceneRow(6, 17, 17, {A::Fight("WickedSpirit", true)}),
+        SceneRow(6, 21, 21, {A::Fight("DarkOne", true)}),
+        SceneRow(6, 22, 22, {A::Fight("CasparosEnemy", true)}),
+        SceneRow(7, 4, 6, {A::Fight("RavenousSpecter", true)}),
+        SceneRow(7, 8, 8, {A::Fight("VrasugaEnemy", true)}),
     };
     // The camp nights draw a new wraith each time.
     if (_chapter == 5 && _step >= 16 && _step <= 18)

@@ -3,7 +3,9 @@
 #include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/LogFrameWidget.h"
 #include "Game/GameManager.h"
-#include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
+
+using A = CPlot::SAction;
 
 // The story's reactions to the player arriving at a location, and the scenes that the location and
 // place scripts start from their "OnEnter".
@@ -13,93 +15,57 @@ bool CPlot::OnEnterLocation(const std::string& locationName)
     // The story's own reactions to an explorable location, by chapter and step (the tutorial's act
     // on the scene too, see EnterTutorialLocation).
     static const std::vector<SStoryRow> rows = {
-        StoryRow(5, 1, 1, {}, 3, 0, nullptr, 60,
-                 {{BEAT_DIALOG, "C502FeyHuntsman"},
-                  {BEAT_AdvanceStep},
-                  {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                  {BEAT_BUBBLE, "POPUP_TEXT_LOCATION_MONSTER"},
-                  {BEAT_ENCOUNTER, "FeyHuntsman", 0, false}},
-                 true),
-        StoryRow(5, 2, 6, {}, 0, 0, nullptr, 60,
-                 {{BEAT_SPECIAL_OUTCOME, "", 0, true},
-                  {BEAT_BUBBLE, "POPUP_TEXT_LOCATION_MONSTER"},
-                  {BEAT_ENCOUNTER, "FeyHuntsman", 0, false}},
-                 true),
-        StoryRow(5, 9, 9, {"CursedMountainPass"}, 0, 0, nullptr, 0, {{BEAT_DIALOG, "C505CursedPass"}}, false),
-        StoryRow(5, 10, 10, {}, 0, 3, nullptr, 0,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_5_ETCHINGS"},
-                  {BEAT_DIALOG, "C506TabletEtching"},
-                  {BEAT_QUEST_RECEIVED, "QuestEyeWorld"},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(5, 11, 11, {"SubterraneanShrine"}, 0, 3, nullptr, 0,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_5_EYE_WORLD"},
-                  {BEAT_QUEST_COMPLETED, "QuestEyeWorld"},
-                  {BEAT_FORCE_LOCATION, "SecretChamber"},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_5_SECRET_CHAMBER"},
-                  {BEAT_DIALOG, "C507TheEyeOfTheWorld"},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(5, 12, 12, {}, 3, 3, nullptr, 50,
-                 {{BEAT_DIALOG, "C508Wraiths1"}, {BEAT_ENCOUNTER, "EngorgedWraith", 0, false}, {BEAT_MOVE_ON}}, true),
-        StoryRow(5, 13, 13, {}, 0, 3, nullptr, 50,
-                 {{BEAT_DIALOG, "C509Wraiths2"}, {BEAT_ENCOUNTER, "EngorgedWraith", 0, false}, {BEAT_MOVE_ON}}, true),
-        StoryRow(5, 14, 14, {}, 0, 3, nullptr, 50,
-                 {{BEAT_DIALOG, "C510Wraiths3"},
-                  {BEAT_ENCOUNTER, "EngorgedWraith", 0, false},
-                  {BEAT_AdvanceStep},
-                  {BEAT_FORCE_LOCATION, "SeatImmortalWarrior"},
-                  {BEAT_QUEST_COMPLETED, "QuestImmortalWarrior2"},
-                  {BEAT_DIALOG, "C511SeatOfTheWarrior"},
-                  {BEAT_MULTI_ENCOUNTER, "Wraith LesserWraith FeebleWraith", 0, true}},
-                 true),
-        StoryRow(5, 27, 27, {}, 3, 0, nullptr, 35,
-                 {{BEAT_DIALOG, "C524EvilSpirit"},
-                  {BEAT_BUBBLE, "POPUP_TEXT_LOCATION_MONSTER"},
-                  {BEAT_ENCOUNTER, "WickedSpirit", 0, false},
-                  {BEAT_DIALOG, "C525ChangeOfPlan"},
-                  {BEAT_QUEST_RECEIVED, "QuestSanctuary"},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(5, 36, 36, {"IceMeltStreams", "SnowCoveredFoothills"}, 0, 0, nullptr, 0,
-                 {{BEAT_UnblockRoll},
-                  {BEAT_DIALOG, "C533TyrfoltsDeath"},
-                  {BEAT_AdvanceChapter},
-                  {BEAT_START_CHAPTER, "", 6}},
-                 true),
-        StoryRow(6, 4, 4, {"BuriedConservatory"}, 0, 0, nullptr, 0,
-                 {{BEAT_CROSS_FADE_MUSIC, "InnThemeShort.ogg", 0, false},
-                  {BEAT_DIALOG, "C603SphinxOfOpenTeachings"},
-                  {BEAT_QUEST_COMPLETED, "QuestOpenTeachings"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "BuriedConservatory", 2},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(6, 7, 7, {"AustereReliquary"}, 0, 0, nullptr, 0,
-                 {{BEAT_CROSS_FADE_MUSIC, "InnThemeShort.ogg", 0, false},
-                  {BEAT_DIALOG, "C605SphinxOfHumility"},
-                  {BEAT_QUEST_COMPLETED, "QuestHumility"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "AustereReliquary", 2},
-                  {BEAT_MOVE_ON}},
-                 true),
-        StoryRow(6, 12, 12, {"FeyMounds", "FloweringFen"}, 0, 0, "MandrakeRoot", 0,
-                 {{BEAT_ITEM_FOUND, "MandrakeRoot", 0, true}, {BEAT_NextLocation}}, true),
-        StoryRow(6, 15, 16, {"AboriginalCrypt", "Cairns", "MarshlandRuins"}, 0, 0, "AboriginalDreamcatcher", 0,
-                 {{BEAT_ITEM_FOUND, "AboriginalDreamcatcher", 0, true}, {BEAT_NextLocation}}, true),
-        StoryRow(7, 0, 0, {"IceMeltStreams", "SnowCoveredFoothills"}, 0, 0, nullptr, 0, {{BEAT_UnblockRoll}}, false),
-        StoryRow(7, 3, 3, {"SeatImmortalWarrior"}, 0, 0, nullptr, 0,
-                 {{BEAT_AdvanceStep}, {BEAT_DIALOG, "E02VolsicsMemory1"}, {BEAT_ENCOUNTER, "RavenousSpecter", 0, true}},
-                 true),
-        StoryRow(7, 8, 8, {"EyeOfTheWorld"}, 0, 0, nullptr, 0,
-                 {{BEAT_FadeOutMusic},
-                  {BEAT_LockLocationMusic},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_7_EYE_OF_THE_WORLD"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_CAPTION, "PLOT_CAPTION_TIME_SOME"},
-                  {BEAT_HideCaption},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "E06VrasugaBattle"},
-                  {BEAT_ENCOUNTER, "VrasugaEnemy", 0, true}},
-                 true),
+        Row(5, 1, 1, When().Counter(3).Draw(60),
+            {A::Dialogue("C502FeyHuntsman"), A::AdvanceStep(), A::SpecialOutcome(),
+             A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("FeyHuntsman", false)},
+            true),
+        Row(5, 2, 6, When().Draw(60),
+            {A::SpecialOutcome(), A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("FeyHuntsman", false)}, true),
+        Row(5, 9, 9, When().Places({"CursedMountainPass"}), {A::Dialogue("C505CursedPass")}, false),
+        Row(5, 10, 10, When().Ring(3),
+            {A::Bubble("PLOT_CHAPTER_5_ETCHINGS"), A::Dialogue("C506TabletEtching"), A::QuestReceived("QuestEyeWorld"),
+             A::MoveOn()},
+            true),
+        Row(5, 11, 11, When().Places({"SubterraneanShrine"}).Ring(3),
+            {A::Bubble("PLOT_CHAPTER_5_EYE_WORLD"), A::QuestCompleted("QuestEyeWorld"),
+             A::ForceLocation("SecretChamber"), A::Bubble("PLOT_CHAPTER_5_SECRET_CHAMBER"),
+             A::Dialogue("C507TheEyeOfTheWorld"), A::MoveOn()},
+            true),
+        Row(5, 12, 12, When().Counter(3).Ring(3).Draw(50),
+            {A::Dialogue("C508Wraiths1"), A::Fight("EngorgedWraith", false), A::MoveOn()}, true),
+        Row(5, 13, 13, When().Ring(3).Draw(50),
+            {A::Dialogue("C509Wraiths2"), A::Fight("EngorgedWraith", false), A::MoveOn()}, true),
+        Row(5, 14, 14, When().Ring(3).Draw(50),
+            {A::Dialogue("C510Wraiths3"), A::Fight("EngorgedWraith", false), A::AdvanceStep(),
+             A::ForceLocation("SeatImmortalWarrior"), A::QuestCompleted("QuestImmortalWarrior2"),
+             A::Dialogue("C511SeatOfTheWarrior"), A::MultiFight({"Wraith", "LesserWraith", "FeebleWraith"}, true)},
+            true),
+        Row(5, 27, 27, When().Counter(3).Draw(35),
+            {A::Dialogue("C524EvilSpirit"), A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("WickedSpirit", false),
+             A::Dialogue("C525ChangeOfPlan"), A::QuestReceived("QuestSanctuary"), A::MoveOn()},
+            true),
+        Row(5, 36, 36, When().Places({"IceMeltStreams", "SnowCoveredFoothills"}),
+            {A::UnblockRoll(), A::Dialogue("C533TyrfoltsDeath"), A::AdvanceChapter(), A::StartChapter(6)}, true),
+        Row(6, 4, 4, When().Places({"BuriedConservatory"}),
+            {A::CrossFade("InnThemeShort.ogg", false), A::Dialogue("C603SphinxOfOpenTeachings"),
+             A::QuestCompleted("QuestOpenTeachings"), A::RemoveExtraLocation("BuriedConservatory", 2), A::MoveOn()},
+            true),
+        Row(6, 7, 7, When().Places({"AustereReliquary"}),
+            {A::CrossFade("InnThemeShort.ogg", false), A::Dialogue("C605SphinxOfHumility"),
+             A::QuestCompleted("QuestHumility"), A::RemoveExtraLocation("AustereReliquary", 2), A::MoveOn()},
+            true),
+        Row(6, 12, 12, When().Places({"FeyMounds", "FloweringFen"}).Missing("MandrakeRoot"),
+            {A::ItemFound("MandrakeRoot", true), A::NextLocation()}, true),
+        Row(6, 15, 16, When().Places({"AboriginalCrypt", "Cairns", "MarshlandRuins"}).Missing("AboriginalDreamcatcher"),
+            {A::ItemFound("AboriginalDreamcatcher", true), A::NextLocation()}, true),
+        Row(7, 0, 0, When().Places({"IceMeltStreams", "SnowCoveredFoothills"}), {A::UnblockRoll()}, false),
+        Row(7, 3, 3, When().Places({"SeatImmortalWarrior"}),
+            {A::AdvanceStep(), A::Dialogue("E02VolsicsMemory1"), A::Fight("RavenousSpecter", true)}, true),
+        Row(7, 8, 8, When().Places({"EyeOfTheWorld"}),
+            {A::FadeOutMusic(), A::LockLocationMusic(), A::Bubble("PLOT_CHAPTER_7_EYE_OF_THE_WORLD"), A::ShowBlackout(),
+             A::Caption("PLOT_CAPTION_TIME_SOME"), A::HideBlackout(), A::Dialogue("E06VrasugaBattle"),
+             A::Fight("VrasugaEnemy", true)},
+            true),
     };
 
     // Inns, merchants and the other places are not the story's to take over here.
@@ -120,30 +86,18 @@ bool CPlot::EnterTutorialLocation()
             _mainScene->GetExplorationWidget()->GetAButton()->HideGlow();
             _mainScene->GetExplorationWidget()->GetBButton()->HideGlow();
         }
-        QueueBeats({{BEAT_ITEM_FOUND, "EmpyrealSword", 0, true},
-                    {BEAT_BUBBLE, "TUTORIAL_EQUIPMENT_1"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_ShowBottomPanel},
-                    {BEAT_TutorialEquipment}});
+        Play({A::ItemFound("EmpyrealSword", true), A::Bubble("TUTORIAL_EQUIPMENT_1"), A::AdvanceStep(),
+              A::ShowBottomPanel(), A::TutorialEquipment()});
         return true;
     case 6:
-        QueueBeats({{BEAT_BUBBLE, "OUTCOME_VALUABLE_ITEM"},
-                    {BEAT_ITEM_FOUND, "RubyRing", 0, false},
-                    {BEAT_LOW_BUBBLE, "TUTORIAL_VALUABLES_1"},
-                    {BEAT_LOW_BUBBLE, "TUTORIAL_VALUABLES_2"},
-                    {BEAT_ShowBottomPanel},
-                    {BEAT_UnlockValuables},
-                    {BEAT_AdvanceStep}});
         // The tutorial's next pair of destinations is fixed; it is in place before the travel goes on.
-        _player->SetNextLocation("TutorialPetrifiedWoods", 0);
-        _player->SetNextLocation("TutorialHauntedMine", 1);
-        _player->SaveLocations();
-        QueueBeats({{BEAT_NextLocation}});
+        Play({A::Bubble("OUTCOME_VALUABLE_ITEM"), A::ItemFound("RubyRing", false), A::LowBubble("TUTORIAL_VALUABLES_1"),
+              A::LowBubble("TUTORIAL_VALUABLES_2"), A::ShowBottomPanel(), A::UnlockValuables(), A::AdvanceStep(),
+              A::SetNextLocation("TutorialPetrifiedWoods", 0), A::SetNextLocation("TutorialHauntedMine", 1),
+              A::SaveLocations(), A::NextLocation()});
         return true;
     case 7:
-        QueueBeats({{BEAT_SPECIAL_OUTCOME, "", 0, true},
-                    {BEAT_BUBBLE, "POPUP_TEXT_LOCATION_MONSTER"},
-                    {BEAT_ENCOUNTER, "SpecterOfTheWastes", 0, false}});
+        Play({A::SpecialOutcome(), A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("SpecterOfTheWastes", false)});
         return true;
     case 12:
         if (_mainScene != nullptr)
@@ -151,11 +105,8 @@ bool CPlot::EnterTutorialLocation()
             _mainScene->GetExplorationWidget()->Hide();
             _mainScene->GetLogFrameWidget()->Hide();
         }
-        QueueBeats({{BEAT_BUBBLE, "TUTORIAL_LEAVE_WASTES_2"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_SPECIAL_EXPLORATION, "InnLocation"},
-                    {BEAT_QUEST_COMPLETED, "QuestReachSafety"},
-                    {BEAT_DIALOG, "P04DrownInMead"}});
+        Play({A::Bubble("TUTORIAL_LEAVE_WASTES_2"), A::AdvanceStep(), A::SpecialExploration("InnLocation"),
+              A::QuestCompleted("QuestReachSafety"), A::Dialogue("P04DrownInMead")});
         return true;
     default:
         return false;
@@ -164,18 +115,14 @@ bool CPlot::EnterTutorialLocation()
 
 void CPlot::TriggerCairnsEvent()
 {
-    QueueBeats({{BEAT_CROSS_FADE_MUSIC, "TyrfoltsTheme.ogg", 0, false},
-                {BEAT_DIALOG, "C205Cairns"},
-                {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                {BEAT_ENCOUNTER, "AngryDead", 0, false}});
+    Play({A::CrossFade("TyrfoltsTheme.ogg", false), A::Dialogue("C205Cairns"), A::SpecialOutcome(),
+          A::Fight("AngryDead", false)});
 }
 
 void CPlot::TriggerCryptEvent()
 {
-    QueueBeats({{BEAT_CROSS_FADE_MUSIC, "TyrfoltsTheme.ogg", 0, false},
-                {BEAT_DIALOG, "C209AboriginalCrypt"},
-                {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                {BEAT_ENCOUNTER, "RisenSkeleton", 0, false}});
+    Play({A::CrossFade("TyrfoltsTheme.ogg", false), A::Dialogue("C209AboriginalCrypt"), A::SpecialOutcome(),
+          A::Fight("RisenSkeleton", false)});
 }
 
 void CPlot::TriggerMerrowInnEvent()
@@ -184,114 +131,95 @@ void CPlot::TriggerMerrowInnEvent()
     _player->SetCurrentLocation("InnLocation");
     static const std::vector<SStoryRow> rows = {
         SceneRow(AnyValue, 11, 11,
-                 {{BEAT_DIALOG, "C410MessengerPigeon"}, {BEAT_AdvanceStep}, {BEAT_SHOW_MERCHANT, "MerchantStableBoy"}}),
-        SceneRow(AnyValue, 12, 12, {{BEAT_SHOW_MERCHANT, "MerchantStableBoy"}}),
-        SceneRow(AnyValue, 8, 8, {{BEAT_SHOW_MERCHANT, "YoungPirate"}}),
+                 {A::Dialogue("C410MessengerPigeon"), A::AdvanceStep(), A::ShowMerchant("MerchantStableBoy")}),
+        SceneRow(AnyValue, 12, 12, {A::ShowMerchant("MerchantStableBoy")}),
+        SceneRow(AnyValue, 8, 8, {A::ShowMerchant("YoungPirate")}),
     };
     RunRows(rows);
 }
 
 void CPlot::TriggerHilltopVillageEvent()
 {
-    QueueBeats({{BEAT_DIALOG, "C302HilltopVillage"}, {BEAT_BUBBLE, "POPUP_TEXT_PLACES_WOODLAND_FORT"}});
-    // Queues the choice of places right behind the two beats above.
+    Play({A::Dialogue("C302HilltopVillage"), A::Bubble("POPUP_TEXT_PLACES_WOODLAND_FORT")});
+    // Queues the choice of places right behind the dialogue and the bubble.
     if (_gameManager != nullptr)
         _gameManager->ResolveMultiplePlacesOutcome();
-    QueueBeats({{BEAT_AdvanceStep}, {BEAT_NextLocation}});
+    Play({A::AdvanceStep(), A::NextLocation()});
 }
 
 void CPlot::TriggerLornEvent()
 {
-    QueueBeats({{BEAT_DIALOG, "C306Lorn"},
-                {BEAT_AdvanceStep},
-                {BEAT_CHANGE_RING, "", 4},
-                {BEAT_ResetLocations},
-                {BEAT_NextLocation}});
+    Play({A::Dialogue("C306Lorn"), A::AdvanceStep(), A::ChangeRing(4), A::ResetLocations(), A::NextLocation()});
 }
 
 void CPlot::TriggerPrehistoricCryptEvent()
 {
-    QueueBeats({{BEAT_ITEM_FOUND, "AncientUrn", 0, true},
-                {BEAT_DIALOG, "C315AncientUrn"},
-                {BEAT_QUEST_COMPLETED, "QuestAshes"},
-                {BEAT_REMOVE_EXTRA_LOCATION, "PrehistoricCrypt", 1},
-                {BEAT_REMOVE_EXTRA_LOCATION, "PrehistoricCrypt", 2},
-                {BEAT_MOVE_ON}});
+    Play({A::ItemFound("AncientUrn", true), A::Dialogue("C315AncientUrn"), A::QuestCompleted("QuestAshes"),
+          A::RemoveExtraLocation("PrehistoricCrypt", 1), A::RemoveExtraLocation("PrehistoricCrypt", 2), A::MoveOn()});
 }
 
 void CPlot::TriggerTalonpointEvent()
 {
-    static const char* const blocked[] = {"SunlitShallows",    "DenOfThieves",   "DeadForest",   "FloweringFen",
-                                          "HiddenGrotto",      "MarshlandRuins", "LakesideTown", "SubterraneanShrine",
-                                          "PrimordialThicket", "AncientLair",    "FeyMounds",    "CursedMountainPass",
-                                          "HauntedFord",       "EnchantedMeadow"};
-    QueueBeats({{BEAT_CROSS_FADE_MUSIC, "VrasugasTheme.ogg", 0, false},
-                {BEAT_QUEST_COMPLETED, "QuestTalonpoint"},
-                {BEAT_DIALOG, "C412Talonpoint"},
-                {BEAT_AdvanceStep},
-                {BEAT_REMOVE_EXTRA_LOCATION, "TalonpointEncampment", 2},
-                {BEAT_QUEST_RECEIVED, "QuestReachSanctuary"}});
-    for (const char* location : blocked)
-        QueueBeat({BEAT_BLOCK_LOCATION, location});
-    QueueBeats({{BEAT_ResetLocations}, {BEAT_NextLocation}});
+    Play({A::CrossFade("VrasugasTheme.ogg", false),
+          A::QuestCompleted("QuestTalonpoint"),
+          A::Dialogue("C412Talonpoint"),
+          A::AdvanceStep(),
+          A::RemoveExtraLocation("TalonpointEncampment", 2),
+          A::QuestReceived("QuestReachSanctuary"),
+          A::Block("SunlitShallows"),
+          A::Block("DenOfThieves"),
+          A::Block("DeadForest"),
+          A::Block("FloweringFen"),
+          A::Block("HiddenGrotto"),
+          A::Block("MarshlandRuins"),
+          A::Block("LakesideTown"),
+          A::Block("SubterraneanShrine"),
+          A::Block("PrimordialThicket"),
+          A::Block("AncientLair"),
+          A::Block("FeyMounds"),
+          A::Block("CursedMountainPass"),
+          A::Block("HauntedFord"),
+          A::Block("EnchantedMeadow"),
+          A::ResetLocations(),
+          A::NextLocation()});
 }
 
 void CPlot::TriggerVaultEvent()
 {
     // Five of the locations blocked at Talonpoint stay blocked.
-    static const char* const unblocked[] = {"SunlitShallows",     "DenOfThieves",      "FloweringFen",
-                                            "LakesideTown",       "PrimordialThicket", "FeyMounds",
-                                            "CursedMountainPass", "HauntedFord",       "EnchantedMeadow"};
-    QueueBeats({{BEAT_CROSS_FADE_MUSIC, "InnThemeShort.ogg", 0, false},
-                {BEAT_DIALOG, "C422TheVaultOfTithes"},
-                {BEAT_QUEST_COMPLETED, "QuestVault"},
-                {BEAT_QUEST_RECEIVED, "QuestMountains"}});
-    for (const char* location : unblocked)
-        QueueBeat({BEAT_UNBLOCK_LOCATION, location});
-    QueueBeats(
-        {{BEAT_BLOCK_LOCATION, "InnLocation"}, {BEAT_REMOVE_EXTRA_LOCATION, "VaultOfTithes", 2}, {BEAT_MOVE_ON}});
+    Play({A::CrossFade("InnThemeShort.ogg", false), A::Dialogue("C422TheVaultOfTithes"),
+          A::QuestCompleted("QuestVault"), A::QuestReceived("QuestMountains"), A::Unblock("SunlitShallows"),
+          A::Unblock("DenOfThieves"), A::Unblock("FloweringFen"), A::Unblock("LakesideTown"),
+          A::Unblock("PrimordialThicket"), A::Unblock("FeyMounds"), A::Unblock("CursedMountainPass"),
+          A::Unblock("HauntedFord"), A::Unblock("EnchantedMeadow"), A::Block("InnLocation"),
+          A::RemoveExtraLocation("VaultOfTithes", 2), A::MoveOn()});
 }
 
 void CPlot::TriggerHighlakeEvent()
 {
-    QueueBeats({{BEAT_FadeOutMusic},
-                {BEAT_LockLocationMusic},
-                {BEAT_DIALOG, "C433HighLake"},
-                {BEAT_QUEST_COMPLETED, "QuestHighlake"},
-                {BEAT_REMOVE_EXTRA_LOCATION, "HighLake", 2},
-                {BEAT_AdvanceChapter},
-                {BEAT_START_CHAPTER, "", 5}});
+    Play({A::FadeOutMusic(), A::LockLocationMusic(), A::Dialogue("C433HighLake"), A::QuestCompleted("QuestHighlake"),
+          A::RemoveExtraLocation("HighLake", 2), A::AdvanceChapter(), A::StartChapter(5)});
 }
 
 void CPlot::CheckFrogKingEncounter()
 {
     if (_locationCounter >= 5 && DrawBelow(75))
-        QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_4_FROG_KING"},
-                    {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                    {BEAT_ENCOUNTER, "FrogKing", 0, false}});
+        Play({A::Bubble("PLOT_CHAPTER_4_FROG_KING"), A::SpecialOutcome(), A::Fight("FrogKing", false)});
     else
-        QueueBeats({{BEAT_ResolveOutcome}});
+        Play({A::ResolveOutcome()});
 }
 
 void CPlot::TriggerSepulcherEvent()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(2, 12, 12,
-                 {{BEAT_LockLocationMusic},
-                  {BEAT_FadeOutMusic},
-                  {BEAT_DIALOG, "C215BlightedSepulcher"},
-                  {BEAT_SPECIAL_OUTCOME, "", 0, true},
-                  {BEAT_ENCOUNTER, "SkeletalBrute", 0, false}}),
+                 {A::LockLocationMusic(), A::FadeOutMusic(), A::Dialogue("C215BlightedSepulcher"), A::SpecialOutcome(),
+                  A::Fight("SkeletalBrute", false)}),
         SceneRow(4, 30, 30,
-                 {{BEAT_LockLocationMusic},
-                  {BEAT_CROSS_FADE_MUSIC, "CasparosTheme.ogg", 0, false},
-                  {BEAT_DIALOG, "C429FreeingCasparos"},
-                  {BEAT_QUEST_COMPLETED, "QuestExorcise"},
-                  {BEAT_QUEST_RECEIVED, "QuestBloodcurse"},
-                  {BEAT_QUEST_RECEIVED, "QuestCasparos3"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "BlightedSepulcher", 1},
-                  {BEAT_ADD_EXTRA_LOCATION, "CultSanctuary", 2},
-                  {BEAT_MOVE_ON}}),
+                 {A::LockLocationMusic(), A::CrossFade("CasparosTheme.ogg", false), A::Dialogue("C429FreeingCasparos"),
+                  A::QuestCompleted("QuestExorcise"), A::QuestReceived("QuestBloodcurse"),
+                  A::QuestReceived("QuestCasparos3"), A::RemoveExtraLocation("BlightedSepulcher", 1),
+                  A::ExtraLocation("CultSanctuary", 2), A::MoveOn()}),
     };
     RunRows(rows);
 }
@@ -302,34 +230,19 @@ void CPlot::TriggerInnEvent()
     _player->SetCurrentLocation("InnLocation");
     static const std::vector<SStoryRow> rows = {
         SceneRow(2, 15, 15,
-                 {{BEAT_FadeOutMusic},
-                  {BEAT_LockLocationMusic},
-                  {BEAT_QUEST_COMPLETED, "QuestFindSafety"},
-                  {BEAT_DIALOG, "C219MythsAndPie"},
-                  {BEAT_ShowBlackout},
-                  {BEAT_CAPTION, "PLOT_CAPTION_NEXT_DAY"},
-                  {BEAT_HideCaption},
-                  {BEAT_HideBlackout},
-                  {BEAT_DIALOG, "C220NextDay"},
-                  {BEAT_AdvanceChapter},
-                  {BEAT_START_CHAPTER, "", 3}}),
+                 {A::FadeOutMusic(), A::LockLocationMusic(), A::QuestCompleted("QuestFindSafety"),
+                  A::Dialogue("C219MythsAndPie"), A::ShowBlackout(), A::Caption("PLOT_CAPTION_NEXT_DAY"),
+                  A::HideBlackout(), A::Dialogue("C220NextDay"), A::AdvanceChapter(), A::StartChapter(3)}),
         SceneRow(3, 14, 14,
-                 {{BEAT_DIALOG, "C314BascaruTheWhitesmith"},
-                  {BEAT_ADD_EXTRA_LOCATION, "PrehistoricCrypt", 1},
-                  {BEAT_ADD_EXTRA_LOCATION, "PrehistoricCrypt", 2},
-                  {BEAT_MOVE_ON}}),
+                 {A::Dialogue("C314BascaruTheWhitesmith"), A::ExtraLocation("PrehistoricCrypt", 1),
+                  A::ExtraLocation("PrehistoricCrypt", 2), A::MoveOn()}),
         SceneRow(4, 5, 5,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_4_MERROW_INN"},
-                  {BEAT_QUEST_COMPLETED, "QuestLodge"},
-                  {BEAT_DIALOG, "C406YoungPirate"},
-                  {BEAT_QUEST_RECEIVED, "QuestJournal"},
-                  {BEAT_MOVE_ON}}),
+                 {A::Bubble("PLOT_CHAPTER_4_MERROW_INN"), A::QuestCompleted("QuestLodge"),
+                  A::Dialogue("C406YoungPirate"), A::QuestReceived("QuestJournal"), A::MoveOn()}),
         SceneRow(4, 27, 27,
-                 {{BEAT_QUEST_COMPLETED, "QuestMountains"},
-                  {BEAT_DIALOG, "C426TheHiddenCarbuncle"},
-                  {BEAT_QUEST_RECEIVED, "QuestExorcise"},
-                  {BEAT_MOVE_ON}}),
-        SceneRow(5, 26, 26, {{BEAT_DIALOG, "C523GloomAroundHighRoad"}, {BEAT_MOVE_ON}}),
+                 {A::QuestCompleted("QuestMountains"), A::Dialogue("C426TheHiddenCarbuncle"),
+                  A::QuestReceived("QuestExorcise"), A::MoveOn()}),
+        SceneRow(5, 26, 26, {A::Dialogue("C523GloomAroundHighRoad"), A::MoveOn()}),
     };
     RunRows(rows);
 }
@@ -338,14 +251,10 @@ bool CPlot::TriggerEtchedOakEvent()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(4, 28, 28,
-                 {{BEAT_BUBBLE, "PLOT_CHAPTER_4_OAK"},
-                  {BEAT_DIALOG, "C427ExorcismFind"},
-                  {BEAT_QUEST_COMPLETED, "QuestCasparos2"},
-                  {BEAT_QUEST_RECEIVED, "QuestExorcise2"},
-                  {BEAT_AdvanceStep},
-                  {BEAT_NextLocation}}),
+                 {A::Bubble("PLOT_CHAPTER_4_OAK"), A::Dialogue("C427ExorcismFind"), A::QuestCompleted("QuestCasparos2"),
+                  A::QuestReceived("QuestExorcise2"), A::AdvanceStep(), A::NextLocation()}),
         SceneRow(6, 2, 2,
-                 {{BEAT_DIALOG, "C602SphinxEtchings"}, {BEAT_ResetLocations}, {BEAT_AdvanceStep}, {BEAT_NextLocation}}),
+                 {A::Dialogue("C602SphinxEtchings"), A::ResetLocations(), A::AdvanceStep(), A::NextLocation()}),
     };
     return RunRows(rows);
 }
@@ -354,23 +263,15 @@ void CPlot::TriggerWitchDenEvent()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(3, 4, 4,
-                 {{BEAT_CROSS_FADE_MUSIC, "LocationQuirky.ogg", 0, false},
-                  {BEAT_DIALOG, "C305WitchsDen"},
-                  {BEAT_QUEST_RECEIVED, "QuestConvinceUrtana"},
-                  {BEAT_QUEST_RECEIVED, "QuestLampCarrier"},
-                  {BEAT_QUEST_RECEIVED, "QuestHair"},
-                  {BEAT_QUEST_RECEIVED, "QuestWishbone"},
-                  {BEAT_QUEST_RECEIVED, "QuestAshes"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "WitchsDen", 2},
-                  {BEAT_ADD_EXTRA_LOCATION, "VillageOfLorn", 2},
-                  {BEAT_MOVE_ON}}),
+                 {A::CrossFade("LocationQuirky.ogg", false), A::Dialogue("C305WitchsDen"),
+                  A::QuestReceived("QuestConvinceUrtana"), A::QuestReceived("QuestLampCarrier"),
+                  A::QuestReceived("QuestHair"), A::QuestReceived("QuestWishbone"), A::QuestReceived("QuestAshes"),
+                  A::RemoveExtraLocation("WitchsDen", 2), A::ExtraLocation("VillageOfLorn", 2), A::MoveOn()}),
         SceneRow(6, 11, 11,
-                 {{BEAT_DIALOG, "C608MarbancsLair"},
-                  {BEAT_QUEST_COMPLETED, "QuestEvilPresence"},
-                  {BEAT_QUEST_RECEIVED, "QuestMandrake"},
-                  {BEAT_MOVE_ON}}),
-        SceneRow(6, 12, 12, {{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_1"}, {BEAT_SHOW_MERCHANT, "MerchantMarbanc"}}),
-        SceneRow(6, 16, 16, {{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_2"}, {BEAT_SHOW_MERCHANT, "MerchantMarbanc2"}}),
+                 {A::Dialogue("C608MarbancsLair"), A::QuestCompleted("QuestEvilPresence"),
+                  A::QuestReceived("QuestMandrake"), A::MoveOn()}),
+        SceneRow(6, 12, 12, {A::Bubble("PLOT_CHAPTER_6_COMPONENTS_1"), A::ShowMerchant("MerchantMarbanc")}),
+        SceneRow(6, 16, 16, {A::Bubble("PLOT_CHAPTER_6_COMPONENTS_2"), A::ShowMerchant("MerchantMarbanc2")}),
     };
     RunRows(rows);
 }
@@ -380,29 +281,22 @@ void CPlot::TriggerMountainsEvent()
     switch (_step)
     {
     case 6:
-        QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_3_MOUNTAINS"}, {BEAT_AdvanceStep}, {BEAT_NextLocation}});
+        Play({A::Bubble("PLOT_CHAPTER_3_MOUNTAINS"), A::AdvanceStep(), A::NextLocation()});
         return;
     case 7:
         if (_locationCounter >= 5 && DrawBelow(15))
-            QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_3_SPIRIT"},
-                        {BEAT_DIALOG, "C307LampSpirit"},
-                        {BEAT_QUEST_COMPLETED, "QuestLampCarrier"},
-                        {BEAT_MOVE_ON}});
+            Play({A::Bubble("PLOT_CHAPTER_3_SPIRIT"), A::Dialogue("C307LampSpirit"),
+                  A::QuestCompleted("QuestLampCarrier"), A::MoveOn()});
         else
-            QueueBeats({{BEAT_ResolveOutcome}});
+            Play({A::ResolveOutcome()});
         return;
     case 8:
         if (_locationCounter >= 3)
-            QueueBeats({{BEAT_DIALOG, "C308ShepherdsStory"},
-                        {BEAT_CHANGE_LOCATION, "VillageOfLorn"},
-                        {BEAT_REMOVE_EXTRA_LOCATION, "VillageOfLorn", 2},
-                        {BEAT_ADD_EXTRA_LOCATION, "SanctuaryPath", 2},
-                        {BEAT_AdvanceStep},
-                        {BEAT_CHANGE_RING, "", 2},
-                        {BEAT_ResetLocations},
-                        {BEAT_NextLocation}});
+            Play({A::Dialogue("C308ShepherdsStory"), A::ChangeLocation("VillageOfLorn"),
+                  A::RemoveExtraLocation("VillageOfLorn", 2), A::ExtraLocation("SanctuaryPath", 2), A::AdvanceStep(),
+                  A::ChangeRing(2), A::ResetLocations(), A::NextLocation()});
         else
-            QueueBeats({{BEAT_ResolveOutcome}});
+            Play({A::ResolveOutcome()});
         return;
     default:
         return;
@@ -413,24 +307,15 @@ void CPlot::TriggerSanctuaryEvent()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(4, 31, 31,
-                 {{BEAT_CROSS_FADE_MUSIC, "SanctuaryTheme.ogg", 0, false},
-                  {BEAT_DIALOG, "C430LiftingTheCurse"},
-                  {BEAT_QUEST_RECEIVED, "QuestHighlake"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "CultSanctuary", 2},
-                  {BEAT_MOVE_ON}}),
+                 {A::CrossFade("SanctuaryTheme.ogg", false), A::Dialogue("C430LiftingTheCurse"),
+                  A::QuestReceived("QuestHighlake"), A::RemoveExtraLocation("CultSanctuary", 2), A::MoveOn()}),
         SceneRow(5, 29, 29,
-                 {{BEAT_SPECIAL_OUTCOME, "", 0, true},
-                  {BEAT_LockLocationMusic},
-                  {BEAT_CROSS_FADE_MUSIC, "BattleTheme2.ogg", 0, true},
-                  {BEAT_ENCOUNTER, "DarkOne", 0, false}}),
+                 {A::SpecialOutcome(), A::LockLocationMusic(), A::CrossFade("BattleTheme2.ogg", true),
+                  A::Fight("DarkOne", false)}),
         SceneRow(6, 27, 27,
-                 {{BEAT_CROSS_FADE_MUSIC, "SanctuaryTheme.ogg", 0, false},
-                  {BEAT_QUEST_COMPLETED, "QuestSanctuary2"},
-                  {BEAT_DIALOG, "C626Asylum"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "CultSanctuary", 2},
-                  {BEAT_UNBLOCK_LOCATION, "CursedMountainPass"},
-                  {BEAT_AdvanceChapter},
-                  {BEAT_START_CHAPTER, "", 7}}),
+                 {A::CrossFade("SanctuaryTheme.ogg", false), A::QuestCompleted("QuestSanctuary2"),
+                  A::Dialogue("C626Asylum"), A::RemoveExtraLocation("CultSanctuary", 2),
+                  A::Unblock("CursedMountainPass"), A::AdvanceChapter(), A::StartChapter(7)}),
     };
     RunRows(rows);
 }
@@ -439,19 +324,12 @@ void CPlot::TriggerPirateHideoutEvent()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(AnyValue, 3, 3,
-                 {{BEAT_CROSS_FADE_MUSIC, "LocationQuirky.ogg", 0, true},
-                  {BEAT_BUBBLE, "PLOT_CHAPTER_4_PIRATE_HIDEOUT"},
-                  {BEAT_DIALOG, "C404TheRiverPirates"},
-                  {BEAT_QUEST_RECEIVED, "QuestFrogKing"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "RiverPirateHideout", 2},
-                  {BEAT_MOVE_ON}}),
+                 {A::CrossFade("LocationQuirky.ogg", true), A::Bubble("PLOT_CHAPTER_4_PIRATE_HIDEOUT"),
+                  A::Dialogue("C404TheRiverPirates"), A::QuestReceived("QuestFrogKing"),
+                  A::RemoveExtraLocation("RiverPirateHideout", 2), A::MoveOn()}),
         SceneRow(AnyValue, 9, 9,
-                 {{BEAT_DIALOG, "C408FrogKingsHead"},
-                  {BEAT_QUEST_COMPLETED, "QuestBoat"},
-                  {BEAT_QUEST_RECEIVED, "QuestPigeon"},
-                  {BEAT_REMOVE_EXTRA_LOCATION, "RiverPirateHideout", 2},
-                  {BEAT_BLOCK_LOCATION, "InnLocation"},
-                  {BEAT_MOVE_ON}}),
+                 {A::Dialogue("C408FrogKingsHead"), A::QuestCompleted("QuestBoat"), A::QuestReceived("QuestPigeon"),
+                  A::RemoveExtraLocation("RiverPirateHideout", 2), A::Block("InnLocation"), A::MoveOn()}),
     };
     RunRows(rows);
 }
@@ -478,19 +356,15 @@ void CPlot::CheckQuestItems()
             continue;
         if (PlayerHolds(entry.item))
             break;
-        QueueBeats({{BEAT_ITEM_FOUND, entry.item, 0, true}, {BEAT_NextLocation}});
+        Play({A::ItemFound(entry.item, true), A::NextLocation()});
         return;
     }
-    QueueBeats({{BEAT_ResolveOutcome}});
+    Play({A::ResolveOutcome()});
 }
 
 void CPlot::TriggerSanctuaryPathEvent()
 {
-    QueueBeats({{BEAT_LockLocationMusic},
-                {BEAT_CROSS_FADE_MUSIC, "LocationQuirky.ogg", 0, false},
-                {BEAT_DIALOG, "C309SanctuaryRoad"},
-                {BEAT_SPECIAL_EXPLORATION, "CultSanctuary"},
-                {BEAT_BUBBLE, "PLOT_CHAPTER_3_ARMED_MEN"},
-                {BEAT_DIALOG, "C310ABandits"},
-                {BEAT_MULTI_ENCOUNTER, "Brigand1Enemy Brigand2Enemy", 0, true}});
+    Play({A::LockLocationMusic(), A::CrossFade("LocationQuirky.ogg", false), A::Dialogue("C309SanctuaryRoad"),
+          A::SpecialExploration("CultSanctuary"), A::Bubble("PLOT_CHAPTER_3_ARMED_MEN"), A::Dialogue("C310ABandits"),
+          A::MultiFight({"Brigand1Enemy", "Brigand2Enemy"}, true)});
 }

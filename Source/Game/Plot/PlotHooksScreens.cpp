@@ -14,9 +14,11 @@
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Item.h"
 #include "Game/Player/Player.h"
-#include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
+
+using A = CPlot::SAction;
 
 // The menu screens' and the inventory's hooks: the tutorial's walk through the bottom panel, the
 // once-per-game interface lessons, and two story beats bound to a weapon and to four items.
@@ -60,7 +62,7 @@ void CPlot::OnInventoryOpened()
         panel->GetEquipmentButton()->Disable();
         panel->GetEquipmentButton()->HideGlow();
     }
-    QueueBeats({{BEAT_TutorialInventory}});
+    Play({A::TutorialInventory()});
 }
 
 void CPlot::OnWeaponEquipped(const std::string& itemName)
@@ -78,7 +80,7 @@ void CPlot::OnWeaponEquipped(const std::string& itemName)
         _mainScene->UnlockRightPanel();
         panel->GetXButton()->ShowGlow();
     }
-    QueueBeats({{BEAT_AdvanceStep}});
+    Play({A::AdvanceStep()});
     ShowEquipmentBubble();
     Teach("TaughtEquipment", _taughtEquipment);
 }
@@ -117,10 +119,8 @@ void CPlot::OnInventoryClosed()
         return;
     HideTextBubble();
     // The next two tutorial destinations are fixed.
-    _player->SetNextLocation("TutorialRuinedKeep", 0);
-    _player->SetNextLocation("TutorialUndergroundPassage", 1);
-    _player->SaveLocations();
-    QueueBeats({{BEAT_NextLocation}});
+    Play({A::SetNextLocation("TutorialRuinedKeep", 0), A::SetNextLocation("TutorialUndergroundPassage", 1),
+          A::SaveLocations(), A::NextLocation()});
     Teach("TaughtScreenExit", _taughtScreenExit);
 }
 
@@ -135,7 +135,7 @@ void CPlot::OnSkillScreenOpened()
         skills->Disable();
         skills->HideGlow();
     }
-    QueueBeats({{BEAT_TutorialSkillScreen}});
+    Play({A::TutorialSkillScreen()});
 }
 
 void CPlot::OnSkillSlotted(const std::string&)
@@ -155,7 +155,7 @@ void CPlot::OnSkillSlotted(const std::string&)
              {panel->GetXButton(), panel->GetEquipmentButton(), panel->GetValuablesButton(), panel->GetSkillsButton()})
             button->Enable();
     }
-    QueueBeats({{BEAT_AdvanceStep}});
+    Play({A::AdvanceStep()});
     Teach("TaughtSkillPlacement", _taughtSkillPlacement);
 }
 
@@ -163,10 +163,8 @@ void CPlot::OnSkillScreenClosed()
 {
     if (!InTutorialStep(_chapter, _step, 9))
         return;
-    QueueBeats(
-        {{BEAT_BUBBLE, "TUTORIAL_SKILLS_7"}, {BEAT_BUBBLE, "TUTORIAL_SKILLS_8"}, {BEAT_BUBBLE, "TUTORIAL_SKILLS_9"}});
-    _player->SetCanRollLocations(true);
-    QueueBeats({{BEAT_MOVE_ON}});
+    Play({A::Bubble("TUTORIAL_SKILLS_7"), A::Bubble("TUTORIAL_SKILLS_8"), A::Bubble("TUTORIAL_SKILLS_9"),
+          A::SetCanRollLocations(true), A::MoveOn()});
 }
 
 // Lessons given once per game.
@@ -176,7 +174,7 @@ void CPlot::OnAchievementUnlocked()
     if (_taughtAchievements)
         return;
     Teach("TaughtAchievements", _taughtAchievements);
-    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_ACHIEVEMENTS_4"}, {BEAT_BUBBLE, "TUTORIAL_ACHIEVEMENTS_5"}});
+    Play({A::Bubble("TUTORIAL_ACHIEVEMENTS_4"), A::Bubble("TUTORIAL_ACHIEVEMENTS_5")});
 }
 
 void CPlot::OnFreeSkillLearned(const std::string&)
@@ -191,7 +189,7 @@ void CPlot::OnFreeSkillLearned(const std::string&)
             _mainScene->OnSkillsButtonTouched();
         skills->SetSkillMode(SKILL_TYPE_FREE);
     }
-    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_FREE_PASSIVE"}});
+    Play({A::Bubble("TUTORIAL_FREE_PASSIVE")});
 }
 
 void CPlot::OnPassiveSkillLearned(const std::string&)
@@ -199,7 +197,7 @@ void CPlot::OnPassiveSkillLearned(const std::string&)
     if (_taughtPassive)
         return;
     Teach("TaughtPassive", _taughtPassive);
-    QueueBeats({{BEAT_OpenSkillScreen}});
+    Play({A::OpenSkillScreen()});
     ShowPassiveSkillBubble();
 }
 
@@ -246,7 +244,7 @@ void CPlot::OnArmorEquipFailed()
     if (_taughtArmorRank)
         return;
     Teach("TaughtArmorRank", _taughtArmorRank);
-    QueueBeats({{BEAT_BUBBLE, "TUTORIAL_ARMOR_RANK"}});
+    Play({A::Bubble("TUTORIAL_ARMOR_RANK")});
 }
 
 // The story's own reactions.
@@ -278,14 +276,9 @@ void CPlot::OnItemAdded(CItem* item)
         return;
     for (const char* name : exorcism)
         _player->RemoveItem(std::string(name));
-    QueueBeats({{BEAT_ITEM_FOUND, "RitualTrinkets", 0, true},
-                {BEAT_DIALOG, "C428ExorcismItems"},
-                {BEAT_AdvanceStep},
-                {BEAT_QUEST_COMPLETED, "QuestExorcise2"},
-                {BEAT_QUEST_RECEIVED, "QuestSepulcher"},
-                {BEAT_ADD_EXTRA_LOCATION, "BlightedSepulcher", 1},
-                {BEAT_ResetLocations},
-                {BEAT_NextLocation}});
+    Play({A::ItemFound("RitualTrinkets", true), A::Dialogue("C428ExorcismItems"), A::AdvanceStep(),
+          A::QuestCompleted("QuestExorcise2"), A::QuestReceived("QuestSepulcher"),
+          A::ExtraLocation("BlightedSepulcher", 1), A::ResetLocations(), A::NextLocation()});
 }
 
 void CPlot::OnItemRemoved(CItem*) {}

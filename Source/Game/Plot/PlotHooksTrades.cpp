@@ -11,10 +11,12 @@
 #include "Game/Item.h"
 #include "Game/Merchants/Merchant.h"
 #include "Game/Player/Player.h"
-#include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
 #include "Localization/LocalizationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Utils/Utils.h"
+
+using A = CPlot::SAction;
 
 // The merchant screen's hooks: the tutorial's trade lesson at the inn and the story trades of
 // chapters 3, 4 and 6.
@@ -167,7 +169,7 @@ void CPlot::OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given
     {
         if (_mainScene != nullptr)
             _mainScene->GetMerchantWidget()->GetAcceptButton()->Enable();
-        QueueBeats({{BEAT_QUEST_COMPLETED, "QuestScrollSell"}});
+        Play({A::QuestCompleted("QuestScrollSell")});
         return;
     }
     if (_chapter == 4 && (_step == 6 || _step == 8) && name == "YoungPirate" && Contains(received, "PilferedJournal"))
@@ -179,19 +181,11 @@ void CPlot::OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given
     {
         // The pigeon flies off with the message at once.
         _player->RemoveItem(std::string("MessengerPigeon"));
-        QueueBeats({{BEAT_FadeOutMusic},
-                    {BEAT_AdvanceStep},
-                    {BEAT_ADD_EXTRA_LOCATION, "TalonpointEncampment", 2},
-                    {BEAT_QUEST_COMPLETED, "QuestPigeon"},
-                    {BEAT_BUBBLE, "PLOT_CHAPTER_4_PIGEON"},
-                    {BEAT_ShowBlackout},
-                    {BEAT_CAPTION, "PLOT_CHAPTER_4_CAPTION_2DAYS"},
-                    {BEAT_HideCaption},
-                    {BEAT_CHANGE_LOCATION, "DenOfThieves"},
-                    {BEAT_DIALOG, "C411FarewellToTyrfolt"},
-                    {BEAT_QUEST_RECEIVED, "QuestTalonpoint"},
-                    {BEAT_ResetLocations},
-                    {BEAT_NextLocation}});
+        Play({A::FadeOutMusic(), A::AdvanceStep(), A::ExtraLocation("TalonpointEncampment", 2),
+              A::QuestCompleted("QuestPigeon"), A::Bubble("PLOT_CHAPTER_4_PIGEON"), A::ShowBlackout(),
+              A::Caption("PLOT_CHAPTER_4_CAPTION_2DAYS"), A::ChangeLocation("DenOfThieves"),
+              A::Dialogue("C411FarewellToTyrfolt"), A::QuestReceived("QuestTalonpoint"), A::ResetLocations(),
+              A::NextLocation()});
         return;
     }
     if (_chapter == 6)
@@ -229,7 +223,7 @@ void CPlot::OnTradeCompletedInChapter6(const std::string& merchant, const std::v
         if (Contains(given, goods->item))
             WriteBool(goods->element, this->*goods->traded, true);
     if (first && _silverTraded && _mandrakeTraded)
-        QueueBeats({{BEAT_FadeOutMusic}, {BEAT_LockLocationMusic}});
+        Play({A::FadeOutMusic(), A::LockLocationMusic()});
     CSaveDataManager::GetInstance()->Save("Progress");
 }
 
@@ -248,7 +242,7 @@ void CPlot::EndTradeLesson()
     SButtonFrame frame{GetDefaultScreenPosition(), cocos2d::Size()};
     if (_mainScene != nullptr)
         frame = FrameOf(_mainScene->GetMerchantWidget()->GetAcceptButton());
-    QueueBeats({{BEAT_LockLocationMusic}, {BEAT_FadeOutMusic}});
+    Play({A::LockLocationMusic(), A::FadeOutMusic()});
 
     CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
     gui->Enqueue(new CBlockInterfaceEvent());
@@ -280,50 +274,39 @@ void CPlot::OnExitMerchantScreen(CMerchant* merchant)
         CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
         queue->Lock();
         queue->Lock();
-        QueueBeats({{BEAT_FinishTutorial}});
+        Play({A::FinishTutorial()});
         return;
     }
     if (_chapter == 3 && _step == 0)
     {
-        QueueBeats({{BEAT_DIALOG, "C301Merchant"},
-                    {BEAT_AdvanceStep},
-                    {BEAT_ADD_EXTRA_LOCATION, "HilltopVillage", 1},
-                    {BEAT_ADD_EXTRA_LOCATION, "HilltopVillage", 2},
-                    {BEAT_NextLocation}});
+        Play({A::Dialogue("C301Merchant"), A::AdvanceStep(), A::ExtraLocation("HilltopVillage", 1),
+              A::ExtraLocation("HilltopVillage", 2), A::NextLocation()});
         return;
     }
     if (_chapter == 4 && (_step == 7 || _step == 9) && name == "YoungPirate")
     {
-        QueueBeats({{BEAT_QUEST_COMPLETED, "QuestJournal"}, {BEAT_DIALOG, "C407PilferedJournal"}});
+        Play({A::QuestCompleted("QuestJournal"), A::Dialogue("C407PilferedJournal")});
         if (_step == 9)
-            QueueBeats({{BEAT_ADD_EXTRA_LOCATION, "RiverPirateHideout", 2}});
-        QueueBeats({{BEAT_NextLocation}});
+            Play({A::ExtraLocation("RiverPirateHideout", 2)});
+        Play({A::NextLocation()});
         return;
     }
     if (_chapter == 6 && _step == 12 && name == "MerchantMarbanc")
     {
         if (_silverTraded && _mandrakeTraded)
-            QueueBeats({{BEAT_QUEST_COMPLETED, "QuestMandrake"},
-                        {BEAT_DIALOG, "C609Conjuration"},
-                        {BEAT_QUEST_RECEIVED, "QuestMemory"},
-                        {BEAT_QUEST_RECEIVED, "QuestSubject"},
-                        {BEAT_REMOVE_EXTRA_LOCATION, "WitchsDen", 2},
-                        {BEAT_ADD_EXTRA_LOCATION, "HallOfVows", 2},
-                        {BEAT_AdvanceStep},
-                        {BEAT_NextLocation}});
+            Play({A::QuestCompleted("QuestMandrake"), A::Dialogue("C609Conjuration"), A::QuestReceived("QuestMemory"),
+                  A::QuestReceived("QuestSubject"), A::RemoveExtraLocation("WitchsDen", 2),
+                  A::ExtraLocation("HallOfVows", 2), A::AdvanceStep(), A::NextLocation()});
         else
-            QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_4"}, {BEAT_NextLocation}});
+            Play({A::Bubble("PLOT_CHAPTER_6_COMPONENTS_4"), A::NextLocation()});
         return;
     }
     if (_chapter == 6 && _step == 16 && name == "MerchantMarbanc2")
     {
         if (_diamondTraded && _wandTraded && _diademTraded && _dreamcatcherTraded)
-            QueueBeats({{BEAT_AdvanceStep},
-                        {BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_3"},
-                        {BEAT_REMOVE_EXTRA_LOCATION, "WitchsDen", 2},
-                        {BEAT_ADD_EXTRA_LOCATION, "CabalHideaway", 2},
-                        {BEAT_NextLocation}});
+            Play({A::AdvanceStep(), A::Bubble("PLOT_CHAPTER_6_COMPONENTS_3"), A::RemoveExtraLocation("WitchsDen", 2),
+                  A::ExtraLocation("CabalHideaway", 2), A::NextLocation()});
         else
-            QueueBeats({{BEAT_BUBBLE, "PLOT_CHAPTER_6_COMPONENTS_5"}, {BEAT_NextLocation}});
+            Play({A::Bubble("PLOT_CHAPTER_6_COMPONENTS_5"), A::NextLocation()});
     }
 }

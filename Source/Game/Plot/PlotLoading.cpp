@@ -38,109 +38,102 @@ void CPlot::LoadState()
 void CPlot::RebuildScene()
 {
     using A = SAction;
-    struct SRebuild
-    {
-        int chapter;
-        int step;
-        Scene actions;
-    };
-    const auto join = [](Scene first, const Scene& second)
-    {
-        first.insert(first.end(), second.begin(), second.end());
-        return first;
-    };
-    const auto fight = [](const char* enemy) { return A::Fight(enemy, false, true); };
-    const auto multiFight = [](std::vector<std::string> enemies) { return A::MultiFight(std::move(enemies), true); };
-    static const Scene stepResetNext = {A::Queue<CAdvancePlotStepEvent>(), A::Queue<CResetLocationsEvent>(),
-                                        A::Queue<CNextLocationEvent>()};
+    static const Scene stepResetNext = {A::AdvanceStep(), A::ResetLocations(), A::NextLocation()};
     static const Scene ending = {
         A::Dialogue("E08Ending"),
-        A::Queue<CHideBlackoutEvent>(),
-        A::Queue<CAdvancePlotChapterEvent>(),
-        A::Queue<CResetLocationsEvent>(),
-        A::Queue<CNextLocationEvent>(),
+        A::HideBlackout(),
+        A::AdvanceChapter(),
+        A::ResetLocations(),
+        A::NextLocation(),
         A::Bubble("GAME_FINISHED_MESSAGE"),
-        A::Queue<CUnlockLocationMusicEvent>(),
-        A::Queue<CLockLoopingMusicEvent>(),
+        A::UnlockLocationMusic(),
+        A::LockLoopingMusic(),
     };
     static const Scene tutorial = {A::SetPlayerCharacterYoung(), A::SetMusicOverride("LocationWastes.ogg")};
 
-    static const std::vector<SRebuild> rebuilds = {
-        {0, 7,
-         {A::ForgetDefeatLessons(), A::SetNextLocation("TutorialPetrifiedWoods", 0),
-          A::SetNextLocation("TutorialHauntedMine", 1), A::SetCanRollLocations(false), A::Queue<CNextLocationEvent>()}},
-        {0, 12,
-         {A::SpecialExploration("CursedMountainPass"), A::Bubble("TUTORIAL_LEAVE_WASTES_1"), A::SetCanRollLocations(false),
-          A::SetNextLocation("IceMeltStreams", 0), A::SetNextLocation("SnowCoveredFoothills", 1),
-          A::Queue<CNextLocationEvent>()}},
-        {0, 13, {A::SpecialExploration("InnLocation"), A::QuestCompleted("QuestReachSafety"), A::Dialogue("P04DrownInMead")}},
-        {3, 10, {multiFight({"Brigand1Enemy", "Brigand2Enemy"})}},
-        {3, 11, {A::SpecialExploration("BanditStronghold"), A::Dialogue("C311BanditLookout"), fight("BanditLookoutEnemy")}},
-        {5, 15,
-         {A::ForceLocation("SeatImmortalWarrior"), A::QuestCompleted("QuestImmortalWarrior2"),
-          A::Dialogue("C511SeatOfTheWarrior"), multiFight({"Wraith", "LesserWraith", "FeebleWraith"})}},
-        {5, 30, {A::RestartMusic("BattleTheme2.ogg"), A::Dialogue("C527Besieged1"), fight("OtherworldlyMenace")}},
-        {5, 31, {A::RestartMusic("BattleTheme2.ogg"), A::Dialogue("C528Besieged2"), fight("CultistOfCasparos")}},
-        {5, 32,
-         {A::RestartMusic("BattleTheme2.ogg"), A::Queue<CShowBlackoutEvent>(),
-          A::Caption("PLOT_CHAPTER_5_CAPTION_SKIRMISHES"), A::ChangeLocation("InnLocation"),
-          A::Queue<CHideBlackoutEvent>(), A::Dialogue("C529MagicTrick"),
-          multiFight({"UnholyLurker", "OtherworldlyMenace"})}},
-        {5, 33, {A::Dialogue("C530Besieged3"), multiFight({"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"})}},
-        {5, 34, {A::Dialogue("C531CasparosChat"), A::FightImpossibleOdds()}},
-        {5, 35, {A::Queue<CResetLocationsEvent>(), A::Queue<CNextLocationEvent>()}},
-        {5, 36,
-         {A::Queue<CBlockLocationRollEvent>(), A::SetNextLocation("IceMeltStreams", 0),
-          A::SetNextLocation("SnowCoveredFoothills", 1), A::SaveLocations(), A::Queue<CResetLocationsEvent>(),
-          A::Queue<CNextLocationEvent>()}},
-        {6, 14,
-         {A::SpecialExploration("HallOfVows"), A::Dialogue("C611SphinxOfPledges"), A::QuestCompleted("QuestPledges"),
-          A::RemoveExtraLocation("HallOfVows", 2), A::Queue<CResetLocationsEvent>(), A::Queue<CAdvancePlotStepEvent>(),
-          A::Queue<CNextLocationEvent>()}},
-        {6, 18,
-         join({A::Dialogue("C615InTheTent"), A::QuestCompleted("QuestSubject"), A::SpecialExploration("WitchsDen"),
-               A::Dialogue("C616AssemblingTheDevice"), A::QuestCompleted("QuestMemory"),
-               A::QuestReceived("QuestImmortalWarrior4"), A::BlockLocationEvent("CursedMountainPass")},
-              stepResetNext)},
-        {6, 22,
-         {A::ChangeLocation("InnLocation"), A::Dialogue("C620Reunion"), A::CrossFade("CasparosTheme.ogg", false),
-          A::ForceLocation("RampartsBattlefield"), A::Dialogue("C621CasparosFight"), fight("CasparosEnemy")}},
-        {6, 23,
-         join({A::Queue<CUnlockLocationMusicEvent>(), A::Dialogue("C622CasparosKilled"), A::QuestCompleted("QuestSaveEstie"),
-               A::QuestReceived("QuestCohorts"), A::QuestReceived("QuestSanctuary2")},
-              stepResetNext)},
-        {7, 4, {A::ChangeLocation("SeatImmortalWarrior"), A::Dialogue("E02VolsicsMemory1"), fight("RavenousSpecter")}},
-        {7, 5,
-         {A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"), A::Dialogue("E03VolsicsMemory2"),
-          fight("RavenousSpecter")}},
-        {7, 6,
-         {A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"), A::Dialogue("E04VolsicsMemory3"),
-          fight("RavenousSpecter")}},
-        {7, 7,
-         join({A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"),
-               A::Dialogue("E05VolsicsMemory4"), A::RemoveExtraLocation("SeatImmortalWarrior", 3)},
-              stepResetNext)},
-        {7, 9,
-         join({A::Dialogue("E07VrasugaKilled"), A::Queue<CShowBlackoutEvent>(), A::Caption("PLOT_CAPTION_TIME_SOME"),
-               A::RemoveExtraLocation("EyeOfTheWorld", 3), A::ChangeLocation("CultSanctuary"),
-               A::Queue<CAdvancePlotStepEvent>(), A::ChangeRing(2), A::Queue<CHideBlackoutEvent>()},
-              ending)},
-        {7, 10, join({A::ChangeLocation("CultSanctuary"), A::ChangeRing(2)}, ending)},
-        {8, 0,
-         {A::ChangeLocation("CultSanctuary"), A::ChangeRing(2), A::Queue<CNextLocationEvent>(),
-          A::Queue<CAdvancePlotStepEvent>(), A::Queue<CUnlockLocationMusicEvent>()}},
+    static const std::vector<SStoryRow> rebuilds = {
+        SceneRow(0, 7, 7,
+                 {A::ForgetDefeatLessons(), A::SetNextLocation("TutorialPetrifiedWoods", 0),
+                  A::SetNextLocation("TutorialHauntedMine", 1), A::SetCanRollLocations(false), A::NextLocation()}),
+        SceneRow(0, 12, 12,
+                 {A::SpecialExploration("CursedMountainPass"), A::Bubble("TUTORIAL_LEAVE_WASTES_1"),
+                  A::SetCanRollLocations(false), A::SetNextLocation("IceMeltStreams", 0),
+                  A::SetNextLocation("SnowCoveredFoothills", 1), A::NextLocation()}),
+        SceneRow(0, 13, 13,
+                 {A::SpecialExploration("InnLocation"), A::QuestCompleted("QuestReachSafety"),
+                  A::Dialogue("P04DrownInMead")}),
+        SceneRow(3, 10, 10, {A::MultiFight({"Brigand1Enemy", "Brigand2Enemy"}, true)}),
+        SceneRow(3, 11, 11,
+                 {A::SpecialExploration("BanditStronghold"), A::Dialogue("C311BanditLookout"),
+                  A::Fight("BanditLookoutEnemy", true)}),
+        SceneRow(5, 15, 15,
+                 {A::ForceLocation("SeatImmortalWarrior"), A::QuestCompleted("QuestImmortalWarrior2"),
+                  A::Dialogue("C511SeatOfTheWarrior"),
+                  A::MultiFight({"Wraith", "LesserWraith", "FeebleWraith"}, true)}),
+        SceneRow(
+            5, 30, 30,
+            {A::RestartMusic("BattleTheme2.ogg"), A::Dialogue("C527Besieged1"), A::Fight("OtherworldlyMenace", true)}),
+        SceneRow(
+            5, 31, 31,
+            {A::RestartMusic("BattleTheme2.ogg"), A::Dialogue("C528Besieged2"), A::Fight("CultistOfCasparos", true)}),
+        SceneRow(5, 32, 32,
+                 {A::RestartMusic("BattleTheme2.ogg"), A::ShowBlackout(),
+                  A::Caption("PLOT_CHAPTER_5_CAPTION_SKIRMISHES"), A::ChangeLocation("InnLocation"), A::HideBlackout(),
+                  A::Dialogue("C529MagicTrick"), A::MultiFight({"UnholyLurker", "OtherworldlyMenace"}, true)}),
+        SceneRow(5, 33, 33,
+                 {A::Dialogue("C530Besieged3"),
+                  A::MultiFight({"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, true)}),
+        SceneRow(5, 34, 34, {A::Dialogue("C531CasparosChat"), A::FightImpossibleOdds()}),
+        SceneRow(5, 35, 35, {A::ResetLocations(), A::NextLocation()}),
+        SceneRow(5, 36, 36,
+                 {A::BlockRoll(), A::SetNextLocation("IceMeltStreams", 0),
+                  A::SetNextLocation("SnowCoveredFoothills", 1), A::SaveLocations(), A::ResetLocations(),
+                  A::NextLocation()}),
+        SceneRow(6, 14, 14,
+                 {A::SpecialExploration("HallOfVows"), A::Dialogue("C611SphinxOfPledges"),
+                  A::QuestCompleted("QuestPledges"), A::RemoveExtraLocation("HallOfVows", 2), A::ResetLocations(),
+                  A::AdvanceStep(), A::NextLocation()}),
+        SceneRow(
+            6, 18, 18,
+            Join({A::Dialogue("C615InTheTent"), A::QuestCompleted("QuestSubject"), A::SpecialExploration("WitchsDen"),
+                  A::Dialogue("C616AssemblingTheDevice"), A::QuestCompleted("QuestMemory"),
+                  A::QuestReceived("QuestImmortalWarrior4"), A::Block("CursedMountainPass")},
+                 stepResetNext)),
+        SceneRow(6, 22, 22,
+                 {A::ChangeLocation("InnLocation"), A::Dialogue("C620Reunion"),
+                  A::CrossFade("CasparosTheme.ogg", false), A::ForceLocation("RampartsBattlefield"),
+                  A::Dialogue("C621CasparosFight"), A::Fight("CasparosEnemy", true)}),
+        SceneRow(6, 23, 23,
+                 Join({A::UnlockLocationMusic(), A::Dialogue("C622CasparosKilled"), A::QuestCompleted("QuestSaveEstie"),
+                       A::QuestReceived("QuestCohorts"), A::QuestReceived("QuestSanctuary2")},
+                      stepResetNext)),
+        SceneRow(7, 4, 4,
+                 {A::ChangeLocation("SeatImmortalWarrior"), A::Dialogue("E02VolsicsMemory1"),
+                  A::Fight("RavenousSpecter", true)}),
+        SceneRow(7, 5, 5,
+                 {A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"),
+                  A::Dialogue("E03VolsicsMemory2"), A::Fight("RavenousSpecter", true)}),
+        SceneRow(7, 6, 6,
+                 {A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"),
+                  A::Dialogue("E04VolsicsMemory3"), A::Fight("RavenousSpecter", true)}),
+        SceneRow(7, 7, 7,
+                 Join({A::RestartMusic("InnThemeLong.ogg"), A::ChangeLocation("SeatImmortalWarrior"),
+                       A::Dialogue("E05VolsicsMemory4"), A::RemoveExtraLocation("SeatImmortalWarrior", 3)},
+                      stepResetNext)),
+        SceneRow(7, 9, 9,
+                 Join({A::Dialogue("E07VrasugaKilled"), A::ShowBlackout(), A::Caption("PLOT_CAPTION_TIME_SOME"),
+                       A::RemoveExtraLocation("EyeOfTheWorld", 3), A::ChangeLocation("CultSanctuary"), A::AdvanceStep(),
+                       A::ChangeRing(2), A::HideBlackout()},
+                      ending)),
+        SceneRow(7, 10, 10, Join({A::ChangeLocation("CultSanctuary"), A::ChangeRing(2)}, ending)),
+        SceneRow(8, 0, 0,
+                 {A::ChangeLocation("CultSanctuary"), A::ChangeRing(2), A::NextLocation(), A::AdvanceStep(),
+                  A::UnlockLocationMusic()}),
     };
 
     if (_chapter == TutorialChapter)
         Play(tutorial);
-    for (const SRebuild& rebuild : rebuilds)
-    {
-        if (rebuild.chapter == _chapter && rebuild.step == _step)
-        {
-            Play(rebuild.actions);
-            return;
-        }
-    }
+    RunRows(rebuilds);
 }
 
 void CPlot::OnRestartChapter()
