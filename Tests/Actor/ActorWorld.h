@@ -99,12 +99,7 @@ class CActorWorld
 public:
     CActorWorld()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.items,
-              &registries.combatSkills, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.effects = &FixtureEffects();
         world = std::make_unique<CScriptWorld>(registries);
         world->Load();
@@ -170,12 +165,6 @@ public:
     CActor brute;
     CActor hero;
     CActor foe;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
 
 private:
     CRecordingStatsDisplay _display;

@@ -24,12 +24,6 @@ const LuaData::ScriptRegistry& Achievements()
     return achievements;
 }
 
-const LuaData::ScriptRegistry& Empty()
-{
-    static const LuaData::ScriptRegistry empty;
-    return empty;
-}
-
 void RunLua(CScriptWorld& world, const std::string& text)
 {
     EXPECT_TRUE(world.vm.LoadText(text.c_str())) << text;
@@ -38,12 +32,7 @@ void RunLua(CScriptWorld& world, const std::string& text)
 
 CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
 {
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-          &registries.effects, &registries.dialogues, &registries.characters, &registries.quests,
-          &registries.scriptedEvents, &registries.merchants})
-        *registry = &Empty();
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &items;
     registries.achievements = &Achievements();
     world = std::make_unique<CScriptWorld>(registries);

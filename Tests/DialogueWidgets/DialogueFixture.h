@@ -224,12 +224,7 @@ private:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.places, &registries.enemies, &registries.combatSkills, &registries.effects,
-              &registries.achievements, &registries.scriptedEvents})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.characters = &Characters();
         registries.dialogues = &Dialogues();
         registries.items = &Items();

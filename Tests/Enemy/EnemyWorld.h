@@ -79,12 +79,7 @@ class CEnemyWorld
 public:
     explicit CEnemyWorld(const char* templateName = "Goblin")
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.items, &registries.combatSkills,
-              &registries.dialogues, &registries.characters, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.enemies = &FixtureEnemies();
         registries.effects = &FixtureEnemyEffects();
         world = std::make_unique<CScriptWorld>(registries);
@@ -131,12 +126,6 @@ public:
     {
         CTurnRecord* turn = log.GetLastTurn(0u);
         return turn ? DescribeEnemyRecords(turn->GetFirstChild()) : "no turn";
-    }
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
     }
 
     std::unique_ptr<CScriptWorld> world;

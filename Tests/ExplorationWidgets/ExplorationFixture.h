@@ -196,12 +196,8 @@ protected:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.enemies, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.items, &registries.combatSkills})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.effects = SScriptRegistries::Compiled().effects;
         registries.locations = &ExplorationLocations();
         registries.places = &ExplorationPlaces();
         registries.merchants = &ExplorationMerchants();

@@ -132,13 +132,9 @@ protected:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-              &registries.merchants})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.combatSkills = SScriptRegistries::Compiled().combatSkills;
+        registries.effects = SScriptRegistries::Compiled().effects;
         registries.items = &ItemWidgetItems();
         return std::make_unique<CScriptWorld>(registries);
     }

@@ -86,11 +86,7 @@ class CItemsWorld
 public:
     CItemsWorld()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &FixtureItems();
         registries.combatSkills = &FixtureCombatSkills();
         registries.effects = &ItemFixtureEffects();
@@ -114,12 +110,6 @@ public:
     }
 
     std::unique_ptr<CScriptWorld> world;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
 };
 
 // The owner items change: the eight stats in the actor's order, a set of attached effect names and

@@ -20,7 +20,6 @@
 // hears of. The scripts leave their traces in the Lua global "Trail".
 inline SScriptRegistries OutcomeRegistries()
 {
-    static const LuaData::ScriptRegistry empty;
     static const LuaData::ScriptRegistry items = {
         {"Sword", "Sword = Item:New({ Type = 'weapon', GUINode = 'TestBlade' })"},
         {"Gem", "Gem = Item:New({ Type = 'valuable', GUINode = 'TestGem' })"},
@@ -38,11 +37,7 @@ inline SScriptRegistries OutcomeRegistries()
         {"Watcher", "Watcher = Achievement:New({ })\n"
                     "function Watcher:OnPlaceEnter(name) Trail = (Trail or '') .. 'heard ' .. name .. ';' end"},
     };
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.enemies, &registries.dialogues, &registries.characters,
-          &registries.quests, &registries.scriptedEvents, &registries.combatSkills, &registries.effects})
-        *registry = &empty;
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &items;
     registries.places = &places;
     registries.merchants = &merchants;

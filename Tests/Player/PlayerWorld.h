@@ -153,22 +153,11 @@ public:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-              &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &PlayerFixtureItems();
         registries.combatSkills = &PlayerFixtureCombatSkills();
         registries.effects = &PlayerFixtureEffects();
         return std::make_unique<CScriptWorld>(registries);
-    }
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
     }
 
     // Declared first, destroyed last: the player's script table lives in its state. The player is

@@ -10,6 +10,18 @@ SScriptRegistries SScriptRegistries::Compiled()
             &LuaData::_merchants};
 }
 
+SScriptRegistries SScriptRegistries::BaseOnly()
+{
+    const LuaData::ScriptRegistry* none = &Empty();
+    return {&LuaData::_baseClasses, none, none, none, none, none, none, none, none, none, none, none, none};
+}
+
+const LuaData::ScriptRegistry& SScriptRegistries::Empty()
+{
+    static const LuaData::ScriptRegistry empty;
+    return empty;
+}
+
 CScriptWorld::CScriptWorld(const SScriptRegistries& registries, const std::string& scriptsDirectory)
     : _registries(registries)
     , _scriptsDirectory(scriptsDirectory)

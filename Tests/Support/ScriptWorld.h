@@ -56,6 +56,10 @@ struct SScriptRegistries
 
     // The registries compiled into the program from Content/Scripts.
     static SScriptRegistries Compiled();
+    // The compiled base scripts and no script of any kind of object: a test sets the kinds it loads.
+    static SScriptRegistries BaseOnly();
+    // A registry without a script, kept for the whole run as the compiled ones are.
+    static const LuaData::ScriptRegistry& Empty();
 };
 
 // Test support: the script side of the game without the game manager. Owns the VM, the twenty

@@ -87,13 +87,7 @@ protected:
 private:
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-              &registries.effects, &registries.dialogues, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &Items();
         registries.merchants = &Merchants();
         registries.characters = &Characters();

@@ -175,22 +175,12 @@ public:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.enemies, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.items, &registries.combatSkills})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.locations = &TravelFixtureLocations();
         registries.places = &TravelFixturePlaces();
         registries.merchants = &TravelFixtureMerchants();
         registries.effects = &TravelFixtureEffects();
         return std::make_unique<CScriptWorld>(registries);
-    }
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
     }
 
     // Declared first, destroyed last: the player's script table lives in its
