@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Support/LuaProbe.h"
 
 namespace Crafting
 {
@@ -23,11 +24,6 @@ const LuaData::ScriptRegistry& Achievements()
     };
     return achievements;
 }
-
-void RunLua(CScriptWorld& world, const std::string& text)
-{
-    EXPECT_TRUE(world.vm.LoadText(text.c_str())) << text;
-}
 } // namespace
 
 CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
@@ -37,11 +33,8 @@ CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
     registries.achievements = &Achievements();
     world = std::make_unique<CScriptWorld>(registries);
     world->Load();
-    world->inventory.InitItemsManager(&world->itemsManager);
-    RunLua(*world, "Calls = { }");
-
-    world->player.InitInventory(&world->inventory);
-    world->player.InitItemsManager(&world->itemsManager);
+    LuaProbe::Run(world->vm, "Calls = { }");
+    world->WirePlayer(_branch);
 }
 
 void CCraftingWorld::Give(const std::string& name)
@@ -86,7 +79,7 @@ std::vector<std::string> CCraftingWorld::TakeCalls()
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
-    RunLua(*world, "Calls = { }");
+    LuaProbe::Run(world->vm, "Calls = { }");
     return calls;
 }
 

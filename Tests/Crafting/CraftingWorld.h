@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "Support/ScriptWorld.h"
+#include "Support/TestSaveBranch.h"
 
 namespace Crafting
 {
 // A world of the compiled base scripts with one fixture item registry and an achievement that
-// writes every crafting report into the script list "Calls". The player holds the world's
-// inventory; what the tests give it through Give is counted, so that what the devices took from
-// the player can be told afterwards.
+// writes every crafting report into the script list "Calls". The player is wired to the world's
+// inventory below a test branch of the save tree; what the tests give it through Give is counted,
+// so that what the devices took from the player can be told afterwards.
 class CCraftingWorld
 {
 public:
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<CScriptWorld> world;
 
 private:
+    CTestSaveBranch _branch{"CraftingTest"};
     std::map<std::string, int> _given;
 };
 

@@ -88,13 +88,11 @@ protected:
         _world->Load();
         LuaProbe::Run(_world->vm, "Calls = { }");
         _branch = std::make_unique<CTestSaveBranch>("ExplorationTest");
+        _world->WirePlayer(*_branch);
         _player = &_world->player;
-        _player->InitInventory(&_world->inventory);
-        _player->InitEffectsManager(&_world->effectsManager);
         _player->InitLocationsManager(&_world->locationsManager);
         _player->InitPlacesManager(&_world->placesManager);
         _player->InitMerchantsManager(&_world->merchantsManager);
-        _player->RegisterSaveDataInterface(_branch.get());
     }
 
     void TearDown() override

@@ -90,9 +90,10 @@ public:
     bool takesOver = false;
 };
 
-// The player wired to the world's managers below a test branch of the save
-// tree, telling a stand-in story where it goes. What the scene shows of a
-// travel is tested with the scene (Tests/MainScene).
+// The player wired to his inventory as the game wires him, and to the world's
+// places, below a test branch of the save tree, telling a stand-in story where
+// it goes. What the scene shows of a travel is tested with the scene
+// (Tests/MainScene).
 class CTravelWorld
 {
 public:
@@ -101,13 +102,11 @@ public:
     {
         world->Load();
         Run("Calls = { }");
-        player.InitInventory(&world->inventory);
-        player.InitEffectsManager(&world->effectsManager);
+        world->WirePlayer(branch);
         player.InitLocationsManager(&world->locationsManager);
         player.InitPlacesManager(&world->placesManager);
         player.InitMerchantsManager(&world->merchantsManager);
         player.InitAchievementsManager(&world->achievementsManager);
-        player.RegisterSaveDataInterface(&branch);
 
         player.InitPlot(&story);
         Queue()->ClearQueue();
