@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Support/LuaProbe.h"
-
 namespace Crafting
 {
 namespace
@@ -24,17 +22,19 @@ const LuaData::ScriptRegistry& Achievements()
     };
     return achievements;
 }
-} // namespace
 
-CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
+SScriptRegistries Registries(const LuaData::ScriptRegistry& items)
 {
     SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &items;
     registries.achievements = &Achievements();
-    world = std::make_unique<CScriptWorld>(registries);
-    world->Load();
-    LuaProbe::Run(world->vm, "Calls = { }");
-    world->WirePlayer(_branch);
+    return registries;
+}
+} // namespace
+
+CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
+    : CWiredPlayerWorld(Registries(items), "CraftingTest")
+{
 }
 
 void CCraftingWorld::Give(const std::string& name)
@@ -79,7 +79,7 @@ std::vector<std::string> CCraftingWorld::TakeCalls()
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
-    LuaProbe::Run(world->vm, "Calls = { }");
+    Run("Calls = { }");
     return calls;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Support/ScriptWorld.h"
-#include "Support/TestSaveBranch.h"
 
 namespace Crafting
 {
@@ -15,7 +14,7 @@ namespace Crafting
 // writes every crafting report into the script list "Calls". The player is wired to the world's
 // inventory below a test branch of the save tree; what the tests give it through Give is counted,
 // so that what the devices took from the player can be told afterwards.
-class CCraftingWorld
+class CCraftingWorld : public CWiredPlayerWorld
 {
 public:
     explicit CCraftingWorld(const LuaData::ScriptRegistry& items);
@@ -31,7 +30,7 @@ public:
         return names;
     }
     int HeldCount(const std::string& name);
-    // The calls the achievement recorded, and the record emptied.
+    // The calls the achievement recorded, one a call, and the record emptied.
     std::vector<std::string> TakeCalls();
     // One copy of the item into the player's inventory.
     void Give(const std::string& name);
@@ -43,10 +42,7 @@ public:
     int Coins();
     void SetCoins(int coins);
 
-    std::unique_ptr<CScriptWorld> world;
-
 private:
-    CTestSaveBranch _branch{"CraftingTest"};
     std::map<std::string, int> _given;
 };
 

@@ -81,26 +81,23 @@ inline const LuaData::ScriptRegistry& FixtureAchievements()
 }
 
 // The compiled base scripts with the fixture registries above; every other kind is left empty.
-class CItemsWorld
+class CItemsWorld : public CLoadedWorld
 {
 public:
     CItemsWorld()
+        : CLoadedWorld(Registries())
+    {
+    }
+
+    static SScriptRegistries Registries()
     {
         SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &FixtureItems();
         registries.combatSkills = &FixtureCombatSkills();
         registries.effects = &ItemFixtureEffects();
         registries.achievements = &FixtureAchievements();
-        world = std::make_unique<CScriptWorld>(registries);
-        world->Load();
-        Run("Calls = { }");
+        return registries;
     }
-
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     CItem& Item(const std::string& name)
     {
@@ -108,8 +105,6 @@ public:
         EXPECT_NE(item, nullptr) << name;
         return *item;
     }
-
-    std::unique_ptr<CScriptWorld> world;
 };
 
 // The owner items change: the eight stats in the actor's order, a set of attached effect names and

@@ -1,6 +1,7 @@
 #include "Support/ScriptWorld.h"
 
 #include "Scripting/LuaDataSource.h"
+#include "Support/LuaProbe.h"
 
 SScriptRegistries SScriptRegistries::Compiled()
 {
@@ -105,4 +106,33 @@ void CScriptWorld::Load()
     // The save-data managers register their objects as their save children while loading.
     for (const SManager& entry : managers)
         entry.manager->LoadAllScripts();
+}
+
+CLoadedWorld::CLoadedWorld(const SScriptRegistries& registries)
+    : world(std::make_unique<CScriptWorld>(registries))
+{
+    world->Load();
+    Run("Calls = { }");
+}
+
+void CLoadedWorld::Run(const std::string& text)
+{
+    LuaProbe::Run(world->vm, text);
+}
+
+std::string CLoadedWorld::Eval(const std::string& expression)
+{
+    return LuaProbe::Eval(world->vm, expression);
+}
+
+std::string CLoadedWorld::TakeCalls()
+{
+    return LuaProbe::TakeCalls(world->vm);
+}
+
+CWiredPlayerWorld::CWiredPlayerWorld(const SScriptRegistries& registries, const std::string& branchName)
+    : CLoadedWorld(registries)
+    , branch(branchName)
+{
+    world->WirePlayer(branch);
 }
