@@ -50,14 +50,6 @@ inline const LuaData::ScriptRegistry& Items()
     return items;
 }
 
-inline const LuaData::ScriptRegistry& Characters()
-{
-    static const LuaData::ScriptRegistry characters = {
-        {"PlayerCharacter", "PlayerCharacter = Character:New({ CharacterName = 'HERO', Node = 'PlayerNode' })"},
-    };
-    return characters;
-}
-
 // The drag-screen fixture with the script world above, both crafting devices reaching its
 // player, and the sounds the screens play.
 class CCraftingFixture : public DragScreenFixture
@@ -112,7 +104,7 @@ private:
     {
         SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &Items();
-        registries.characters = &Characters();
+        registries.characters = &PlayerCharacter();
         return std::make_unique<CScriptWorld>(registries);
     }
 };

@@ -217,9 +217,7 @@ private:
                                   "LABEL_KILL_BUTTON,,Finish off {0}\n"
                                   "WRAITH,,the Wraith\n"
                                   "Ruby,,Ruby\n";
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(table);
     }
 
     static std::unique_ptr<CScriptWorld> MakeWorld()

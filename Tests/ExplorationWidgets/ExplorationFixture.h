@@ -79,10 +79,7 @@ protected:
         files->addSearchPath(DataFolder(), true);
         files->addSearchPath(PictureFolder());
 
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = ExplorationTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(ExplorationTexts);
 
         _world = MakeWorld();
         _world->Load();

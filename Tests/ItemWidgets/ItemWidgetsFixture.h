@@ -87,10 +87,7 @@ protected:
         files->addSearchPath(DataFolder());
         files->addSearchPath(ItemSoundFolder());
 
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = ItemWidgetTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(ItemWidgetTexts);
 
         _world = MakeWorld();
         _world->Load();
@@ -121,12 +118,8 @@ protected:
     // A folder holding the empty sound files the item widgets play.
     static const std::string& ItemSoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-item-sounds");
-            for (const char* name : {"bzzt.ogg", "potion_up.ogg", "potion_down.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-item-sounds", {"bzzt.ogg", "potion_up.ogg", "potion_down.ogg"});
         return folder;
     }
 

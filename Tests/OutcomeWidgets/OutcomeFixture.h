@@ -85,10 +85,7 @@ protected:
         auto* files = cocos2d::FileUtils::getInstance();
         files->addSearchPath(OutcomeDataFolder());
         files->addSearchPath(OutcomeSoundFolder());
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = OutcomeTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(OutcomeTexts);
     }
 
     void TearDown() override
@@ -197,13 +194,9 @@ protected:
     // A folder holding the empty sound files the popups play.
     static const std::string& OutcomeSoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-outcome-sounds");
-            for (const char* name : {"JingleItemFound.ogg", "JingleSkillLearned.ogg", "JingleDeath.ogg",
-                                     "quest_sound.ogg", "shrine_bell.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-outcome-sounds", {"JingleItemFound.ogg", "JingleSkillLearned.ogg",
+                                                      "JingleDeath.ogg", "quest_sound.ogg", "shrine_bell.ogg"});
         return folder;
     }
 

@@ -125,12 +125,8 @@ protected:
 
     static const std::string& SoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-skill-sounds");
-            for (const char* name : {"Click1.ogg", "door3.ogg", "slot_in.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-skill-sounds", {"Click1.ogg", "door3.ogg", "slot_in.ogg"});
         return folder;
     }
 

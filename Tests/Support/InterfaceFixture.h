@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "Localization/LocalizationSystem.h"
 #include "Support/EngineFixture.h"
 #include "Support/Queues.h"
 #include "cocos2d.h"
@@ -23,5 +27,14 @@ protected:
         cocos2d::CSLoader::purgeCache();
         cocos2d::FileUtils::getInstance()->setSearchPaths({});
         EngineFixture::TearDown();
+    }
+
+    // A text table of the test's own in place of the game's, read in English, so that edits of
+    // the game's texts do not move the expectations.
+    static void UseTexts(const std::string& table)
+    {
+        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
+        texts->SetLanguage(CLocalizationSystem::ENG);
     }
 };

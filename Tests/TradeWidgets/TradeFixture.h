@@ -64,14 +64,6 @@ inline const LuaData::ScriptRegistry& Merchants()
     return merchants;
 }
 
-inline const LuaData::ScriptRegistry& Characters()
-{
-    static const LuaData::ScriptRegistry characters = {
-        {"PlayerCharacter", "PlayerCharacter = Character:New({ CharacterName = 'HERO', Node = 'PlayerNode' })"},
-    };
-    return characters;
-}
-
 // The drag-screen fixture with the script world above and the sounds the screens play.
 class CTradeFixture : public DragScreenFixture
 {
@@ -90,7 +82,7 @@ private:
         SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &Items();
         registries.merchants = &Merchants();
-        registries.characters = &Characters();
+        registries.characters = &PlayerCharacter();
         return std::make_unique<CScriptWorld>(registries);
     }
 };
