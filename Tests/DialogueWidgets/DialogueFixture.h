@@ -233,4 +233,25 @@ private:
     }
 };
 
+// The screen shown and standing, held by a wait, so that events can be handed to it one by one.
+class StandingDialogueFixture : public DialogueFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogueFixture::SetUp();
+        Queue(new CDialogueWaitEvent());
+        Open();
+        Frame(kAnimFrames);
+        ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_SHOWN);
+    }
+
+    template <class TEvent>
+    bool Dispatch(TEvent* event)
+    {
+        std::unique_ptr<TEvent> owned(event);
+        return _dialogue->DispatchEvent(owned.get());
+    }
+};
+
 } // namespace dialogue_test
