@@ -94,22 +94,13 @@ public:
 // A fight without an encounter: the hero "Hero" (loaded from its script) against "Foe", an
 // instance of the template "Brute", sharing one combat log in which a turn "Test" is open, with
 // the fixture effects and a recording stats display bound to the hero.
-class CActorWorld
+class CActorWorld : public CLoadedWorld
 {
 public:
     CActorWorld()
+        : CLoadedWorld(Registries())
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.items,
-              &registries.combatSkills, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
-        registries.effects = &FixtureEffects();
-        world = std::make_unique<CScriptWorld>(registries);
-        world->Load();
-        Run("Calls = { } "
-            "function Note(self, what) "
+        Run("function Note(self, what) "
             "local owner = self.Owner == Hero and 'Hero' or (self.Owner == Foe and 'Foe' or '?') "
             "Calls[#Calls + 1] = owner .. ':' .. what .. ' ' .. self.Name .. ' ' .. tostring(self.Level) end");
 
@@ -140,12 +131,6 @@ public:
         actor.LoadFromResourcesTable();
     }
 
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
-
     std::string TakeWidgetCalls()
     {
         std::string joined;
@@ -165,17 +150,17 @@ public:
     // The records of the latest turn, in the form described at DescribeRecords.
     std::string Records();
 
-    std::unique_ptr<CScriptWorld> world;
+    static SScriptRegistries Registries()
+    {
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.effects = &FixtureEffects();
+        return registries;
+    }
+
     CEncounterLog log;
     CActor brute;
     CActor hero;
     CActor foe;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
 
 private:
     CRecordingStatsDisplay _display;

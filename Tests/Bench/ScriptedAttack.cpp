@@ -57,13 +57,7 @@ struct SBenchWorld
 {
     explicit SBenchWorld(int effectsPerFighter)
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.items,
-              &registries.combatSkills, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.effects = &BenchEffects();
         world = std::make_unique<CScriptWorld>(registries);
         world->Load();

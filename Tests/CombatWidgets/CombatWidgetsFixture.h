@@ -37,12 +37,8 @@ protected:
 
     static const std::string& JingleFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-combat-sounds");
-            for (const char* name : {"JingleVictory.ogg", "JingleLoss.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-combat-sounds", {"JingleVictory.ogg", "JingleLoss.ogg"});
         return folder;
     }
 

@@ -5,6 +5,7 @@
 #include "ContentLint/ContentLint.h"
 #include "Game/AmalgamationDevice.h"
 #include "Support/LuaProbe.h"
+#include "Support/TestSaveBranch.h"
 
 // Items as the economy, the random picks and the crafting devices read them: a price that fits the
 // tier a pick draws it at, story items that no pick draws, kinds whose fields agree, and recipes
@@ -134,9 +135,7 @@ protected:
     void SetUp() override
     {
         world.Load();
-        world.inventory.InitItemsManager(&world.itemsManager);
-        world.player.InitInventory(&world.inventory);
-        world.player.InitItemsManager(&world.itemsManager);
+        world.WirePlayer(branch);
     }
 
     // Gives the hero the ingredients one by one and puts them into the device; the faults of the
@@ -172,6 +171,7 @@ protected:
     }
 
     CScriptWorld world{SScriptRegistries::Compiled()};
+    CTestSaveBranch branch{"ContentLintCrafting"};
 };
 } // namespace
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 namespace Crafting
 {
 namespace
@@ -24,35 +23,18 @@ const LuaData::ScriptRegistry& Achievements()
     return achievements;
 }
 
-const LuaData::ScriptRegistry& Empty()
+SScriptRegistries Registries(const LuaData::ScriptRegistry& items)
 {
-    static const LuaData::ScriptRegistry empty;
-    return empty;
-}
-
-void RunLua(CScriptWorld& world, const std::string& text)
-{
-    EXPECT_TRUE(world.vm.LoadText(text.c_str())) << text;
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
+    registries.items = &items;
+    registries.achievements = &Achievements();
+    return registries;
 }
 } // namespace
 
 CCraftingWorld::CCraftingWorld(const LuaData::ScriptRegistry& items)
+    : CWiredPlayerWorld(Registries(items), "CraftingTest")
 {
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-          &registries.effects, &registries.dialogues, &registries.characters, &registries.quests,
-          &registries.scriptedEvents, &registries.merchants})
-        *registry = &Empty();
-    registries.items = &items;
-    registries.achievements = &Achievements();
-    world = std::make_unique<CScriptWorld>(registries);
-    world->Load();
-    world->inventory.InitItemsManager(&world->itemsManager);
-    RunLua(*world, "Calls = { }");
-
-    world->player.InitInventory(&world->inventory);
-    world->player.InitItemsManager(&world->itemsManager);
 }
 
 void CCraftingWorld::Give(const std::string& name)
@@ -97,7 +79,7 @@ std::vector<std::string> CCraftingWorld::TakeCalls()
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
-    RunLua(*world, "Calls = { }");
+    Run("Calls = { }");
     return calls;
 }
 

@@ -11,10 +11,10 @@
 namespace Crafting
 {
 // A world of the compiled base scripts with one fixture item registry and an achievement that
-// writes every crafting report into the script list "Calls". The player holds the world's
-// inventory; what the tests give it through Give is counted, so that what the devices took from
-// the player can be told afterwards.
-class CCraftingWorld
+// writes every crafting report into the script list "Calls". The player is wired to the world's
+// inventory below a test branch of the save tree; what the tests give it through Give is counted,
+// so that what the devices took from the player can be told afterwards.
+class CCraftingWorld : public CWiredPlayerWorld
 {
 public:
     explicit CCraftingWorld(const LuaData::ScriptRegistry& items);
@@ -30,7 +30,7 @@ public:
         return names;
     }
     int HeldCount(const std::string& name);
-    // The calls the achievement recorded, and the record emptied.
+    // The calls the achievement recorded, one a call, and the record emptied.
     std::vector<std::string> TakeCalls();
     // One copy of the item into the player's inventory.
     void Give(const std::string& name);
@@ -41,8 +41,6 @@ public:
     // The player's coins.
     int Coins();
     void SetCoins(int coins);
-
-    std::unique_ptr<CScriptWorld> world;
 
 private:
     std::map<std::string, int> _given;

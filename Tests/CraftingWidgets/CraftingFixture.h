@@ -50,14 +50,6 @@ inline const LuaData::ScriptRegistry& Items()
     return items;
 }
 
-inline const LuaData::ScriptRegistry& Characters()
-{
-    static const LuaData::ScriptRegistry characters = {
-        {"PlayerCharacter", "PlayerCharacter = Character:New({ CharacterName = 'HERO', Node = 'PlayerNode' })"},
-    };
-    return characters;
-}
-
 // The drag-screen fixture with the script world above, both crafting devices reaching its
 // player, and the sounds the screens play.
 class CCraftingFixture : public DragScreenFixture
@@ -110,15 +102,9 @@ protected:
 private:
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-              &registries.effects, &registries.dialogues, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents, &registries.merchants})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &Items();
-        registries.characters = &Characters();
+        registries.characters = &PlayerCharacter();
         return std::make_unique<CScriptWorld>(registries);
     }
 };

@@ -217,19 +217,12 @@ private:
                                   "LABEL_KILL_BUTTON,,Finish off {0}\n"
                                   "WRAITH,,the Wraith\n"
                                   "Ruby,,Ruby\n";
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(table);
     }
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.places, &registries.enemies, &registries.combatSkills, &registries.effects,
-              &registries.achievements, &registries.scriptedEvents})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.characters = &Characters();
         registries.dialogues = &Dialogues();
         registries.items = &Items();
@@ -237,6 +230,27 @@ private:
         registries.locations = &Locations();
         registries.merchants = &Merchants();
         return std::make_unique<CScriptWorld>(registries);
+    }
+};
+
+// The screen shown and standing, held by a wait, so that events can be handed to it one by one.
+class StandingDialogueFixture : public DialogueFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogueFixture::SetUp();
+        Queue(new CDialogueWaitEvent());
+        Open();
+        Frame(kAnimFrames);
+        ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_SHOWN);
+    }
+
+    template <class TEvent>
+    bool Dispatch(TEvent* event)
+    {
+        std::unique_ptr<TEvent> owned(event);
+        return _dialogue->DispatchEvent(owned.get());
     }
 };
 

@@ -12,25 +12,14 @@
 namespace dialogue_test {
 namespace {
 
-// The screen shown and standing, held by a wait, so that events can be handed to it one by one.
-class HandlersTest : public DialogueFixture
+// The standing screen, with what its opening played taken away.
+class HandlersTest : public StandingDialogueFixture
 {
 protected:
     void SetUp() override
     {
-        DialogueFixture::SetUp();
-        Queue(new CDialogueWaitEvent());
-        Open();
-        Frame(kAnimFrames);
-        ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_SHOWN);
+        StandingDialogueFixture::SetUp();
         TakePlayed();
-    }
-
-    template <class TEvent>
-    bool Dispatch(TEvent* event)
-    {
-        std::unique_ptr<TEvent> owned(event);
-        return _dialogue->DispatchEvent(owned.get());
     }
 
     CWidget* Screen(EMainSceneWidget slot)

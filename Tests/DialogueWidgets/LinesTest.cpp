@@ -5,26 +5,10 @@
 namespace dialogue_test {
 namespace {
 
-// The screen shown and standing, held by a wait, so that events can be handed to it one by one.
-class LinesTest : public DialogueFixture
+// The standing screen, showing speakers and saying lines through its own handlers.
+class LinesTest : public StandingDialogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        DialogueFixture::SetUp();
-        Queue(new CDialogueWaitEvent());
-        Open();
-        Frame(kAnimFrames);
-        ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_SHOWN);
-    }
-
-    template <class TEvent>
-    bool Dispatch(TEvent* event)
-    {
-        std::unique_ptr<TEvent> owned(event);
-        return _dialogue->DispatchEvent(owned.get());
-    }
-
     void Show(const std::string& name, ECharacterSlot slot)
     {
         auto* event = new CShowCharacterEvent();

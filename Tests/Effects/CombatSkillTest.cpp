@@ -38,7 +38,7 @@ class CombatSkillTest : public ::testing::Test
 {
 protected:
     CombatSkillTest()
-        : _world(CEffectsWorld::Empty(), FixtureSkills())
+        : _world(SScriptRegistries::Empty(), FixtureSkills())
     {
         EncounterQueue()->ClearQueue();
     }

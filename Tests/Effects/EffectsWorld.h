@@ -28,14 +28,10 @@ class CEffectsWorld
 {
 public:
     // The registries must outlive the world: its objects keep pointing at them.
-    CEffectsWorld(const LuaData::ScriptRegistry& effects, const LuaData::ScriptRegistry& combatSkills = Empty())
+    CEffectsWorld(const LuaData::ScriptRegistry& effects,
+                  const LuaData::ScriptRegistry& combatSkills = SScriptRegistries::Empty())
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.items,
-              &registries.dialogues, &registries.characters, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.effects = &effects;
         registries.combatSkills = &combatSkills;
         world = std::make_unique<CScriptWorld>(registries);
@@ -54,12 +50,6 @@ public:
     std::unique_ptr<CScriptWorld> world;
     // What loading printed: one "LuaVM error" line per failing script.
     std::string loadOutput;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
 };
 
 // Effect scripts of every shape the program reads: full and default fields, wrongly typed fields,

@@ -74,22 +74,13 @@ std::string DescribeEnemyRecords(const CRecord* first);
 
 // A fight without an encounter: the fixture enemies as the manager's templates, "CurrentEnemy"
 // made from "Goblin" against the actor "Hero", both writing into one log with an open turn.
-class CEnemyWorld
+class CEnemyWorld : public CLoadedWorld
 {
 public:
     explicit CEnemyWorld(const char* templateName = "Goblin")
+        : CLoadedWorld(Registries())
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.items, &registries.combatSkills,
-              &registries.dialogues, &registries.characters, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
-        registries.enemies = &FixtureEnemies();
-        registries.effects = &FixtureEnemyEffects();
-        world = std::make_unique<CScriptWorld>(registries);
-        world->Load();
-        Run("Calls = { } function Note(what) Calls[#Calls + 1] = what end "
+        Run("function Note(what) Calls[#Calls + 1] = what end "
             "Choice = { '' } Opening = { '' } Loot = { }");
 
         hero.Init("Hero", &world->vm);
@@ -116,10 +107,6 @@ public:
         EncounterQueue()->ClearQueue();
     }
 
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
-
     // Closes the open turn and opens another, so that Records shows only what follows.
     void NewTurn()
     {
@@ -133,13 +120,14 @@ public:
         return turn ? DescribeEnemyRecords(turn->GetFirstChild()) : "no turn";
     }
 
-    static const LuaData::ScriptRegistry& Empty()
+    static SScriptRegistries Registries()
     {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.enemies = &FixtureEnemies();
+        registries.effects = &FixtureEnemyEffects();
+        return registries;
     }
 
-    std::unique_ptr<CScriptWorld> world;
     CEncounterLog log;
     CActor hero;
     CEnemy enemy;

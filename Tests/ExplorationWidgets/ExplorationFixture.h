@@ -79,22 +79,17 @@ protected:
         files->addSearchPath(DataFolder(), true);
         files->addSearchPath(PictureFolder());
 
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = ExplorationTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(ExplorationTexts);
 
         _world = MakeWorld();
         _world->Load();
         LuaProbe::Run(_world->vm, "Calls = { }");
         _branch = std::make_unique<CTestSaveBranch>("ExplorationTest");
+        _world->WirePlayer(*_branch);
         _player = &_world->player;
-        _player->InitInventory(&_world->inventory);
-        _player->InitEffectsManager(&_world->effectsManager);
         _player->InitLocationsManager(&_world->locationsManager);
         _player->InitPlacesManager(&_world->placesManager);
         _player->InitMerchantsManager(&_world->merchantsManager);
-        _player->RegisterSaveDataInterface(_branch.get());
     }
 
     void TearDown() override
@@ -196,12 +191,8 @@ protected:
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.enemies, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.items, &registries.combatSkills})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.effects = SScriptRegistries::Compiled().effects;
         registries.locations = &ExplorationLocations();
         registries.places = &ExplorationPlaces();
         registries.merchants = &ExplorationMerchants();

@@ -6,23 +6,6 @@ const ::testing::Environment* const FolderCleanup = ::testing::AddGlobalTestEnvi
 
 } // namespace
 
-void GameFlowTest::SetUp()
-{
-    ClearQueues();
-}
-
-void GameFlowTest::TearDown()
-{
-    _manager.Restart();
-    _game.Step(60);
-    ClearQueues();
-}
-
-void GameFlowTest::ClearQueues()
-{
-    CBootedGame::ClearQueues();
-}
-
 void GameFlowTest::Handle(CGameEvent* event)
 {
     GameQueue()->Front(event);
@@ -33,15 +16,9 @@ void GameFlowTest::Handle(CGameEvent* event)
 
 std::vector<SQueued> GameFlowTest::Queued()
 {
-    CEventSystemBase* queue = GameQueue();
-    const int locks = queue->GetLockCount();
-    for (int lock = 0; lock < locks; ++lock)
-        queue->Unlock();
     std::vector<SQueued> events;
-    for (CEventBase* event = queue->Peek(); event != nullptr; event = event->next)
+    for (const CEventBase* event : EventsOf(GameQueue()))
         events.push_back({event->GetCurrentType(), event->deferred, event});
-    for (int lock = 0; lock < locks; ++lock)
-        queue->Lock();
     return events;
 }
 

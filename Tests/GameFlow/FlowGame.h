@@ -3,33 +3,21 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Events/EventGroups.h"
-#include "Events/EventSystem.h"
 #include "Events/GameEvents.h"
-#include "Game/GameManager.h"
-#include "Support/BootedGame.h"
+#include "Support/BootedGameFixture.h"
 
 // One queued game event as a test sees it.
 struct SQueued
 {
     EEvent type;
     bool deferred;
-    CEventBase* event;
+    const CEventBase* event;
 };
 
-// Every test starts and ends with empty, unlocked queues, no fight and the scene reset.
-class GameFlowTest : public ::testing::Test
+// The booted game with the player put where a test wants him and game events handled one by one.
+class GameFlowTest : public BootedGameFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    static void ClearQueues();
-    static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
-    static CEventSystemBase* GUIQueue() { return CEventSystem<CGUIEventSystem>::GetInstance(); }
-
     // Queues the event and lets the manager handle it as the head of the game queue, as the
     // consumer pass does; what the handler queued stays behind.
     void Handle(CGameEvent* event);
@@ -49,7 +37,4 @@ protected:
     // Puts the player at the named place (a location or a plain place) without its entering hooks.
     void PlaceAt(const std::string& name);
     CPlayer& Player() { return *_manager.GetPlayer(); }
-
-    CBootedGame& _game = CBootedGame::Get();
-    CGameManager& _manager = _game.manager;
 };

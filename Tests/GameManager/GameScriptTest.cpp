@@ -7,10 +7,10 @@
 
 #include "Events/EventList.h"
 #include "Events/GameEvents.h"
-#include "GameManager/BootedGame.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "Localization/LocalizationSystem.h"
+#include "Support/BootedGameFixture.h"
 #include "Support/LuaProbe.h"
 #include "Utils/Utils.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class GameScriptTest : public BootedGameTest
+class GameScriptTest : public BootedGameFixture
 {
 protected:
     void Run(const std::string& text) { LuaProbe::Run(_game.vm, text); }

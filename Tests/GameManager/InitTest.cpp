@@ -6,13 +6,13 @@
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
 #include "Game/GameManager.h"
-#include "GameManager/BootedGame.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/StatWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "Scripting/LuaDataSource.h"
+#include "Support/BootedGameFixture.h"
 #include "Support/LuaProbe.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(GameManagerConstructionTest, StartsEmptyAndUnlinked)
     EXPECT_FALSE(manager.GetInventory()->IsRegistered());
 }
 
-using InitTest = BootedGameTest;
+using InitTest = BootedGameFixture;
 
 TEST_F(InitTest, EveryManagerGetsItsFolderAndLoadsOneObjectPerScript)
 {

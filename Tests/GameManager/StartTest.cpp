@@ -4,26 +4,26 @@
 #include <string>
 
 #include "Audio/AudioSystem.h"
-#include "GameManager/BootedGame.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "SaveData/SaveDataManager.h"
+#include "Support/BootedGameFixture.h"
 
 namespace {
 
-class StartTest : public BootedGameTest
+class StartTest : public BootedGameFixture
 {
 protected:
     void SetUp() override
     {
-        BootedGameTest::SetUp();
+        BootedGameFixture::SetUp();
         RemoveSaves();
     }
 
     void TearDown() override
     {
         RemoveSaves();
-        BootedGameTest::TearDown();
+        BootedGameFixture::TearDown();
     }
 
     void RemoveSaves()

@@ -6,10 +6,10 @@
 #include "Events/EncounterEvents.h"
 #include "Events/FloatingTextEvents.h"
 #include "Events/GUIEvents.h"
-#include "GameManager/BootedGame.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "Platform/Steam/SteamTestBackend.h"
+#include "Support/BootedGameFixture.h"
 #include "Utils/Utils.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEvent* Queue(TEvent* event)
     return event;
 }
 
-class UpdateTest : public BootedGameTest
+class UpdateTest : public BootedGameFixture
 {
 protected:
     void Update() { _manager.Update(1.0f / 60.0f); }

@@ -87,10 +87,7 @@ protected:
         files->addSearchPath(DataFolder());
         files->addSearchPath(ItemSoundFolder());
 
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = ItemWidgetTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(ItemWidgetTexts);
 
         _world = MakeWorld();
         _world->Load();
@@ -121,24 +118,16 @@ protected:
     // A folder holding the empty sound files the item widgets play.
     static const std::string& ItemSoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-item-sounds");
-            for (const char* name : {"bzzt.ogg", "potion_up.ogg", "potion_down.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-item-sounds", {"bzzt.ogg", "potion_up.ogg", "potion_down.ogg"});
         return folder;
     }
 
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-              &registries.merchants})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.combatSkills = SScriptRegistries::Compiled().combatSkills;
+        registries.effects = SScriptRegistries::Compiled().effects;
         registries.items = &ItemWidgetItems();
         return std::make_unique<CScriptWorld>(registries);
     }

@@ -81,44 +81,29 @@ inline const LuaData::ScriptRegistry& FixtureAchievements()
 }
 
 // The compiled base scripts with the fixture registries above; every other kind is left empty.
-class CItemsWorld
+class CItemsWorld : public CLoadedWorld
 {
 public:
     CItemsWorld()
+        : CLoadedWorld(Registries())
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+    }
+
+    static SScriptRegistries Registries()
+    {
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &FixtureItems();
         registries.combatSkills = &FixtureCombatSkills();
         registries.effects = &ItemFixtureEffects();
         registries.achievements = &FixtureAchievements();
-        world = std::make_unique<CScriptWorld>(registries);
-        world->Load();
-        Run("Calls = { }");
+        return registries;
     }
-
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     CItem& Item(const std::string& name)
     {
         CItem* item = world->itemsManager.Get(name);
         EXPECT_NE(item, nullptr) << name;
         return *item;
-    }
-
-    std::unique_ptr<CScriptWorld> world;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
     }
 };
 

@@ -63,13 +63,7 @@ const LuaData::ScriptRegistry& Locations()
 
 SScriptRegistries Registries()
 {
-    static const LuaData::ScriptRegistry empty;
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.places, &registries.enemies, &registries.dialogues,
-          &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-          &registries.merchants})
-        *registry = &empty;
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &Items();
     registries.locations = &Locations();
     registries.effects = &Effects();

@@ -20,7 +20,6 @@
 // hears of. The scripts leave their traces in the Lua global "Trail".
 inline SScriptRegistries OutcomeRegistries()
 {
-    static const LuaData::ScriptRegistry empty;
     static const LuaData::ScriptRegistry items = {
         {"Sword", "Sword = Item:New({ Type = 'weapon', GUINode = 'TestBlade' })"},
         {"Gem", "Gem = Item:New({ Type = 'valuable', GUINode = 'TestGem' })"},
@@ -38,11 +37,7 @@ inline SScriptRegistries OutcomeRegistries()
         {"Watcher", "Watcher = Achievement:New({ })\n"
                     "function Watcher:OnPlaceEnter(name) Trail = (Trail or '') .. 'heard ' .. name .. ';' end"},
     };
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.enemies, &registries.dialogues, &registries.characters,
-          &registries.quests, &registries.scriptedEvents, &registries.combatSkills, &registries.effects})
-        *registry = &empty;
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &items;
     registries.places = &places;
     registries.merchants = &merchants;
@@ -90,10 +85,7 @@ protected:
         auto* files = cocos2d::FileUtils::getInstance();
         files->addSearchPath(OutcomeDataFolder());
         files->addSearchPath(OutcomeSoundFolder());
-        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-        const std::string table = OutcomeTexts;
-        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        texts->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(OutcomeTexts);
     }
 
     void TearDown() override
@@ -202,13 +194,9 @@ protected:
     // A folder holding the empty sound files the popups play.
     static const std::string& OutcomeSoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-outcome-sounds");
-            for (const char* name : {"JingleItemFound.ogg", "JingleSkillLearned.ogg", "JingleDeath.ogg",
-                                     "quest_sound.ogg", "shrine_bell.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-outcome-sounds", {"JingleItemFound.ogg", "JingleSkillLearned.ogg",
+                                                      "JingleDeath.ogg", "quest_sound.ogg", "shrine_bell.ogg"});
         return folder;
     }
 

@@ -76,16 +76,12 @@ inline const LuaData::ScriptRegistry& PlayerFixtureEffects()
 // The player wired as the game manager wires it, with its inventory, below a test branch of the
 // save tree. Load puts a snapshot back and re-reads the inventory and then the player one after the
 // other, as the save manager does with top-level participants (so that each loads on its own).
-class CPlayerWorld
+class CPlayerWorld : public CWiredPlayerWorld
 {
 public:
     CPlayerWorld()
-        : branch("PlayerTest")
+        : CWiredPlayerWorld(Registries(), "PlayerTest")
     {
-        world->Load();
-        Run("Calls = { }");
-
-        world->WirePlayer(branch);
         // The game registers the player before its script sets the base values, so the stats'
         // chunks hold them; here the script came first, so the values are written now.
         for (CStat* stat : player.GetStats())
@@ -101,12 +97,6 @@ public:
 
     static CEventSystemBase* Queue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
 
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
-
     void Give(const std::string& item, int copies = 1)
     {
         for (int copy = 0; copy < copies; ++copy)
@@ -117,16 +107,12 @@ public:
     int Stat(const char* name) { return player.GetStat(name)->GetIgnoringStack(); }
 
     // The save tree below the branch, as a save file writes it.
-    std::string Text() { return CSaveDataFile::WriteText(*branch.GetDataChunk()); }
-    std::unique_ptr<CSaveData> Snapshot() { return std::make_unique<CSaveData>(*branch.GetDataChunk()); }
+    std::string Text() { return branch.Text(); }
+    std::unique_ptr<CSaveData> Snapshot() { return branch.Snapshot(); }
 
     void Load(const CSaveData& snapshot)
     {
-        CSaveData* chunk = branch.GetDataChunk();
-        chunk->Clear();
-        for (const ISaveDataElement* element = snapshot.GetNextElement(nullptr); element;
-             element = snapshot.GetNextElement(element))
-            chunk->PushElement(element->GetCopy());
+        branch.Restore(snapshot);
         world->inventory.LoadData();
         world->inventory.OnLoadDataFinished();
         player.LoadData();
@@ -151,29 +137,12 @@ public:
         return static_cast<const CSaveDataElement<int>*>(element)->GetValue();
     }
 
-    static std::unique_ptr<CScriptWorld> MakeWorld()
+    static SScriptRegistries Registries()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.dialogues,
-              &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-              &registries.merchants})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &PlayerFixtureItems();
         registries.combatSkills = &PlayerFixtureCombatSkills();
         registries.effects = &PlayerFixtureEffects();
-        return std::make_unique<CScriptWorld>(registries);
+        return registries;
     }
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
-
-    // Declared first, destroyed last: the player's script table lives in its state. The player is
-    // the world's base object "Player".
-    std::unique_ptr<CScriptWorld> world = MakeWorld();
-    CPlayer& player = world->player;
-    CTestSaveBranch branch;
 };

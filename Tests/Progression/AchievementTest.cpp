@@ -33,14 +33,12 @@ Texts Unlocked(const std::string& name)
     return {"CAchievementUnlockedEvent " + name};
 }
 
-class AchievementTest : public ::testing::Test
+class AchievementTest : public FixtureWorldTest
 {
 protected:
     void SetUp() override
     {
-        std::srand(7);
-        ResetGlobalState();
-        _world = LoadFixtureWorld();
+        FixtureWorldTest::SetUp();
         CAchievement::InitPlot(&Story());
     }
 
@@ -55,8 +53,6 @@ protected:
     {
         return CSaveDataManager::GetInstance()->GetSaveData("Achievements")->GetChunk(name);
     }
-
-    std::unique_ptr<CScriptWorld> _world;
 };
 
 struct SProgressCase

@@ -14,20 +14,16 @@ namespace
 using Texts = std::vector<std::string>;
 using namespace Progression;
 
-class AchievementsManagerTest : public ::testing::Test
+class AchievementsManagerTest : public FixtureWorldTest
 {
 protected:
     void SetUp() override
     {
-        std::srand(7);
-        ResetGlobalState();
-        _world = LoadFixtureWorld();
+        FixtureWorldTest::SetUp();
         CAchievement::InitPlot(&Story());
     }
 
     CAchievementsManager& Manager() { return _world->achievementsManager; }
-
-    std::unique_ptr<CScriptWorld> _world;
 };
 
 struct SEntryPoint

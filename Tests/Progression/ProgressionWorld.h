@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ std::vector<std::string>& StoryCalls();
 
 // Empties the game and dialogue queues, the save chunks these tests use and the story records.
 void ResetGlobalState();
+
+// A test on a fixture world of its own, after the global state was reset and the generator seeded.
+class FixtureWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::srand(7);
+        ResetGlobalState();
+        _world = LoadFixtureWorld();
+    }
+
+    std::unique_ptr<CScriptWorld> _world;
+};
 
 // Every event of the queue, described as "<class> <payload fields joined by |>", and removed.
 std::vector<std::string> TakeEvents(CEventSystemBase* queue);

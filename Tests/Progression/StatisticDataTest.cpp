@@ -12,16 +12,9 @@ namespace
 using Texts = std::vector<std::string>;
 using namespace Progression;
 
-class StatisticDataTest : public ::testing::Test
+class StatisticDataTest : public FixtureWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        std::srand(7);
-        ResetGlobalState();
-        _world = LoadFixtureWorld();
-    }
-
     CStatisticData& Statistics() { return _world->statisticData; }
     CSaveData* Root() { return CSaveDataManager::GetInstance()->GetSaveData("StatisticData"); }
 
@@ -37,8 +30,6 @@ protected:
         }
         return ElementText(chunk, path.back());
     }
-
-    std::unique_ptr<CScriptWorld> _world;
 };
 
 struct SCountCase

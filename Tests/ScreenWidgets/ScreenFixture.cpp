@@ -81,19 +81,9 @@ const LuaData::ScriptRegistry& Quests()
     return quests;
 }
 
-const LuaData::ScriptRegistry& Empty()
-{
-    static const LuaData::ScriptRegistry empty;
-    return empty;
-}
-
 SScriptRegistries Registries()
 {
-    SScriptRegistries registries = SScriptRegistries::Compiled();
-    for (const LuaData::ScriptRegistry** registry :
-         {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-          &registries.dialogues, &registries.characters, &registries.scriptedEvents, &registries.merchants})
-        *registry = &Empty();
+    SScriptRegistries registries = SScriptRegistries::BaseOnly();
     registries.items = &Items();
     registries.effects = &Effects();
     registries.achievements = &Achievements();

@@ -75,37 +75,21 @@ inline const LuaData::ScriptRegistry& SkillFixtureEffects()
 
 // The script world with the fixture's skills and a player wired as the game wires it, below a
 // test branch of the save tree.
-class CSkillsWorld
+class CSkillsWorld : public CWiredPlayerWorld
 {
 public:
     CSkillsWorld()
-        : branch("SkillWidgetsTest")
+        : CWiredPlayerWorld(Registries(), "SkillWidgetsTest")
     {
-        world->Load();
-        LuaProbe::Run(world->vm, "Calls = { }");
-        world->WirePlayer(branch);
     }
 
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
-
-    static std::unique_ptr<CScriptWorld> MakeWorld()
+    static SScriptRegistries Registries()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.items, &registries.dialogues,
-              &registries.characters, &registries.achievements, &registries.quests, &registries.scriptedEvents,
-              &registries.merchants})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.combatSkills = &SkillFixtureCombatSkills();
         registries.effects = &SkillFixtureEffects();
-        return std::make_unique<CScriptWorld>(registries);
+        return registries;
     }
-
-    // Declared first, destroyed last: the player's script table lives in its state.
-    std::unique_ptr<CScriptWorld> world = MakeWorld();
-    CPlayer& player = world->player;
-    CTestSaveBranch branch;
 };
 
 // The skills screen loaded from its layout onto the running scene and given the player, with
@@ -141,12 +125,8 @@ protected:
 
     static const std::string& SoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-skill-sounds");
-            for (const char* name : {"Click1.ogg", "door3.ogg", "slot_in.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder =
+            ScratchSounds("galdmere-skill-sounds", {"Click1.ogg", "door3.ogg", "slot_in.ogg"});
         return folder;
     }
 

@@ -272,8 +272,7 @@ protected:
         const std::string table = "\"Slash\",\"\",\"Slash\"\n"
                                   "\"Slash_DESC\",\"\",\"Cuts{0}deep\"\n"
                                   "\"ArmorMaster_DESC\",\"\",\"Armor {0}{1}more\"\n";
-        Texts()->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
-        Texts()->SetLanguage(CLocalizationSystem::ENG);
+        UseTexts(table);
     }
 
     void TearDown() override

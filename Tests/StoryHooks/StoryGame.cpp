@@ -144,23 +144,6 @@ std::string Describe(const CEventBase* event)
 
 } // namespace
 
-void StoryHooksTest::SetUp()
-{
-    ClearQueues();
-}
-
-void StoryHooksTest::TearDown()
-{
-    _manager.Restart();
-    _game.Step(60);
-    ClearQueues();
-}
-
-void StoryHooksTest::ClearQueues()
-{
-    CBootedGame::ClearQueues();
-}
-
 void StoryHooksTest::At(int chapter, int step, int counter)
 {
     _plot.InitializePlotVariables();

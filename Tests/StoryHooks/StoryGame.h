@@ -3,12 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Events/EventGroups.h"
-#include "Events/EventSystem.h"
-#include "Game/GameManager.h"
-#include "Support/BootedGame.h"
+#include "Support/BootedGameFixture.h"
 
 // What the story queues when it moves on to its next step, as Drain describes it.
 inline const std::vector<std::string> MoveOn = {"AdvancePlotStep", "ResetLocations", "NextLocation"};
@@ -20,14 +15,10 @@ inline std::vector<std::string> With(std::vector<std::string> events, const std:
     return events;
 }
 
-// Each test starts with the six queues empty and unlocked, no fight, and the story at a fresh
-// chapter and step of the test's choosing.
-class StoryHooksTest : public ::testing::Test
+// The booted game with the story at a fresh chapter and step of the test's choosing.
+class StoryHooksTest : public BootedGameFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A fresh story (every flag and the counter cleared) at that chapter and step.
     void At(int chapter, int step, int counter = 0);
 
@@ -41,13 +32,7 @@ protected:
     template <class TEvent>
     static const TEvent* GameHead()
     {
-        CEventSystemBase* queue = GameQueue();
-        const int locks = queue->GetLockCount();
-        for (int lock = 0; lock < locks; ++lock)
-            queue->Unlock();
-        CEventBase* head = queue->Peek();
-        for (int lock = 0; lock < locks; ++lock)
-            queue->Lock();
+        const CEventBase* head = GameQueue()->GetHead();
         return head != nullptr && head->GetCurrentType() == TEvent::_type ? static_cast<const TEvent*>(head) : nullptr;
     }
 
@@ -59,14 +44,6 @@ protected:
     // The story's own chunk element, or "absent".
     std::string Saved(const char* element);
 
-    static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
-    static CEventSystemBase* EncounterQueue() { return CEventSystem<CEncounterEventSystem>::GetInstance(); }
-    static CEventSystemBase* DialogueQueue() { return CEventSystem<CDialogueEventSystem>::GetInstance(); }
-    static CEventSystemBase* GUIQueue() { return CEventSystem<CGUIEventSystem>::GetInstance(); }
-    static void ClearQueues();
-
-    CBootedGame& _game = CBootedGame::Get();
-    CGameManager& _manager = _game.manager;
     CPlot& _plot = *_manager.GetPlot();
     CPlayer& _player = *_manager.GetPlayer();
 };

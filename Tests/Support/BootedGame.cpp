@@ -7,7 +7,6 @@
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "SaveData/SaveDataManager.h"
-#include "Support/Queues.h"
 #include "cocos2d.h"
 
 namespace {
@@ -80,11 +79,6 @@ void CBootedGame::RemoveSave(const std::string& name) const
 {
     std::error_code error;
     std::filesystem::remove(SavePath(name), error);
-}
-
-void CBootedGame::ClearQueues()
-{
-    ClearEveryQueue();
 }
 
 void CBootedGameCleanup::TearDown()

@@ -24,8 +24,6 @@ public:
     std::string SavePath(const std::string& name) const;
     bool SaveExists(const std::string& name) const;
     void RemoveSave(const std::string& name) const;
-    // Empties the six event queues, unlocked.
-    static void ClearQueues();
 
     CLuaVM vm;
     CGameManager manager;

@@ -421,11 +421,12 @@ public:
     // scripts), with every other registry empty.
     static SScriptRegistries FightRegistries()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.dialogues, &registries.characters,
-              &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
-            *registry = &Empty();
+        const SScriptRegistries compiled = SScriptRegistries::Compiled();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
+        registries.enemies = compiled.enemies;
+        registries.items = compiled.items;
+        registries.combatSkills = compiled.combatSkills;
+        registries.effects = compiled.effects;
         return registries;
     }
 
@@ -507,10 +508,4 @@ private:
 
     CLogRecorder _logRecorder{widget};
     std::string _endAnimation;
-
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
 };

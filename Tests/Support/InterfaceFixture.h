@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "Localization/LocalizationSystem.h"
 #include "Support/EngineFixture.h"
-#include "Events/EventGroups.h"
-#include "Events/EventSystem.h"
 #include "Support/Queues.h"
 #include "cocos2d.h"
 
 // A running scene on the windowless view whose resources are the game's own layouts, with the six
 // event queues empty and unlocked before and after every test.
-class InterfaceFixture : public EngineFixture
+class InterfaceFixture : public EngineFixture, protected SEventQueues
 {
 protected:
     void SetUp() override
@@ -27,13 +29,12 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static void ClearQueues() { ClearEveryQueue(); }
-
-    static int Locks(CEventSystemBase* queue) { return queue->GetLockCount(); }
-    static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
-    static CEventSystemBase* EncounterQueue() { return CEventSystem<CEncounterEventSystem>::GetInstance(); }
-    static CEventSystemBase* DialogueQueue() { return CEventSystem<CDialogueEventSystem>::GetInstance(); }
-    static CEventSystemBase* GUIQueue() { return CEventSystem<CGUIEventSystem>::GetInstance(); }
-    static CEventSystemBase* LeftNumberQueue() { return CEventSystem<CLeftTextEventSystem>::GetInstance(); }
-    static CEventSystemBase* RightNumberQueue() { return CEventSystem<CRightTextEventSystem>::GetInstance(); }
+    // A text table of the test's own in place of the game's, read in English, so that edits of
+    // the game's texts do not move the expectations.
+    static void UseTexts(const std::string& table)
+    {
+        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+        texts->LoadTable(table.data(), static_cast<uint32_t>(table.size()));
+        texts->SetLanguage(CLocalizationSystem::ENG);
+    }
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -38,4 +40,14 @@ inline std::string ScratchFolder(const std::string& prefix)
     }
     made.folders.push_back(path);
     return path;
+}
+
+// A scratch folder holding an empty file of each name, with a closing "/": the sounds a fixture's
+// screens play, which the audio engine plays only when it finds them.
+inline std::string ScratchSounds(const std::string& prefix, std::initializer_list<const char*> names)
+{
+    const std::string made = ScratchFolder(prefix);
+    for (const char* name : names)
+        std::ofstream(made + "/" + name).put('\0');
+    return made + "/";
 }

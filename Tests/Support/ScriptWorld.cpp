@@ -1,6 +1,7 @@
 #include "Support/ScriptWorld.h"
 
 #include "Scripting/LuaDataSource.h"
+#include "Support/LuaProbe.h"
 
 SScriptRegistries SScriptRegistries::Compiled()
 {
@@ -8,6 +9,18 @@ SScriptRegistries SScriptRegistries::Compiled()
             &LuaData::_items,       &LuaData::_combatSkills, &LuaData::_effects,   &LuaData::_dialogues,
             &LuaData::_characters,  &LuaData::_achievements, &LuaData::_quests,    &LuaData::_scriptedEvents,
             &LuaData::_merchants};
+}
+
+SScriptRegistries SScriptRegistries::BaseOnly()
+{
+    const LuaData::ScriptRegistry* none = &Empty();
+    return {&LuaData::_baseClasses, none, none, none, none, none, none, none, none, none, none, none, none};
+}
+
+const LuaData::ScriptRegistry& SScriptRegistries::Empty()
+{
+    static const LuaData::ScriptRegistry empty;
+    return empty;
 }
 
 CScriptWorld::CScriptWorld(const SScriptRegistries& registries, const std::string& scriptsDirectory)
@@ -93,4 +106,33 @@ void CScriptWorld::Load()
     // The save-data managers register their objects as their save children while loading.
     for (const SManager& entry : managers)
         entry.manager->LoadAllScripts();
+}
+
+CLoadedWorld::CLoadedWorld(const SScriptRegistries& registries)
+    : world(std::make_unique<CScriptWorld>(registries))
+{
+    world->Load();
+    Run("Calls = { }");
+}
+
+void CLoadedWorld::Run(const std::string& text)
+{
+    LuaProbe::Run(world->vm, text);
+}
+
+std::string CLoadedWorld::Eval(const std::string& expression)
+{
+    return LuaProbe::Eval(world->vm, expression);
+}
+
+std::string CLoadedWorld::TakeCalls()
+{
+    return LuaProbe::TakeCalls(world->vm);
+}
+
+CWiredPlayerWorld::CWiredPlayerWorld(const SScriptRegistries& registries, const std::string& branchName)
+    : CLoadedWorld(registries)
+    , branch(branchName)
+{
+    world->WirePlayer(branch);
 }

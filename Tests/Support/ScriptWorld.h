@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Game/Achievements/Achievement.h"
@@ -36,6 +37,7 @@
 #include "SaveData/SaveDataInterface.h"
 #include "Scripting/LuaSaveDataObject.h"
 #include "Scripting/ScriptsManager.h"
+#include "Support/TestSaveBranch.h"
 
 // The thirteen registries a world loads from; tests may hand in small ones of their own.
 struct SScriptRegistries
@@ -56,6 +58,10 @@ struct SScriptRegistries
 
     // The registries compiled into the program from Content/Scripts.
     static SScriptRegistries Compiled();
+    // The compiled base scripts and no script of any kind of object: a test sets the kinds it loads.
+    static SScriptRegistries BaseOnly();
+    // A registry without a script, kept for the whole run as the compiled ones are.
+    static const LuaData::ScriptRegistry& Empty();
 };
 
 // Test support: the script side of the game without the game manager. Owns the VM, the twenty
@@ -123,4 +129,30 @@ public:
 private:
     SScriptRegistries _registries;
     std::string _scriptsDirectory;
+};
+
+// A test's world over a script world of its own, loaded, with the scripts' list "Calls" empty and
+// the Lua probes on its VM. As a base it is built before the test's members that point into the
+// world, and destroyed after them: every script object's table lives in the world's state.
+class CLoadedWorld
+{
+public:
+    explicit CLoadedWorld(const SScriptRegistries& registries);
+
+    void Run(const std::string& text);
+    std::string Eval(const std::string& expression);
+    // What the scripts noted in "Calls", joined by "; "; the list starts empty again.
+    std::string TakeCalls();
+
+    std::unique_ptr<CScriptWorld> world;
+};
+
+// A loaded world whose player is wired as the game wires him, below a test branch of that name.
+class CWiredPlayerWorld : public CLoadedWorld
+{
+public:
+    CWiredPlayerWorld(const SScriptRegistries& registries, const std::string& branchName);
+
+    CPlayer& player = world->player;
+    CTestSaveBranch branch;
 };

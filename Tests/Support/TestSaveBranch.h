@@ -26,14 +26,20 @@ public:
     // What a save holds now, to be put back by Load.
     std::unique_ptr<CSaveData> Snapshot() { return std::make_unique<CSaveData>(*GetDataChunk()); }
 
-    // As a save load does: the branch's tree replaced by the snapshot, then re-read.
-    void Load(const CSaveData& snapshot)
+    // The branch's tree replaced by the snapshot, not re-read yet.
+    void Restore(const CSaveData& snapshot)
     {
         CSaveData* chunk = GetDataChunk();
         chunk->Clear();
         for (const ISaveDataElement* element = snapshot.GetNextElement(nullptr); element;
              element = snapshot.GetNextElement(element))
             chunk->PushElement(element->GetCopy());
+    }
+
+    // As a save load does: the branch's tree replaced by the snapshot, then re-read.
+    void Load(const CSaveData& snapshot)
+    {
+        Restore(snapshot);
         LoadData();
     }
 };

@@ -118,12 +118,7 @@ protected:
     // A folder holding the empty sound files the widgets play.
     static const std::string& SoundFolder()
     {
-        static const std::string folder = [] {
-            std::string made = ScratchFolder("galdmere-widget-sounds");
-            for (const char* name : {"Click1.ogg", "door3.ogg"})
-                std::ofstream(made + "/" + name).put('\0');
-            return made + "/";
-        }();
+        static const std::string folder = ScratchSounds("galdmere-widget-sounds", {"Click1.ogg", "door3.ogg"});
         return folder;
     }
 

@@ -208,6 +208,15 @@ protected:
         return screen;
     }
 
+    // The player's character, whose portrait the trade and crafting screens show.
+    static const LuaData::ScriptRegistry& PlayerCharacter()
+    {
+        static const LuaData::ScriptRegistry characters = {
+            {"PlayerCharacter", "PlayerCharacter = Character:New({ CharacterName = 'HERO', Node = 'PlayerNode' })"},
+        };
+        return characters;
+    }
+
     // A click on a point, or on a button's panel, then the frames its release animation takes.
     void Click(const cocos2d::Vec2& point)
     {

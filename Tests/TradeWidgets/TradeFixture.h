@@ -64,14 +64,6 @@ inline const LuaData::ScriptRegistry& Merchants()
     return merchants;
 }
 
-inline const LuaData::ScriptRegistry& Characters()
-{
-    static const LuaData::ScriptRegistry characters = {
-        {"PlayerCharacter", "PlayerCharacter = Character:New({ CharacterName = 'HERO', Node = 'PlayerNode' })"},
-    };
-    return characters;
-}
-
 // The drag-screen fixture with the script world above and the sounds the screens play.
 class CTradeFixture : public DragScreenFixture
 {
@@ -87,16 +79,10 @@ protected:
 private:
     static std::unique_ptr<CScriptWorld> MakeWorld()
     {
-        static const LuaData::ScriptRegistry empty;
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.locations, &registries.places, &registries.enemies, &registries.combatSkills,
-              &registries.effects, &registries.dialogues, &registries.achievements, &registries.quests,
-              &registries.scriptedEvents})
-            *registry = &empty;
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.items = &Items();
         registries.merchants = &Merchants();
-        registries.characters = &Characters();
+        registries.characters = &PlayerCharacter();
         return std::make_unique<CScriptWorld>(registries);
     }
 };

@@ -90,24 +90,20 @@ public:
     bool takesOver = false;
 };
 
-// The player wired to the world's managers below a test branch of the save
-// tree, telling a stand-in story where it goes. What the scene shows of a
-// travel is tested with the scene (Tests/MainScene).
-class CTravelWorld
+// The player wired to his inventory as the game wires him, and to the world's
+// places, below a test branch of the save tree, telling a stand-in story where
+// it goes. What the scene shows of a travel is tested with the scene
+// (Tests/MainScene).
+class CTravelWorld : public CWiredPlayerWorld
 {
 public:
     CTravelWorld()
-        : branch("TravelTest")
+        : CWiredPlayerWorld(Registries(), "TravelTest")
     {
-        world->Load();
-        Run("Calls = { }");
-        player.InitInventory(&world->inventory);
-        player.InitEffectsManager(&world->effectsManager);
         player.InitLocationsManager(&world->locationsManager);
         player.InitPlacesManager(&world->placesManager);
         player.InitMerchantsManager(&world->merchantsManager);
         player.InitAchievementsManager(&world->achievementsManager);
-        player.RegisterSaveDataInterface(&branch);
 
         player.InitPlot(&story);
         Queue()->ClearQueue();
@@ -121,10 +117,6 @@ public:
     }
 
     static CEventSystemBase* Queue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
-
-    void Run(const std::string& text) { LuaProbe::Run(world->vm, text); }
-    std::string Eval(const std::string& expression) { return LuaProbe::Eval(world->vm, expression); }
-    std::string TakeCalls() { return LuaProbe::TakeCalls(world->vm); }
 
     // What the story heard, joined by "; ", and the record emptied.
     std::string TakeStoryCalls()
@@ -159,44 +151,25 @@ public:
     }
 
     std::string Text() { return CSaveDataFile::WriteText(*player.GetDataChunk("Locations")); }
-    std::unique_ptr<CSaveData> Snapshot() { return std::make_unique<CSaveData>(*branch.GetDataChunk()); }
+    std::unique_ptr<CSaveData> Snapshot() { return branch.Snapshot(); }
 
     // Puts a snapshot back and re-reads the player, as the save manager does.
     void Load(const CSaveData& snapshot)
     {
-        CSaveData* chunk = branch.GetDataChunk();
-        chunk->Clear();
-        for (const ISaveDataElement* element = snapshot.GetNextElement(nullptr); element;
-             element = snapshot.GetNextElement(element))
-            chunk->PushElement(element->GetCopy());
+        branch.Restore(snapshot);
         player.LoadData();
         player.OnLoadDataFinished();
     }
 
-    static std::unique_ptr<CScriptWorld> MakeWorld()
+    static SScriptRegistries Registries()
     {
-        SScriptRegistries registries = SScriptRegistries::Compiled();
-        for (const LuaData::ScriptRegistry** registry :
-             {&registries.enemies, &registries.dialogues, &registries.characters, &registries.achievements,
-              &registries.quests, &registries.scriptedEvents, &registries.items, &registries.combatSkills})
-            *registry = &Empty();
+        SScriptRegistries registries = SScriptRegistries::BaseOnly();
         registries.locations = &TravelFixtureLocations();
         registries.places = &TravelFixturePlaces();
         registries.merchants = &TravelFixtureMerchants();
         registries.effects = &TravelFixtureEffects();
-        return std::make_unique<CScriptWorld>(registries);
+        return registries;
     }
 
-    static const LuaData::ScriptRegistry& Empty()
-    {
-        static const LuaData::ScriptRegistry empty;
-        return empty;
-    }
-
-    // Declared first, destroyed last: the player's script table lives in its
-    // state.
-    std::unique_ptr<CScriptWorld> world = MakeWorld();
-    CPlayer& player = world->player;
-    CTestSaveBranch branch;
     CTravelStory story;
 };

@@ -1,21 +1,15 @@
-#include "GameManager/BootedGame.h"
+#include "Support/BootedGameFixture.h"
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 
-namespace {
-
-const ::testing::Environment* const FolderCleanup = ::testing::AddGlobalTestEnvironment(new CBootedGameCleanup());
-
-} // namespace
-
-void BootedGameTest::SetUp()
+void BootedGameFixture::SetUp()
 {
     ClearQueues();
 }
 
-void BootedGameTest::TearDown()
+void BootedGameFixture::TearDown()
 {
     // The dialogue screen is modal; the scene's reset leaves it alone.
     if (CDialogueWidget* dialogue = _game.scene->GetDialogueWidget(); dialogue && dialogue->IsVisible())
@@ -28,7 +22,10 @@ void BootedGameTest::TearDown()
     ClearQueues();
 }
 
-void BootedGameTest::ClearQueues()
+std::vector<const CEventBase*> BootedGameFixture::EventsOf(CEventSystemBase* queue)
 {
-    CBootedGame::ClearQueues();
+    std::vector<const CEventBase*> events;
+    for (const CEventBase* event = queue->GetHead(); event != nullptr; event = event->next)
+        events.push_back(event);
+    return events;
 }
