@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -500,4 +501,137 @@ TEST(ContentLintTextTable, EveryLabelALayoutWritesIsAKeyOfTheTable)
     }
     ASSERT_GT(files, 0u) << "no layouts under " << layouts;
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels:" << ContentLint::Join(faults);
+}
+
+// ---- The filter lines ----------------------------------------------------------------------------
+
+// The heading over a screen's filter buttons and the name of the chosen filter are one line ("Show
+// Weapons"), which the screen centres on the point where its layout puts both labels. That point
+// lies over the middle of the buttons, inside the window, and the line fits the buttons' width
+// with each filter in each language.
+namespace
+{
+struct SFilterLine
+{
+    std::string file;
+    std::vector<std::string> buttons;
+    std::vector<std::string> filterKeys;
+};
+
+const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name)
+{
+    if (node.value("name", std::string()) == name)
+        return &node;
+    if (node.contains("children"))
+        for (const nlohmann::json& child : node["children"])
+            if (const nlohmann::json* found = FindNode(child, name))
+                return found;
+    return nullptr;
+}
+
+float Coordinate(const nlohmann::json* node, const char* field, int index)
+{
+    return node != nullptr && node->contains(field) ? (*node)[field][index].get<float>() : 0.0f;
+}
+
+std::vector<std::string> FilterLineFaults(const SFilterLine& line, const std::string& text, const std::string& table)
+{
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object() || !document.contains("node"))
+        return {line.file + ": not a layout"};
+    const nlohmann::json& root = document["node"];
+    std::vector<std::string> faults;
+    float low = 1e9f, high = -1e9f, top = 0.0f;
+    for (const std::string& name : line.buttons)
+    {
+        const nlohmann::json* button = FindNode(root, name);
+        const nlohmann::json* panel = button != nullptr ? FindNode(*button, "Panel") : nullptr;
+        if (panel == nullptr)
+            return {line.file + ": no button " + name + " with a panel"};
+        const float x = Coordinate(button, "position", 0);
+        low = std::min(low, x);
+        high = std::max(high, x + Coordinate(panel, "size", 0));
+        top = std::max(top, Coordinate(button, "position", 1) + Coordinate(panel, "size", 1));
+    }
+    const nlohmann::json* heading = FindNode(root, "FilterMainLabel");
+    const nlohmann::json* value = FindNode(root, "FilterLabel");
+    if (heading == nullptr || value == nullptr)
+        return {line.file + ": no filter labels"};
+    const float x = Coordinate(heading, "position", 0);
+    const float y = Coordinate(heading, "position", 1);
+    const float fontSize = heading->value("fontSize", 0.0f);
+    if (x != Coordinate(value, "position", 0) || y != Coordinate(value, "position", 1) ||
+        fontSize != value->value("fontSize", 0.0f))
+        faults.push_back(line.file + ": the two filter labels stand apart");
+    if (std::abs(x - (low + high) / 2.0f) > 2.0f)
+        faults.push_back(line.file + ": the filter line stands at " + std::to_string(static_cast<int>(x)) +
+                         ", not over the middle of its buttons, " + std::to_string(static_cast<int>((low + high) / 2.0f)));
+    if (y - fontSize / 2.0f < top || y + fontSize * 0.6f > 1080.0f)
+        faults.push_back(line.file + ": the filter line is not between its buttons and the window's top");
+
+    const Rows rows = ContentLint::TableRows(table);
+    std::map<std::string, const std::vector<std::string>*> keys;
+    for (const auto& row : rows)
+        keys[Cell(row, 0)] = &row;
+    const std::string font = heading->value("font", std::string());
+    for (const char* language : {"ENG", "POL"})
+        for (const std::string& key : line.filterKeys)
+        {
+            if (keys.count("EQUIPMENT_WIDGET_FILTER") == 0 || keys.count(key) == 0)
+            {
+                faults.push_back(key + ": no row");
+                continue;
+            }
+            const size_t column = Column(rows, language);
+            const std::string shown = Cell(*keys["EQUIPMENT_WIDGET_FILTER"], column) + " " + Cell(*keys[key], column);
+            const float width = Width(shown, fontSize, font);
+            if (width > high - low)
+                faults.push_back(line.file + ": \"" + shown + "\" is " + std::to_string(static_cast<int>(width)) +
+                                 " wide over buttons " + std::to_string(static_cast<int>(high - low)) + " wide");
+        }
+    return faults;
+}
+
+const std::vector<std::string> kDeviceFilterButtons = {"UsefulItemsButton", "ValuablesButton", "MiscButton"};
+const std::vector<std::string> kDeviceFilters = {"MERCHANT_WIDGET_FILTER_USABLE", "MERCHANT_WIDGET_FILTER_VALUABLES",
+                                                 "MERCHANT_WIDGET_FILTER_MISC"};
+} // namespace
+
+TEST(ContentLintTextTable, TheFilterLineLintCatchesALineAskewOrTooWide)
+{
+    const std::string table = "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n"
+                              "\"EQUIPMENT_WIDGET_FILTER\",\"\",\"Show\",\"Pokaż\"\n"
+                              "\"LONG\",\"\",\"All\",\"Wszystko, co tylko masz przy sobie\"\n";
+    const std::string layout = R"({ "node": { "name": "Test", "children": [
+        { "name": "A", "position": [100, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] } ] },
+        { "name": "B", "position": [240, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] } ] },
+        { "type": "Text", "name": "FilterMainLabel", "position": [200, 1070], "fontSize": 28 },
+        { "type": "Text", "name": "FilterLabel", "position": [230, 190], "fontSize": 28 } ] } })";
+    const std::vector<std::string> faults = FilterLineFaults({"Test.csb", {"A", "B"}, {"LONG"}}, layout, table);
+    EXPECT_EQ(faults.size(), 4u) << ContentLint::Join(faults);
+    EXPECT_NE(ContentLint::Join(faults).find("stand apart"), std::string::npos);
+    EXPECT_NE(ContentLint::Join(faults).find("not over the middle of its buttons, 230"), std::string::npos);
+    EXPECT_NE(ContentLint::Join(faults).find("window's top"), std::string::npos);
+    EXPECT_NE(ContentLint::Join(faults).find("\"Pokaż Wszystko, co tylko masz przy sobie\""), std::string::npos);
+}
+
+TEST(ContentLintTextTable, EachFilterLineFitsOverTheMiddleOfItsButtons)
+{
+    ASSERT_FALSE(GameFont().empty()) << "measured in a stand-in font, the widths would mean nothing";
+    const SFilterLine lines[] = {
+        {"Widgets/EquipmentWidget/EquipmentWidget.csb",
+         {"UsefulItemsButton", "WeaponButton", "ArmorButton", "AccessoryButton"},
+         {"EQUIPMENT_WIDGET_FILTER_EVERYTHING", "EQUIPMENT_WIDGET_FILTER_WEAPONS", "EQUIPMENT_WIDGET_FILTER_ARMOR",
+          "EQUIPMENT_WIDGET_FILTER_ACCESSORIES"}},
+        {"Widgets/MerchantWidget/MerchantWidget.csb", kDeviceFilterButtons, kDeviceFilters},
+        {"Widgets/CrucibleWidget/CrucibleWidget.csb", kDeviceFilterButtons, kDeviceFilters},
+        {"Widgets/AmaDeviceWidget/AmaDeviceWidget.csb", kDeviceFilterButtons, kDeviceFilters},
+    };
+    std::vector<std::string> faults;
+    for (const SFilterLine& line : lines)
+    {
+        const std::vector<std::string> found = FilterLineFaults(line, ReadLayout(line.file), ContentLint::TextTable());
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
 }

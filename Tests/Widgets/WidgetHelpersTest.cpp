@@ -93,6 +93,43 @@ TEST_F(WidgetHelpersTest, TextWrappedTakesTheMeasuredSize)
     EXPECT_FLOAT_EQ(ComputeScale(50.0f, 200.0f), 25.0f);
 }
 
+TEST_F(WidgetHelpersTest, TwoTextsOnOneLineAreCentredOnTheFirstOnesPosition)
+{
+    struct SCase
+    {
+        const char* first;
+        const char* second;
+    };
+    // A heading with a longer or a shorter value, and either part empty (the value before a filter
+    // names it).
+    const SCase cases[] = {{"Show", "Everything"}, {"Pokaż", "Broń"}, {"", "Weapons"}, {"Show", ""}};
+    const cocos2d::Vec2 middle(1125.0f, 975.0f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.second);
+        auto* first = cocos2d::ui::Text::create(c.first, "", 32.0f);
+        auto* second = cocos2d::ui::Text::create(c.second, "", 32.0f);
+        first->setPosition(middle);
+        second->setPosition(cocos2d::Vec2(40.0f, 900.0f));
+        CWidget::CentreOnOneLine(first, second);
+
+        auto left = [](const cocos2d::ui::Text* text) {
+            return text->getPosition().x - text->getAnchorPoint().x * text->getContentSize().width;
+        };
+        auto right = [&left](const cocos2d::ui::Text* text) { return left(text) + text->getContentSize().width; };
+        const bool both = *c.first != '\0' && *c.second != '\0';
+        EXPECT_EQ(second->getPosition(), middle);
+        EXPECT_FLOAT_EQ(first->getAnchorPoint().y, second->getAnchorPoint().y);
+        // The line's two ends lie as far from the middle, and the value follows the heading with a
+        // space between them.
+        EXPECT_NEAR(middle.x - left(*c.first != '\0' ? first : second), right(*c.second != '\0' ? second : first) - middle.x,
+                    0.01f);
+        if (both)
+            EXPECT_GT(left(second), right(first) + 5.0f);
+    }
+    CWidget::CentreOnOneLine(nullptr, nullptr);
+}
+
 TEST_F(WidgetHelpersTest, GlowCoversTheTargetAndGoesOutWithTheHide)
 {
     Node* layout = Load(CEmptyPanelWidget::LAYOUT_FILE);

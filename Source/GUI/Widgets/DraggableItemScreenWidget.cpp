@@ -179,6 +179,7 @@ void CDraggableItemScreenWidget::RefreshFilterLabel()
             _filterLabel->setString(Localized(entry.labelKey));
         }
     }
+    CentreOnOneLine(_filterMainLabel, _filterLabel);
 }
 
 void CDraggableItemScreenWidget::OnUsefulItemsButton()

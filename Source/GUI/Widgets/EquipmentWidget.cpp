@@ -481,6 +481,7 @@ void CEquipmentWidget::RefreshFilterLabel()
         if (entry.filter == filter)
             SetLocalized(_filterLabel, entry.labelKey);
     }
+    CentreOnOneLine(_filterMainLabel, _filterLabel);
 }
 
 // ---- Story hooks ------------------------------------------------------------

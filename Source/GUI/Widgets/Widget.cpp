@@ -529,6 +529,23 @@ void CWidget::SetTextWrapped(cocos2d::ui::Text* text, const std::string& string)
     text->setContentSize(cocos2d::Size(measured.width, measured.height * 1.3f));
 }
 
+void CWidget::CentreOnOneLine(cocos2d::ui::Text* first, cocos2d::ui::Text* second)
+{
+    if (first == nullptr || second == nullptr)
+        return;
+    const float firstWidth = first->getContentSize().width;
+    const float secondWidth = second->getContentSize().width;
+    // About the width of a space in the first text's font.
+    const float gap = firstWidth > 0.0f && secondWidth > 0.0f ? first->getFontSize() * 0.35f : 0.0f;
+    const float half = (firstWidth + gap + secondWidth) / 2.0f;
+    // An anchor of a moves the left edge a times the width to the left of the position.
+    const float y = first->getAnchorPoint().y;
+    first->setAnchorPoint(cocos2d::Vec2(firstWidth > 0.0f ? half / firstWidth : 0.5f, y));
+    second->setAnchorPoint(
+        cocos2d::Vec2(secondWidth > 0.0f ? (half - firstWidth - gap) / secondWidth : 0.5f, second->getAnchorPoint().y));
+    second->setPosition(first->getPosition());
+}
+
 void CWidget::SetDynamicTextSize(cocos2d::Label* label, float size, int maxLines, float step)
 {
     if (step == 0.0f)

@@ -121,6 +121,10 @@ public:
     // Text fitting.
     void SetTextWrapped(cocos2d::ui::Text* text, const std::string& string);
     void SetDynamicTextSize(cocos2d::Label* label, float size, int maxLines, float step);
+    // Two texts read as one line, a heading and its value ("Show" "Weapons"): the second is moved to
+    // the first's position and both are anchored so that the pair, a space apart, is centred there.
+    // A layout cannot centre a line whose parts change their width.
+    static void CentreOnOneLine(cocos2d::ui::Text* first, cocos2d::ui::Text* second);
     static cocos2d::Label* GetTextWrapHelper();
 
     // Shaders of the disabled look.
