@@ -22,11 +22,13 @@
 #include "GUI/Widgets/CrucibleDeviceSlot.h"
 #include "GUI/Widgets/CrucibleDeviceWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/CurrencyWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ItemInfoWidget.h"
 #include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
@@ -255,8 +257,10 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
 
 // The two crafting screens, which no road through the tutorial opens, come up as the game opens
 // them (by the handlers of their game events) with the player's items in their list and in their slots, and are
-// shot as "crucible.png" and "amalgamation.png". Each slot shows its own item's picture.
-TEST(WindowScreens, TheCraftingScreensWithItemsInTheirSlotsAreShotIntoTheTestsFolder)
+// shot as "crucible.png" and "amalgamation.png". Each slot shows its own item's picture. Then the
+// valuables screen and the item info popup are shot with money in them ("valuables.png",
+// "item-info.png").
+TEST(WindowScreens, TheCraftingAndMoneyScreensAreShotIntoTheTestsFolder)
 {
     GALDMERE_SKIP_WITHOUT_DISPLAY();
 #if !defined(GALDMERE_PROGRAM)
@@ -311,9 +315,33 @@ TEST(WindowScreens, TheCraftingScreensWithItemsInTheirSlotsAreShotIntoTheTestsFo
     for (unsigned int i = 0; i < joined.size(); ++i)
         EXPECT_EQ(SlotPicture(amalgamation->GetSlot(i)), "Items/Gfx/" + joined[i] + ".png");
     ShootScreen(folder, "amalgamation");
+    amalgamation->Hide();
+    harness.Step(90);
+
+    // The money displays the tutorial shows only empty: the valuables screen with the player's coins
+    // and valuables, and the item info popup with a price in all three coins. The amalgamation's
+    // lesson stands until a tap closes it; it is left out of these two drawings.
+    cocos2d::Node* bubble = scene->GetTextBubbleWidget()->GetRootNode();
+    if (bubble != nullptr)
+        bubble->setVisible(false);
+    player->SetCurrency(123456);
+    CValuablesWidget* valuables = scene->GetValuablesWidget();
+    valuables->Show();
+    harness.Step(60);
+    ASSERT_EQ(valuables->GetState(), CWidget::STATE_SHOWN);
+    EXPECT_EQ(valuables->GetCurrencyWidget()->GetValue(), 123456);
+    ShootScreen(folder, "valuables");
+    valuables->Hide();
+    harness.Step(60);
+    CItemInfoWidget* info = scene->GetItemInfoWidget();
+    info->SetItem(item("Longsword"), 10203);
+    info->Show();
+    harness.Step(60);
+    ASSERT_EQ(info->GetState(), CWidget::STATE_SHOWN);
+    ShootScreen(folder, "item-info");
     harness.Shutdown();
 
-    for (const char* name : {"crucible", "amalgamation"})
+    for (const char* name : {"crucible", "amalgamation", "valuables", "item-info"})
         ExpectPictured(folder / (std::string(name) + ".png"));
 #endif
 }
