@@ -131,6 +131,9 @@ protected:
         CAudioSystem::_soundMute = CAudioSystem::_musicMute = 1.0f;
         testing::internal::GetCapturedStdout();
         cocos2d::experimental::AudioEngine::setBackend(nullptr);
+        // A game booted later in the same process links its own player, which the stand-in
+        // would otherwise keep out.
+        CAudioSystem::ReleasePlayer(reinterpret_cast<CPlayer*>(&FakePlayer()));
     }
 
     // One frame as the game runs it: the engine's actions and finished sounds, then the audio
