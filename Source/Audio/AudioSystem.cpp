@@ -24,8 +24,9 @@ namespace
 const char* const FallbackMusicTrack = "InnThemeShort.ogg";
 const char* const HappyMoodTracks[] = {"EstiesTheme.ogg", "LocationSunny.ogg"};
 
-// Until the game hands in its link, the audio system sees a player with no locks, no override and
-// no place: music falls back to the default track and there is no ambience.
+// Until the game hands in its link and its player, and after that player is gone, the audio system
+// sees a player with no locks, no override and no place: music falls back to the default track
+// and there is no ambience.
 bool NoLock(CPlayer*)
 {
     return false;
@@ -187,6 +188,14 @@ void CAudioSystem::InitPlayer(CPlayer* player)
     }
 }
 
+void CAudioSystem::ReleasePlayer(CPlayer* player)
+{
+    if (_playerRef == player)
+    {
+        _playerRef = nullptr;
+    }
+}
+
 // --- Helpers -----------------------------------------------------------------------------------
 
 CAudioSystem::SSlotControl CAudioSystem::Slot(int slot)
@@ -207,10 +216,15 @@ bool CAudioSystem::IsGated()
     return _disabled || _paused;
 }
 
+const SAudioPlayerLink& CAudioSystem::PlayerLink()
+{
+    return _playerRef != nullptr ? _playerLink : UnlinkedPlayer;
+}
+
 CLocation* CAudioSystem::GetCurrentLocation()
 {
-    CLocation* place = _playerLink.GetCurrentLocation(_playerRef);
-    return place != nullptr && _playerLink.IsLocation(place) ? place : nullptr;
+    CLocation* place = PlayerLink().GetCurrentLocation(_playerRef);
+    return place != nullptr && PlayerLink().IsLocation(place) ? place : nullptr;
 }
 
 int CAudioSystem::FindFreeMusicSlot()
@@ -383,7 +397,7 @@ void CAudioSystem::FinishMusic(int, const std::string& trackName, int slot, bool
     }
     _musicPlaying = false;
     printf("Audio System: FINISHED playing MUSIC track \"%s\" in slot [%d].\n", trackName.c_str(), slot);
-    if (!loop || _playerLink.GetLoopingMusicLock(_playerRef))
+    if (!loop || PlayerLink().GetLoopingMusicLock(_playerRef))
     {
         PlayLocationMusic();
     }
@@ -395,15 +409,15 @@ void CAudioSystem::FinishMusic(int, const std::string& trackName, int slot, bool
 
 void CAudioSystem::PlayLocationMusic()
 {
-    if (_disabled || _playerLink.GetLocationMusicLock(_playerRef) || _paused)
+    if (_disabled || PlayerLink().GetLocationMusicLock(_playerRef) || _paused)
     {
         return;
     }
-    std::string track = _playerLink.GetMusicOverride(_playerRef);
+    std::string track = PlayerLink().GetMusicOverride(_playerRef);
     if (track.empty())
     {
         CLocation* location = GetCurrentLocation();
-        track = location != nullptr ? _playerLink.GetMusicTrack(location) : FallbackMusicTrack;
+        track = location != nullptr ? PlayerLink().GetMusicTrack(location) : FallbackMusicTrack;
     }
     if (_musicPlaying)
     {
@@ -636,32 +650,32 @@ bool CAudioSystem::IsHappyMood()
 
 void CAudioSystem::LockLocationMusic()
 {
-    _playerLink.SetLocationMusicLock(_playerRef, true);
+    PlayerLink().SetLocationMusicLock(_playerRef, true);
 }
 
 void CAudioSystem::UnlockLocationMusic()
 {
-    _playerLink.SetLocationMusicLock(_playerRef, false);
+    PlayerLink().SetLocationMusicLock(_playerRef, false);
 }
 
 void CAudioSystem::LockLoopingMusic()
 {
-    _playerLink.SetLoopingMusicLock(_playerRef, true);
+    PlayerLink().SetLoopingMusicLock(_playerRef, true);
 }
 
 void CAudioSystem::UnlockLoopingMusic()
 {
-    _playerLink.SetLoopingMusicLock(_playerRef, false);
+    PlayerLink().SetLoopingMusicLock(_playerRef, false);
 }
 
 void CAudioSystem::SetMusicOverride(const std::string& trackName)
 {
-    _playerLink.SetMusicOverride(_playerRef, trackName);
+    PlayerLink().SetMusicOverride(_playerRef, trackName);
 }
 
 void CAudioSystem::ClearMusicOverride()
 {
-    _playerLink.SetMusicOverride(_playerRef, std::string());
+    PlayerLink().SetMusicOverride(_playerRef, std::string());
 }
 
 // --- Ambience ----------------------------------------------------------------------------------
@@ -717,7 +731,7 @@ void CAudioSystem::PlayLocationAmbient()
         {
             return;
         }
-        _ambientBlock = _newAmbientBlock(_playerLink.GetAmbientSounds(location));
+        _ambientBlock = _newAmbientBlock(PlayerLink().GetAmbientSounds(location));
         if (!_ambientBlock.empty())
         {
             printf("Audio System: Created new ambient block.\n");

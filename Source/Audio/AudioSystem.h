@@ -43,6 +43,10 @@ public:
     static void InitPlayerLink(const SAudioPlayerLink& link);
     // Keeps the first player it is given.
     static void InitPlayer(CPlayer* player);
+    // A player that is destroyed lets go of the audio system, which then sees no player (as
+    // before InitPlayer) until the next one is given: a game started again in the same process
+    // must not have its sound read the old game's player.
+    static void ReleasePlayer(CPlayer* player);
 
     // Window focus lost and regained.
     static void PauseAllAudio();
@@ -109,6 +113,8 @@ private:
     CAudioSystem() = default;
 
     static SSlotControl Slot(int slot);
+    // The game's link while a player is held, else the view of no player at all.
+    static const SAudioPlayerLink& PlayerLink();
     static bool IsGated();
     // The player's current place when it is a location, else null.
     static CLocation* GetCurrentLocation();

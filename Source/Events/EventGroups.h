@@ -10,6 +10,9 @@ class CLeftTextEventSystem {};
 class CRightTextEventSystem {};
 class CGameEventSystem {};
 
+// Empties and unlocks the six queues.
+void ClearEveryEventQueue();
+
 // Group bases: every concrete event derives from exactly one and goes only on its queue.
 class CGUIEvent : public CEvent<CGUIEvent, CGUIEventSystem> {};
 class CEncounterEvent : public CEvent<CEncounterEvent, CEncounterEventSystem> {};

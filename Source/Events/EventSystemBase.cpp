@@ -1,6 +1,8 @@
 #include "Events/EventSystemBase.h"
 
 #include "Events/EventBase.h"
+#include "Events/EventGroups.h"
+#include "Events/EventSystem.h"
 
 void CEventSystemBase::Enqueue(CEventBase* event)
 {
@@ -109,4 +111,14 @@ void CEventSystemBase::ClearQueue()
     }
     _lockCount = 0;
     _paused = false;
+}
+
+void ClearEveryEventQueue()
+{
+    CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
+    CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
+    CEventSystem<CDialogueEventSystem>::GetInstance()->ClearQueue();
+    CEventSystem<CLeftTextEventSystem>::GetInstance()->ClearQueue();
+    CEventSystem<CRightTextEventSystem>::GetInstance()->ClearQueue();
+    CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
 }

@@ -65,6 +65,12 @@ void CDialogue::InitItemsManager(CItemsManager* itemsManager)
         _itemsManager = itemsManager;
 }
 
+void CDialogue::ReleaseItemsManager(CItemsManager* itemsManager)
+{
+    if (_itemsManager == itemsManager)
+        _itemsManager = nullptr;
+}
+
 #define GALDMERE_DEFINE_DIALOGUE_SIGNAL(Name, Event) \
     void CDialogue::Name()                           \
     {                                                \

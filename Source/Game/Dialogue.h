@@ -88,6 +88,8 @@ public:
 
     // The first call wins; the items are looked up by the item commands.
     static void InitItemsManager(CItemsManager* itemsManager);
+    // Forgets the manager when it is the one kept, so that the next game's is taken.
+    static void ReleaseItemsManager(CItemsManager* itemsManager);
 
 #define GALDMERE_DECLARE_DIALOGUE_SIGNAL(Name, Event) void Name();
     GALDMERE_DIALOGUE_SIGNALS(GALDMERE_DECLARE_DIALOGUE_SIGNAL)

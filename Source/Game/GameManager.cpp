@@ -55,6 +55,10 @@ CGameManager::~CGameManager()
     if (CItem::GetOwner() == &_player)
         CItem::InitOwner(nullptr);
     CAchievement::InitPlot(nullptr);
+    CDialogue::ReleaseItemsManager(&_itemsManager);
+    // So must the event queues: their events point at this game's widgets, items and places, and
+    // the locks its screens took would hold the next game's queues.
+    ClearEveryEventQueue();
 }
 
 void CGameManager::InitGuiMainScene(CMainScene* mainScene)

@@ -54,9 +54,10 @@ public:
     static void EncryptBuffer(char* buffer, std::size_t size);
     static void DecryptBuffer(char* buffer, std::size_t size);
 
-private:
+    // Sets the path from the name in the writable folder as it is now.
     void InitFilePath();
 
+private:
     bool _encrypted;
     std::string _name;
     std::string _path;

@@ -34,6 +34,9 @@ void CSaveDataManager::Init()
     _saveData = new CSaveData();
     // Only this file object touches "config", so the settings are never enciphered.
     _configFile.SetEncrypted(false);
+    // The settings are read where the save files are listed: the writable folder of this
+    // start-up, not the one of whoever first asked for the manager.
+    _configFile.InitFilePath();
     LoadConfig();
     LoadSaveDataFiles();
 }

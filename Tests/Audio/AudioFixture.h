@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,9 +67,13 @@ inline const std::string& SoundFolder()
         {
             std::ofstream(made + "/" + name) << "ogg";
         }
-        cocos2d::FileUtils::getInstance()->addSearchPath(made);
         return made;
     }();
+    // Other tests of the process set search paths of their own.
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    if (std::find(paths.begin(), paths.end(), folder + "/") == paths.end())
+        files->addSearchPath(folder);
     return folder;
 }
 
@@ -94,6 +99,13 @@ protected:
     void SetUp() override
     {
         SoundFolder();
+        // What the games of other tests in the process left playing stops on the engine that
+        // plays it; the lines that prints are dropped.
+        testing::internal::CaptureStdout();
+        CAudioSystem::StopMusic(0);
+        CAudioSystem::StopMusic(1);
+        CAudioSystem::StopAllAmbient();
+        testing::internal::GetCapturedStdout();
         _backend = new CRecordingAudioBackend();
         cocos2d::experimental::AudioEngine::setBackend(_backend);
         CAudioSystem::GetInstance(false);
@@ -131,6 +143,9 @@ protected:
         CAudioSystem::_soundMute = CAudioSystem::_musicMute = 1.0f;
         testing::internal::GetCapturedStdout();
         cocos2d::experimental::AudioEngine::setBackend(nullptr);
+        // A game booted later in the same process links its own player, which the stand-in
+        // would otherwise keep out.
+        CAudioSystem::ReleasePlayer(reinterpret_cast<CPlayer*>(&FakePlayer()));
     }
 
     // One frame as the game runs it: the engine's actions and finished sounds, then the audio

@@ -1,5 +1,10 @@
 #include "Audio/AudioFixture.h"
 
+#include <memory>
+
+#include "Game/Player/Player.h"
+#include "Support/ScriptWorld.h"
+
 namespace
 {
 using Lines = std::vector<std::string>;
@@ -327,6 +332,50 @@ TEST_F(AudioSystemTest, LocksAndOverrideAreStoredOnThePlayer)
     EXPECT_FALSE(FakePlayer().loopingMusicLock);
     EXPECT_EQ(FakePlayer().musicOverride, "");
     EXPECT_EQ(Log(), Lines{});
+}
+
+// A player with its script table, as the game manager's has it; only the base scripts load.
+std::unique_ptr<CScriptWorld> PlayerWithScript()
+{
+    static const LuaData::ScriptRegistry none;
+    SScriptRegistries registries = SScriptRegistries::Compiled();
+    for (const LuaData::ScriptRegistry** registry :
+         {&registries.locations, &registries.places, &registries.enemies, &registries.items,
+          &registries.combatSkills, &registries.effects, &registries.dialogues, &registries.characters,
+          &registries.achievements, &registries.quests, &registries.scriptedEvents, &registries.merchants})
+        *registry = &none;
+    auto world = std::make_unique<CScriptWorld>(registries);
+    world->Load();
+    return world;
+}
+
+// The game's own player and link: a game over before the next one starts in the same process.
+TEST_F(AudioSystemTest, ADestroyedPlayerIsNotReadAgainAndTheNextPlayerIsTaken)
+{
+    CAudioSystem::ReleasePlayer(reinterpret_cast<CPlayer*>(&FakePlayer()));
+    CAudioSystem::InitPlayerLink(PlayerAudioLink);
+    std::unique_ptr<CScriptWorld> first = PlayerWithScript();
+    CAudioSystem::InitPlayer(&first->player);
+    {
+        // A player the audio system never held (a script world's) leaves the link alone.
+        CPlayer other;
+    }
+    CAudioSystem::SetMusicOverride("Override.ogg");
+    EXPECT_EQ(first->player.GetMusicOverride(), "Override.ogg");
+
+    first.reset();
+    CAudioSystem::LockLocationMusic();
+    CAudioSystem::PlayLocationMusic();
+    EXPECT_EQ(_backend->TimesPlayed("Override.ogg"), 0);
+    EXPECT_EQ(_backend->TimesPlayed("InnThemeShort.ogg"), 1) << "no player: no lock, no override, no place";
+    CAudioSystem::StopMusic(0);
+
+    std::unique_ptr<CScriptWorld> second = PlayerWithScript();
+    CAudioSystem::InitPlayer(&second->player);
+    CAudioSystem::SetMusicOverride("TrackA.ogg");
+    EXPECT_EQ(second->player.GetMusicOverride(), "TrackA.ogg");
+    CAudioSystem::PlayLocationMusic();
+    EXPECT_EQ(_backend->TimesPlayed("TrackA.ogg"), 1);
 }
 
 TEST_F(AudioSystemTest, HappyMoodFollowsTheTracksInTheSlots)

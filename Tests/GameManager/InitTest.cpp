@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Events/GUIEvents.h"
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
 #include "Game/GameManager.h"
@@ -128,6 +129,30 @@ TEST_F(InitTest, ThePlayersStatsDisplayShowsThePlayersStats)
     fortitude->Set(17);
 
     EXPECT_EQ(display->GetStat(CStatsWidget::STAT_FORTITUDE)->GetValue(), 17u);
+}
+
+TEST(GameManagerConstructionTest, ADestroyedGameLeavesEveryQueueEmptyAndUnlocked)
+{
+    // A game started again in the same process would wait on these locks and read these events,
+    // which point into the game that is gone.
+    CEventSystemBase* const queues[] = {
+        CEventSystem<CGameEventSystem>::GetInstance(),      CEventSystem<CEncounterEventSystem>::GetInstance(),
+        CEventSystem<CDialogueEventSystem>::GetInstance(),  CEventSystem<CGUIEventSystem>::GetInstance(),
+        CEventSystem<CLeftTextEventSystem>::GetInstance(), CEventSystem<CRightTextEventSystem>::GetInstance(),
+    };
+    {
+        CGameManager manager;
+        for (CEventSystemBase* queue : queues)
+        {
+            queue->Lock();
+            queue->Enqueue(new CBlockInterfaceEvent());
+        }
+    }
+    for (CEventSystemBase* queue : queues)
+    {
+        EXPECT_EQ(queue->GetLockCount(), 0);
+        EXPECT_EQ(queue->GetEventCount(), 0);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/FileUtils.h"
 #include "SaveData/SaveDataInterface.h"
 #include "SaveData/SaveDataManager.h"
 #include "SaveDataTestFolder.h"
@@ -210,6 +212,25 @@ TEST_F(SaveDataManagerTest, AutosaveAtExitOnlyWhenTheSettingIsTrue)
     _manager->SetAutosave(true);
     EXPECT_EQ(SaveDataTestFolder::Read("config.sav"), "Autosave = true");
     _manager->SetAutosave(false);
+}
+
+TEST_F(SaveDataManagerTest, StartUpReadsTheSettingsOfTheWritableFolderAsItIsThen)
+{
+    // The manager was created with the program's folder; a start-up in the same process that
+    // moved the writable folder (a second game of the tests) reads and writes the new one.
+    _manager->SetAutosave(false);
+    const std::string moved = SaveDataTestFolder::Path() + "Moved/";
+    std::filesystem::create_directories(moved);
+    SaveDataTestFolder::Write("Moved/config.sav", "Autosave = true");
+    cocos2d::FileUtils::getInstance()->setWritablePath(moved);
+    _manager->Init();
+    const bool autosave = _manager->GetAutosave();
+    _manager->SetAutosave(false);
+    cocos2d::FileUtils::getInstance()->setWritablePath(SaveDataTestFolder::Path());
+    _manager->Init();
+
+    EXPECT_TRUE(autosave);
+    EXPECT_EQ(SaveDataTestFolder::Read("Moved/config.sav"), "Autosave = false");
 }
 
 TEST_F(SaveDataManagerTest, DeleteRemovesOnlyTheFile)

@@ -189,13 +189,10 @@ public:
         widget._shownEvent += new CNoteCallback(&_endAnimation, "");
     }
 
-    // The game's own text table, so that the combat log reads as the player sees it.
+    // The game's own text table, so that the combat log reads as the player sees it. Loaded by
+    // every world: other tests of the process load tables of their own into the same system.
     static void LoadTexts()
     {
-        static bool loaded = false;
-        if (loaded)
-            return;
-        loaded = true;
         const std::string here = __FILE__;
         const std::string path = here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv";
         std::ifstream file(path, std::ios::binary);

@@ -6,12 +6,7 @@
 // Empties and unlocks the game's six event queues, which outlive any one test's game.
 inline void ClearEveryQueue()
 {
-    CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CDialogueEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CLeftTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CRightTextEventSystem>::GetInstance()->ClearQueue();
-    CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
+    ClearEveryEventQueue();
 }
 
 // The six queues by name, for a fixture to take in as its own.

@@ -118,7 +118,11 @@ CPlayer::CPlayer()
     SetChunkName("Player");
 }
 
-CPlayer::~CPlayer() = default;
+CPlayer::~CPlayer()
+{
+    // The audio system outlives every game of the process; it must not read this player again.
+    CAudioSystem::ReleasePlayer(this);
+}
 
 // ----------------------------------------------------------------------------------------------
 // Wiring and save participation
