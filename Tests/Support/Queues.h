@@ -3,16 +3,10 @@
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 
-// Empties and unlocks the game's six event queues, which outlive any one test's game.
-inline void ClearEveryQueue()
-{
-    ClearEveryEventQueue();
-}
-
-// The six queues by name, for a fixture to take in as its own.
+// The six queues by name, for a fixture to take in as its own. They outlive any one test's game.
 struct SEventQueues
 {
-    static void ClearQueues() { ClearEveryQueue(); }
+    static void ClearQueues() { ClearEveryEventQueue(); }
 
     static int Locks(CEventSystemBase* queue) { return queue->GetLockCount(); }
     static CEventSystemBase* GameQueue() { return CEventSystem<CGameEventSystem>::GetInstance(); }
