@@ -74,6 +74,8 @@ std::vector<std::string> fontFilesIn(const std::string& folder)
 
 } // namespace
 
+const char* const FontLocator::PlainFamily = "DejaVuSans";
+
 std::string FontLocator::findFile(const std::string& fontFile)
 {
     return fontFile.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(fontFile);
@@ -91,14 +93,21 @@ std::string FontLocator::findSystemFont(const std::string& fontFile)
 std::string FontLocator::findShippedFont(const std::string& fontFile)
 {
     const std::string family = lowerCase(familyOf(fontFile));
+    const std::string plain = lowerCase(PlainFamily);
+    std::string plainFace;
     std::string first;
     for (const std::string& folder : FileUtils::getInstance()->getSearchPaths())
     {
         for (const std::string& name : fontFilesIn(folder))
         {
-            if (lowerCase(familyOf(name)) == family)
+            const std::string nameFamily = lowerCase(familyOf(name));
+            if (nameFamily == family)
             {
                 return folder + name;
+            }
+            if (plainFace.empty() && nameFamily == plain)
+            {
+                plainFace = folder + name;
             }
             if (first.empty())
             {
@@ -106,7 +115,7 @@ std::string FontLocator::findShippedFont(const std::string& fontFile)
             }
         }
     }
-    return first;
+    return plainFace.empty() ? first : plainFace;
 }
 
 std::string FontLocator::familyOf(const std::string& fontFile)

@@ -20,8 +20,13 @@ public:
 
     // A font file the game ships standing in for the named one: of the font files (".ttf",
     // ".otf", ".ttc", in any letter case) directly in the folders of the search paths, the one
-    // named after the family, else the first by name; empty when there is none.
+    // named after the family, else the plain face, else the first by name; empty when there is
+    // none.
     static std::string findShippedFont(const std::string& fontFile);
+    // The file name (without extension) of the plain face a game ships for the texts that name no
+    // font or one it lacks: the face fontconfig gives such texts on Debian, so that both builds
+    // look alike.
+    static const char* const PlainFamily;
 
     // The family asked of fontconfig: the file name without folders and extension.
     static std::string familyOf(const std::string& fontFile);

@@ -306,6 +306,11 @@ TEST(ContentLintTextTable, TheGameFontDrawsEveryLetterOfTheTable)
     const std::string system = cocos2d::FontLocator::findSystemFont("");
     if (!system.empty())
         EXPECT_EQ(MissingLetters(ContentLint::TextTable(), system), "") << system;
+    // Windows has no system fonts to ask: there those labels are set in the plain face we ship.
+    const std::filesystem::path plain =
+        std::filesystem::current_path() / "Fonts" / (std::string(cocos2d::FontLocator::PlainFamily) + ".ttf");
+    ASSERT_TRUE(std::filesystem::exists(plain)) << "the build shipped no plain face";
+    EXPECT_EQ(MissingLetters(ContentLint::TextTable(), plain.string()), "") << plain;
     EXPECT_NE(MissingLetters("\"KEY\",\"ENG\",\"POL\"\n\"K\",\"a\",\"\u4e2d\"\n", font).find("U+4E2D (in K)"),
               std::string::npos) << "a letter no font of ours has is caught";
 }

@@ -194,6 +194,18 @@ TEST_F(FileUtilsTest, ShippedFontIsTheFamilysOwnFileElseTheFirstByName)
     }
 }
 
+TEST_F(FileUtilsTest, ShippedPlainFaceStandsInForAMissingOrUnnamedFont)
+{
+    UseFontFolders();
+    AddFile("Fonts/Alpha.ttc");
+    AddFile("Fonts/Oldania.otf");
+    AddFile(std::string("Fonts/") + FontLocator::PlainFamily + ".ttf");
+    const std::string plain = _root + "Fonts/" + FontLocator::PlainFamily + ".ttf";
+    EXPECT_EQ(FontLocator::findShippedFont(""), plain);
+    EXPECT_EQ(FontLocator::findShippedFont("Missing Face.ttf"), plain);
+    EXPECT_EQ(FontLocator::findShippedFont("Oldania.otf"), _root + "Fonts/Oldania.otf");
+}
+
 TEST_F(FileUtilsTest, ShippedFontsOfEarlierSearchPathsComeFirst)
 {
     UseFontFolders();
