@@ -2,6 +2,8 @@
 
 #include "Scene/Node.h"
 
+#include <vector>
+
 namespace dialogue_test {
 namespace {
 
@@ -105,6 +107,47 @@ TEST_F(LinesTest, FourPromptsTakeTurnsAndOlderLinesRecedeStageByStage)
     EXPECT_EQ(Prompt(2)->GetState(), CWidget::STATE_HIDDEN);
     EXPECT_EQ(_dialogue->GetLineTextKey(1), "LINE_1");
     EXPECT_EQ(_dialogue->GetLineSpeakerKey(1), "HERO");
+}
+
+// However long the player reads, only the latest line is drawn: a line pushed back leaves the
+// screen as the next comes instead of showing through it with the other speaker's name.
+TEST_F(LinesTest, OnlyTheLatestLineIsDrawnWhateverThePlayerWaits)
+{
+    Show("Hero", CHARACTER_SLOT_LEFT);
+    Show("Innkeep", CHARACTER_SLOT_RIGHT);
+    auto drawn = [this]() {
+        std::vector<int> prompts;
+        for (int i = 0; i < 4; ++i)
+        {
+            // The layout's "Root" is what the line's animations fade.
+            cocos2d::Node* root = Prompt(i)->GetRootNode()->getChildByName("Root");
+            if (Prompt(i)->IsVisible() && root != nullptr && root->isVisible() && root->getOpacity() > 0)
+                prompts.push_back(i);
+        }
+        return prompts;
+    };
+    const char* speakers[] = {"Innkeep", "Hero", "Innkeep", "Hero", "Innkeep", "Hero"};
+    for (const char* speaker : speakers)
+    {
+        SCOPED_TRACE(speaker);
+        Say(speaker, "LINE_1");
+        for (int waited : {kAnimFrames, 90, 240})
+        {
+            Frame(waited == kAnimFrames ? kAnimFrames : waited - kAnimFrames);
+            EXPECT_EQ(drawn(), std::vector<int>{_dialogue->GetCurrentPrompt()}) << "after " << waited << " frames";
+        }
+    }
+}
+
+// A side has two places; each name stands under the figure it names.
+TEST_F(LinesTest, TheNameStandsUnderTheFigureItNames)
+{
+    auto x = [this](const char* node) { return _dialogue->GetChildByName(node)->getPositionX(); };
+    Show("Innkeep", CHARACTER_SLOT_RIGHT);
+    EXPECT_EQ(_dialogue->GetRightNameText()->getPositionX(), x("Character1Slot"));
+    Show("Hero", CHARACTER_SLOT_RIGHT_ZOOMED);
+    EXPECT_EQ(_dialogue->GetRightNameText()->getPositionX(), x("Character1ZoomedSlot"));
+    EXPECT_NE(x("Character1Slot"), x("Character1ZoomedSlot"));
 }
 
 TEST_F(LinesTest, LinesFasterThanTheirAnimationsStillLetTheScreenFinishAndTheLastLineBeClicked)

@@ -391,8 +391,18 @@ void CDialogueWidget::SetCharacterName(const std::string& key, ECharacterSlot sl
     const bool right = IsRightSide(slot);
     cocos2d::ui::Text* text = right ? _rightNameText : _leftNameText;
     (right ? _rightNameKey : _leftNameKey) = key;
-    if (text != nullptr)
-        text->setString(key.empty() ? std::string() : Localize(key));
+    if (text == nullptr)
+        return;
+    text->setString(key.empty() ? std::string() : Localize(key));
+    // A side has two places (the zoomed one stands further in): the name stands under the figure
+    // it names.
+    CCharacterSlot* named = key.empty() ? nullptr : GetCharacterSlot(slot);
+    cocos2d::Node* place = named != nullptr ? named->GetRootNode() : nullptr;
+    if (place != nullptr && place->getParent() != nullptr && text->getParent() != nullptr)
+    {
+        const cocos2d::Vec2 foot = place->getParent()->convertToWorldSpace(place->getPosition());
+        text->setPositionX(text->getParent()->convertToNodeSpace(foot).x);
+    }
 }
 
 void CDialogueWidget::ClearCharacterNames()
