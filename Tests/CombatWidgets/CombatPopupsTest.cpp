@@ -3,8 +3,12 @@
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterSpeechWidget.h"
 #include "GUI/Widgets/ItemSlot.h"
+#include "GUI/Widgets/StatWidget.h"
+#include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TriggerPopupWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/FormidableWidget.h"
+#include "UI/Text.h"
 #include "Game/Item.h"
 
 namespace {
@@ -201,4 +205,76 @@ TEST_F(CombatPopups, SkillPromptShowsThePreviewAndClosesOnClick)
     prompt->_touchedEvent.Trigger(prompt);
     step(20);
     EXPECT_EQ(prompt->GetState(), CWidget::STATE_HIDDEN);
+}
+
+namespace {
+
+// Where a node's box lies on the screen.
+cocos2d::Rect ScreenBox(cocos2d::Node* node)
+{
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high = node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return cocos2d::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+} // namespace
+
+// The longest skill descriptions and those of the opening deck, in both languages, stand whole in
+// their box above the chance to fizzle; each figure of the estimate is named once; the figures'
+// panel stands clear of the prompt's frame.
+TEST_F(CombatPopups, SkillPromptKeepsItsTextsApartAndNamesEachFigureOnce)
+{
+    CEncounterWorld::LoadTexts();
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    auto* prompt = Make<CSkillPromptWidget>();
+    for (CLocalizationSystem::Language language : {CLocalizationSystem::ENG, CLocalizationSystem::POL})
+        for (const char* key : {"Backstab_DESC", "Vitriol_DESC", "MimicShot_DESC", "Doom_DESC", "ManaBlast_DESC"})
+        {
+            SCOPED_TRACE(std::string(key) + " in column " + std::to_string(language));
+            texts->SetLanguage(language);
+            prompt->Set("MimicShot", key, 1, 2, 3, 10);
+            cocos2d::ui::Text* description = prompt->GetDescriptionLabel();
+            const float needed = description->getStringNumLines() * description->getLabel()->getLineHeight();
+            EXPECT_LE(needed, description->getContentSize().height);
+            EXPECT_GT(ScreenBox(description).getMinY(), ScreenBox(prompt->GetFizzleLabel()).getMaxY());
+        }
+    texts->SetLanguage(CLocalizationSystem::ENG);
+
+    CStatsWidget* figures = prompt->GetDamageEstimation();
+    for (CStatsWidget::EStat stat : {CStatsWidget::STAT_FORTITUDE, CStatsWidget::STAT_DEFENSE, CStatsWidget::STAT_WILLPOWER})
+        EXPECT_FALSE(figures->GetStat(stat)->GetChildByName("Caption")->isVisible()) << "the prompt names it";
+    for (const char* caption : {"FortDmg", "DefDmg", "WPDmg"})
+    {
+        auto* label = dynamic_cast<cocos2d::ui::Text*>(prompt->GetChildByName(caption));
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_FALSE(Text(label).empty()) << caption;
+        EXPECT_TRUE(label->isVisible()) << caption;
+    }
+    const cocos2d::Rect frame = ScreenBox(prompt->GetChildByName("Panel"));
+    const cocos2d::Rect panel = ScreenBox(prompt->GetChildByName("DamageEstimation")->getChildByName("Panel"));
+    EXPECT_GE(panel.getMinY() - frame.getMinY(), 20.0f);
+    EXPECT_GT(ScreenBox(prompt->GetFizzleLabel()).getMinY(), panel.getMaxY());
+}
+
+// A formidable foe's mark stands beside its stats, with its word, and leaves the three figures
+// in sight.
+TEST_F(CombatPopups, TheFormidableMarkLeavesTheFiguresInSight)
+{
+    CEncounterWorld::LoadTexts();
+    auto* stats = Make<CStatsWidget>();
+    stats->SetOrientation(WIDGET_ORIENTATION_RIGHT);
+    stats->SetValue(60, "Fortitude");
+    stats->GetFrontPanel()->Show();
+    stats->GetBackPanel()->Show();
+    step(20);
+    cocos2d::Node* front = stats->GetFrontPanel()->GetRootNode();
+    auto* mark = dynamic_cast<cocos2d::ui::Text*>(front->getChildByName("Mark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(Text(mark), CLocalizationSystem::GetInstance()->Get("Formidable"));
+    for (CStatsWidget::EStat stat : {CStatsWidget::STAT_FORTITUDE, CStatsWidget::STAT_DEFENSE, CStatsWidget::STAT_WILLPOWER})
+    {
+        const cocos2d::Rect figure = ScreenBox(stats->GetStat(stat)->GetChildByName("Value"));
+        for (cocos2d::Node* part : front->getChildren())
+            EXPECT_FALSE(ScreenBox(part).intersectsRect(figure)) << part->getName() << " over figure " << stat;
+    }
 }

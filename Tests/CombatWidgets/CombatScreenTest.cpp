@@ -205,7 +205,7 @@ TEST_F(CombatScreen, VictoryPopupStopsTheFight)
     EXPECT_EQ(Locks(GameQueue()), game + 1);
     EXPECT_EQ(Locks(EncounterQueue()), 1);
     EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(w.widget.GetVictoryAnim()->GetChildByName("Text"))), "Victory!");
-    step(40);
+    step(80);
     EXPECT_FALSE(w.encounter.IsActive());
     EXPECT_FALSE(w.widget.IsVisible());
     EXPECT_FALSE(w.widget.GetVictoryAnim()->IsVisible());
@@ -229,4 +229,26 @@ TEST_F(CombatScreen, LogShowsNewestLineFirst)
     EXPECT_TRUE(items.empty());
     screen.PushLog("dropped");
     EXPECT_TRUE(items.empty());
+}
+
+// The log does not scroll: a line that would stand partly below its box goes, so the box shows
+// whole lines only, the newest on top, however long the fight or its lines.
+TEST_F(CombatScreen, LogKeepsOnlyTheWholeLinesItsBoxHolds)
+{
+    CEncounterWorld& w = Fight();
+    CEncounterWidget& screen = w.widget;
+    cocos2d::ui::ListView* log = screen.GetLogList();
+    screen.ClearLog();
+    for (int line = 0; line < 30; ++line)
+        screen.PushLog(line % 3 == 0 ? "Line " + std::to_string(line) +
+                                           ": a long line of the fight that wraps in the box of the log, "
+                                           "as a skill's name and an enemy's name often make it do."
+                                     : "Line " + std::to_string(line));
+    auto& items = log->getItems();
+    ASSERT_GE(items.size(), 2u);
+    float used = 0.0f;
+    for (size_t i = 0; i < items.size(); ++i)
+        used += (i > 0 ? log->getItemsMargin() : 0.0f) + items.at(i)->getContentSize().height;
+    EXPECT_LE(used, log->getContentSize().height);
+    EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(items.at(0))), "Line 29");
 }

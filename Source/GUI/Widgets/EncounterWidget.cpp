@@ -462,7 +462,28 @@ void CEncounterWidget::PushLog(const std::string& text)
     line->setVisible(true);
     // The newest line on top.
     _logList->insertCustomItem(line, 0);
+    DropLogLinesPastTheBox();
     _logList->jumpToTop();
+}
+
+void CEncounterWidget::DropLogLinesPastTheBox()
+{
+    // The combat log does not scroll, so a line that would stand partly or wholly below the box
+    // could never be read; it goes, and the box shows only whole lines.
+    const float room = _logList->getContentSize().height - _logList->getTopPadding() - _logList->getBottomPadding();
+    float used = 0.0f;
+    const ptrdiff_t count = static_cast<ptrdiff_t>(_logList->getItems().size());
+    for (ptrdiff_t index = 0; index < count; ++index)
+    {
+        used += (index > 0 ? _logList->getItemsMargin() : 0.0f) + _logList->getItem(index)->getContentSize().height;
+        // The newest line stays, however tall.
+        if (index > 0 && used > room)
+        {
+            while (static_cast<ptrdiff_t>(_logList->getItems().size()) > index)
+                _logList->removeLastItem();
+            return;
+        }
+    }
 }
 
 void CEncounterWidget::ClearLog()

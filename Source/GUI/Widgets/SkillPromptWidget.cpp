@@ -1,5 +1,6 @@
 #include "GUI/Widgets/SkillPromptWidget.h"
 
+#include "GUI/Widgets/StatWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Localization/LocalizationSystem.h"
@@ -57,6 +58,12 @@ void CSkillPromptWidget::Init(cocos2d::Node* node)
     _defenseCaption = text("DefDmg");
     _willpowerCaption = text("WPDmg");
     RefreshCaptions();
+    // The prompt names the three columns itself; the figures' own captions would only repeat them.
+    if (_damageEstimation != nullptr)
+        for (CStatsWidget::EStat stat : {CStatsWidget::STAT_FORTITUDE, CStatsWidget::STAT_DEFENSE, CStatsWidget::STAT_WILLPOWER})
+            if (CStatWidget* figure = _damageEstimation->GetStat(stat))
+                if (cocos2d::Node* caption = figure->GetChildByName("Caption"))
+                    caption->setVisible(false);
     RegisterOnTouchEvent("Panel");
 }
 
