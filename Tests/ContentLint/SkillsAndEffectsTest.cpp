@@ -92,6 +92,7 @@ TEST_F(CombatContent, SkillsDealTheirRangesAndPayTheirCosts)
         {"GreaterFuror", {9, 13}, {0, 0}, {0, 0}, 3, 0},
         {"InnerChill", {0, 0}, {0, 0}, {2, 3}, 0, 1},
         {"InvadeMind", {0, 0}, {0, 0}, {3, 4}, 0, 2},
+        {"ManaBlast", {0, 0}, {0, 0}, {3, 5}, 0, 1},
         {"Overpower", {4, 6}, {1, 1}, {0, 0}, 2, 0},
         {"ResplendentBlow", {5, 8}, {0, 0}, {0, 0}, 0, 2},
         {"ShapeshiftersTalon", {4, 6}, {0, 0}, {0, 0}, 0, 1},
@@ -125,6 +126,46 @@ TEST_F(CombatContent, SkillsDealTheirRangesAndPayTheirCosts)
             EXPECT_EQ(dealt[pool].high, expected[pool][1]) << row.skill << ", pool " << pool;
         }
     }
+}
+
+// In the game a preview and the use that follows it draw from the running generators, with no
+// reseeding between them, and the use still deals what the prompt promised. Mana Blast takes no
+// more Willpower than the foe has left: the preview, the log's loss and the pool agree, and an
+// empty pool loses nothing.
+TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsLeft)
+{
+    const struct
+    {
+        const char* skill;
+        int willpowerLeft; // the foe's Willpower before the blow; -1 leaves it full
+    } rows[] = {{"SteadyBlow", -1}, {"WildSwing", -1}, {"ManaBlast", -1}, {"ManaBlast", 2}, {"ManaBlast", 0}};
+    for (const auto& row : rows)
+        for (unsigned int seed = 1; seed <= 12; ++seed)
+        {
+            const std::string where = std::string(row.skill) + ", Willpower " + std::to_string(row.willpowerLeft) +
+                                      ", seed " + std::to_string(seed);
+            std::srand(seed);
+            ASSERT_TRUE(StartAgainst("LintTarget", row.skill)) << where;
+            world->Run("Player:AddEffect('CannotFizzleEffect')");
+            if (row.willpowerLeft >= 0)
+                world->Run("CurrentEnemy:SetWillpower(" + std::to_string(row.willpowerLeft) + ")");
+            const int slot = world->encounter.GetSkillSlotFromName(row.skill);
+            SCombatSkillTest preview;
+            world->encounter.TestCombatSkill(slot, preview);
+            const std::vector<int> before = Pools("CurrentEnemy");
+            world->encounter.UseCombatSkill(slot);
+            const std::vector<int> after = Pools("CurrentEnemy");
+            const std::string hero = world->world->player.GetActorName();
+            const std::string foe = world->encounter.GetCurrentEnemy()->GetActorName();
+            const int logged = world->encounter.GetLog()->GetLastTurnStatLost(hero, foe, "Willpower", 0);
+            EndFight();
+            EXPECT_EQ(before[0] - after[0], preview.FortitudeDamage) << where;
+            EXPECT_EQ(before[1] - after[1], preview.DefenseDamage) << where;
+            EXPECT_EQ(before[2] - after[2], preview.WillpowerDamage) << where;
+            EXPECT_EQ(logged, preview.WillpowerDamage) << where;
+            if (row.willpowerLeft >= 0)
+                EXPECT_EQ(preview.WillpowerDamage, row.willpowerLeft) << where;
+        }
 }
 
 // The opener and the talon read the fight: Backstab is weak after two turns, and the preview

@@ -8,8 +8,17 @@ ManaBlast = CombatSkill:New({
 	SoundEffect = "Spellbomb1.ogg",
 })
 
+-- The blast breaks no more Willpower than the foe has left, so the prompt, the log and the foe's
+-- pool all tell the same loss; a foe with none left loses nothing.
 local function Blast()
-	Player:DealWillpowerRandomDamage(3, 6)
+	if not CurrentEnemy then
+		return
+	end
+	local blast = 3 + math.random(0, 2) + Player:GetWillpowerDamage()
+	local left = math.max(CurrentEnemy:GetWillpower(), 0)
+	if math.min(blast, left) > 0 then
+		Player:DealWillpowerDamageDirect(math.min(blast, left))
+	end
 end
 
 -- A cost never takes a pool's last point.

@@ -825,6 +825,8 @@ void CEncounter::UseCombatSkill(int slot)
     }
     const bool displaceable = skill.IsDisplaceable();
     const bool silent = skill.GetSilent();
+    const SPreviewDraws previewDraws = _previewDraws[slot];
+    _previewDraws[slot] = SPreviewDraws();
     bool fizzled = false;
     if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
     {
@@ -862,6 +864,8 @@ void CEncounter::UseCombatSkill(int slot)
         }
         QueueSkillAnimation(anim, sound);
         _player->OnSkillUse(name);
+        if (previewDraws.kept && previewDraws.skill == name)
+            SeedDraws(previewDraws.seed);
         skill.Action();
         _player->OnSkillUsed(name, false);
         if (_plot)
@@ -870,6 +874,15 @@ void CEncounter::UseCombatSkill(int slot)
             _achievementsManager->OnCombatSkillUsed(name);
     }
     EndPlayerTurn();
+}
+
+void CEncounter::SeedDraws(unsigned int seed)
+{
+    std::srand(seed);
+#if !defined(_WIN32)
+    // The scripts' math.random draws from random() where the C library has it.
+    srandom(seed);
+#endif
 }
 
 void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
@@ -888,6 +901,10 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
         _log.StartCheck();
         if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
             test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
+        // The use draws from the same seed, so that the damage shown is the damage dealt.
+        const unsigned int seed = static_cast<unsigned int>(std::rand());
+        _previewDraws[slot] = SPreviewDraws{true, seed, test.SkillName};
+        SeedDraws(seed);
         skill.Check();
         _log.FinishCheck();
         _player->OnDamageCheckEnd();

@@ -212,6 +212,8 @@ private:
     // left to show.
     void OfferAPlayableTurn();
     void HideEnemyFigure();
+    // Seeds both generators the skills draw from: the C library's and the scripts'.
+    static void SeedDraws(unsigned int seed);
     // The scene's item popup shows the loss of an item (it burns).
     void ShowItemLoss(EItemType type, const std::string& node, const std::string& name);
 
@@ -245,4 +247,13 @@ private:
     bool _isPlayerTurn;
     std::string _mimicAnimNode;
     std::string _mimicSoundEffect;
+    // The seed of the draws of each offered skill's last preview, which its use draws again, so
+    // that a skill deals the damage its prompt promised. Kept with the skill it was drawn for.
+    struct SPreviewDraws
+    {
+        bool kept = false;
+        unsigned int seed = 0;
+        std::string skill;
+    };
+    std::array<SPreviewDraws, OfferedSlotCount> _previewDraws;
 };
