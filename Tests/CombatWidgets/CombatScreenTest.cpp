@@ -251,4 +251,17 @@ TEST_F(CombatScreen, LogKeepsOnlyTheWholeLinesItsBoxHolds)
         used += (i > 0 ? log->getItemsMargin() : 0.0f) + items.at(i)->getContentSize().height;
     EXPECT_LE(used, log->getContentSize().height);
     EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(items.at(0))), "Line 29");
+
+    // A turn of more lines than the box holds keeps its latest ones, whole.
+    std::string turn;
+    for (int line = 0; line < 12; ++line)
+        turn += (line > 0 ? "\n" : "") + std::string("Turn line ") + std::to_string(line);
+    screen.PushLog(turn);
+    ASSERT_EQ(items.size(), 1u);
+    auto* kept = dynamic_cast<cocos2d::ui::Text*>(items.at(0));
+    EXPECT_LE(kept->getContentSize().height, log->getContentSize().height);
+    EXPECT_LE(kept->getStringNumLines() * kept->getLabel()->getLineHeight(), kept->getContentSize().height);
+    const std::string shown = Text(kept);
+    EXPECT_EQ(shown.substr(shown.size() - std::string("Turn line 11").size()), "Turn line 11") << shown;
+    EXPECT_EQ(shown.find("Turn line 0\n"), std::string::npos) << shown;
 }

@@ -471,19 +471,30 @@ void CEncounterWidget::DropLogLinesPastTheBox()
     // The combat log does not scroll, so a line that would stand partly or wholly below the box
     // could never be read; it goes, and the box shows only whole lines.
     const float room = _logList->getContentSize().height - _logList->getTopPadding() - _logList->getBottomPadding();
+    // A record taller than the box on its own keeps its latest lines, those the box can hold.
+    if (auto* newest = dynamic_cast<cocos2d::ui::Text*>(_logList->getItem(0)))
+    {
+        std::string text = newest->getString();
+        while (newest->getContentSize().height > room && text.find('\n') != std::string::npos)
+        {
+            text.erase(0, text.find('\n') + 1);
+            newest->setContentSize(_logEntryTemplate->getContentSize());
+            SetTextWrapped(newest, text);
+        }
+    }
     float used = 0.0f;
     const ptrdiff_t count = static_cast<ptrdiff_t>(_logList->getItems().size());
     for (ptrdiff_t index = 0; index < count; ++index)
     {
         used += (index > 0 ? _logList->getItemsMargin() : 0.0f) + _logList->getItem(index)->getContentSize().height;
-        // The newest line stays, however tall.
         if (index > 0 && used > room)
         {
             while (static_cast<ptrdiff_t>(_logList->getItems().size()) > index)
                 _logList->removeLastItem();
-            return;
+            break;
         }
     }
+    _logList->requestDoLayout();
 }
 
 void CEncounterWidget::ClearLog()
