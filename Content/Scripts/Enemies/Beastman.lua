@@ -1,7 +1,7 @@
 -- The beastman: a horned, shaggy creature of the wild woods that hacks and gores, and flies into a rage when it is hurt; the root of the beastman family.
 Beastman = Enemy:New({
 	Tier = 2,
-	Fortitude = 20,
+	Fortitude = 24,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 35,

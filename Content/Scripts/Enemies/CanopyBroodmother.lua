@@ -3,9 +3,9 @@ LoadGameObject("SpiderQueen")
 -- The canopy broodmother: a tree spider that waits in the leaves and drops on those who pass beneath, striking before they can raise a hand.
 CanopyBroodmother = SpiderQueen:New({
 	Tier = 4,
-	Fortitude = 17,
+	Fortitude = 24,
 	Defense = 4,
-	Willpower = 15,
+	Willpower = 16,
 	FizzleChance = 10,
 	LootDropChance = 45,
 	Ambusher = true,

@@ -1,7 +1,7 @@
 -- The infamous killer: a murderer with a price on his head who waits in the dark lanes, springs an ambush and stabs the wounded in the back.
 InfamousKiller = Enemy:New({
 	Tier = 4,
-	Fortitude = 14,
+	Fortitude = 22,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 45,
