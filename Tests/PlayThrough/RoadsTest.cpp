@@ -1,7 +1,7 @@
 // Both roads of the story played by the bot from the main menu to their endings, with three
 // seeds each (the bot's and the game's rolls come from the seed, so a road is the same every run).
 // The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
-// means her to fall rarely (the bot beat her on 4 of the first 111 seeds: 2, 48, 99 and 111), and
+// means her to fall rarely (the bot beat her on 4 of the first 111 seeds: 33, 88, 99 and 111), and
 // on any other seed that road is the ordinary one. Under the sanitizers, whose builds run many
 // times slower, the first seed of each road is played through the tutorial and the first trade,
 // the code every road runs first.
@@ -27,7 +27,7 @@ std::string Road(const SBotResult& result)
 }
 
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3};
-const unsigned int ALTERNATE_SEEDS[] = {2, 48, 99};
+const unsigned int ALTERNATE_SEEDS[] = {33, 88, 99};
 
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int>>
 {
