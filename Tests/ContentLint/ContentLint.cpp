@@ -76,14 +76,16 @@ std::vector<std::vector<std::string>> TableRows(const std::string& table)
     return rows;
 }
 
+std::string ContentFile(const std::string& path)
+{
+    const std::string here = __FILE__;
+    std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/" + path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 const std::string& TextTable()
 {
-    static const std::string text = [] {
-        const std::string here = __FILE__;
-        std::ifstream file(here.substr(0, here.rfind("/Tests/")) + "/Content/Localization/Localization.csv",
-                           std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    }();
+    static const std::string text = ContentFile("Localization/Localization.csv");
     return text;
 }
 

@@ -25,6 +25,8 @@ std::vector<std::string> FinishedKeys(const LuaData::ScriptRegistry& registry);
 // Every registry by the name the lint reports it under.
 const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 
+// A file of the Content folder as it stands (the path below Content/), empty when it cannot be read.
+std::string ContentFile(const std::string& path);
 // The game's text table, the file's CSV as it stands.
 const std::string& TextTable();
 // The keys of the text table with a non-empty English text.

@@ -1,4 +1,6 @@
+#include <map>
 #include <regex>
+#include <sstream>
 
 #include "ContentLint/ContentLint.h"
 #include "Support/LuaProbe.h"
@@ -94,4 +96,178 @@ TEST_F(ContentLintEnemies, TheReadingCatchesEachFault)
     EXPECT_EQ(TypeFaults(world.vm, "LintTyped"), "");
     EXPECT_EQ(TypeFaults(world.vm, "LintMistyped"), "unknown type Elves");
     EXPECT_EQ(TypeFaults(world.vm, "LintChooser"), "no type");
+}
+
+// Every enemy against the numbers of its tier and role in the content guide's table of enemies,
+// which is the record of both: a foe far off its band breaks the fairness of the place it is drawn
+// at, and a kind of a higher tier weaker than the kind it derives from reads as a mistake.
+namespace
+{
+struct SGuideEnemy
+{
+    std::string parent;
+    int tier = 0;
+    char role = 0;
+};
+
+// The guide's table of enemies by name: its rows run "| Name | Parent | Family | Tier | Role | Design |".
+std::map<std::string, SGuideEnemy> GuideEnemies(const std::string& guide)
+{
+    static const std::regex row("^\\| (\\w+) \\| (\\w+) \\| [^|]+ \\| (\\d) \\| ([A-Z]) \\|");
+    std::map<std::string, SGuideEnemy> enemies;
+    std::istringstream lines(guide);
+    std::string line;
+    bool inTable = false;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind("| Enemy | Parent |", 0) == 0)
+            inTable = true;
+        else if (inTable && line.empty())
+            break;
+        std::smatch cells;
+        if (inTable && std::regex_search(line, cells, row))
+            enemies[cells[1]] = SGuideEnemy{cells[2], std::stoi(cells[3]), cells[4].str()[0]};
+    }
+    return enemies;
+}
+
+struct SPools
+{
+    int fortitude;
+    int defense;
+    int willpower;
+    bool mindless;   // NoWillpowerEffect: no Willpower to hold to a band
+};
+
+// A role's figures in percent of the regular numbers of the tier, Fortitude then Willpower.
+struct SRoleFigures
+{
+    char role;
+    int fortitude;
+    int willpower;
+};
+
+constexpr SRoleFigures RoleFigures[] = {
+    {'R', 100, 100}, {'B', 130, 100}, {'C', 70, 120}, {'A', 110, 100},
+    {'S', 85, 85},   {'E', 115, 115}, {'G', 80, 80},
+};
+
+// "" when the pools fit the band of the tier and role, else what is off. The regular numbers of
+// tier t are Fortitude 20 + 2t, Defense 2 + t / 2 and Willpower 10 + 2t; a role's Fortitude and
+// Willpower may lie 30 % either side of its figure, its Defense 2 either side (armoured foes 2
+// more); a tutorial foe is at most the regular; story bosses and unwinnable foes are tuned by hand.
+std::string BandFault(const SPools& pools, int tier, char role)
+{
+    const int fortitude = 20 + 2 * tier;
+    const int willpower = 10 + 2 * tier;
+    if (role == 'K' || role == 'U')
+        return "";
+    if (role == 'T')
+        return pools.fortitude > fortitude || pools.willpower > willpower ? "a tutorial foe above the regular numbers" : "";
+    const SRoleFigures* figures = nullptr;
+    for (const SRoleFigures& candidate : RoleFigures)
+        if (candidate.role == role)
+            figures = &candidate;
+    if (figures == nullptr)
+        return std::string("no role ") + role;
+    std::string faults;
+    auto check = [&faults](const char* pool, int value, int figurePercent) {
+        // In hundredths, so the band's ends stay exact: 70 % to 130 % of the figure.
+        const int low = (70 * figurePercent + 99) / 100;
+        const int high = 130 * figurePercent / 100;
+        if (value * 100 < low || value * 100 > high)
+            faults += std::string(faults.empty() ? "" : ", ") + pool + " " + std::to_string(value) + " outside " +
+                      std::to_string((low + 99) / 100) + "-" + std::to_string(high / 100);
+    };
+    check("Fortitude", pools.fortitude, figures->fortitude * fortitude);
+    if (!pools.mindless)
+        check("Willpower", pools.willpower, figures->willpower * willpower);
+    const int defense = 2 + tier / 2 + (role == 'A' ? 2 : 0);
+    if (pools.defense < defense - 2 || pools.defense > defense + 2)
+        faults += std::string(faults.empty() ? "" : ", ") + "Defense " + std::to_string(pools.defense) + " outside " +
+                  std::to_string(defense - 2) + "-" + std::to_string(defense + 2);
+    return faults;
+}
+
+SPools PoolsOf(CLuaVM& vm, const std::string& enemy)
+{
+    auto number = [&](const std::string& field) { return std::stoi(LuaProbe::Eval(vm, "tostring(" + enemy + "." + field + ")")); };
+    const bool mindless = LuaProbe::Eval(vm, "(function() for _, s in ipairs(" + enemy +
+                                                 ".PassiveSkills or { }) do if s == 'NoWillpowerEffect' then return true end end "
+                                                 "return false end)()") == "true";
+    return SPools{number("Fortitude"), number("Defense"), number("Willpower"), mindless};
+}
+
+int Total(const SPools& pools)
+{
+    return pools.fortitude + pools.defense + pools.willpower;
+}
+} // namespace
+
+TEST_F(ContentLintEnemies, EveryEnemyFitsItsTierAndRoleInTheGuide)
+{
+    const std::map<std::string, SGuideEnemy> guide = GuideEnemies(ContentLint::ContentFile("Guide.md"));
+    ASSERT_FALSE(guide.empty()) << "the guide's table of enemies was not found";
+    const std::vector<std::string> failures =
+        ContentLint::Collect(LuaData::_enemies, [&](const std::string& key, const char*) -> std::string {
+            const auto row = guide.find(key);
+            if (row == guide.end())
+                return "no row in the guide's table of enemies";
+            const int tier = std::stoi(LuaProbe::Eval(world.vm, "tostring(" + key + ".Tier)"));
+            if (tier != row->second.tier)
+                return "tier " + std::to_string(tier) + ", the guide says " + std::to_string(row->second.tier);
+            const SPools pools = PoolsOf(world.vm, key);
+            std::string fault = BandFault(pools, tier, row->second.role);
+            // A kind that derives from another of its family: the higher tier is never the weaker.
+            const auto parent = guide.find(row->second.parent);
+            const std::string hand = "TKU";
+            if (fault.empty() && parent != guide.end() && hand.find(row->second.role) == std::string::npos &&
+                hand.find(parent->second.role) == std::string::npos && parent->second.tier != tier)
+            {
+                const int mine = Total(pools);
+                const int theirs = Total(PoolsOf(world.vm, parent->first));
+                if ((tier > parent->second.tier && mine < theirs) || (tier < parent->second.tier && mine > theirs))
+                    fault = "pools " + std::to_string(mine) + " in all against " + std::to_string(theirs) + " of " +
+                            parent->first + ", of tier " + std::to_string(parent->second.tier);
+            }
+            return fault;
+        });
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+// The bands on made-up pools: each role's ends, the pools each role leaves alone, and the reading
+// of the guide's rows.
+TEST_F(ContentLintEnemies, TheBandsTellEachFault)
+{
+    const struct
+    {
+        SPools pools;
+        int tier;
+        char role;
+        const char* fault;
+    } cases[] = {
+        {{22, 2, 12, false}, 1, 'R', ""},
+        {{31, 2, 12, false}, 1, 'R', "Fortitude 31 outside 16-28"},
+        {{17, 4, 25, false}, 4, 'B', "Fortitude 17 outside 26-47, Willpower 25 outside 13-23"},
+        {{17, 4, 22, false}, 4, 'B', "Fortitude 17 outside 26-47"},
+        {{16, 4, 23, false}, 4, 'C', ""},
+        {{28, 2, 18, false}, 4, 'A', "Defense 2 outside 4-8"},
+        {{18, 5, 0, true}, 4, 'A', "Fortitude 18 outside 22-40"},
+        {{24, 4, 0, true}, 4, 'A', ""},
+        {{12, 2, 8, false}, 1, 'T', ""},
+        {{31, 2, 12, false}, 1, 'T', "a tutorial foe above the regular numbers"},
+        {{60, 12, 45, false}, 8, 'U', ""},
+        {{8, 3, 6, false}, 2, 'K', ""},
+        {{20, 3, 14, false}, 2, 'X', "no role X"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BandFault(c.pools, c.tier, c.role), c.fault) << c.role << " at tier " << c.tier;
+    const std::map<std::string, SGuideEnemy> rows =
+        GuideEnemies("| Enemy | Parent | Family | Tier | Role | Design |\n|---|---|---|---|---|---|\n"
+                     "| Wyrmling | Wyrm | Wyrm | 1 | R | a young wyrm |\n| Lich | Enemy | Lich, Undead | 5 | C | x |\n\n"
+                     "| Aeternus | weapon | sword | 4 | 0 | not an enemy |\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at("Wyrmling").parent, "Wyrm");
+    EXPECT_EQ(rows.at("Lich").tier, 5);
+    EXPECT_EQ(rows.at("Lich").role, 'C');
 }

@@ -177,3 +177,27 @@ TEST_F(ItemPowers, GoldenLuckFadesWithTheLocationsExplored)
         EXPECT_EQ(gained, row.gained) << "bean after " << row.exploredFirst << " locations";
     }
 }
+
+// The twin swans' ward gives its three Defense in a fight begun undrained; a drain taken while it
+// is worn takes them from the next fight, and rest, which clears the drain, gives them back.
+TEST_F(ItemPowers, TheTwinSwansWardHoldsOnlyWhileNothingDrainsTheHero)
+{
+    // A fight started as the game starts one, with whatever drains the hero bears.
+    auto defenseInFight = [this]() {
+        world->SetDeck(std::vector<std::string>(CPlayer::CombatSkillSlotCount, "UncannyDefense"));
+        world->StartFight({"LintTarget"});
+        EXPECT_TRUE(world->encounter.IsActive() && world->Settle());
+        const int defense = Value("Player:GetDefense()");
+        EndFight();
+        return defense;
+    };
+    const int bare = defenseInFight();
+    world->Run("Player:SetAccessory('TwinSwansWard')");
+    EXPECT_EQ(defenseInFight(), bare + 3) << "undrained";
+    world->Run("Player:PushEffect('WillpowerDrain', 1)");
+    EXPECT_EQ(defenseInFight(), bare) << "drained while worn";
+    world->Run("Player:ClearWillpowerModifiers()");
+    EXPECT_EQ(defenseInFight(), bare + 3) << "rested";
+    world->Run("Player:SetAccessory('')");
+    EXPECT_EQ(defenseInFight(), bare) << "taken off";
+}

@@ -1,4 +1,6 @@
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -45,6 +47,44 @@ const std::map<EItemType, std::set<EItemSubtype>>& Subtypes()
     return subtypes;
 }
 
+// The guide's bonus budget (section 6) in tenths of a point, by tier 1 to 4.
+constexpr SRange Budgets[] = {{30, 40}, {60, 70}, {90, 100}, {120, 140}};
+
+// What a worn item's bonuses are worth in tenths of a point: 1 Fortitude is 1 point, 1 Willpower
+// 1.5, 1 Defense or 1 of a damage stat 3, 1 Luck 2, and 5 less FizzleChance 1.
+int BonusTenths(CScriptWorld& world, const std::string& name)
+{
+    const std::string sum = LuaProbe::Eval(
+        world.vm, "(function(i) return 10 * i.Fortitude + 15 * i.Willpower + 30 * (i.Defense + i.FortitudeDamage + "
+                  "i.DefenseDamage + i.WillpowerDamage) + 20 * (i.Luck or 0) - 2 * i.FizzleChance end)(" +
+                      name + ")");
+    return static_cast<int>(std::lround(std::stod(sum)));
+}
+
+// "" when a worn item's bonuses fit its tier's budget. A point either way is allowed, since
+// Willpower counts in halves; armour may give 2 points more and 3 more per rank, the rank being
+// the price of wearing it. An item with a power of its own (a worn effect or skill, its own OnEquip),
+// a cursed one and a story gift not for sale may give less, as the power or the story is the rest.
+std::string BudgetFault(CScriptWorld& world, CItem& item)
+{
+    const EItemType type = item.GetType();
+    const int tier = item.GetTier();
+    if ((type != ITEM_TYPE_WEAPON && type != ITEM_TYPE_GARB && type != ITEM_TYPE_ACCESSORY) || tier < 1 || tier > 4)
+        return "";
+    const std::string name = item.GetName();
+    const SRange budget = Budgets[tier - 1];
+    const int armour = item.GetSubtype() == ITEM_SUBTYPE_ARMOR ? 20 + 30 * item.GetRank() : 0;
+    const int worth = BonusTenths(world, name);
+    auto points = [](int tenths) { return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(std::abs(tenths % 10)) : ""); };
+    if (worth > budget.high + 10 + armour)
+        return "bonuses worth " + points(worth) + " points, above " + points(budget.high + 10 + armour) + " for its tier";
+    const bool power = LuaProbe::Eval(world.vm, "(function(i) return i.WornEffect ~= nil or i.WornSkill ~= nil or "
+                                                "i.OnEquip ~= Item.OnEquip end)(" + name + ")") == "true";
+    if (!power && !item.GetCursed() && item.GetPrice() > 0 && worth < budget.low - 10)
+        return "bonuses worth " + points(worth) + " points, below " + points(budget.low - 10) + " for its tier";
+    return "";
+}
+
 // What one item is wrong with, or "".
 std::string ItemFault(CScriptWorld& world, CItem& item)
 {
@@ -71,6 +111,9 @@ std::string ItemFault(CScriptWorld& world, CItem& item)
             return "price " + std::to_string(item.GetPrice()) + " is outside " + std::to_string(range.low) + "-" +
                    std::to_string(range.high) + " for its tier";
     }
+    const std::string budget = BudgetFault(world, item);
+    if (!budget.empty())
+        return budget;
     if (item.GetUsable() && LuaProbe::Eval(world.vm, name + ".OnUse == Item.OnUse") == "true")
         return "it is usable but does nothing when used";
     if (item.GetSubtype() == ITEM_SUBTYPE_OPENABLE &&
@@ -95,7 +138,7 @@ TEST(ContentLintItems, EveryItemFitsItsKindItsTierAndItsPrice)
 TEST(ContentLintItems, TheRulesTellEachFault)
 {
     const LuaData::ScriptRegistry items = {
-        {"LintSword", "LintSword = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 2, Price = 150, StackMax = 1 })"},
+        {"LintSword", "LintSword = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 2, Price = 150, StackMax = 1, FortitudeDamage = 2 })"},
         {"LintStory", "LintStory = Item:New({ Type = 'misc', Tier = 0, StackMax = 1, Destructible = false })"},
         {"LintCheap", "LintCheap = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 3, Price = 150, StackMax = 1 })"},
         {"LintDrawn", "LintDrawn = Item:New({ Type = 'misc', Tier = 0, StackMax = 1 })"},
@@ -104,6 +147,16 @@ TEST(ContentLintItems, TheRulesTellEachFault)
         {"LintDud", "LintDud = Item:New({ Type = 'misc', Tier = 1, Price = 10, Usable = true })"},
         {"LintBox", "LintBox = Item:New({ Type = 'misc', Subtype = 'openable', Tier = 1, Price = 10, Usable = true }) "
                     "function LintBox:OnUse() return true end"},
+        {"LintRich", "LintRich = Item:New({ Type = 'weapon', Subtype = 'sword', Tier = 1, Price = 50, StackMax = 1, "
+                     "FortitudeDamage = 1, Willpower = 2 })"},
+        {"LintThin", "LintThin = Item:New({ Type = 'accessory', Subtype = 'jewellery', Tier = 3, Price = 300, StackMax = 1, "
+                     "Willpower = 3, Luck = 1 })"},
+        {"LintHexed", "LintHexed = Item:New({ Type = 'accessory', Subtype = 'jewellery', Tier = 3, Price = 300, StackMax = 1, "
+                      "Fortitude = 8, FizzleChance = 10, Cursed = true })"},
+        {"LintCharm", "LintCharm = Item:New({ Type = 'accessory', Subtype = 'jewellery', Tier = 2, Price = 120, StackMax = 1, "
+                      "WornEffect = 'Tenacity' })"},
+        {"LintMail", "LintMail = Item:New({ Type = 'garb', Subtype = 'armor', Tier = 1, Price = 80, StackMax = 1, Rank = 1, Defense = 3 })"},
+        {"LintPlate", "LintPlate = Item:New({ Type = 'garb', Subtype = 'armor', Tier = 1, Price = 80, StackMax = 1, Rank = 1, Defense = 4 })"},
     };
     SScriptRegistries registries = SScriptRegistries::Compiled();
     registries.items = &items;
@@ -122,6 +175,12 @@ TEST(ContentLintItems, TheRulesTellEachFault)
         {"LintRanked", "only armour has a rank"},
         {"LintDud", "it is usable but does nothing when used"},
         {"LintBox", "an openable must be usable and name the key that opens it"},
+        {"LintRich", "bonuses worth 6 points, above 5 for its tier"},
+        {"LintThin", "bonuses worth 6.5 points, below 8 for its tier"},
+        {"LintHexed", ""},
+        {"LintCharm", ""},
+        {"LintMail", ""},
+        {"LintPlate", "bonuses worth 12 points, above 10 for its tier"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ItemFault(world, *world.itemsManager.Get(c.item)), c.fault) << c.item;

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "ContentLint/ContentLint.h"
@@ -161,4 +164,36 @@ TEST(ContentLintNames, TheReadingCatchesEachFormOfReference)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UnknownNames(c.text), c.expected) << c.text;
+}
+
+// The scripts kept for tests and the debug menu (a plain man, three test scenes, an empty event)
+// show placeholder-like texts, so no script of the game and no step of the story may name them.
+TEST(ContentLintNames, TheTestScriptsAreNeverReachedInPlay)
+{
+    static const std::regex testName("\\b(AAAman|DialogueTest\\d*|ScriptedEventTest0)\\b");
+    auto own = [](const std::string& key) { return std::regex_match(key, testName); };
+    std::vector<std::string> failures;
+    for (const auto& named : ContentLint::NamedRegistries())
+        for (const auto& entry : *named.second)
+        {
+            std::smatch found;
+            const std::string text = entry.second;
+            if (!own(entry.first) && std::regex_search(text, found, testName))
+                failures.push_back(named.first + "/" + entry.first + " names " + found.str());
+        }
+    const std::string here = __FILE__;
+    const std::filesystem::path plot =
+        std::filesystem::path(here.substr(0, here.rfind("/Tests/"))) / "Source" / "Game" / "Plot";
+    size_t read = 0;
+    for (const auto& file : std::filesystem::directory_iterator(plot))
+    {
+        std::ifstream stream(file.path());
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        ++read;
+        std::smatch found;
+        if (std::regex_search(text, found, testName))
+            failures.push_back("the story's " + file.path().filename().string() + " names " + found.str());
+    }
+    EXPECT_GT(read, 0u) << "the story's code was not found at " << plot;
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }

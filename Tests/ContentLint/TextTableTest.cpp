@@ -250,6 +250,103 @@ std::vector<std::string> WidthFaults(const std::string& table, const std::vector
     return faults;
 }
 
+// The words of a text, split at every character of ASCII that is not a letter; the letters of
+// Polish, which UTF-8 writes in more than one byte, stay inside their words.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    for (char c : text)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)))
+            words.back() += c;
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// True when the text before a position opens a sentence: nothing, a full stop, a question or an
+// exclamation mark and spaces, or the line break placeholder.
+bool OpensSentence(const std::string& text, size_t at)
+{
+    std::string before = text.substr(0, at);
+    while (!before.empty() && before.back() == ' ')
+        before.pop_back();
+    return before.empty() || std::string(".!?").find(before.back()) != std::string::npos ||
+           (before.size() >= 3 && before.compare(before.size() - 3, 3, "{0}") == 0);
+}
+
+// The one spelling and the one set of terms of each language, row by row. English is British (the
+// stat keeps its name, Defense, with a capital), with the straight apostrophe, and shows none of
+// the game's own words for its machinery; Polish calls the fey faerie, skills zdolności and
+// armour pancerz (zbroja only where the English says plate), keeps the hero's labels neutral, and
+// does not capitalise the pup or the faerie inside a sentence of prose.
+std::vector<std::string> TermFaults(const std::string& table)
+{
+    static const std::regex american(
+        "\\b(armor|armors|armored|armorer|armory|armories|specters?|scepters?|sulfur|sulfurous|traveling|traveled|"
+        "travelers?|colors?|colored|honors?|honored|favors?|favored|gray|center|theater|jewelry|odor|vigor|valor|labor|"
+        "rumors?|neighbors?|harbor|splendor|ardor|clamor|fervor|parlor|savior|meager|somber|offense|plow)\\b",
+        std::regex::icase);
+    static const std::regex proseDefense("\\bdefenses?\\b");
+    static const std::regex internals("\\btiers?\\b|\\bdrains\\b|is scaled to|No description yet|Something happens|"
+                                      "\\bring (one|two|three)\\b|[Cc]ult's [Ss]anctuary");
+    static const std::regex polishPhrases("do wynajęcia|czarodziejsk[a-z]* lud|\\b[Ll]ud[a-z]* [Ww]zg|\\bWygrzany\\b");
+    static const std::set<std::string> armour = {"zbroja", "zbroi", "zbroję", "zbroją", "zbroje", "zbrojami", "zbrojom"};
+    static const std::regex plate("plate|harness", std::regex::icase);
+    const Rows rows = ContentLint::TableRows(table);
+    const size_t english = Column(rows, "ENG");
+    const size_t polish = Column(rows, "POL");
+    std::vector<std::string> faults;
+    for (size_t index = 1; index < rows.size(); ++index)
+    {
+        const auto& row = rows[index];
+        const std::string key = Cell(row, 0);
+        const std::string note = Cell(row, 1);
+        const std::string eng = Cell(row, english);
+        const std::string pol = Cell(row, polish);
+        auto fault = [&](const std::string& what) { faults.push_back(key + ": " + what); };
+        std::smatch found;
+        if (std::regex_search(eng, found, american))
+            fault("the American " + found.str());
+        if (std::regex_search(eng, found, proseDefense))
+            fault("\"" + found.str() + "\" in prose is defence");
+        if (eng.find("\u2019") != std::string::npos || pol.find("\u2019") != std::string::npos)
+            fault("the curly apostrophe");
+        if (std::regex_search(eng, found, internals))
+            fault("the game's own \"" + found.str() + "\"");
+        if (std::regex_search(pol, found, polishPhrases))
+            fault("the Polish \"" + found.str() + "\"");
+        const bool name = note.find("name") != std::string::npos || note.find("title") != std::string::npos;
+        for (const std::string& word : Words(pol))
+        {
+            std::string lower = word;
+            if (!lower.empty() && std::isupper(static_cast<unsigned char>(lower[0])))
+                lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+            if (StartsWith(lower, "umiejętnoś"))
+                fault("the Polish \"" + word + "\" (skills are zdolności, as on their button)");
+            if (StartsWith(word, "Bohater") || StartsWith(word, "bohater"))
+                fault("the Polish \"" + word + "\" (the hero's labels are neutral)");
+            if (StartsWith(word, "wzgórzow"))
+                fault("the Polish \"" + word + "\"");
+            if (armour.count(lower) != 0 && !std::regex_search(eng, plate))
+                fault("the Polish \"" + word + "\" (armour is pancerz)");
+        }
+        for (const char* capital : {"Szczeniak", "Faerie"})
+            for (size_t at = pol.find(capital); at != std::string::npos; at = pol.find(capital, at + 1))
+                if (!OpensSentence(pol, at) && !(name && std::string(capital) == "Faerie"))
+                    fault(std::string("the Polish \"") + capital + "\" inside a sentence");
+    }
+    return faults;
+}
+
 const std::string Fixture = "\"KEY\",\"NOTE\",\"ENG\",\"POL\",\"GER\"\n"
                             "\"ACH_GOOD\",\"name\",\"Still Mind\",\"Cichy umysł\",\"\"\n"
                             "\"ACH_GOOD_DESC\",\"{0} goal, {1} count\",\"Win {0}: {1}\",\"Wygraj: {1} z {0}\",\"\"\n"
@@ -275,6 +372,37 @@ TEST(ContentLintTextTable, TheLanguageRulesCatchEachFault)
     EXPECT_EQ(WidthFaults(Fixture, names).size(), 1u) << ContentLint::Join(WidthFaults(Fixture, names));
     EXPECT_NE(ContentLint::Join(WidthFaults(Fixture, names)).find("ACH_WIDE (POL)"), std::string::npos);
     EXPECT_GT(Width("ąęłńóśźż", 30.0f), Width("aelnoszz", 30.0f) * 0.8f) << "the font sets the Polish letters";
+}
+
+TEST(ContentLintTextTable, EveryRowKeepsOneSpellingAndOneSetOfTerms)
+{
+    const std::vector<std::string> faults = TermFaults(ContentLint::TextTable());
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// Each term rule on a row made to break it, and the forms each rule leaves alone.
+TEST(ContentLintTextTable, TheTermRulesCatchEachFault)
+{
+    const std::string table =
+        "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n"
+        "\"GOOD\",\"prose\",\"Defense +2. The armour's defence holds; the traveller's sceptre.\",\"Szczeniaku, pancerz. Faerie tańczą.{0}Szczeniak śpi.\"\n"
+        "\"PLATE\",\"prose\",\"Plate armour.\",\"Zbroja płytowa. Zbrojownia i zbrojni.\"\n"
+        "\"FEYNAME\",\"enemy name\",\"Fey Captain\",\"Kapitan Faerie\"\n"
+        "\"US\",\"prose\",\"The armor of a traveler, and his defense.\",\"Ok.\"\n"
+        "\"CURLY\",\"prose\",\"The hero’s.\",\"Ok.\"\n"
+        "\"GUTS\",\"prose\",\"Every tier is scaled to 5.\",\"Ok.\"\n"
+        "\"PL\",\"prose\",\"Armour.\",\"Chodź, mieczu do wynajęcia. Umiejętności i zbroja. Bohater, wzgórzowa droga.\"\n"
+        "\"CAPS\",\"prose\",\"Pup.\",\"Wiesz, Szczeniaku, dar od Faerie.\"\n";
+    EXPECT_EQ(TermFaults(table),
+              (std::vector<std::string>{"US: the American armor", "US: \"defense\" in prose is defence",
+                                        "CURLY: the curly apostrophe", "GUTS: the game's own \"tier\"",
+                                        "PL: the Polish \"do wynajęcia\"",
+                                        "PL: the Polish \"Umiejętności\" (skills are zdolności, as on their button)",
+                                        "PL: the Polish \"zbroja\" (armour is pancerz)",
+                                        "PL: the Polish \"Bohater\" (the hero's labels are neutral)",
+                                        "PL: the Polish \"wzgórzowa\"",
+                                        "CAPS: the Polish \"Szczeniak\" inside a sentence",
+                                        "CAPS: the Polish \"Faerie\" inside a sentence"}));
 }
 
 TEST(ContentLintTextTable, EveryRowKeepsItsPlaceholdersInBothLanguages)

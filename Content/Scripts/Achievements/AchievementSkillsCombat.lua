@@ -1,4 +1,4 @@
--- More than fifty combat skills learned, as the play statistics count them.
+-- Every combat skill learned, as the play statistics count them.
 AchievementSkillsCombat = Achievement:New({
 	Title = "ACH_SKILLS_COMBAT",
 	Description = "ACH_SKILLS_COMBAT_DESC",

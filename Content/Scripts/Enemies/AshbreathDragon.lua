@@ -3,9 +3,9 @@ LoadGameObject("Dragon")
 -- The ashbreath dragon: a grey dragon whose breath is a cloud of hot ash that chokes the mind as it burns the body.
 AshbreathDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 41,
+	Fortitude = 38,
 	Defense = 5,
-	Willpower = 26,
+	Willpower = 24,
 	FortitudeDamage = 1,
 	LootDropChance = 55,
 })

@@ -1,7 +1,7 @@
 -- The beastman: a horned, shaggy creature of the wild woods that hacks and gores, and flies into a rage when it is hurt; the root of the beastman family.
 Beastman = Enemy:New({
 	Tier = 2,
-	Fortitude = 20,
+	Fortitude = 22,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 35,
@@ -22,13 +22,14 @@ function Beastman:AttackAction()
 	return "SavageBlow", 10
 end
 
+-- A beastman has a brute's hide, so its blows are a little below a brute's: the race stays fair.
 function Beastman:SavageBlow()
-	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 5)
+	self:DealFortitudeRandomDamage(self.Tier + 1, self.Tier + 4)
 end
 
 -- The horns: harder than the blow, and harder to land.
 function Beastman:Gore()
-	self:DealFortitudeRandomDamage(self.Tier + 3, self.Tier + 7)
+	self:DealFortitudeRandomDamage(self.Tier + 2, self.Tier + 6)
 end
 
 function Beastman:PrimalRage()

@@ -1,7 +1,7 @@
 -- The dragon: a great winged serpent of the river country that burns with its breath, stuns the mind with its eye and shields itself with its wings; the root of the dragon family.
 Dragon = Enemy:New({
 	Tier = 6,
-	Fortitude = 43,
+	Fortitude = 40,
 	Defense = 5,
 	Willpower = 26,
 	LootDropChance = 55,

@@ -2,7 +2,7 @@
 EnormousSpinetail = Enemy:New({
 	GUINode = "ScorpionNode",
 	Tier = 4,
-	Fortitude = 20,
+	Fortitude = 22,
 	Defense = 4,
 	Willpower = 18,
 	LootDropChance = 45,

@@ -9,6 +9,9 @@ FeebleWraith = Wraith:New({
 	Defense = 2,
 	Willpower = 8,
 	LootDropChance = 0,
+	-- A wisp of the dead rather than one of the wraiths of the high Wastes: without the wraith type,
+	-- the draw of a wraith for the vigil's nights never falls on the tutorial's first foe.
+	Types = { "EvilSpirit" },
 })
 
 function FeebleWraith:AttackAction()

@@ -2,7 +2,7 @@
 Grotesque = Enemy:New({
 	GUINode = "TrollNode",
 	Tier = 4,
-	Fortitude = 23,
+	Fortitude = 26,
 	Defense = 4,
 	Willpower = 18,
 	FizzleChance = 5,

@@ -1,7 +1,7 @@
 -- The infamous killer: a murderer with a price on his head who waits in the dark lanes, springs an ambush and stabs the wounded in the back.
 InfamousKiller = Enemy:New({
 	Tier = 4,
-	Fortitude = 14,
+	Fortitude = 17,
 	Defense = 3,
 	Willpower = 14,
 	LootDropChance = 45,
@@ -21,11 +21,11 @@ function InfamousKiller:AttackAction()
 end
 
 function InfamousKiller:Ambush()
-	self:DealFortitudeRandomDamage(6, 10)
+	self:DealFortitudeRandomDamage(5, 9)
 end
 
 function InfamousKiller:Puncture()
-	self:DealFortitudeRandomDamage(6, 10)
+	self:DealFortitudeRandomDamage(5, 9)
 end
 
 function InfamousKiller:Backstab()

@@ -5,7 +5,7 @@ PossessedSkeleton = Skeleton:New({
 	Tier = 4,
 	Fortitude = 18,
 	Defense = 4,
-	Willpower = 9,
+	Willpower = 11,
 	LootDropChance = 45,
 	-- The spirit inside gives it the mind its kin lack.
 	PassiveSkills = { },

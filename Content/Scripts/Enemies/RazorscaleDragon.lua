@@ -3,7 +3,7 @@ LoadGameObject("Dragon")
 -- The razorscale dragon: a dragon armoured in blade-edged scales, whose wings are its second shield.
 RazorscaleDragon = Dragon:New({
 	Tier = 6,
-	Fortitude = 44,
+	Fortitude = 40,
 	Defense = 7,
 	Willpower = 22,
 	FortitudeDamage = 1,

@@ -2,7 +2,7 @@
 UndeadBushwhacker = Enemy:New({
 	GUINode = "UndeadNode",
 	Tier = 3,
-	Fortitude = 14,
+	Fortitude = 16,
 	Defense = 3,
 	Willpower = 13,
 	FizzleChance = 5,
