@@ -59,6 +59,7 @@ CGameManager::~CGameManager()
     // So must the event queues: their events point at this game's widgets, items and places, and
     // the locks its screens took would hold the next game's queues.
     ClearEveryEventQueue();
+    CSaveDataManager::GetInstance()->SetSaveFailureListener(nullptr);
 }
 
 void CGameManager::InitGuiMainScene(CMainScene* mainScene)
@@ -254,16 +255,30 @@ void CGameManager::Start()
         list->GenerateItemListEntries();
 
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
-    _progressLoaded = saves->Load(ProgressSaveName);
+    saves->SetSaveFailureListener([this](ESaveResult result) { OnSaveFailed(result); });
+    // A save that cannot be played is moved aside, not taken: the chapter's start stands in for
+    // it, and a new game for both.
+    const ESaveLoad progress = LoadCheckedSave(ProgressSaveName);
+    const ESaveLoad chapter = progress == SAVE_TAKEN ? SAVE_NONE : LoadCheckedSave(ChapterSaveName);
+    _progressLoaded = progress == SAVE_TAKEN || chapter == SAVE_TAKEN;
     if (!_progressLoaded)
-        _progressLoaded = saves->Load(ChapterSaveName);
-    if (!_progressLoaded)
+    {
+        // The first run's load from empty chunks, also after a refused save, whose reading left
+        // the game as it was.
+        saves->Apply(CSaveData());
         CAudioSystem::SetMusicOverride(FirstRunMusic);
+    }
 
     if (CMainMenuWidget* menu = SceneWidget(&CMainScene::GetMainMenuWidget))
     {
         menu->SetProgressLoaded(_progressLoaded);
         menu->Show();
+    }
+    if (progress == SAVE_REFUSED || chapter == SAVE_REFUSED)
+    {
+        const char* key = _progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME";
+        if (_mainScene)
+            _mainScene->ShowWarning(key);
     }
 }
 

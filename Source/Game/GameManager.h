@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "Events/EventDispatcher.h"
@@ -36,6 +37,7 @@
 #include "Game/ScriptedEvent.h"
 #include "Game/ScriptedEventsManager.h"
 #include "Game/StatisticData.h"
+#include "SaveData/SaveDataFile.h"
 #include "Scripting/LuaSaveDataObject.h"
 #include "Scripting/ScriptsManager.h"
 
@@ -258,7 +260,23 @@ private:
     void InitDevices();
     void LoadBaseScripts();
 
+    // What start-up found of a save: none, one it refused (now set aside), or one it took.
+    enum ESaveLoad
+    {
+        SAVE_NONE,
+        SAVE_REFUSED,
+        SAVE_TAKEN,
+    };
+    // Reads the save, takes it when it holds what the game needs, else moves it aside.
+    ESaveLoad LoadCheckedSave(const char* name);
+    // Empty when the game can be played from the tree, else what it lacks (for the console line).
+    std::string FindSaveFault(const CSaveData& tree);
+    // Tells the player once per kind why a save did not reach the disk.
+    void OnSaveFailed(ESaveResult result);
+
     bool _progressLoaded;
+    // The kinds of failed save the player has been told of in this run.
+    std::set<ESaveResult> _toldSaveFailures;
 
     // One prototype object per base script, bound to the table of its base class.
     CLuaSaveDataObject _saveDataObject;
