@@ -268,3 +268,61 @@ TEST_F(StartTest, EachDamagedSaveIsKeptUnderANameOfItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+class SaveFailureTest : public StartTest
+{
+protected:
+    // The texts of the bubbles waiting on the game queue.
+    std::vector<std::string> QueuedBubbles() const
+    {
+        std::vector<std::string> texts;
+        for (const CEventBase* event : EventsOf(GameQueue()))
+            if (const auto* bubble = dynamic_cast<const CShowTextBubbleEvent*>(event))
+                texts.push_back(bubble->Text);
+        return texts;
+    }
+};
+
+// A save that cannot be written is told once per kind of failure: a full disk (the temporary file
+// leads to /dev/full, whose every write fails so), and a file that cannot be made.
+TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
+{
+    RemoveSaves();
+    _manager.Start();
+    ClearQueues();
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    std::filesystem::create_symlink("/dev/full", _game.SavePath("Progress") + ".tmp");
+
+    ::testing::internal::CaptureStdout();
+    CPlot::SaveOnStepUpdate();
+    CPlot::SaveOnStepUpdate();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QueuedBubbles(), std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL")});
+    EXPECT_NE(printed.find("No space left on device"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("there was no previous file"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("kept"), std::string::npos) << printed;
+
+    // Another kind is told too, once.
+    std::filesystem::create_directory(_game.SavePath("LastChapter") + ".tmp");
+    ::testing::internal::CaptureStdout();
+    CPlot::SaveChapter();
+    CPlot::SaveChapter();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QueuedBubbles(),
+              (std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL"), texts->Get("SAVE_FAILED")}));
+
+    // With room again the save is written and nothing more is said.
+    std::filesystem::remove(_game.SavePath("Progress") + ".tmp");
+    CPlot::SaveOnStepUpdate();
+    EXPECT_TRUE(std::filesystem::exists(_game.SavePath("Progress")));
+    EXPECT_EQ(QueuedBubbles().size(), 2u);
+
+    _manager.Restart();
+    _game.Step(60);
+    ClearQueues();
+    RemoveSaves();
+}
+
+} // namespace
