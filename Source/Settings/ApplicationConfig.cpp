@@ -92,6 +92,7 @@ bool CApplicationConfig::_invertScrolling = false;
 bool CApplicationConfig::_skillTooltips = true;
 CMainScene* CApplicationConfig::_mainScene = nullptr;
 bool CApplicationConfig::_corrected = false;
+bool CApplicationConfig::_screenMeasured = false;
 
 CApplicationConfig* CApplicationConfig::GetInstance()
 {
@@ -117,6 +118,7 @@ void CApplicationConfig::InitResolutions(const cocos2d::Size& screenSize)
     // Without a monitor the screen reads as 0 x 0, which would offer no window size and open a
     // window of no size: the first offered size stands in for it.
     const bool noScreen = screenSize.width <= 0.0f || screenSize.height <= 0.0f;
+    _screenMeasured = !noScreen;
     _deviceScreenSize = noScreen ? _supportedResolutions[0] : screenSize;
     _availableResolutions.clear();
     for (const cocos2d::Size& size : _supportedResolutions)
@@ -193,19 +195,23 @@ void CApplicationConfig::Load()
 
 bool CApplicationConfig::ClampWindowSize()
 {
-    const auto offered = [](const cocos2d::Size& size) {
-        return std::find(_availableResolutions.begin(), _availableResolutions.end(), size) !=
-               _availableResolutions.end();
+    // Without a monitor to measure (a headless run) any size of the table may be meant for the
+    // screen the program will meet; with one, only the sizes that fit it.
+    const std::vector<cocos2d::Size> allowed =
+        _screenMeasured ? _availableResolutions
+                        : std::vector<cocos2d::Size>(std::begin(_supportedResolutions), std::end(_supportedResolutions));
+    const auto offered = [&allowed](const cocos2d::Size& size) {
+        return std::find(allowed.begin(), allowed.end(), size) != allowed.end();
     };
     const cocos2d::Size stored(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight));
     // The default, the screen's own size, stands when the screen is smaller than any offered size.
     const cocos2d::Size screen(static_cast<float>(static_cast<int>(_deviceScreenSize.width)),
                                static_cast<float>(static_cast<int>(_deviceScreenSize.height)));
-    if (offered(stored) || (_availableResolutions.empty() && stored == screen))
+    if (offered(stored) || (allowed.empty() && stored == screen))
         return true;
     // The largest offered size that the stored one holds, else the smallest offered.
-    cocos2d::Size used = _availableResolutions.empty() ? screen : _availableResolutions.front();
-    for (const cocos2d::Size& size : _availableResolutions)
+    cocos2d::Size used = allowed.empty() ? screen : allowed.front();
+    for (const cocos2d::Size& size : allowed)
         if (size.width <= stored.width && size.height <= stored.height && size.width * size.height > used.width * used.height)
             used = size;
     const auto text = [](const cocos2d::Size& size) {

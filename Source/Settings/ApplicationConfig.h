@@ -99,4 +99,5 @@ private:
     static bool _skillTooltips;
     static CMainScene* _mainScene;
     static bool _corrected;
+    static bool _screenMeasured;
 };
