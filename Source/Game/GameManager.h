@@ -214,6 +214,10 @@ public:
     bool ProcessEvent(const CUnlockLoopingMusicEvent* event);
     bool ProcessEvent(const CPlayCreditsEvent* event);
 
+    // Empty when the game can be played from a save's tree, else what it lacks (for the console
+    // line); start-up refuses a save with a fault.
+    std::string FindSaveFault(const CSaveData& tree);
+
     // Queues on the game queue; a deferred event stays behind everything queued after it.
     static void QueueGameEvent(CGameEvent* event, bool deferred = false);
     // A modal text bubble of an already localised text at the default screen position.
@@ -269,8 +273,6 @@ private:
     };
     // Reads the save, takes it when it holds what the game needs, else moves it aside.
     ESaveLoad LoadCheckedSave(const char* name);
-    // Empty when the game can be played from the tree, else what it lacks (for the console line).
-    std::string FindSaveFault(const CSaveData& tree);
     // Tells the player once per kind why a save did not reach the disk.
     void OnSaveFailed(ESaveResult result);
 

@@ -94,7 +94,7 @@ std::string CGameManager::FindSaveFault(const CSaveData& tree)
     if (ReadInt(player, "CurrentRing", ring) && (ring == 0) != (chapter == 0))
         return "the story's chapter " + std::to_string(chapter) + " is not played on ring " + std::to_string(ring);
 
-    // Where the hero last travelled, when he has travelled: a place the game knows.
+    // Where the hero last travelled, when he has travelled: a location, place or merchant the game knows.
     const CSaveData* locations = Chunk(player, "Locations");
     const ISaveDataElement* current = Find(locations, "CurrentLocation");
     if (current != nullptr)
@@ -102,7 +102,8 @@ std::string CGameManager::FindSaveFault(const CSaveData& tree)
         if (current->GetType() != SAVE_DATA_TYPE_STRING)
             return "the hero's place is not a name";
         const std::string& place = static_cast<const CSaveDataElement<std::string>*>(current)->GetValue();
-        if (_locationsManager.Get(place) == nullptr && _placesManager.Get(place) == nullptr)
+        if (_locationsManager.Get(place) == nullptr && _placesManager.Get(place) == nullptr &&
+            _merchantsManager.Get(place) == nullptr)
             return "the hero stands at \"" + place + "\", which the game does not have";
     }
 
