@@ -287,9 +287,6 @@ public:
     void EndBackgroundTransition();
     void SetBackgroundImage(const std::string& background);
 
-    // A bubble of the key's text at the centre of the screen, closed by a touch.
-    void ShowWarning(const char* key);
-
 protected:
     // The widget of a slot as its base, null when this build does not create it.
     CWidget* GetWidget(EMainSceneWidget slot) const { return _widgets[slot]; }
@@ -336,6 +333,7 @@ private:
     void OpenMenuScreen(const SMenuScreen& screen);
     void OnMenuScreenButton(const SMenuScreen& screen);
     void OpenEquipmentAndWarn();
+    void ShowWarning(const char* key);
     void RefreshToggleButton(CButtonWidget* button, bool muted, const char* mutedPicture, const char* picture);
     void SetBackgroundProgram(bool radialBlur);
 

@@ -1,6 +1,7 @@
 #include "Game/GameManager.h"
 
 #include "Audio/AudioSystem.h"
+#include "Base/Director.h"
 #include "Events/EventList.h"
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
@@ -15,6 +16,8 @@
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/RestartReplayWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Scripting/LuaDataSource.h"
@@ -25,6 +28,7 @@ const char* const ProgressSaveName = "Progress";
 const char* const ChapterSaveName = "LastChapter";
 // Played on a first run, before any location has chosen the music.
 const char* const FirstRunMusic = "LocationWastes.ogg";
+const float UnreadableSaveLineWidth = 900.0f;
 
 } // namespace
 
@@ -274,11 +278,14 @@ void CGameManager::Start()
         menu->SetProgressLoaded(_progressLoaded);
         menu->Show();
     }
-    if (progress == SAVE_REFUSED || chapter == SAVE_REFUSED)
+    // Told over the menu, below its buttons, so that Resume stays in sight; a touch closes it.
+    CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget);
+    if (bubble != nullptr && (progress == SAVE_REFUSED || chapter == SAVE_REFUSED))
     {
-        const char* key = _progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME";
-        if (_mainScene)
-            _mainScene->ShowWarning(key);
+        const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+        const cocos2d::Vec2 at(0.5f * visible.width, 0.17f * visible.height);
+        bubble->Show(Text(_progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME"), at, true,
+                     ARROW_NONE, at, ARROW_NONE, at, UnreadableSaveLineWidth);
     }
 }
 
