@@ -81,7 +81,7 @@ TEST_P(SettingsWindowTest, StartsWithAWindowTheScreenOffers)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SettingsWindowTest, ::testing::ValuesIn(SettingsCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(WindowSettings, SettingsWindowTest, ::testing::ValuesIn(SettingsCases), [](const auto& info) {
     std::string name = info.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch)))
