@@ -246,6 +246,24 @@ TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlac
     RemoveSaves();
 }
 
+// A folder where "Progress" should be cannot be read: the chapter's start is taken as when the save
+// is missing, with nothing to tell, and the folder is left alone.
+TEST_F(StartTest, AFolderInPlaceOfTheProgressGivesTheChapterStart)
+{
+    RemoveSaves();
+    WriteSave("LastChapter", 200);
+    std::filesystem::create_directory(_game.SavePath("Progress"));
+    _manager.Start();
+    EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded());
+    EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200);
+    EXPECT_EQ(BubbleText(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(_game.SavePath("Progress")));
+    _manager.Restart();
+    _game.Step(60);
+    ClearQueues();
+    RemoveSaves();
+}
+
 // A save set aside never replaces an earlier one: each takes the next free name.
 TEST_F(StartTest, EachDamagedSaveIsKeptUnderANameOfItsOwn)
 {
