@@ -3,6 +3,8 @@
 #include "Audio/NullAudioBackend.h"
 #include "Platform/FileUtils.h"
 
+#include <cstdio>
+#include <set>
 #include <vector>
 
 namespace cocos2d {
@@ -51,6 +53,13 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume)
     int audioID = s_nextAudioID++;
     if (!getBackend()->play(audioID, fullPath, loop, volume))
     {
+        // A file that is there but cannot be played is said once; it stays silent.
+        static std::set<std::string> reported;
+        if (reported.insert(fullPath).second)
+        {
+            std::printf("Audio: the sound file \"%s\" cannot be played; it stays silent.\n", fullPath.c_str());
+            std::fflush(stdout);
+        }
         return INVALID_AUDIO_ID;
     }
     sounds()[audioID] = Sound{filePath, volume, false, nullptr};

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace cocos2d {
 
@@ -75,6 +76,13 @@ FontFace* FontCache::getFace(const std::string& fontFile, float size)
             bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path));
         }
         found = _faces.emplace(key, FontFace::open(_library, path, size, bytes)).first;
+        // Said once per file, whatever the sizes asked of it.
+        static std::set<std::string> reported;
+        if (found->second == nullptr && reported.insert(path).second)
+        {
+            std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn without it.\n", path.c_str());
+            std::fflush(stdout);
+        }
     }
     return found->second.get();
 }

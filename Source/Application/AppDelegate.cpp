@@ -173,6 +173,14 @@ bool AppDelegate::StartGame()
 {
     const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
     _textLoad.join();
+    // Without its text table every text of the game would show as its key: like the scene's
+    // layout, it is part of the installation, and the start ends with a line that says which. A
+    // table without the main menu's first word is not the game's (damaged, or another file).
+    if (CLocalizationSystem::GetInstance()->GetRecord("LABEL_MAIN_MENU_PLAY") == nullptr)
+    {
+        std::fprintf(stderr, "Galdmere: the text table %sLocalization/Localization.dat cannot be read\n", root.c_str());
+        return false;
+    }
     // The layouts' labels name keys of the text table, shown in the language of the settings.
     CSLoader::setTextResolver([](const std::string& text) {
         CLocalizationSystem* texts = CLocalizationSystem::GetInstance();

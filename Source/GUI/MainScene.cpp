@@ -1019,7 +1019,20 @@ void CMainScene::OnKeyReleased(EventKeyboard::KeyCode, cocos2d::Event*) {}
 bool CMainScene::IsMenuBarUsable() const
 {
     CBottomPanelWidget* panel = GetBottomPanelWidget();
-    return panel != nullptr && panel->IsPanelsTouchable() && !panel->IsRightPanelFaded();
+    return panel != nullptr && panel->IsPanelsTouchable() && !panel->IsRightPanelFaded() && !IsMenuScreenMoving();
+}
+
+// A screen that is still coming in or going out ignores a hide or a show, so a press in that time
+// would leave a screen open behind the arrow, or two screens open at once.
+bool CMainScene::IsMenuScreenMoving() const
+{
+    for (EMainSceneWidget slot : {MSW_EQUIPMENT, MSW_ACHIEVEMENTS, MSW_SKILLS, MSW_VALUABLES})
+    {
+        const int state = _widgets[slot] != nullptr ? _widgets[slot]->GetState() : CWidget::STATE_HIDDEN;
+        if (state == CWidget::STATE_SHOWING || state == CWidget::STATE_HIDING)
+            return true;
+    }
+    return false;
 }
 
 // False, after the warning, while the skills screen is open without all its combat slots filled.
@@ -1102,7 +1115,7 @@ void CMainScene::OnEquipmentButtonTouched()
 
 void CMainScene::OnXButtonTouched()
 {
-    if (!CheckSkillsHideable())
+    if (IsMenuScreenMoving() || !CheckSkillsHideable())
         return;
     if (IsEquipmentValid())
         CloseMenu();

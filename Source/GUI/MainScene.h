@@ -328,6 +328,7 @@ private:
 
     // Menu bar helpers.
     bool IsMenuBarUsable() const;
+    bool IsMenuScreenMoving() const;
     bool CheckSkillsHideable();
     bool IsEquipmentValid() const;
     void OpenMenuScreen(const SMenuScreen& screen);

@@ -1,6 +1,7 @@
 #include "Game/GameManager.h"
 
 #include "Audio/AudioSystem.h"
+#include "Base/Director.h"
 #include "Events/EventList.h"
 #include "Game/AmalgamationDevice.h"
 #include "Game/Crucible.h"
@@ -15,6 +16,8 @@
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/RestartReplayWidget.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Scripting/LuaDataSource.h"
@@ -25,6 +28,7 @@ const char* const ProgressSaveName = "Progress";
 const char* const ChapterSaveName = "LastChapter";
 // Played on a first run, before any location has chosen the music.
 const char* const FirstRunMusic = "LocationWastes.ogg";
+const float UnreadableSaveLineWidth = 900.0f;
 
 } // namespace
 
@@ -59,6 +63,7 @@ CGameManager::~CGameManager()
     // So must the event queues: their events point at this game's widgets, items and places, and
     // the locks its screens took would hold the next game's queues.
     ClearEveryEventQueue();
+    CSaveDataManager::GetInstance()->SetSaveFailureListener(nullptr);
 }
 
 void CGameManager::InitGuiMainScene(CMainScene* mainScene)
@@ -254,16 +259,33 @@ void CGameManager::Start()
         list->GenerateItemListEntries();
 
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
-    _progressLoaded = saves->Load(ProgressSaveName);
+    saves->SetSaveFailureListener([this](ESaveResult result) { OnSaveFailed(result); });
+    // A save that cannot be played is moved aside, not taken: the chapter's start stands in for
+    // it, and a new game for both.
+    const ESaveLoad progress = LoadCheckedSave(ProgressSaveName);
+    const ESaveLoad chapter = progress == SAVE_TAKEN ? SAVE_NONE : LoadCheckedSave(ChapterSaveName);
+    _progressLoaded = progress == SAVE_TAKEN || chapter == SAVE_TAKEN;
     if (!_progressLoaded)
-        _progressLoaded = saves->Load(ChapterSaveName);
-    if (!_progressLoaded)
+    {
+        // The first run's load from empty chunks, also after a refused save, whose reading left
+        // the game as it was.
+        saves->Apply(CSaveData());
         CAudioSystem::SetMusicOverride(FirstRunMusic);
+    }
 
     if (CMainMenuWidget* menu = SceneWidget(&CMainScene::GetMainMenuWidget))
     {
         menu->SetProgressLoaded(_progressLoaded);
         menu->Show();
+    }
+    // Told over the menu, below its buttons, so that Resume stays in sight; a touch closes it.
+    CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget);
+    if (bubble != nullptr && (progress == SAVE_REFUSED || chapter == SAVE_REFUSED))
+    {
+        const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+        const cocos2d::Vec2 at(0.5f * visible.width, 0.17f * visible.height);
+        bubble->Show(Text(_progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME"), at, true,
+                     ARROW_NONE, at, ARROW_NONE, at, UnreadableSaveLineWidth);
     }
 }
 

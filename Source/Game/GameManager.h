@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "Events/EventDispatcher.h"
@@ -36,6 +37,7 @@
 #include "Game/ScriptedEvent.h"
 #include "Game/ScriptedEventsManager.h"
 #include "Game/StatisticData.h"
+#include "SaveData/SaveDataFile.h"
 #include "Scripting/LuaSaveDataObject.h"
 #include "Scripting/ScriptsManager.h"
 
@@ -212,6 +214,10 @@ public:
     bool ProcessEvent(const CUnlockLoopingMusicEvent* event);
     bool ProcessEvent(const CPlayCreditsEvent* event);
 
+    // Empty when the game can be played from a save's tree, else what it lacks (for the console
+    // line); start-up refuses a save with a fault.
+    std::string FindSaveFault(const CSaveData& tree);
+
     // Queues on the game queue; a deferred event stays behind everything queued after it.
     static void QueueGameEvent(CGameEvent* event, bool deferred = false);
     // A modal text bubble of an already localised text at the default screen position.
@@ -258,7 +264,21 @@ private:
     void InitDevices();
     void LoadBaseScripts();
 
+    // What start-up found of a save: none, one it refused (now set aside), or one it took.
+    enum ESaveLoad
+    {
+        SAVE_NONE,
+        SAVE_REFUSED,
+        SAVE_TAKEN,
+    };
+    // Reads the save, takes it when it holds what the game needs, else moves it aside.
+    ESaveLoad LoadCheckedSave(const char* name);
+    // Tells the player once per kind why a save did not reach the disk.
+    void OnSaveFailed(ESaveResult result);
+
     bool _progressLoaded;
+    // The kinds of failed save the player has been told of in this run.
+    std::set<ESaveResult> _toldSaveFailures;
 
     // One prototype object per base script, bound to the table of its base class.
     CLuaSaveDataObject _saveDataObject;

@@ -555,20 +555,53 @@ void RecoverInterruptedSave(const std::string&)
 
 #endif
 
-// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`.
-bool WriteFileSafely(const std::string& path, const std::string& bytes)
+ESaveResult ResultOfError(int error)
 {
+    switch (error)
+    {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return SAVE_FAILED_DISK_FULL;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SAVE_FAILED_NOT_ALLOWED;
+    default:
+        return SAVE_FAILED_OTHER;
+    }
+}
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`.
+ESaveResult WriteFileSafely(const std::string& path, const std::string& bytes)
+{
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    // The folder is made when the game first asks for it; it may have gone since, or never have
+    // been made at all.
+    if (!folder.empty() && !files->isDirectoryExist(folder) && !files->createDirectory(folder))
+    {
+        const int error = errno;
+        std::printf("Save data: could not write \"%s\": its folder could not be made (%s).\n", path.c_str(),
+                    std::strerror(error));
+        std::fflush(stdout);
+        return SAVE_FAILED_NO_FOLDER;
+    }
     const std::string temporary = TemporaryPath(path);
     if (WriteAndFlush(temporary, bytes) && ReplaceFile(temporary, path))
     {
-        return true;
+        return SAVE_WRITTEN;
     }
     const int error = errno;
     std::remove(temporary.c_str());
-    std::printf("Save data: could not write \"%s\" (%s); the previous file is kept.\n", path.c_str(),
-                std::strerror(error));
+    const bool kept = files->isFileExist(path);
+    std::printf("Save data: could not write \"%s\" (%s); %s.\n", path.c_str(), std::strerror(error),
+                kept ? "the previous file is kept" : "there was no previous file");
     std::fflush(stdout);
-    return false;
+    return ResultOfError(error);
 }
 } // namespace
 
@@ -624,9 +657,14 @@ bool CSaveDataFile::Load(const std::string& path)
 
 bool CSaveDataFile::Save()
 {
+    return Write() == SAVE_WRITTEN;
+}
+
+ESaveResult CSaveDataFile::Write()
+{
     if (_saveData == nullptr)
     {
-        return false;
+        return SAVE_FAILED_OTHER;
     }
     std::string text = WriteText(*_saveData);
     if (_encrypted)

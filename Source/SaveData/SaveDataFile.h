@@ -11,6 +11,16 @@
 
 #include "SaveData/SaveData.h"
 
+// How a save went: written, or the cause that kept it from the disk.
+enum ESaveResult
+{
+    SAVE_WRITTEN,
+    SAVE_FAILED_DISK_FULL,
+    SAVE_FAILED_NOT_ALLOWED,
+    SAVE_FAILED_NO_FOLDER,
+    SAVE_FAILED_OTHER,
+};
+
 class CSaveDataFile
 {
 public:
@@ -40,6 +50,8 @@ public:
     // whole. A failure prints one line; the result says whether the file was replaced.
     // Nothing is written when the file holds no tree.
     bool Save();
+    // Save, telling why it failed.
+    ESaveResult Write();
 
     static std::string GetFileExtension();
     // The writable folder, the name, ".sav".

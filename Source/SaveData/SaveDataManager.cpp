@@ -119,7 +119,11 @@ void CSaveDataManager::Save(const std::string& name)
 {
     CSaveData empty;
     CSaveDataFile file(name, _saveData != nullptr ? _saveData : &empty);
-    file.Save();
+    const ESaveResult result = file.Write();
+    if (result != SAVE_WRITTEN && _saveFailureListener)
+    {
+        _saveFailureListener(result);
+    }
 }
 
 void CSaveDataManager::Save()
@@ -129,16 +133,51 @@ void CSaveDataManager::Save()
 
 bool CSaveDataManager::Load(const std::string& name)
 {
+    CSaveData tree;
+    const bool read = Read(name, tree);
+    Apply(tree);
+    return read;
+}
+
+bool CSaveDataManager::Read(const std::string& name, CSaveData& tree) const
+{
     CSaveDataFile file(name);
     const bool read = file.Load();
+    tree.Clear();
+    for (const ISaveDataElement* element = file.GetSaveData()->GetNextElement(nullptr); element != nullptr;
+         element = element->GetNext())
+    {
+        tree.PushElement(element->GetCopy());
+    }
+    return read;
+}
+
+void CSaveDataManager::Apply(const CSaveData& tree)
+{
     delete _saveData;
-    _saveData = new CSaveData(*file.GetSaveData());
+    _saveData = new CSaveData(tree);
     for (CSaveDataInterface* participant : _participants)
     {
         participant->LoadData();
         participant->OnLoadDataFinished();
     }
-    return read;
+}
+
+std::string CSaveDataManager::SetAside(const std::string& name) const
+{
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::string path = CSaveDataFile::GetFilePath(name);
+    const std::string stem = files->getWritablePath() + name + ".unreadable-";
+    for (int number = 1; number < 1000; ++number)
+    {
+        const std::string aside = stem + std::to_string(number) + ".bak";
+        if (files->isFileExist(aside) || files->isDirectoryExist(aside))
+        {
+            continue;
+        }
+        return files->renameFile(path, aside) ? aside : std::string();
+    }
+    return std::string();
 }
 
 void CSaveDataManager::Load()

@@ -42,6 +42,10 @@ public:
     bool GetAutosave() const { return _autosave; }
     void SetAutosave(bool autosave);
 
+    // Told of every game save that could not be written, with its cause; the game tells the
+    // player (this module shows nothing).
+    void SetSaveFailureListener(std::function<void(ESaveResult)> listener) { _saveFailureListener = std::move(listener); }
+
     // Writes the whole game tree, enciphered, to "<name>.sav".
     void Save(const std::string& name);
     void Save();
@@ -49,6 +53,15 @@ public:
     // top-level participant re-read its branch; true when the file was read.
     bool Load(const std::string& name);
     void Load();
+    // The two halves of Load: reading a save into a tree of the caller's without touching the
+    // game (false when the file cannot be read), and making a tree the game tree, every
+    // participant re-reading its branch.
+    bool Read(const std::string& name, CSaveData& tree) const;
+    void Apply(const CSaveData& tree);
+    // Moves the save out of the game's way under a name of its own ("<name>.unreadable-N.bak",
+    // never one that exists), so that a damaged file is neither read again nor overwritten; the
+    // new path, or empty when it could not be moved.
+    std::string SetAside(const std::string& name) const;
     // Removes "<name>.sav"; the tree in memory and the slot names are kept.
     void Delete(const std::string& name);
     // Writes an empty save "default".
@@ -76,6 +89,7 @@ private:
     bool _autosave;
     std::vector<std::string> _slotNames;
     std::function<void()> _userSettingsLoader;
+    std::function<void(ESaveResult)> _saveFailureListener;
 
     static CSaveDataManager* _instance;
 };

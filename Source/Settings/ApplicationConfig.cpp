@@ -1,5 +1,7 @@
 #include "Settings/ApplicationConfig.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "Audio/AudioSystem.h"
@@ -43,6 +45,27 @@ CSaveData& Settings()
 {
     return *CSaveDataManager::GetInstance()->GetConfig();
 }
+
+// One line for a value of the settings file that the game cannot use, naming the file as it lies
+// on the disk.
+void ReportCorrection(const std::string& what, const std::string& stored, const std::string& used)
+{
+    std::printf("Settings: %s %s in \"%s\" cannot be used; %s is used instead, and written back at the next "
+                "Confirm of the options.\n",
+                what.c_str(), stored.c_str(), CSaveDataFile::GetFilePath("config").c_str(), used.c_str());
+    std::fflush(stdout);
+}
+
+// The volume as the options' sliders can set it, 0 to 100; false when it had to be moved.
+bool ClampVolume(const char* key, int& volume)
+{
+    const int clamped = std::min(std::max(volume, 0), DefaultVolume);
+    if (clamped == volume)
+        return true;
+    ReportCorrection(key, std::to_string(volume), std::to_string(clamped));
+    volume = clamped;
+    return false;
+}
 } // namespace
 
 CApplicationConfig* CApplicationConfig::_instance = nullptr;
@@ -68,6 +91,8 @@ int CApplicationConfig::_windowHeight = 0;
 bool CApplicationConfig::_invertScrolling = false;
 bool CApplicationConfig::_skillTooltips = true;
 CMainScene* CApplicationConfig::_mainScene = nullptr;
+bool CApplicationConfig::_corrected = false;
+bool CApplicationConfig::_screenMeasured = false;
 
 CApplicationConfig* CApplicationConfig::GetInstance()
 {
@@ -93,6 +118,7 @@ void CApplicationConfig::InitResolutions(const cocos2d::Size& screenSize)
     // Without a monitor the screen reads as 0 x 0, which would offer no window size and open a
     // window of no size: the first offered size stands in for it.
     const bool noScreen = screenSize.width <= 0.0f || screenSize.height <= 0.0f;
+    _screenMeasured = !noScreen;
     _deviceScreenSize = noScreen ? _supportedResolutions[0] : screenSize;
     _availableResolutions.clear();
     for (const cocos2d::Size& size : _supportedResolutions)
@@ -117,10 +143,15 @@ void CApplicationConfig::Load()
 {
     const CSaveData& settings = Settings();
 
-    // Volumes are used as stored, without a range check.
+    // A hand-edited file may hold anything: what the options could not have set is brought into
+    // their range, said once, and written back at the next Confirm.
+    _corrected = false;
     *_masterVolumePtr = ReadSetting(settings, KeyVolumeMaster, DefaultVolume);
     *_soundVolumePtr = ReadSetting(settings, KeyVolumeSound, DefaultVolume);
     *_musicVolumePtr = ReadSetting(settings, KeyVolumeMusic, DefaultVolume);
+    _corrected |= !ClampVolume(KeyVolumeMaster, *_masterVolumePtr);
+    _corrected |= !ClampVolume(KeyVolumeSound, *_soundVolumePtr);
+    _corrected |= !ClampVolume(KeyVolumeMusic, *_musicVolumePtr);
 
     // An unmuted setting leaves the multiplier as the audio system has it.
     _muteSound = ReadSetting(settings, KeyMuteSound, false);
@@ -137,6 +168,7 @@ void CApplicationConfig::Load()
     _fullscreen = ReadSetting(settings, KeyFullScreen, true);
     _windowWidth = ReadSetting(settings, KeyWindowWidth, static_cast<int>(_deviceScreenSize.width));
     _windowHeight = ReadSetting(settings, KeyWindowHeight, static_cast<int>(_deviceScreenSize.height));
+    _corrected |= !ClampWindowSize();
 
     _invertScrolling = ReadSetting(settings, KeyInvertMouseScroll, false);
     _skillTooltips = ReadSetting(settings, KeyShowSkillTooltips, true);
@@ -148,9 +180,55 @@ void CApplicationConfig::Load()
         language = steam->GetLanguageString();
     }
     language = ReadSetting(settings, KeyLanguage, language);
+    // Only the languages the table has a column of are offered; another shows no readable text.
+    const std::vector<std::string> offered = GetAvailableLanguages();
+    if (std::find(offered.begin(), offered.end(), language) == offered.end())
+    {
+        ReportCorrection(KeyLanguage, "\"" + language + "\"", "\"" + std::string(DefaultLanguage) + "\"");
+        language = DefaultLanguage;
+        _corrected = true;
+    }
     CLocalizationSystem::Language value = CLocalizationSystem::ENG;
     TypeConverter::FromString(value, language);
     CLocalizationSystem::GetInstance()->SetLanguage(value);
+}
+
+bool CApplicationConfig::ClampWindowSize()
+{
+    // Without a monitor to measure (a headless run) any size of the table may be meant for the
+    // screen the program will meet; with one, only the sizes that fit it.
+    const std::vector<cocos2d::Size> allowed =
+        _screenMeasured ? _availableResolutions
+                        : std::vector<cocos2d::Size>(std::begin(_supportedResolutions), std::end(_supportedResolutions));
+    const auto offered = [&allowed](const cocos2d::Size& size) {
+        return std::find(allowed.begin(), allowed.end(), size) != allowed.end();
+    };
+    const cocos2d::Size stored(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight));
+    // The default, the screen's own size, stands when the screen is smaller than any offered size.
+    const cocos2d::Size screen(static_cast<float>(static_cast<int>(_deviceScreenSize.width)),
+                               static_cast<float>(static_cast<int>(_deviceScreenSize.height)));
+    if (offered(stored) || (allowed.empty() && stored == screen))
+        return true;
+    // The largest offered size that the stored one holds, else the smallest offered.
+    cocos2d::Size used = allowed.empty() ? screen : allowed.front();
+    for (const cocos2d::Size& size : allowed)
+        if (size.width <= stored.width && size.height <= stored.height && size.width * size.height > used.width * used.height)
+            used = size;
+    const auto text = [](const cocos2d::Size& size) {
+        return std::to_string(static_cast<int>(size.width)) + " x " + std::to_string(static_cast<int>(size.height));
+    };
+    ReportCorrection("WindowWidth x WindowHeight", std::to_string(_windowWidth) + " x " + std::to_string(_windowHeight),
+                     text(used));
+    _windowWidth = static_cast<int>(used.width);
+    _windowHeight = static_cast<int>(used.height);
+    return false;
+}
+
+bool CApplicationConfig::TakeCorrections()
+{
+    const bool corrected = _corrected;
+    _corrected = false;
+    return corrected;
 }
 
 void CApplicationConfig::SaveGroup(void (*writeGroup)())

@@ -27,6 +27,10 @@ public:
 
     static void InitVolumePointers();
     static void Load();
+    // True once after a load that had to bring a value of the file into range (or back to
+    // English): the options write every group at their next Confirm, so the file holds what
+    // is in force.
+    static bool TakeCorrections();
     static void SaveAudioConfig();
     static void SaveGraphicsConfig();
     static void SaveGeneralConfig();
@@ -73,6 +77,8 @@ public:
 private:
     CApplicationConfig() = default;
 
+    // Brings the window size to one the screen offers; false when it had to.
+    static bool ClampWindowSize();
     static void SaveGroup(void (*writeGroup)());
     static void WriteAudioGroup();
     static void WriteGraphicsGroup();
@@ -92,4 +98,6 @@ private:
     static bool _invertScrolling;
     static bool _skillTooltips;
     static CMainScene* _mainScene;
+    static bool _corrected;
+    static bool _screenMeasured;
 };

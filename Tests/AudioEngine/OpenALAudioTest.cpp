@@ -250,7 +250,12 @@ TEST_F(OpenALAudioTest, FilesThatCannotPlayGiveTheInvalidId)
     ASSERT_NE(file, nullptr);
     std::fputs("not an ogg file", file);
     std::fclose(file);
+    // The damaged file is said once, however often it is asked for.
+    ::testing::internal::CaptureStdout();
     EXPECT_EQ(AudioEngine::play2d(text), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::play2d(text), AudioEngine::INVALID_AUDIO_ID);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, "Audio: the sound file \"" + text + "\" cannot be played; it stays silent.\n");
     EXPECT_EQ(AudioEngine::play2d(_folder + "missing.ogg"), AudioEngine::INVALID_AUDIO_ID);
     // Only mono and stereo are played.
     EXPECT_EQ(AudioEngine::play2d(tone("surround.ogg", 0.2f, 3)), AudioEngine::INVALID_AUDIO_ID);

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "Scene/Label.h"
+#include "Localization/LocalizationSystem.h"
+#include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataManager.h"
 #include "Support/BootedGameFixture.h"
 
@@ -26,19 +34,73 @@ protected:
         BootedGameFixture::TearDown();
     }
 
+    // The writable folder, with its slash.
+    std::string Folder() const
+    {
+        return std::filesystem::path(_game.SavePath("Progress")).parent_path().string() + "/";
+    }
+
+    // The two saves and whatever of them was set aside.
     void RemoveSaves()
     {
-        std::filesystem::remove(_game.SavePath("Progress"));
-        std::filesystem::remove(_game.SavePath("LastChapter"));
+        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Progress", 0) == 0 || name.rfind("LastChapter", 0) == 0)
+                std::filesystem::remove_all(entry.path());
+        }
     }
 
     // A save of that name whose player holds the given coins, past the tutorial (whose reload
-    // sets a music override of its own).
+    // sets a music override of its own), at a step of chapter 1 whose load rebuilds nothing, the
+    // hero having travelled to the inn. The tree is written whole, whatever the last load left.
     void WriteSave(const char* name, int currency)
     {
-        _manager.GetPlot()->SetChapter(1);
-        _manager.GetPlayer()->SetCurrency(currency);
+        CPlot* plot = _manager.GetPlot();
+        plot->SetChapter(0);
+        plot->SetChapter(1);
+        plot->SetStep(3);
+        CPlayer* player = _manager.GetPlayer();
+        player->SetCurrentRing(0);
+        player->SetCurrentRing(1);
+        player->TravelTo(_manager.GetLocationsManager()->Get("InnLocation"), true);
+        player->SetCurrency(currency);
         CSaveDataManager::GetInstance()->Save(name);
+        ClearQueues();
+    }
+
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    static void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // The plain text of a save, and a save's bytes from a plain text.
+    static std::string Decipher(std::string bytes)
+    {
+        CSaveDataFile::DecryptBuffer(&bytes[0], bytes.size());
+        return bytes;
+    }
+    static std::string Encipher(std::string text)
+    {
+        CSaveDataFile::EncryptBuffer(&text[0], text.size());
+        return text;
+    }
+
+    // The text the centre bubble shows, empty when it is hidden.
+    std::string BubbleText() const
+    {
+        CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+        if (bubble == nullptr || !bubble->IsVisible() || bubble->GetLabel() == nullptr)
+            return std::string();
+        return bubble->GetLabel()->getString();
     }
 };
 
@@ -89,6 +151,196 @@ TEST_F(StartTest, LoadsProgressElseTheChapterElseStartsAFirstRun)
         _game.Step(60);
         ClearQueues();
     }
+}
+
+// A damaged save: the text of a good one changed, or bytes of no save at all.
+struct SDamage
+{
+    const char* name;
+    std::string (*make)(const std::string& goodText);
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+const SDamage Damages[] = {
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"one byte", [](const std::string& text) { return text.substr(0, 1); }},
+    {"random bytes",
+     [](const std::string&) {
+         std::mt19937 random(7);
+         std::string bytes(1000, '\0');
+         for (char& byte : bytes)
+             byte = static_cast<char>(random() & 0xff);
+         return bytes;
+     }},
+    {"nonsense", [](const std::string&) { return std::string("Dear diary = { today I lost my sword"); }},
+    {"wrong top-level types", [](const std::string&) { return std::string("Player = 5,\nPlot = \"Chapter\""); }},
+    {"unclosed nesting", [](const std::string&) { return std::string("Plot\n{\n  Chapter = 1,\n  Step = 3,\n  Inner\n  {"); }},
+    {"cut before the story",
+     [](const std::string& text) { return text.substr(0, text.find("\nPlot")); }},
+    {"cut inside the story",
+     [](const std::string& text) { return text.substr(0, text.find("Step", text.find("\nPlot"))); }},
+    {"chapter digit flipped", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = 0"); }},
+    {"chapter as a text", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = \"1\""); }},
+    {"step as a truth value", [](const std::string& text) { return Replace(text, "Step = 3", "Step = true"); }},
+    {"chapter 99, step -5",
+     [](const std::string& text) { return Replace(Replace(text, "Chapter = 1", "Chapter = 99"), "Step = 3", "Step = -5"); }},
+    {"largest ints",
+     [](const std::string& text) {
+         const std::string largest = std::to_string(INT_MAX);
+         return Replace(Replace(text, "Chapter = 1", "Chapter = " + largest), "Step = 3", "Step = " + largest);
+     }},
+    {"unknown place", [](const std::string& text) { return Replace(text, "\"InnLocation\"", "\"NoSuchInn\""); }},
+};
+
+// Each damaged "Progress" is refused and kept aside as it was; the chapter's start is taken and
+// the player is told so over the main menu. With both damaged a new game begins, told the same way.
+TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlace)
+{
+    RemoveSaves();
+    WriteSave("Progress", 100);
+    const std::string goodText = Decipher(ReadFile(_game.SavePath("Progress")));
+    ASSERT_NE(goodText.find("Chapter = 1"), std::string::npos) << goodText;
+    ASSERT_NE(goodText.find("Step = 3"), std::string::npos) << goodText;
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+
+    for (bool chapterDamaged : {false, true})
+    {
+        for (const SDamage& damage : Damages)
+        {
+            const std::string label = std::string(damage.name) + (chapterDamaged ? ", both damaged" : "");
+            RemoveSaves();
+            CAudioSystem::ClearMusicOverride();
+            WriteSave("LastChapter", 200);
+            const std::string damaged = Encipher(damage.make(goodText));
+            WriteFile(_game.SavePath("Progress"), damaged);
+            if (chapterDamaged)
+                WriteFile(_game.SavePath("LastChapter"), damaged);
+            _manager.GetPlayer()->SetCurrency(5);
+
+            ::testing::internal::CaptureStdout();
+            _manager.Start();
+            const std::string printed = ::testing::internal::GetCapturedStdout();
+
+            EXPECT_FALSE(std::filesystem::exists(_game.SavePath("Progress"))) << label;
+            EXPECT_EQ(ReadFile(Folder() + "Progress.unreadable-1.bak"), damaged) << label;
+            EXPECT_NE(printed.find("Progress.sav\" cannot be played"), std::string::npos) << label << ": " << printed;
+            CMainMenuWidget* menu = _game.scene->GetMainMenuWidget();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->IsProgressLoaded(), !chapterDamaged) << label;
+            EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), chapterDamaged ? 0 : 200) << label;
+            EXPECT_EQ(BubbleText(), texts->Get(chapterDamaged ? "SAVE_UNREADABLE_NEW_GAME"
+                                                              : "SAVE_UNREADABLE_CHAPTER_RESTORED"))
+                << label;
+
+            _game.scene->GetTextBubbleWidget()->ForceHide();
+            _manager.Restart();
+            _game.Step(60);
+            ClearQueues();
+        }
+    }
+    RemoveSaves();
+}
+
+// A folder where "Progress" should be cannot be read: the chapter's start is taken as when the save
+// is missing, with nothing to tell, and the folder is left alone.
+TEST_F(StartTest, AFolderInPlaceOfTheProgressGivesTheChapterStart)
+{
+    RemoveSaves();
+    WriteSave("LastChapter", 200);
+    std::filesystem::create_directory(_game.SavePath("Progress"));
+    _manager.Start();
+    EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded());
+    EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200);
+    EXPECT_EQ(BubbleText(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(_game.SavePath("Progress")));
+    _manager.Restart();
+    _game.Step(60);
+    ClearQueues();
+    RemoveSaves();
+}
+
+// A save set aside never replaces an earlier one: each takes the next free name.
+TEST_F(StartTest, EachDamagedSaveIsKeptUnderANameOfItsOwn)
+{
+    RemoveSaves();
+    for (int round = 1; round <= 3; ++round)
+    {
+        WriteFile(_game.SavePath("Progress"), "damaged " + std::to_string(round));
+        ::testing::internal::CaptureStdout();
+        _manager.Start();
+        ::testing::internal::GetCapturedStdout();
+        _game.scene->GetTextBubbleWidget()->ForceHide();
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
+    for (int round = 1; round <= 3; ++round)
+        EXPECT_EQ(ReadFile(Folder() + "Progress.unreadable-" + std::to_string(round) + ".bak"),
+                  "damaged " + std::to_string(round));
+    RemoveSaves();
+}
+
+} // namespace
+
+namespace {
+
+class SaveFailureTest : public StartTest
+{
+protected:
+    // The texts of the bubbles waiting on the game queue.
+    std::vector<std::string> QueuedBubbles() const
+    {
+        std::vector<std::string> texts;
+        for (const CEventBase* event : EventsOf(GameQueue()))
+            if (const auto* bubble = dynamic_cast<const CShowTextBubbleEvent*>(event))
+                texts.push_back(bubble->Text);
+        return texts;
+    }
+};
+
+// A save that cannot be written is told once per kind of failure: a full disk (the temporary file
+// leads to /dev/full, whose every write fails so), and a file that cannot be made.
+TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
+{
+    RemoveSaves();
+    _manager.Start();
+    ClearQueues();
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    std::filesystem::create_symlink("/dev/full", _game.SavePath("Progress") + ".tmp");
+
+    ::testing::internal::CaptureStdout();
+    CPlot::SaveOnStepUpdate();
+    CPlot::SaveOnStepUpdate();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QueuedBubbles(), std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL")});
+    EXPECT_NE(printed.find("No space left on device"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("there was no previous file"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("kept"), std::string::npos) << printed;
+
+    // Another kind is told too, once.
+    std::filesystem::create_directory(_game.SavePath("LastChapter") + ".tmp");
+    ::testing::internal::CaptureStdout();
+    CPlot::SaveChapter();
+    CPlot::SaveChapter();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QueuedBubbles(),
+              (std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL"), texts->Get("SAVE_FAILED")}));
+
+    // With room again the save is written and nothing more is said.
+    std::filesystem::remove(_game.SavePath("Progress") + ".tmp");
+    CPlot::SaveOnStepUpdate();
+    EXPECT_TRUE(std::filesystem::exists(_game.SavePath("Progress")));
+    EXPECT_EQ(QueuedBubbles().size(), 2u);
+
+    _manager.Restart();
+    _game.Step(60);
+    ClearQueues();
+    RemoveSaves();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GUI/Widgets/AchievementsWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
@@ -254,6 +255,42 @@ TEST_F(PlayerSceneTest, SkillsScreenWithAnEmptySlotCannotBeLeft)
     Settle();
     EXPECT_FALSE(_main->GetSkillsWidget()->IsVisible());
     EXPECT_FALSE(_main->IsMenuOpen());
+}
+
+} // namespace
+
+namespace {
+
+// Skills and Deeds pressed in turn faster than a screen comes in: whatever lands, at most one
+// screen is open, and the centre button tells the truth about it (the close cross while a screen is
+// open, the arrow of the bars when none is).
+TEST_F(PlayerSceneTest, ScreensPressedInQuickTurnLeaveTheMenuBarTelling)
+{
+    for (unsigned int slot = 0; slot < CPlayer::CombatSkillSlotCount; ++slot)
+        _player->SetCombatSkill(slot, "Slash");
+    for (int gap : {0, 1, 3})
+    {
+        SCOPED_TRACE("frames between presses: " + std::to_string(gap));
+        _main->CloseMenu();
+        Settle();
+        for (int press = 0; press < 6; ++press)
+        {
+            if (press % 2 == 0)
+                _main->OnSkillsButtonTouched();
+            else
+                _main->OnAchievementsButtonTouched();
+            step(gap);
+        }
+        Settle();
+        const int open = _main->GetSkillsWidget()->IsVisible() + _main->GetAchievementsWidget()->IsVisible();
+        EXPECT_LE(open, 1);
+        CBottomPanelWidget* panel = _main->GetBottomPanelWidget();
+        EXPECT_EQ(panel->GetXButton()->IsVisible(), open == 1);
+        EXPECT_EQ(panel->GetArrowButton()->IsVisible(), open == 0);
+        EXPECT_EQ(_main->IsMenuOpen(), open == 1);
+    }
+    _main->CloseMenu();
+    Settle();
 }
 
 } // namespace

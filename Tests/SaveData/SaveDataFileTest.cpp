@@ -197,17 +197,38 @@ TEST_F(SaveDataFileTest, FailedSaveKeepsThePreviousFileAndSaysSo)
     second.SetValue("Version", 2);
     CSaveDataFile update("Slot", &second);
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(update.Save());
+    EXPECT_NE(update.Write(), SAVE_WRITTEN);
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(SaveDataTestFolder::Read("Slot.sav"), before);
     EXPECT_NE(printed.find("Slot.sav"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the previous file is kept"), std::string::npos) << printed;
     EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
 
-    // A folder that does not exist fails the same way.
-    CSaveDataFile nowhere("NoSuchFolder/Slot", &second);
+    // Without a previous file nothing is said to be kept.
+    ASSERT_EQ(mkdir((SaveDataTestFolder::Path() + "New.sav.tmp").c_str(), 0755), 0);
+    CSaveDataFile fresh("New", &second);
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(nowhere.Save());
-    EXPECT_FALSE(::testing::internal::GetCapturedStdout().empty());
+    EXPECT_FALSE(fresh.Save());
+    const std::string freshLine = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(freshLine.find("kept"), std::string::npos) << freshLine;
+    EXPECT_NE(freshLine.find("there was no previous file"), std::string::npos) << freshLine;
+}
+
+TEST_F(SaveDataFileTest, AFolderThatCannotBeMadeIsNamedAsTheCause)
+{
+    // A missing folder is made again; one blocked by a file cannot be.
+    CSaveData tree;
+    tree.SetValue("Version", 2);
+    CSaveDataFile remade("Gone/Slot", &tree);
+    EXPECT_EQ(remade.Write(), SAVE_WRITTEN);
+    EXPECT_TRUE(SaveDataTestFolder::Exists("Gone/Slot.sav"));
+
+    SaveDataTestFolder::Write("Blocker", "a file where the folder should be");
+    CSaveDataFile blocked("Blocker/Slot", &tree);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(blocked.Write(), SAVE_FAILED_NO_FOLDER);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("its folder could not be made"), std::string::npos) << printed;
 }
 
 TEST_F(SaveDataFileTest, LeftoverTemporaryFileIsReplaced)

@@ -81,14 +81,32 @@ const SLoadCase LoadCases[] = {
      "VolumeMaster = 40,\nVolumeSound = 0,\nVolumeMusic = 250,\nMuteSound = true,\nMuteMusic = false,\n"
      "FullScreen = false,\nWindowWidth = 1280,\nWindowHeight = 720,\nInvertMouseScroll = true,\n"
      "ShowSkillTooltips = false,\nLanguage = \"POL\",\nAutosave = true",
-     40, 0, 250, true, false, 0, 1, false, 1280, 720, true, "POL"},
+     40, 0, 100, true, false, 0, 1, false, 1280, 720, true, "POL"},
     {"every key of the wrong type",
      "VolumeMaster = \"50\",\nVolumeSound = true,\nVolumeMusic = Music,\nMuteSound = 1,\nMuteMusic = \"true\",\n"
      "FullScreen = 0,\nWindowWidth = \"1280\",\nWindowHeight = false,\nInvertMouseScroll = 1,\n"
      "Language = 3",
      100, 100, 100, false, false, 1, 1, true, 1920, 1080, false, "ENG"},
-    {"unknown language reads as the key column", "Language = \"Klingon\"", 100, 100, 100, false, false, 1, 1,
-     true, 1920, 1080, false, ""},
+    {"unknown language falls back to English", "Language = \"Klingon\"", 100, 100, 100, false, false, 1, 1,
+     true, 1920, 1080, false, "ENG"},
+    {"a language without a column falls back to English", "Language = \"GER\"", 100, 100, 100, false, false, 1,
+     1, true, 1920, 1080, false, "ENG"},
+    {"volumes out of range", "VolumeMaster = -5,\nVolumeSound = 2147483647,\nVolumeMusic = 101", 0, 100, 100,
+     false, false, 1, 1, true, 1920, 1080, false, "ENG"},
+    {"no window size", "FullScreen = false,\nWindowWidth = 0,\nWindowHeight = 0", 100, 100, 100, false, false, 1,
+     1, false, 1024, 768, false, "ENG"},
+    {"negative window size", "FullScreen = false,\nWindowWidth = -1280,\nWindowHeight = -720", 100, 100, 100,
+     false, false, 1, 1, false, 1024, 768, false, "ENG"},
+    {"one pixel", "FullScreen = false,\nWindowWidth = 1,\nWindowHeight = 1", 100, 100, 100, false, false, 1, 1,
+     false, 1024, 768, false, "ENG"},
+    {"larger than the screen", "FullScreen = false,\nWindowWidth = 5000,\nWindowHeight = 3000", 100, 100, 100,
+     false, false, 1, 1, false, 1920, 1080, false, "ENG"},
+    {"the largest ints", "FullScreen = false,\nWindowWidth = 2147483647,\nWindowHeight = 2147483647", 100, 100,
+     100, false, false, 1, 1, false, 1920, 1080, false, "ENG"},
+    {"a size the list does not offer", "FullScreen = false,\nWindowWidth = 1600,\nWindowHeight = 1000", 100, 100,
+     100, false, false, 1, 1, false, 1600, 900, false, "ENG"},
+    {"full screen with a bad size", "WindowWidth = 32767,\nWindowHeight = 40000", 100, 100, 100, false, false, 1,
+     1, true, 1920, 1080, false, "ENG"},
 };
 
 class LoadTest : public ApplicationConfigTest, public ::testing::WithParamInterface<SLoadCase>
@@ -125,6 +143,40 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadTest, ::testing::ValuesIn(LoadCases), [](con
     }
     return name;
 });
+
+// A value that had to be corrected is said once, naming the file as it lies on the disk, and the
+// next save of the settings writes every group with the values in force.
+TEST_F(ApplicationConfigTest, CorrectedValuesAreSaidOnceAndWrittenBack)
+{
+    ::testing::internal::CaptureStdout();
+    StartWith("FullScreen = false,\nWindowWidth = 99999,\nWindowHeight = 0,\nVolumeMusic = 400,\n"
+              "Language = \"XXX\"");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string file = (_folder / "config.sav").string();
+    std::size_t lines = 0;
+    for (std::size_t at = printed.find(file); at != std::string::npos; at = printed.find(file, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << printed;
+    EXPECT_NE(printed.find("99999 x 0"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\"XXX\""), std::string::npos) << printed;
+
+    EXPECT_TRUE(CApplicationConfig::TakeCorrections());
+    EXPECT_FALSE(CApplicationConfig::TakeCorrections());
+    CApplicationConfig::SaveAudioConfig();
+    CApplicationConfig::SaveGraphicsConfig();
+    CApplicationConfig::SaveGeneralConfig();
+    const std::string written = ReadConfig();
+    EXPECT_NE(written.find("WindowWidth = 1024"), std::string::npos) << written;
+    EXPECT_NE(written.find("WindowHeight = 768"), std::string::npos) << written;
+    EXPECT_NE(written.find("VolumeMusic = 100"), std::string::npos) << written;
+    EXPECT_NE(written.find("Language = \"ENG\""), std::string::npos) << written;
+
+    // Read again, the file needs no correction and nothing is said.
+    ::testing::internal::CaptureStdout();
+    CSaveDataManager::GetInstance()->Init();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(CApplicationConfig::TakeCorrections());
+}
 
 TEST_F(ApplicationConfigTest, GroupsAreAppendedInKeyOrderAfterWhatTheFileHolds)
 {
@@ -180,7 +232,8 @@ TEST_F(ApplicationConfigTest, SavingLeavesMistypedElementsAsTheyAre)
     CApplicationConfig::SaveAudioConfig();
     CApplicationConfig::SaveGeneralConfig();
     const std::string text = ReadConfig();
-    EXPECT_EQ(text.rfind("VolumeMaster = \"loud\",\nLanguage = \"\",\nVolumeSound = 100,", 0), 0u) << text;
+    // The unknown language fell back to English, which is what is written.
+    EXPECT_EQ(text.rfind("VolumeMaster = \"loud\",\nLanguage = \"ENG\",\nVolumeSound = 100,", 0), 0u) << text;
     EXPECT_EQ(text.find("VolumeMaster = 20"), std::string::npos);
 }
 

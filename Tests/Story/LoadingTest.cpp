@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -157,6 +158,14 @@ TEST_F(Loading, TheInterruptedSceneIsQueuedAgain)
     };
     const SRebuild rebuilds[] = {
         {0, 3, {}},
+        // A chapter's checkpoint: the chapters whose opening moves the story on play it again.
+        {1, 0, {"StartChapter 1"}},
+        {2, 0, {"StartChapter 2"}},
+        {3, 0, {}},
+        {4, 0, {"StartChapter 4"}},
+        {5, 0, {"StartChapter 5"}},
+        {6, 0, {"StartChapter 6"}},
+        {7, 0, {}},
         {0, 13, {"ShowSpecialExploration InnLocation", "QuestCompleted QuestReachSafety", "ShowDialog P04DrownInMead"}},
         {1, 5, {}},
         {3, 10, {"StartMultiEncounter Brigand1Enemy,Brigand2Enemy restart 1"}},
@@ -280,6 +289,22 @@ TEST_F(Restart, ChaptersWithoutAReopeningOnlyReloadAndFadeTheMusic)
         Events events = TakeEvents();
         // A tutorial save also rebuilds nothing at step 1, so only the fade remains.
         EXPECT_EQ(events, Events{"FadeOutMusic"}) << chapter;
+    }
+}
+
+// At its checkpoint every chapter opens again exactly once, whether the load's rebuild or the
+// restart itself queues the opening.
+TEST_F(Restart, EveryChapterOpensOnceFromItsCheckpoint)
+{
+    for (int chapter = 1; chapter <= 7; ++chapter)
+    {
+        RestartPointAt(chapter, 0);
+        plot.OnRestartChapter();
+        EXPECT_EQ(plot.GetStep(), 0) << chapter;
+        Events events = TakeEvents();
+        const std::string start = "StartChapter " + std::to_string(chapter);
+        EXPECT_EQ(std::count(events.begin(), events.end(), start), 1) << chapter;
+        EXPECT_EQ(std::count(events.begin(), events.end(), std::string("FadeOutMusic")), 1) << chapter;
     }
 }
 

@@ -312,7 +312,10 @@ void COptionsWidget::OnResetButton()
 
 void COptionsWidget::OnConfirmButton()
 {
-    // Only the groups that changed are written; each writer saves "config".
+    // Only the groups that changed are written; each writer saves "config". Values the start had
+    // to correct are written too, so the file holds what is in force.
+    if (CApplicationConfig::TakeCorrections())
+        _generalChanged = _graphicsChanged = _audioChanged = true;
     const std::pair<bool*, void (*)()> groups[] = {
         {&_generalChanged, &CApplicationConfig::SaveGeneralConfig},
         {&_graphicsChanged, &CApplicationConfig::SaveGraphicsConfig},

@@ -312,6 +312,8 @@ public:
     std::int32_t _locationCounter = 0;
     bool _restartOnLoss = false;
     bool _specialOutcome = false;
+    // Set by a load whose rebuild queued the chapter's opening again, so a restart does not queue it twice.
+    bool _openingQueued = false;
 #define GALDMERE_PLOT_TRADE_MEMBER(member, Name) bool _##member##Traded = false;
     GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_MEMBER)
 #undef GALDMERE_PLOT_TRADE_MEMBER

@@ -51,7 +51,15 @@ void CPlot::RebuildScene()
     };
     static const Scene tutorial = {A::SetPlayerCharacterYoung(), A::SetMusicOverride("LocationWastes.ogg")};
 
+    // A chapter's checkpoint is written at its step 0, before its opening has run; where the
+    // opening is what moves the story off step 0, it plays again. Chapters 3 and 7 travel at
+    // step 0 and resume from there without it.
     static const std::vector<SStoryRow> rebuilds = {
+        SceneRow(1, 0, 0, {A::StartChapter(1)}),
+        SceneRow(2, 0, 0, {A::StartChapter(2)}),
+        SceneRow(4, 0, 0, {A::StartChapter(4)}),
+        SceneRow(5, 0, 0, {A::StartChapter(5)}),
+        SceneRow(6, 0, 0, {A::StartChapter(6)}),
         SceneRow(0, 7, 7,
                  {A::ForgetDefeatLessons(), A::SetNextLocation("TutorialPetrifiedWoods", 0),
                   A::SetNextLocation("TutorialHauntedMine", 1), A::SetCanRollLocations(false), A::NextLocation()}),
@@ -133,7 +141,7 @@ void CPlot::RebuildScene()
 
     if (_chapter == TutorialChapter)
         Play(tutorial);
-    RunRows(rebuilds);
+    _openingQueued = RunRows(rebuilds) && _step == 0 && _chapter >= 1 && _chapter <= 7;
 }
 
 void CPlot::OnRestartChapter()
@@ -144,9 +152,9 @@ void CPlot::OnRestartChapter()
     CAudioSystem::StopAllAmbient();
     CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
     queue->Enqueue(new CFadeOutMusicEvent());
-    // Only these chapters play their opening again; the others resume from the rebuild alone.
+    // These chapters play their opening again, unless the load's rebuild already queued it.
     const bool reopens = _chapter == 1 || _chapter == 3 || _chapter == 5 || _chapter == 6 || _chapter == 7;
-    if (!reopens)
+    if (!reopens || _openingQueued)
         return;
     auto* start = new CStartChapterEvent();
     start->Chapter = _chapter;
