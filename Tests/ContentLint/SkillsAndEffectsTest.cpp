@@ -131,7 +131,7 @@ TEST_F(CombatContent, SkillsDealTheirRangesAndPayTheirCosts)
 // In the game a preview and the use that follows it draw from the running generators, with no
 // reseeding between them, and the use still deals what the prompt promised. Mana Blast takes no
 // more Willpower than the foe has left: the preview, the log's loss and the pool agree, and an
-// empty pool loses nothing.
+// empty pool loses nothing. Looking at a skill again does not draw its blow anew.
 TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsLeft)
 {
     const struct
@@ -152,6 +152,12 @@ TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsL
             const int slot = world->encounter.GetSkillSlotFromName(row.skill);
             SCombatSkillTest preview;
             world->encounter.TestCombatSkill(slot, preview);
+            // Looked at again after other draws, the skill promises the same blow: no reroll.
+            std::rand();
+            SCombatSkillTest again;
+            world->encounter.TestCombatSkill(slot, again);
+            EXPECT_EQ(again.FortitudeDamage, preview.FortitudeDamage) << where;
+            EXPECT_EQ(again.WillpowerDamage, preview.WillpowerDamage) << where;
             const std::vector<int> before = Pools("CurrentEnemy");
             world->encounter.UseCombatSkill(slot);
             const std::vector<int> after = Pools("CurrentEnemy");

@@ -901,8 +901,11 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
         _log.StartCheck();
         if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
             test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
-        // The use draws from the same seed, so that the damage shown is the damage dealt.
-        const unsigned int seed = static_cast<unsigned int>(std::rand());
+        // The use draws from the same seed, so that the damage shown is the damage dealt. A skill
+        // looked at again keeps its seed: pressing between skills must not reroll the blow.
+        const SPreviewDraws& kept = _previewDraws[slot];
+        const unsigned int seed = kept.kept && kept.skill == test.SkillName
+            ? kept.seed : static_cast<unsigned int>(std::rand());
         _previewDraws[slot] = SPreviewDraws{true, seed, test.SkillName};
         SeedDraws(seed);
         skill.Check();
