@@ -312,6 +312,9 @@ public:
     std::int32_t _locationCounter = 0;
     bool _restartOnLoss = false;
     bool _specialOutcome = false;
+    // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
+    // a visit never spans a save).
+    bool _soldForTheWitch = false;
 #define GALDMERE_PLOT_TRADE_MEMBER(member, Name) bool _##member##Traded = false;
     GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_MEMBER)
 #undef GALDMERE_PLOT_TRADE_MEMBER
