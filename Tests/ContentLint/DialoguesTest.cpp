@@ -335,7 +335,8 @@ TEST_F(ContentLintDialogues, EveryFinishedDialogueIsPlayableToItsEnd)
 // The story hands some of its work to particular dialogues: a quest it only receives or only
 // completes, the item and the pause of chapter 1's abbey, the trades it expects on screen, the
 // items chapter 3 hands over in scenes, the things that change hands in chapter 4's vault and inn
-// (the sphinx's tithe, Roth's stone), and the location music chapters 2 and 4 leave locked.
+// (the sphinx's tithe, Roth's stone), the things scenes use up, the credits of the ordinary ending, and
+// the location music chapters 2 and 4 leave locked.
 TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
 {
     const struct
@@ -369,8 +370,16 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C429FreeingCasparos", {"UnlockLocationMusic"}},
         {"C433HighLake", {"UnlockLocationMusic"}},
         {"C430LiftingTheCurse", {"ShowQuest", "QuestBloodcurse", "#true"}},
-        // The glass stone is shown, not taken: the player may have sold it long before.
-        {"C520FakeCarbuncle", {"ShowCustomItem", "CarbuncleOfTheGoddess", "C520FakeCarbuncle_ITEM_1", "#false"}},
+        // What a scene uses up leaves the pack with it: Urtana's three things, the rite's bundle, the glass
+        // stone and the device that breaks with the last memory (none of them can be sold or burned before).
+        {"C316IntoACrow", {"ShowItem", "AcolytesHair", "#false"}},
+        {"C316IntoACrow", {"ShowItem", "GildedWishbone", "#false"}},
+        {"C316IntoACrow", {"ShowItem", "AncientUrn", "#false"}},
+        {"C429FreeingCasparos", {"ShowItem", "RitualTrinkets", "#false"}},
+        {"C520FakeCarbuncle", {"ShowItem", "CarbuncleOfTheGoddess", "#false"}},
+        {"E05VolsicsMemory4", {"ShowItem", "MemoryDevice", "#false"}},
+        // The ordinary ending rolls the credits, as the alternate one does.
+        {"E08Ending", {"ShowCredits"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},
         {"C616AssemblingTheDevice", {"ShowItem", "MemoryDevice", "#true"}},
         {"C617SphinxOfBitterTruths", {"ShowQuest", "QuestEstie", "#true"}},

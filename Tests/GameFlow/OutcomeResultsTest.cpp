@@ -105,7 +105,7 @@ TEST_F(OutcomeResultsTest, AnItemOnAFullStackBurnsAndLeavesTheInventoryAsItWas)
 
 TEST_F(OutcomeResultsTest, ASixthValuableShowsTheOneItDisplaced)
 {
-    for (const char* valuable : {"AboriginalDreamcatcher", "AncientCoin", "AncientUrn", "ClanheartTotem", "BlackConch"})
+    for (const char* valuable : {"AboriginalDreamcatcher", "AncientCoin", "MoonstoneComb", "ClanheartTotem", "BlackConch"})
         Hold(valuable);
     _touchedItems.push_back("BlackDiamond");
     // Only a dearer valuable displaces the cheapest one.
@@ -143,13 +143,13 @@ TEST_F(OutcomeResultsTest, ALostItemLeavesTheInventory)
 TEST_F(OutcomeResultsTest, SeveralItemsAreAllGained)
 {
     auto* found = new CMultipleItemsFoundEvent();
-    for (const char* name : {"AncientCoin", "AncientUrn", "AberrantBlade"})
+    for (const char* name : {"AncientCoin", "MoonstoneComb", "AberrantBlade"})
     {
         _touchedItems.push_back(name);
         found->Items.push_back(_manager.GetItemsManager()->Get(name));
     }
     Handle(found);
-    for (const char* name : {"AncientCoin", "AncientUrn", "AberrantBlade"})
+    for (const char* name : {"AncientCoin", "MoonstoneComb", "AberrantBlade"})
         EXPECT_TRUE(Player().HasItem(name)) << name;
 }
 

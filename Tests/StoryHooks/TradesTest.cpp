@@ -134,14 +134,53 @@ TEST_F(TradesTest, PigeonFliesOffAtOnce)
     EXPECT_EQ(events.back(), "NextLocation");
 }
 
-TEST_F(TradesTest, ScrollSaleCompletesItsQuestAtEveryTrade)
+TEST_F(TradesTest, OnlyTheScrollsSaleCompletesItsQuest)
 {
     At(3, 3);
+    _plot.OnTradeCompleted(Merchant("MerchantOlum"), {"PungentFlower"}, {"LuckyBean"});
+    EXPECT_EQ(DrainGame(), Events{}) << "a trade without the scroll keeps it, and the hero with Olum";
     for (int trade = 0; trade < 2; ++trade)
     {
-        _plot.OnTradeCompleted(Merchant("MerchantOlum"), {"Garlic"}, {});
+        _plot.OnTradeCompleted(Merchant("MerchantOlum"), {"PungentFlower", "CreationMythScroll"}, {});
         EXPECT_EQ(DrainGame(), Events{"Completed QuestScrollSell"});
     }
+}
+
+// The travelling merchant's scene thanks the hero for a sale: it plays only when the hero leaves him
+// having sold him something on that same visit.
+TEST_F(TradesTest, TheWitchsCoinSceneFollowsASaleToTheTravellingMerchant)
+{
+    const Events scene = {"Dialog C301Merchant", "AdvancePlotStep", "AddExtra HilltopVillage 1",
+                          "AddExtra HilltopVillage 2", "NextLocation"};
+    const struct
+    {
+        const char* what;
+        const char* soldTo;
+        std::vector<std::string> given;
+        const char* left;
+        bool plays;
+    } cases[] = {
+        {"a sale, then leaving him", "TravelingMerchant", {"AncientCoin"}, "TravelingMerchant", true},
+        {"leaving him without a trade", nullptr, {}, "TravelingMerchant", false},
+        {"only buying from him", "TravelingMerchant", {}, "TravelingMerchant", false},
+        {"a sale to another merchant", "JewelCollector", {"AncientCoin"}, "JewelCollector", false},
+    };
+    for (const auto& entry : cases)
+    {
+        At(3, 0);
+        if (entry.soldTo != nullptr)
+            _plot.OnTradeCompleted(Merchant(entry.soldTo), entry.given, {"HealingPotion"});
+        ClearQueues();
+        _plot.OnExitMerchantScreen(Merchant(entry.left));
+        EXPECT_EQ(DrainGame(), entry.plays ? scene : Events{}) << entry.what;
+    }
+    // A sale counts for its own visit only.
+    At(3, 0);
+    _plot.OnTradeCompleted(Merchant("TravelingMerchant"), {"AncientCoin"}, {});
+    _plot.OnExitMerchantScreen(Merchant("JewelCollector"));
+    ClearQueues();
+    _plot.OnExitMerchantScreen(Merchant("TravelingMerchant"));
+    EXPECT_EQ(DrainGame(), Events{}) << "the sale was on an earlier visit";
 }
 
 } // namespace

@@ -13,7 +13,8 @@
 //   slot-skills          fill every combat-skill slot (the skills screen)
 //   trade give=A,B take=C  with the merchant screen: hand over A and B, take C; with at=MERCHANT
 //                        only on that merchant's screen; of A and B what the hero holds, traded
-//                        again at every visit while he holds one (and does not wear them)
+//                        again at every visit while he holds one (and does not wear them);
+//                        give=valuable sells one valuable the road asks for nowhere
 //   answer yes|no        the answer to a yes-or-no question
 // "#" starts a comment. A step may have several needs of different kinds.
 struct SBotNeed

@@ -69,6 +69,9 @@
 
 namespace {
 
+// The road's word for a sale of any valuable (a trade row's give=valuable).
+const char* const AnyValuable = "valuable";
+
 // The touch panel of the item's tile in an item list, null when the list shows no tile of it.
 cocos2d::Node* ItemTileNode(CItemListWidget* list, CItem* item)
 {
@@ -782,6 +785,18 @@ bool CPlayBot::OnMerchant(SAction& action)
         CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
         for (const std::string& name : need->give)
         {
+            // "valuable" asks for a sale: one valuable the road asks for nowhere, whichever the hero holds.
+            if (name == AnyValuable)
+            {
+                std::vector<CItem*> offered;
+                playerTable->GetItems(offered);
+                const bool onTable = std::any_of(offered.begin(), offered.end(), [](CItem* item) {
+                    return item != nullptr && item->GetType() == ITEM_TYPE_VALUABLE;
+                });
+                if (CItem* sale = onTable ? nullptr : ValuableToSell(merchant, 0))
+                    return OfferItem(merchant, sale, action);
+                continue;
+            }
             CItem* item = manager->GetItemsManager()->Get(name);
             if (item == nullptr || playerTable->CountItem(item) > 0 || FreeCopies(item) <= 0)
                 continue;

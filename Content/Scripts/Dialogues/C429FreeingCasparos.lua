@@ -15,7 +15,7 @@ function C429FreeingCasparos:Play()
 	self:PushText("VoiceOfCasparos", "C429FreeingCasparos_05")
 	self:PushUnblockingText("VrasugaInverted", "C429FreeingCasparos_06")
 	-- The bundle is spent in the rite.
-	self:ShowCustomItem("RitualTrinkets", "C429FreeingCasparos_ITEM_1", true)
+	self:ShowItem("RitualTrinkets", false)
 	self:PlaySoundEffect("thunder2.ogg")
 	self:ShowBubble("C429FreeingCasparos_BUBBLE_1")
 	self:PushUnblockingText("VoiceOfCasparos", "C429FreeingCasparos_07")

@@ -20,5 +20,6 @@ function E05VolsicsMemory4:Play()
 	self:HideCharacter("Volsic")
 	self:PushUnblockingText("PlayerCharacter", "E05VolsicsMemory4_09")
 	self:ShowQuest("QuestImmortalWarrior4", true)
+	self:ShowItem("MemoryDevice", false)
 	self:PushText("PlayerCharacter", "E05VolsicsMemory4_10")
 end

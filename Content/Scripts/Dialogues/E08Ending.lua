@@ -28,6 +28,8 @@ function E08Ending:Play()
 	self:PushText("EstieInverted", "E08Ending_15")
 	self:PushText("PlayerCharacter", "E08Ending_16")
 	self:ShowBubble("E08Ending_BUBBLE_1")
+	-- The ordinary road ends here, so it rolls the credits as the alternate one does.
+	self:ShowCredits()
 	-- The story lifts this blackout as the game ends.
 	self:ShowBlackout()
 end

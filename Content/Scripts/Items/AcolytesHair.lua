@@ -1,4 +1,4 @@
--- The acolyte's cut hair, tied with a thread, for the quest of the hair in chapter 3. A story item:
+-- The hero's own hair, cut at the sanctuary's vows in chapter 3 for the quest of the hair. A story item:
 -- tier 0, so no random pick draws it; it cannot be burned, crafted or destroyed.
 AcolytesHair = Item:New({
 	Description = "AcolytesHair_DESC",

@@ -1,9 +1,13 @@
--- The goddess's red carbuncle, hidden in the Vault of Tithes; the dearest valuable there is.
+-- The red stone Roth took from the Vault of Tithes and gives up in chapter 4; in chapter 5 it proves glass
+-- and is thrown away. A story item: tier 0, so no random pick draws it and no merchant buys it; it cannot
+-- be burned, crafted or destroyed.
 CarbuncleOfTheGoddess = Item:New({
 	Description = "CarbuncleOfTheGoddess_DESC",
-	Type = "valuable",
-	Tier = 4,
-	Price = 2000,
+	Type = "misc",
+	Tier = 0,
+	Price = 0,
+	StackMax = 1,
+	Destructible = false,
 	Icon = "CarbuncleOfTheGoddess.png",
 	GUINode = "CarbuncleOfTheGoddessNode",
 	PickUpSound = "pickup_jewel.ogg",

@@ -27,8 +27,8 @@ AboriginalCrypt = Location:New({
 		[2] = { "IT_HallowedCaduceus", "IT_IvoryStave", "IT_ElixirOfMana", "IT_HerbalistSatchel" },
 	},
 	Valuable = {
-		[1] = { "IT_ClanheartTotem", "IT_AncientCoin", "IT_AncientUrn" },
-		[2] = { "IT_ClanheartTotem", "IT_AncientUrn", "IT_AboriginalDreamcatcher" },
+		[1] = { "IT_ClanheartTotem", "IT_AncientCoin", "IT_CursedChalice" },
+		[2] = { "IT_ClanheartTotem", "IT_MoonstoneComb", "IT_AboriginalDreamcatcher" },
 	},
 	Outcome = {
 		{ chance = 46, values = function(self) return self:ForRing(self.Foes) end },

@@ -20,5 +20,5 @@ end
 
 -- The brigands' takings from the pilgrims' road.
 function BanditStronghold:ValuableItem()
-	return { "IT_MoonstoneComb", "IT_SilverChalice", "IT_GildedWishbone" }
+	return { "IT_MoonstoneComb", "IT_SilverChalice", "IT_ClanheartTotem" }
 end

@@ -14,7 +14,7 @@ BlightedSepulcher = Location:New({
 
 -- Grave goods the blight did not touch.
 function BlightedSepulcher:ValuableItem()
-	return { "IT_AncientCoin", "IT_SilverChalice", "IT_AncientUrn" }
+	return { "IT_AncientCoin", "IT_SilverChalice", "IT_CursedChalice" }
 end
 
 -- Chapter 2, step 12: the brute at the door and the sorcerer's chest; chapter 4, step 30: freeing Casparos.

@@ -27,7 +27,7 @@ Cairns = Location:New({
 	},
 	Valuable = {
 		[1] = { "IT_AncientCoin", "IT_SmallDiamond", "IT_ClanheartTotem" },
-		[2] = { "IT_AncientUrn", "IT_ClanheartTotem", "IT_TortoiseShellCenser" },
+		[2] = { "IT_MoonstoneComb", "IT_ClanheartTotem", "IT_TortoiseShellCenser" },
 	},
 	Outcome = {
 		{ chance = 50, values = function(self) return self:ForRing(self.Foes) end },

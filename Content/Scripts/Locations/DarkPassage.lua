@@ -35,7 +35,7 @@ end
 
 -- A caravan's strongbox, lost in the dark.
 function DarkPassage:ValuableItem()
-	return { "IT_ClanheartTotem", "IT_AncientUrn", "IT_BlackConch" }
+	return { "IT_ClanheartTotem", "IT_CursedChalice", "IT_BlackConch" }
 end
 
 -- Steps 6 to 8 of chapter 3, the only time the hero is on ring 4: the story's crossing of the mountains.

@@ -27,7 +27,7 @@ DenOfThieves = Location:New({
 	},
 	Valuable = {
 		[1] = { "IT_SmallDiamond", "IT_SilverChalice", "IT_AncientCoin", "IT_RubyRing" },
-		[2] = { "IT_MoonstoneComb", "IT_GildedWishbone", "IT_SilverChalice", "IT_BlackConch" },
+		[2] = { "IT_MoonstoneComb", "IT_CursedChalice", "IT_SilverChalice", "IT_BlackConch" },
 	},
 	Outcome = {
 		{ chance = 46, values = function(self) return self:ForRing(self.Foes) end },

@@ -39,5 +39,5 @@ function EerieTownship:UsefulItem()
 end
 
 function EerieTownship:ValuableItem()
-	return { "IT_MoonstoneComb", "IT_CursedChalice", "IT_GildedWishbone", "IT_BlackConch" }
+	return { "IT_MoonstoneComb", "IT_CursedChalice", "IT_ClanheartTotem", "IT_BlackConch" }
 end

@@ -27,7 +27,7 @@ EnchantedMeadow = Location:New({
 	},
 	Valuable = {
 		[1] = { "IT_MoonstoneComb", "IT_SmallDiamond" },
-		[2] = { "IT_GildedWishbone", "IT_MoonstoneComb", "IT_BlackConch" },
+		[2] = { "IT_ClanheartTotem", "IT_MoonstoneComb", "IT_BlackConch" },
 	},
 	Outcome = {
 		{ chance = 38, values = function(self) return self:ForRing(self.Foes) end },

@@ -35,7 +35,7 @@ function FeyMounds:UsefulItem()
 end
 
 function FeyMounds:ValuableItem()
-	return { "IT_GildedWishbone", "IT_MoonstoneComb", "IT_BlackConch" }
+	return { "IT_ClanheartTotem", "IT_MoonstoneComb", "IT_BlackConch" }
 end
 
 -- In chapter 4, step 29 the mounds give up the fey spearheads the exorcism needs.

@@ -30,7 +30,7 @@ end
 -- Grave goods of the forgotten lord.
 function ForgottenTomb:ValuableItem()
 	if Roll(Player:GetLuckValue() + 5) then
-		return { "IT_AncientUrn", "IT_CursedChalice" }
+		return { "IT_ClanheartTotem", "IT_CursedChalice" }
 	end
 	return { "IT_AncientCoin", "IT_SilverChalice", "IT_SmallDiamond" }
 end

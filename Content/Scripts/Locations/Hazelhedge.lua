@@ -1,8 +1,8 @@
--- Hazelhedge, the hedged village of the lowlands where the goddess came down: its folk, its market and its inn (ring 1).
+-- Hazelhedge, Estie's hedged village of the lowlands where the goddess comes down. A story location: only the story
+-- brings the hero here (chapter 1, step 9), so nobody walks in before Estie comes home or after the village burns.
 Hazelhedge = Location:New({
 	Icon = "Hazelhedge.png",
-	Ring = { 1 },
-	Tier = 1,
+	Plot = true,
 	BackgroundImage = "Hazelhedge.png",
 	MusicTrack = "LocationSunny.ogg",
 	AmbientSounds = { "[00:00]bird3_mallard.ogg", "[00:06]bird1_corncrake.ogg", "[00:15]bird3_mallard.ogg" },

@@ -30,7 +30,7 @@ function HighlandFells:UsefulItem()
 end
 
 function HighlandFells:ValuableItem()
-	return { "IT_ClanheartTotem", "IT_GildedWishbone" }
+	return { "IT_ClanheartTotem", "IT_MoonstoneComb" }
 end
 
 -- Steps 6 to 8 of chapter 3, the only time the hero is on ring 4: the story's crossing of the mountains.

@@ -25,7 +25,7 @@ LakesideTown = Location:New({
 	},
 	Valuable = {
 		[1] = { "IT_SmallDiamond", "IT_SilverChalice", "IT_AncientCoin" },
-		[2] = { "IT_MoonstoneComb", "IT_GildedWishbone", "IT_SilverChalice", "IT_BlackConch" },
+		[2] = { "IT_MoonstoneComb", "IT_CursedChalice", "IT_SilverChalice", "IT_BlackConch" },
 	},
 	Outcome = {
 		{ chance = 30, values = "MP_" },

@@ -28,7 +28,7 @@ MarshlandRuins = Location:New({
 	},
 	Valuable = {
 		[1] = { "IT_AncientCoin", "IT_SilverChalice", "IT_ClanheartTotem" },
-		[2] = { "IT_AncientUrn", "IT_CursedChalice", "IT_TortoiseShellCenser", "IT_SilverChalice" },
+		[2] = { "IT_ClanheartTotem", "IT_CursedChalice", "IT_TortoiseShellCenser", "IT_SilverChalice" },
 	},
 	Outcome = {
 		{ chance = 44, values = function(self) return self:ForRing(self.Foes) end },

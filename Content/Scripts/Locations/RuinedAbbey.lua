@@ -1,8 +1,8 @@
--- The roofless abbey above the lowland road, where the dead monks keep their hours and worse things keep theirs (ring 1).
+-- The roofless abbey above the lowland road, where the gryphon nests on Aeternus. A story location: only the story
+-- brings the hero here (chapter 1, step 5), when Bascaru has sent them.
 RuinedAbbey = Location:New({
 	Icon = "RuinedAbbey.png",
-	Ring = { 1 },
-	Tier = 1,
+	Plot = true,
 	BackgroundImage = "RuinedAbbey.png",
 	MusicTrack = "LocationQuirky.ogg",
 	AmbientSounds = { "[00:00]bird5_eagle_owl.ogg", "[00:10]bats1.ogg" },

@@ -26,7 +26,7 @@ SubterraneanShrine = Location:New({
 		[3] = { "IT_RobeOfTheExalted", "IT_ElixirOfMana", "IT_SeersShawl", "IT_MindShieldBascinet" },
 	},
 	Valuable = {
-		[2] = { "IT_TortoiseShellCenser", "IT_BlackConch", "IT_AncientUrn" },
+		[2] = { "IT_TortoiseShellCenser", "IT_BlackConch", "IT_CursedChalice" },
 		[3] = { "IT_GoldenChalice", "IT_TortoiseShellCenser", "IT_BlackConch" },
 	},
 	Outcome = {

@@ -31,7 +31,7 @@ end
 
 -- The packs of climbers who fell.
 function TreacherousCrags:ValuableItem()
-	return { "IT_MoonstoneComb", "IT_AncientUrn", "IT_BlackConch" }
+	return { "IT_MoonstoneComb", "IT_ClanheartTotem", "IT_BlackConch" }
 end
 
 -- Steps 6 to 8 of chapter 3, the only time the hero is on ring 4: the story's crossing of the mountains.

@@ -31,5 +31,5 @@ end
 
 -- The bank's strongboxes, rusted shut.
 function WaterloggedVaults:ValuableItem()
-	return { "IT_TortoiseShellCenser", "IT_GildedWishbone", "IT_AncientUrn", "IT_SilverChalice" }
+	return { "IT_TortoiseShellCenser", "IT_MoonstoneComb", "IT_CursedChalice", "IT_SilverChalice" }
 end

@@ -24,6 +24,6 @@ JewelCollector = MerchantScript:New({
 		{ 6, "SmallDiamond" },
 		{ 5, "MoonstoneComb" },
 		{ 2, "BlackDiamond" },
-		{ 3, "GildedWishbone" },
+		{ 3, "ClanheartTotem" },
 	},
 })

@@ -22,6 +22,7 @@ void CPlot::InitializePlotVariables()
     _locationCounter = 0;
     _restartOnLoss = false;
     _specialOutcome = false;
+    _soldForTheWitch = false;
 #define GALDMERE_PLOT_CLEAR_TRADE(member, Name) _##member##Traded = false;
     GALDMERE_PLOT_TRADES(GALDMERE_PLOT_CLEAR_TRADE)
 #undef GALDMERE_PLOT_CLEAR_TRADE

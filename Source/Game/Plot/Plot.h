@@ -314,6 +314,9 @@ public:
     bool _specialOutcome = false;
     // Set by a load whose rebuild queued the chapter's opening again, so a restart does not queue it twice.
     bool _openingQueued = false;
+    // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
+    // a visit never spans a save).
+    bool _soldForTheWitch = false;
 #define GALDMERE_PLOT_TRADE_MEMBER(member, Name) bool _##member##Traded = false;
     GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_MEMBER)
 #undef GALDMERE_PLOT_TRADE_MEMBER

@@ -27,6 +27,7 @@ namespace
 // The lesson is given at the inn's first trade: the ring for the mead.
 const char* const LessonPlayerItem = "RubyRing";
 const char* const LessonMerchantItem = "FlagonOfMead";
+const char* const WitchsCoinMerchant = "TravelingMerchant";
 
 bool InTradeLesson(int chapter, int step)
 {
@@ -165,7 +166,14 @@ void CPlot::OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given
         EndTradeLesson();
         return;
     }
-    if (_chapter == 3 && _step == 3 && name == "MerchantOlum")
+    // The merchant the story sends the hero to for the witch's coin; he buys only valuables.
+    if (_chapter == 3 && _step == 0 && name == WitchsCoinMerchant && !given.empty())
+    {
+        _soldForTheWitch = true;
+        return;
+    }
+    // Olum lets the hero go, and the quest of the scroll ends, only once the scroll itself is his.
+    if (_chapter == 3 && _step == 3 && name == "MerchantOlum" && Contains(given, "CreationMythScroll"))
     {
         if (_mainScene != nullptr)
             _mainScene->GetMerchantWidget()->GetAcceptButton()->Enable();
@@ -279,6 +287,11 @@ void CPlot::OnExitMerchantScreen(CMerchant* merchant)
     }
     if (_chapter == 3 && _step == 0)
     {
+        // The merchant thanks the hero for a sale, so his scene needs one made on this visit, with him.
+        const bool sold = _soldForTheWitch && name == WitchsCoinMerchant;
+        _soldForTheWitch = false;
+        if (!sold)
+            return;
         Play({A::Dialogue("C301Merchant"), A::AdvanceStep(), A::ExtraLocation("HilltopVillage", 1),
               A::ExtraLocation("HilltopVillage", 2), A::NextLocation()});
         return;
