@@ -28,6 +28,7 @@
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/ItemInfoWidget.h"
+#include "GUI/Widgets/Outcome/SkillOutcomeResultWidget.h"
 #include "GUI/Widgets/TextButtonWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
 #include "Game/Player/Player.h"
@@ -229,6 +230,14 @@ TEST(WindowMenuScreens, TheMenuScreensAfterTheTutorialAreShotInEnglishAndPolish)
             harness.Step(30);
             ShootMenu(folder, prefix + "quests");
             scene->CloseMenu();
+            harness.Step(60);
+
+            // The skill popup for several copies of the skill with the longest name in both languages.
+            CSkillOutcomeResultWidget* learned = scene->GetSkillOutcomeResultWidget();
+            learned->Show("AlchemicalCloud.png", "AlchemicalCloud", 3, true);
+            harness.Step(60);
+            ShootMenu(folder, prefix + "skill-copies");
+            learned->Hide();
             harness.Step(60);
 
             // A tutorial bubble of the game stays under the menu while the menu stands over the game.
