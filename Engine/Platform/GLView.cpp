@@ -219,6 +219,15 @@ void GLView::handleMouseScroll(float x, float y, float scrollX, float scrollY)
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
+void GLView::handleMouseMove(float x, float y)
+{
+    // Nothing is marked for redrawing: a listener that changes what is shown marks it by the change.
+    EventMouse event(EventMouse::MouseEventType::MOUSE_MOVE);
+    Vec2 location = convertFrameToDesign(Vec2(x, y));
+    event.setCursorPosition(location.x, location.y);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
 void GLView::handleKey(EventKeyboard::KeyCode keyCode, bool pressed)
 {
     Redraw::mark();

@@ -76,6 +76,8 @@ public:
     void handleTouchCancel(int id, float x, float y);
     // scrollY is positive when the wheel turns towards the user.
     void handleMouseScroll(float x, float y, float scrollX, float scrollY);
+    // The pointer moved with no button held (a held button moves a touch instead).
+    void handleMouseMove(float x, float y);
     void handleKey(EventKeyboard::KeyCode keyCode, bool pressed);
     void handleFocus(bool focused);
 

@@ -37,8 +37,6 @@ namespace {
 
 const float BubbleLineWidth = 900.0f;
 const float SkillScreenBubbleLineWidth = 600.0f;
-// The gap between a bubble and the bottom-panel button it points at.
-const float ButtonBubbleGap = 70.0f;
 const char* const AchievementJingle = "JingleAchivementUnlocked.ogg";
 
 // A node's anchor point in world coordinates.
@@ -61,7 +59,8 @@ cocos2d::Node* FindNode(cocos2d::Node* root, std::initializer_list<const char*> 
     return node;
 }
 
-// A tutorial bubble that stands left of a bottom-panel button, pointing right at its middle.
+// A tutorial bubble that stands over a bottom-panel button, pointing down at its top: beside it, the
+// bubble would lie over the other buttons of the bars.
 struct SButtonBubble
 {
     cocos2d::Vec2 target;
@@ -74,11 +73,13 @@ SButtonBubble BesideButton(CButtonWidget* button, const std::string& text)
     cocos2d::Node* background = button ? button->GetBackground() : nullptr;
     if (background == nullptr)
         return {GetDefaultScreenPosition(), GetDefaultScreenPosition()};
-    const cocos2d::Vec2 world = WorldPosition(background);
+    // The button's lower left corner, whatever its anchor.
+    const cocos2d::Vec2 corner = background->convertToWorldSpace(cocos2d::Vec2::ZERO);
     const cocos2d::Size size = background->getContentSize();
     SButtonBubble result;
-    result.target = cocos2d::Vec2(world.x, world.y + 0.5f * size.height);
-    result.position = cocos2d::Vec2(world.x - 0.5f * bubble.width - ButtonBubbleGap, 0.5f * bubble.height);
+    result.target = cocos2d::Vec2(corner.x + 0.5f * size.width, corner.y + size.height);
+    result.position = cocos2d::Vec2(result.target.x, result.target.y + CTextBubbleWidget::ARROW_ROOM +
+                                                         CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
     return result;
 }
 
@@ -533,7 +534,7 @@ bool CGameManager::ProcessEvent(const CTutorialSkillsEvent*)
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
         bubble->ForceHide();
-        bubble->Show(text, placed.position, false, ARROW_RIGHT, placed.target, ARROW_NONE,
+        bubble->Show(text, placed.position, false, ARROW_BELOW, placed.target, ARROW_NONE,
                      GetDefaultScreenPosition(), BubbleLineWidth);
     }
     Glow(panel->GetSkillsButton());
@@ -575,7 +576,7 @@ bool CGameManager::ProcessEvent(const CTutorialEquipmentEvent*)
     Disable(panel->GetArrowButton());
     const std::string text = Text("TUTORIAL_EQUIPMENT_2");
     const SButtonBubble placed = BesideButton(panel->GetEquipmentButton(), text);
-    QueueBlockedBubble(text, ARROW_RIGHT, placed.position, placed.target);
+    QueueBlockedBubble(text, ARROW_BELOW, placed.position, placed.target);
     Glow(panel->GetEquipmentButton());
     return true;
 }

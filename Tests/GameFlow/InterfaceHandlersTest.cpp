@@ -196,11 +196,16 @@ TEST_F(InterfaceHandlersTest, TheEquipmentLessonPointsAtItsButtonThroughTheGUIQu
                                           EEvent::CUnblockInterfaceEvent}));
     const cocos2d::Size size = GetDynamicBubbleSize(bubble->Text, 900.0f);
     EXPECT_EQ(bubble->Text, "<TUTORIAL_EQUIPMENT_2>");
-    EXPECT_NEAR(bubble->FirstArrowTarget.x, 1500.0f, 0.01f);
-    EXPECT_NEAR(bubble->FirstArrowTarget.y, 80.0f, 0.01f);
-    EXPECT_NEAR(bubble->Position.x, 1500.0f - 0.5f * size.width - 70.0f, 0.01f);
-    EXPECT_NEAR(bubble->Position.y, 0.5f * size.height, 0.01f);
-    EXPECT_EQ(bubble->FirstArrow, ARROW(2));
+    // Over the button, pointing down at the middle of its top edge: beside it, the bubble would lie
+    // over the bar's other buttons.
+    const cocos2d::Vec2 corner = background->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    EXPECT_NEAR(bubble->FirstArrowTarget.x, corner.x + 60.0f, 0.01f);
+    EXPECT_NEAR(bubble->FirstArrowTarget.y, corner.y + 80.0f, 0.01f);
+    EXPECT_NEAR(bubble->Position.x, corner.x + 60.0f, 0.01f);
+    EXPECT_NEAR(bubble->Position.y,
+                corner.y + 80.0f + CTextBubbleWidget::ARROW_ROOM + CTextBubbleWidget::EDGE_MARGIN + 0.5f * size.height,
+                0.01f);
+    EXPECT_EQ(bubble->FirstArrow, ARROW_BELOW);
     EXPECT_EQ(bubble->SecondArrow, ARROW(0));
     EXPECT_FALSE(bubble->Modal);
     EXPECT_EQ(_game.scene->GetExplorationWidget()->GetLogTextKey(), "TUTORIAL_EQUIPMENT_3");

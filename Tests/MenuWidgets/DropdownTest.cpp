@@ -170,3 +170,29 @@ TEST_F(DropdownTest, DisabledListIsGreyAndItsButtonDoesNothing)
 }
 
 } // namespace
+
+// More sizes than the open list shows: the background stays the list's height, and a wheel notch over
+// the open list moves it by one entry, down and back up; anywhere else, or with the list closed, the
+// notch does nothing.
+TEST_F(DropdownTest, ALongListKeepsItsBackgroundToItsViewAndTurnsWithTheWheel)
+{
+    std::vector<Size> sizes;
+    for (int i = 0; i < 14; ++i)
+        sizes.emplace_back(800.0f + 80.0f * static_cast<float>(i), 600.0f);
+    _dropdown.InitValues(sizes, sizes[0]);
+    cocos2d::ui::ListView* list = _dropdown.GetList();
+    const float view = list->getContentSize().height;
+    EXPECT_EQ(_dropdown.GetListBackground()->getContentSize().height, view);
+
+    const cocos2d::Vec2 over = list->convertToWorldSpace(cocos2d::Vec2(50.0f, 0.5f * view));
+    EXPECT_FALSE(_dropdown.OnMouseScrolled(over, true)) << "the list is closed";
+    _dropdown.OpenList();
+    step(kAnimFrames);
+    ASSERT_TRUE(_dropdown.IsListOpen());
+    EXPECT_FALSE(_dropdown.OnMouseScrolled(over + cocos2d::Vec2(1000.0f, 0.0f), true)) << "not over the list";
+    const float top = list->getInnerContainerPosition().y;
+    EXPECT_TRUE(_dropdown.OnMouseScrolled(over, true));
+    EXPECT_NEAR(list->getInnerContainerPosition().y - top, 50.0f, 0.01f);
+    EXPECT_TRUE(_dropdown.OnMouseScrolled(over, false));
+    EXPECT_NEAR(list->getInnerContainerPosition().y, top, 0.01f);
+}

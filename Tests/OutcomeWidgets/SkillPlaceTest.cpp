@@ -23,7 +23,7 @@ TEST_F(SkillPopupTest, FooterNamesTheCopiesOfACombatSkillOrTheLevelOfAPassiveOne
     const SCase cases[] = {
         {1, true, "Fireball"},
         {0, true, "Fireball"},
-        {3, true, "3X * Fireball"},
+        {3, true, "Fireball (3 copies)"},
         {1, false, "Fireball * I"},
         {2, false, "Fireball * II"},
         // No level: the footer of the last showing stays.

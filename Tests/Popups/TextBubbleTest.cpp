@@ -215,25 +215,26 @@ TEST_F(TextBubbleTest, AnimationsRunWhereTheBubbleStands)
 TEST_F(TextBubbleTest, ArrowsSitBesideTheBackgroundAndPointAtTheirTargets)
 {
     const Vec2 bubble(900.0f, 500.0f);
-    const Vec2 target(300.0f, 200.0f);
     ShowPlain("Arrows.", false, bubble);
     const Size size = _bubble.GetBackgroundSize();
 
+    // Each target lies on its arrow's side, with room for the arrow.
     struct SCase
     {
         ARROW kind;
+        Vec2 target;
         float rotation;
         Vec2 position;
     };
     const SCase cases[] = {
-        {ARROW_LEFT, 270.0f, Vec2(bubble.x - 40.0f - size.width / 2.0f, target.y)},
-        {ARROW_RIGHT, 90.0f, Vec2(bubble.x + 40.0f + size.width / 2.0f, target.y)},
-        {ARROW_ABOVE, 0.0f, Vec2(target.x, bubble.y + 40.0f + size.height / 2.0f)},
-        {ARROW_BELOW, 180.0f, Vec2(target.x, bubble.y - 40.0f - size.height / 2.0f)},
+        {ARROW_LEFT, Vec2(300.0f, 200.0f), 270.0f, Vec2(bubble.x - 40.0f - size.width / 2.0f, 200.0f)},
+        {ARROW_RIGHT, Vec2(1500.0f, 200.0f), 90.0f, Vec2(bubble.x + 40.0f + size.width / 2.0f, 200.0f)},
+        {ARROW_ABOVE, Vec2(300.0f, 1000.0f), 0.0f, Vec2(300.0f, bubble.y + 40.0f + size.height / 2.0f)},
+        {ARROW_BELOW, Vec2(300.0f, 100.0f), 180.0f, Vec2(300.0f, bubble.y - 40.0f - size.height / 2.0f)},
     };
     for (const SCase& c : cases)
     {
-        _bubble.Show("", bubble, false, c.kind, target, ARROW_NONE, kCentre, 900.0f);
+        _bubble.Show("", bubble, false, c.kind, c.target, ARROW_NONE, kCentre, 900.0f);
         EXPECT_FLOAT_EQ(_first.GetContainer()->getRotation(), c.rotation) << c.kind;
         EXPECT_FLOAT_EQ(_first.GetRootNode()->getPosition().x, c.position.x) << c.kind;
         EXPECT_FLOAT_EQ(_first.GetRootNode()->getPosition().y, c.position.y) << c.kind;
@@ -244,6 +245,7 @@ TEST_F(TextBubbleTest, ArrowsSitBesideTheBackgroundAndPointAtTheirTargets)
     EXPECT_EQ(_first.GetState(), CWidget::STATE_SHOWN);
 
     // Kind 0 hides an arrow a previous bubble showed; it rests at its target.
+    const Vec2 target(300.0f, 200.0f);
     _bubble.Show("", bubble, false, ARROW_NONE, target, ARROW_NONE, kCentre, 900.0f);
     EXPECT_EQ(_first.GetState(), CWidget::STATE_HIDING);
     EXPECT_EQ(_first.GetRootNode()->getPosition(), target);
@@ -272,3 +274,55 @@ TEST_F(TextBubbleTest, HidingResetsBothArrows)
 }
 
 } // namespace
+
+// A bubble asked to stand where it would leave the window, or lie over what its arrow points at, is
+// moved: whole inside the window, with the arrow's room between its face and the target; an arrow
+// whose side has no room left in the window goes to the other side.
+TEST_F(TextBubbleTest, TheBubbleStandsInsideTheWindowAndClearOfItsTargets)
+{
+    ShowPlain("A bubble of a few words to read.", false, Vec2(960.0f, 540.0f));
+    const Size size = _bubble.GetBackgroundSize();
+    const float room = CTextBubbleWidget::ARROW_ROOM;
+    struct SCase
+    {
+        const char* what;
+        Vec2 asked;
+        ARROW kind;
+        Vec2 target;
+        ARROW shown;
+    };
+    const SCase cases[] = {
+        {"past the right edge", Vec2(1900.0f, 540.0f), ARROW_NONE, kCentre, ARROW_NONE},
+        {"below the bottom", Vec2(700.0f, 10.0f), ARROW_NONE, kCentre, ARROW_NONE},
+        {"over its target", Vec2(960.0f, 540.0f), ARROW_BELOW, Vec2(960.0f, 520.0f), ARROW_BELOW},
+        {"its arrow over the target", Vec2(900.0f, 540.0f), ARROW_RIGHT, Vec2(900.0f + 0.5f * size.width + 50.0f, 540.0f),
+         ARROW_RIGHT},
+        {"no room on the arrow's side", Vec2(1700.0f, 500.0f), ARROW_LEFT, Vec2(1800.0f, 500.0f), ARROW_RIGHT},
+    };
+    for (const SCase& c : cases)
+    {
+        _bubble.Show("", c.asked, false, c.kind, c.target, ARROW_NONE, kCentre, 900.0f);
+        const Vec2 at = _bubble.GetContainer()->getPosition();
+        const float left = at.x - 0.5f * size.width;
+        const float right = at.x + 0.5f * size.width;
+        const float bottom = at.y - 0.5f * size.height;
+        const float top = at.y + 0.5f * size.height;
+        EXPECT_GE(left, 0.0f) << c.what;
+        EXPECT_LE(right, 1920.0f) << c.what;
+        EXPECT_GE(bottom, 0.0f) << c.what;
+        EXPECT_LE(top, 1080.0f) << c.what;
+        EXPECT_EQ(_bubble.GetArrowKind(0), c.shown) << c.what;
+        if (c.shown == ARROW_BELOW)
+        {
+            EXPECT_GE(bottom, c.target.y + room) << c.what;
+        }
+        if (c.shown == ARROW_RIGHT)
+        {
+            EXPECT_LE(right, c.target.x - room) << c.what;
+        }
+        step(kAnimFrames);
+    }
+    // A place that breaks no rule is kept.
+    _bubble.Show("", Vec2(700.0f, 400.0f), false, ARROW_ABOVE, Vec2(700.0f, 900.0f), ARROW_NONE, kCentre, 900.0f);
+    EXPECT_EQ(_bubble.GetContainer()->getPosition(), Vec2(700.0f, 400.0f));
+}

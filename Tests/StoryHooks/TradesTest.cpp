@@ -5,6 +5,7 @@
 
 #include "Base/Director.h"
 #include "Events/GameEvents.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
 #include "StoryHooks/StoryGame.h"
 
 namespace
@@ -27,13 +28,14 @@ TEST_F(TradesTest, TradeLessonRunsWhileBothScreensHoldTheQueue)
     GameQueue()->Lock();
     _plot.OnMerchantScreenOpened();
     EXPECT_EQ(GameQueue()->GetLockCount(), 0);
-    const CShowTextBubbleEvent* introduction = GameHead<CShowTextBubbleEvent>();
+    const CShowArrowBubbleEvent* introduction = GameHead<CShowArrowBubbleEvent>();
     ASSERT_NE(introduction, nullptr);
     EXPECT_EQ(introduction->Text, "<TUTORIAL_TRADE_2>");
     EXPECT_FALSE(introduction->Modal) << "the story hides it itself";
-    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    EXPECT_FLOAT_EQ(introduction->Position.x, 0.5f * visible.width);
-    EXPECT_FLOAT_EQ(introduction->Position.y, 0.2f * visible.height);
+    // Over the two portraits, where it covers no control of the screen.
+    EXPECT_EQ(introduction->FirstArrow, ARROW_NONE);
+    EXPECT_FLOAT_EQ(introduction->Position.x, 845.0f);
+    EXPECT_FLOAT_EQ(introduction->Position.y, 720.0f);
     DrainGame();
 
     _plot.OnMerchantScreenClosed();
@@ -55,7 +57,7 @@ TEST_F(TradesTest, TradeTablePromptsFollowTheRingAndTheMead)
     _plot.OnAddPlayerItemToTrade(ring, {mead, mead});
     EXPECT_EQ(DrainGame(), (Events{"ArrowBubble TUTORIAL_TRADE_3", "ArrowBubble TUTORIAL_TRADE_3"}));
     _plot.OnRemoveMerchantItemFromTrade(mead, {ring});
-    EXPECT_EQ(DrainGame(), Events{"Bubble TUTORIAL_TRADE_2"});
+    EXPECT_EQ(DrainGame(), Events{"ArrowBubble TUTORIAL_TRADE_2"});
     _plot.OnRemovePlayerItemFromTrade(mead, {mead});
     EXPECT_EQ(DrainGame(), Events{}) << "the moved item must be the player's ring";
 

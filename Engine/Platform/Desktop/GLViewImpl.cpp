@@ -433,11 +433,11 @@ void GLViewImpl::onGLFWCursorPos(double x, double y)
 {
     _cursorX = x;
     _cursorY = y;
+    Vec2 point = cursorInFrame();
     if (_mousePressed)
-    {
-        Vec2 point = cursorInFrame();
         handleTouchMove(0, point.x, point.y);
-    }
+    else
+        handleMouseMove(point.x, point.y);
 }
 
 void GLViewImpl::onGLFWScroll(double x, double y)

@@ -144,6 +144,7 @@ void CAchievementsWidget::RefreshText()
         SetLocalized(_filterLabel, "ACHIEVEMENT_PANEL_FILTER_ACHIEVEMENTS");
     else if (filter == CAchievementListWidget::FILTER_QUESTS)
         SetLocalized(_filterLabel, "ACHIEVEMENT_PANEL_FILTER_QUESTS");
+    CentreOnOneLine(_filterMainLabel, _filterLabel);
     _list->RefreshText();
     UpdateCounter(filter);
 }

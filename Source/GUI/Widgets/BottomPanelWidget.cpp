@@ -6,7 +6,9 @@
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/SimpleAnimatedWidget.h"
 
+#include "Localization/LocalizationSystem.h"
 #include "Studio/ActionTimeline.h"
+#include "UI/Text.h"
 #include "UI/Widget.h"
 
 const char* const CBottomPanelWidget::LAYOUT_FILE = "Widgets/BottomPanel/BottomPanelWidget.csb";
@@ -153,6 +155,14 @@ bool CBottomPanelWidget::PlayBarAnimation(const char* name, bool lockQueue)
         return false;
     }
     _panelsAnimating = true;
+    // The arrow button says what it will do next: hide the bars that come up, show the ones that go.
+    if (_arrowButton != nullptr)
+    {
+        auto* caption = dynamic_cast<cocos2d::ui::Text*>(_arrowButton->GetChildByName("Caption"));
+        if (caption != nullptr)
+            caption->setString(CLocalizationSystem::GetInstance()->Get(
+                std::string(name).rfind("Show", 0) == 0 ? "LAYOUT_BAR_HIDE" : "LAYOUT_BAR_BARS"));
+    }
     // At most one lock at a time: an animation started over a locked one takes over its lock.
     if (lockQueue && !_holdsGameQueue)
     {

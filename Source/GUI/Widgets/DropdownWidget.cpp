@@ -1,8 +1,14 @@
 #include "GUI/Widgets/DropdownWidget.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "Settings/ApplicationConfig.h"
+#include "Base/Director.h"
 #include "GUI/Widgets/ButtonWidget.h"
+#include "Input/EventDispatcher.h"
+#include "Input/EventListenerMouse.h"
+#include "Input/EventMouse.h"
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Scene/Sprite.h"
 #include "Studio/ActionTimeline.h"
@@ -103,6 +109,20 @@ void CDropdownWidget::Init(Node* node)
             _heightMargin = containerHeight - _entryHeight;
         }
     }
+    // The open list turns with the wheel while the pointer is over it: the options screen is not one of
+    // the scene's scrolling screens, and a list longer than its view would keep its last entries out of
+    // reach.
+    if (_list != nullptr)
+    {
+        auto* wheel = cocos2d::EventListenerMouse::create();
+        wheel->onMouseScroll = [this](cocos2d::EventMouse* event) {
+            bool down = event->getScrollY() > 0.0f;
+            if (CApplicationConfig::IsMouseInverted())
+                down = !down;
+            OnMouseScrolled(event->getLocation(), down);
+        };
+        cocos2d::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, _list);
+    }
     if (_timeline == nullptr)
         return;
     struct SEnd
@@ -123,6 +143,23 @@ void CDropdownWidget::Init(Node* node)
         _timeline->addFrameEndCallFunc(_timeline->getAnimationInfo(end.animation).endIndex, end.key,
                                        [this, handler]() { (this->*handler)(); });
     }
+}
+
+bool CDropdownWidget::OnMouseScrolled(const cocos2d::Vec2& point, bool down)
+{
+    if (!_listOpen || _list == nullptr || _list->getParent() == nullptr || !IsVisible())
+        return false;
+    if (!_list->getBoundingBox().containsPoint(_list->getParent()->convertToNodeSpace(point)))
+        return false;
+    const float inner = _list->getInnerContainerSize().height;
+    const float view = _list->getContentSize().height;
+    if (inner <= view || _entryHeight <= 0.0f)
+        return false;
+    // One entry a notch.
+    const float step = 100.0f * _entryHeight / (inner - view);
+    const float percent = _list->getScrolledPercentVertical() + (down ? step : -step);
+    _list->jumpToPercentVertical(std::max(0.0f, std::min(100.0f, percent)));
+    return true;
 }
 
 void CDropdownWidget::Hide()
@@ -280,6 +317,9 @@ void CDropdownWidget::RefreshBackgroundSize()
 {
     if (_listBackground == nullptr || _selectedContainer == nullptr)
         return;
-    const float height = static_cast<float>(_entries.size()) * _entryHeight + _heightMargin;
+    // Never longer than the list's view: more entries than it shows scroll inside it.
+    float height = static_cast<float>(_entries.size()) * _entryHeight + _heightMargin;
+    if (_list != nullptr)
+        height = std::min(height, _list->getContentSize().height);
     _listBackground->setContentSize(cocos2d::Size(_selectedContainer->getContentSize().width, height));
 }

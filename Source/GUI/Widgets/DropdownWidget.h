@@ -30,6 +30,9 @@ public:
 
     void Init(cocos2d::Node* node) override;
     // The base Hide, then ResetList.
+    // A wheel notch at a point (design coordinates) moves the open list by one entry when the point
+    // is over it; false when the list did not move.
+    bool OnMouseScrolled(const cocos2d::Vec2& point, bool down);
     void Hide() override;
     void RegisterChildren() override;
 

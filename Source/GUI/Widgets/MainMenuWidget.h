@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "GUI/Widgets/Widget.h"
 
 class CMainScene;
@@ -43,6 +45,9 @@ public:
     CTextButtonWidget* GetPlayButton() const { return _playButton; }
     CTextButtonWidget* GetOptionsButton() const { return _optionsButton; }
     CTextButtonWidget* GetExitButton() const { return _exitButton; }
+    // Marks the button under the pointer (at a point in design coordinates) and unmarks the others.
+    void PointAt(const cocos2d::Vec2& point);
+    static bool IsPointedAt(const CTextButtonWidget* button);
 
     static const char* const LAYOUT_FILE;
 
@@ -62,4 +67,6 @@ protected:
     CTextButtonWidget* _playButton;
     CTextButtonWidget* _optionsButton;
     CTextButtonWidget* _exitButton;
+    // The tutorial's bubble and arrows that the menu took off the screen while it stands over the game.
+    std::vector<CWidget*> _covered;
 };

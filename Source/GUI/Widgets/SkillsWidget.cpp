@@ -93,6 +93,7 @@ void CSkillsWidget::RegisterChildren()
 void CSkillsWidget::Init(cocos2d::Node* node)
 {
     CWidget::Init(node);
+    _emptyListLabel = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("EmptyListLabel"));
     for (const STabDefinition& definition : kTabDefinitions)
     {
         _tabs[definition.kind].InitLabel(this, definition.labelKey);
@@ -133,6 +134,17 @@ void CSkillsWidget::Show()
     CWidget::Show();
     _dragSkillSlot->Hide();
     _skillList->Refresh();
+    RefreshEmptyListLabel();
+}
+
+void CSkillsWidget::RefreshEmptyListLabel()
+{
+    if (_emptyListLabel == nullptr)
+        return;
+    const bool empty = _skillList == nullptr || _skillList->GetTiles().empty();
+    if (empty)
+        SetTextWrapped(_emptyListLabel, CLocalizationSystem::GetInstance()->Get("SKILLS_LIST_EMPTY"));
+    _emptyListLabel->setVisible(empty);
 }
 
 void CSkillsWidget::OnShow()
@@ -170,6 +182,7 @@ void CSkillsWidget::SetSkillMode(ESKillType mode)
         _currentContainer = container;
     }
     _skillList->SetFilter(mode);
+    RefreshEmptyListLabel();
 }
 
 void CSkillsWidget::HighlightSkillTab(int tab)
@@ -323,6 +336,7 @@ void CSkillsWidget::OnTouchEnded(const cocos2d::Vec2& point)
     }
     _dragSkillSlot->Clear();
     _skillList->RefreshFocus(true);
+    RefreshEmptyListLabel();
 }
 
 void CSkillsWidget::OnTouchCancelled(const cocos2d::Vec2& point)
@@ -338,6 +352,7 @@ void CSkillsWidget::OnTouchCancelled(const cocos2d::Vec2& point)
     }
     _dragSkillSlot->Clear();
     _skillList->RefreshFocus(true);
+    RefreshEmptyListLabel();
 }
 
 void CSkillsWidget::NotifySkillScreenOpened()

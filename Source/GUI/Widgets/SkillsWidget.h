@@ -70,6 +70,9 @@ public:
     CSkillListWidget* GetSkillListWidget() const { return _skillList; }
     CItemDescriptionWidget* GetDescription() const { return _description; }
     CSkillSlot* GetDragSkillSlot() const { return _dragSkillSlot; }
+    // The word that stands in the list when it holds no skill of the chosen kind.
+    cocos2d::ui::Text* GetEmptyListLabel() const { return _emptyListLabel; }
+    void RefreshEmptyListLabel();
     ISkillContainer* GetCurrentContainer() const { return _currentContainer; }
 
     // The screen may be left only with every combat slot filled.
@@ -110,4 +113,5 @@ protected:
     SSkillTab _tabs[3];
     ISkillContainer* _currentContainer;
     ESKillType _skillMode;
+    cocos2d::ui::Text* _emptyListLabel = nullptr;
 };

@@ -12,7 +12,10 @@
 #include "Studio/Timeline.h"
 #include "UI/Widget.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "Base/Director.h"
 
 const char* const CTextBubbleWidget::LAYOUT_FILE = "Widgets/TextBubble.csb";
 const char* const CTextBubbleWidget::FONT_FILE = "VTC Letterer Pro Regular.ttf";
@@ -145,7 +148,7 @@ void CTextBubbleWidget::RegisterChildren()
 {
 }
 
-void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch,
+void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& asked, bool closeOnTouch,
                              ARROW firstArrow, const cocos2d::Vec2& firstTarget, ARROW secondArrow,
                              const cocos2d::Vec2& secondTarget, float maxLineWidth)
 {
@@ -177,6 +180,12 @@ void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& posit
     {
         _secondArrow->GetRootNode()->setPosition(secondTarget);
     }
+    // The face's size is known only now that the text is set.
+    const cocos2d::Vec2 position = FitPosition(asked, firstArrow, firstTarget, secondArrow, secondTarget);
+    _firstKind = firstArrow;
+    _secondKind = secondArrow;
+    _firstTarget = firstTarget;
+    _secondTarget = secondTarget;
     SetArrow(firstArrow, _firstArrow, position, firstTarget);
     SetArrow(secondArrow, _secondArrow, position, secondTarget);
 
@@ -252,6 +261,103 @@ void CTextBubbleWidget::SetArrow(ARROW kind, CTextBubbleArrow* arrow, const coco
         arrow->GetRootNode()->setPosition(position);
     }
     arrow->Show();
+}
+
+namespace {
+
+// The face (centre, half size) against one arrow's target: the amount by which it must move along the
+// arrow's axis, away from the target, to leave the arrow its room (0 when it has it already).
+float Shortfall(ARROW kind, const cocos2d::Vec2& centre, const cocos2d::Size& half, const cocos2d::Vec2& target)
+{
+    const float room = CTextBubbleWidget::ARROW_ROOM + CTextBubbleWidget::EDGE_MARGIN;
+    switch (kind)
+    {
+    case ARROW_LEFT:
+        return std::max(0.0f, target.x + room + half.width - centre.x);
+    case ARROW_RIGHT:
+        return std::max(0.0f, centre.x - (target.x - room - half.width));
+    case ARROW_ABOVE:
+        return std::max(0.0f, centre.y - (target.y - room - half.height));
+    case ARROW_BELOW:
+        return std::max(0.0f, target.y + room + half.height - centre.y);
+    default:
+        return 0.0f;
+    }
+}
+
+void MoveClear(ARROW kind, cocos2d::Vec2& centre, const cocos2d::Size& half, const cocos2d::Vec2& target)
+{
+    const float by = Shortfall(kind, centre, half, target);
+    switch (kind)
+    {
+    case ARROW_LEFT:
+        centre.x += by;
+        break;
+    case ARROW_RIGHT:
+        centre.x -= by;
+        break;
+    case ARROW_ABOVE:
+        centre.y -= by;
+        break;
+    case ARROW_BELOW:
+        centre.y += by;
+        break;
+    default:
+        break;
+    }
+}
+
+ARROW Opposite(ARROW kind)
+{
+    switch (kind)
+    {
+    case ARROW_LEFT:
+        return ARROW_RIGHT;
+    case ARROW_RIGHT:
+        return ARROW_LEFT;
+    case ARROW_ABOVE:
+        return ARROW_BELOW;
+    case ARROW_BELOW:
+        return ARROW_ABOVE;
+    default:
+        return kind;
+    }
+}
+
+} // namespace
+
+cocos2d::Vec2 CTextBubbleWidget::FitPosition(cocos2d::Vec2 position, ARROW& firstArrow,
+                                             const cocos2d::Vec2& firstTarget, ARROW& secondArrow,
+                                             const cocos2d::Vec2& secondTarget) const
+{
+    const cocos2d::Size size = GetBackgroundSize();
+    const cocos2d::Size half(0.5f * size.width, 0.5f * size.height);
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    const auto inside = [&](cocos2d::Vec2 centre) {
+        const float left = half.width;
+        const float bottom = half.height;
+        centre.x = std::max(left, std::min(window.width - left, centre.x));
+        centre.y = std::max(bottom, std::min(window.height - bottom, centre.y));
+        return centre;
+    };
+    struct SAim
+    {
+        ARROW& kind;
+        const cocos2d::Vec2& target;
+    };
+    const SAim aims[] = {{firstArrow, firstTarget}, {secondArrow, secondTarget}};
+    for (const SAim& aim : aims)
+        MoveClear(aim.kind, position, half, aim.target);
+    position = inside(position);
+    for (const SAim& aim : aims)
+    {
+        if (Shortfall(aim.kind, position, half, aim.target) <= 0.5f)
+            continue;
+        aim.kind = Opposite(aim.kind);
+        MoveClear(aim.kind, position, half, aim.target);
+        position = inside(position);
+    }
+    return position;
 }
 
 void CTextBubbleWidget::AdaptAnimationPosition(const cocos2d::Vec2& position)

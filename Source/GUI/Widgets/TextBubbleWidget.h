@@ -52,6 +52,11 @@ public:
     void AdaptBackgroundSize();
     void SetArrow(ARROW kind, CTextBubbleArrow* arrow, const cocos2d::Vec2& bubblePosition,
                   const cocos2d::Vec2& target);
+    // Where a bubble of the current size asked to stand at `position` is put: whole inside the window,
+    // with each arrow's room between the face and what the arrow points at. An arrow whose side has
+    // no room left in the window goes to the other side.
+    cocos2d::Vec2 FitPosition(cocos2d::Vec2 position, ARROW& firstArrow, const cocos2d::Vec2& firstTarget,
+                              ARROW& secondArrow, const cocos2d::Vec2& secondTarget) const;
     // Moves every key frame of the first (position) track to the position, so
     // that the animations run where the bubble stands.
     void AdaptAnimationPosition(const cocos2d::Vec2& position);
@@ -66,6 +71,9 @@ public:
     CPlayer* GetPlayer() const { return _player; }
     CMainScene* GetMainScene() const { return _mainScene; }
     bool IsCloseCallbackRegistered() const;
+    // What the shown bubble's arrows point at (kind 0: no arrow).
+    ARROW GetArrowKind(int arrow) const { return arrow == 0 ? _firstKind : _secondKind; }
+    const cocos2d::Vec2& GetArrowTarget(int arrow) const { return arrow == 0 ? _firstTarget : _secondTarget; }
 
     // Closes a close-on-touch bubble.
     void OnTouch();
@@ -82,6 +90,8 @@ public:
     static constexpr float ARROW_OFFSET = 40.0f;
     // Room between the background's edge and what its arrow points at: the gap and the arrow's picture.
     static constexpr float ARROW_ROOM = ARROW_OFFSET + 48.0f;
+    // Least space between an arrow's tip and its target (the face may touch the window's edge).
+    static constexpr float EDGE_MARGIN = 8.0f;
 
 protected:
     // Locks and unlocks so that exactly the queues of the mask (bits: game,
@@ -98,4 +108,8 @@ protected:
     CTextBubbleArrow* _secondArrow;
     IWidgetCallback* _closeCallback;
     unsigned _heldQueues;
+    ARROW _firstKind = ARROW_NONE;
+    ARROW _secondKind = ARROW_NONE;
+    cocos2d::Vec2 _firstTarget;
+    cocos2d::Vec2 _secondTarget;
 };

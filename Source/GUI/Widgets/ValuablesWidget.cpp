@@ -1,6 +1,8 @@
 #include "GUI/Widgets/ValuablesWidget.h"
 
 #include "Audio/AudioSystem.h"
+#include "Events/EventSystem.h"
+#include "Events/GUIEvents.h"
 #include "GUI/Widgets/CurrencyWidget.h"
 #include "GUI/Widgets/ItemDescriptionWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
@@ -55,6 +57,30 @@ void CValuablesWidget::Init(Node* node)
     _title = dynamic_cast<ui::Text*>(GetChildByName("ValuablesLabel"));
     if (_title)
         _title->setString(CLocalizationSystem::GetInstance()->Get("VALUABLES"));
+    _emptyListLabel = dynamic_cast<ui::Text*>(GetChildByName("EmptyListLabel"));
+    for (size_t i = 0; i < _valuableSlots.size(); ++i)
+    {
+        Node* root = _valuableSlots[i]->GetRootNode();
+        auto* frame = root != nullptr ? dynamic_cast<ui::Widget*>(root->getChildByName("SlotFrame")) : nullptr;
+        if (frame == nullptr)
+            continue;
+        frame->setTouchEnabled(true);
+        frame->addTouchEventListener([this, i](Ref*, ui::Widget::TouchEventType type) {
+            if (type == ui::Widget::TouchEventType::ENDED)
+                OnTouchValuable(i);
+        });
+    }
+}
+
+void CValuablesWidget::OnTouchValuable(size_t index)
+{
+    CItem* item = GetShownValuable(index);
+    if (item == nullptr || !IsVisible())
+        return;
+    auto* event = new CShowItemInfoEvent();
+    event->Item = item;
+    event->Price = item->GetPrice();
+    CEventSystem<CGUIEventSystem>::GetInstance()->Enqueue(event);
 }
 
 void CValuablesWidget::InitItemsManager(CItemsManager* manager)
@@ -77,6 +103,17 @@ void CValuablesWidget::Show()
     if (_player)
         _currency->SetValue(_player->GetCurrency());
     RefreshValuablePanel();
+    RefreshEmptyListLabel();
+}
+
+void CValuablesWidget::RefreshEmptyListLabel()
+{
+    if (_emptyListLabel == nullptr)
+        return;
+    const bool empty = _itemList->GetListView() == nullptr || _itemList->GetListView()->getItems().empty();
+    if (empty)
+        SetTextWrapped(_emptyListLabel, CLocalizationSystem::GetInstance()->Get("VALUABLES_LIST_EMPTY"));
+    _emptyListLabel->setVisible(empty);
 }
 
 void CValuablesWidget::OnShowAnimEnd()
@@ -111,12 +148,16 @@ void CValuablesWidget::RefreshValuablePanel()
     if (_player && _player->GetInventory())
         _player->GetInventory()->GetUniqueItems(ITEM_TYPE_VALUABLE, valuables);
     // One slot per held copy; copies beyond the panel are not shown.
+    _shown.assign(_valuableSlots.size(), nullptr);
     for (size_t i = 0; i < _valuableSlots.size(); ++i)
     {
         CItemSlot* slot = _valuableSlots[i];
         slot->Clear();
         if (i < valuables.size())
+        {
             slot->Set(ITEM_TYPE_VALUABLE, valuables[i]->GetGUINode(), std::string());
+            _shown[i] = valuables[i];
+        }
     }
 }
 
@@ -138,6 +179,7 @@ void CValuablesWidget::OnUseItem()
         UseItem(item);
         _itemList->InitItems();
         _itemList->Refresh();
+        RefreshEmptyListLabel();
         return;
     }
     _itemList->DecreaseItemCount(item);
@@ -146,6 +188,7 @@ void CValuablesWidget::OnUseItem()
     CAudioSystem::GetInstance(false);
     CAudioSystem::PlayEffect("drink_potion.ogg");
     UseItem(item);
+    RefreshEmptyListLabel();
 }
 
 void CValuablesWidget::UseItem(CItem* item)

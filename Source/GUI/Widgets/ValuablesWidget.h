@@ -44,6 +44,13 @@ public:
     void OnSetItem();
     void OnUseItem();
     void RefreshValuablePanel();
+    // A press on a filled valuable slot shows what it is and what it is worth (the item info popup);
+    // the slots show only the pictures.
+    void OnTouchValuable(size_t index);
+    // The word that stands in the list of items to use when it is empty.
+    void RefreshEmptyListLabel();
+    cocos2d::ui::Text* GetEmptyListLabel() const { return _emptyListLabel; }
+    CItem* GetShownValuable(size_t index) const { return index < _shown.size() ? _shown[index] : nullptr; }
     void UseItem(CItem* item);
 
     static const char* const LAYOUT_FILE;
@@ -58,4 +65,7 @@ private:
     CPlayer* _player;
     CCurrencyWidget* _currency;
     std::vector<CItemSlot*> _valuableSlots;
+    // The valuable each slot shows, in slot order.
+    std::vector<CItem*> _shown;
+    cocos2d::ui::Text* _emptyListLabel = nullptr;
 };

@@ -462,6 +462,11 @@ void CWidget::InitGlow()
     _rootNode->addChild(_glowNode);
     _glowPanel = panel;
     const cocos2d::Size& size = target->getContentSize();
+    // The glow's face is centred on its node: the node goes to the middle of the target, whatever the
+    // target's anchor (a panel anchored at its corner had the glow hang off that corner).
+    const cocos2d::Vec2& anchor = target->getAnchorPoint();
+    _glowNode->setPosition(target->getPosition() +
+                           cocos2d::Vec2((0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height));
     const cocos2d::Size& own = _glowPanel->getContentSize();
     _glowPanel->setScaleX(ComputeScale(size.width, own.width) / 100.0f);
     _glowPanel->setScaleY(ComputeScale(size.height, own.height) / 100.0f);

@@ -171,10 +171,11 @@ struct CPlot::SAction
         action.y = y;
         return action;
     }
-    // The tutorial's prompts about the bottom panel stand above it, in the middle.
+    // The tutorial's prompts about the bottom panel stand above it, in the middle, and below the found
+    // item's name.
     static SAction LowBubble(const char* key)
     {
-        return BubbleAt(key, 0.5f, 0.2f, true);
+        return BubbleAt(key, 0.5f, 0.18f, true);
     }
     // The popup resolves its keys itself.
     static SAction MultiTextPopup(std::vector<std::string> keys) { return Make(&RunMultiTextPopup, std::move(keys)); }

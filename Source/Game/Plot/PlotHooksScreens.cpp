@@ -87,7 +87,8 @@ void CPlot::OnWeaponEquipped(const std::string& itemName)
 
 void CPlot::ShowEquipmentBubble()
 {
-    // The bubble stands right of the X button, at the bottom of the screen, pointing left at it.
+    // The bubble stands over the X button, pointing down at it, and reaches right from there, clear of
+    // the equipment slots above the button; beside the button it would lie over the bar's other buttons.
     const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_EQUIPMENT_5");
     const cocos2d::Size bubble = GetDynamicBubbleSize(text, 900.0f);
     cocos2d::Size button;
@@ -99,11 +100,13 @@ void CPlot::ShowEquipmentBubble()
         origin = background->convertToWorldSpace(background->getPosition());
     }
     auto* event = new CShowBubbleEvent();
-    event->Position = cocos2d::Vec2(button.width + origin.x + 0.5f * bubble.width + 70.0f, 0.5f * bubble.height);
-    event->FirstArrowTarget = cocos2d::Vec2(origin.x, origin.y + 0.5f * button.height);
+    event->FirstArrowTarget = cocos2d::Vec2(origin.x + 0.5f * button.width, origin.y + button.height);
+    event->Position = event->FirstArrowTarget +
+                      cocos2d::Vec2(0.5f * bubble.width - 80.0f, CTextBubbleWidget::ARROW_ROOM +
+                                                                     CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
     event->SecondArrowTarget = GetDefaultScreenPosition();
     event->Text = text;
-    event->FirstArrow = ARROW_LEFT;
+    event->FirstArrow = ARROW_BELOW;
     event->SecondArrow = ARROW_NONE;
     event->Modal = false;
     event->LineWidth = 900.0f;

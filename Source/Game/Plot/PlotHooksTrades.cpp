@@ -81,6 +81,16 @@ CShowArrowBubbleEvent* ArrowBubble(const std::string& text, const cocos2d::Vec2&
     return event;
 }
 
+// The trade lesson's prompts stand over the two portraits, the one place of the trade screen with no
+// control or figure under it; they name their button, which glows, instead of pointing at it.
+const cocos2d::Vec2 TablePromptPosition(845.0f, 720.0f);
+const float TablePromptLineWidth = 620.0f;
+
+CShowArrowBubbleEvent* TablePrompt(const std::string& text)
+{
+    return ArrowBubble(text, TablePromptPosition, ARROW_NONE, GetDefaultScreenPosition(), TablePromptLineWidth);
+}
+
 } // namespace
 
 void CPlot::OnMerchantScreenOpened()
@@ -100,13 +110,8 @@ void CPlot::ShowTradeIntroduction()
     HideTextBubble();
     if (_mainScene != nullptr)
         _mainScene->GetMerchantWidget()->GetTradeButton()->HideGlow();
-    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    auto* event = new CShowTextBubbleEvent();
-    event->Position = cocos2d::Vec2(0.5f * visible.width, 0.2f * visible.height);
-    event->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_2");
-    // It stays until the story hides it.
-    event->Modal = false;
-    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(event);
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
+        TablePrompt(CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_2")));
 }
 
 void CPlot::ShowTradeButtonTooltip()
@@ -114,15 +119,9 @@ void CPlot::ShowTradeButtonTooltip()
     HideTextBubble();
     if (_mainScene == nullptr)
         return;
-    CButtonWidget* tradeButton = _mainScene->GetMerchantWidget()->GetTradeButton();
-    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_3");
-    const cocos2d::Size size = GetDynamicBubbleSize(text, 600.0f);
-    const SButtonFrame frame = FrameOf(tradeButton);
-    const float middle = frame.origin.y + 0.5f * frame.size.height;
     CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
-        ArrowBubble(text, cocos2d::Vec2(frame.origin.x + frame.size.width + 0.5f * size.width + 70.0f, middle),
-                    ARROW_LEFT, cocos2d::Vec2(frame.origin.x, middle), 600.0f));
-    tradeButton->ShowGlow();
+        TablePrompt(CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_3")));
+    _mainScene->GetMerchantWidget()->GetTradeButton()->ShowGlow();
 }
 
 void CPlot::OnAddPlayerItemToTrade(CItem* item, const std::vector<CItem*>& merchantItems)
@@ -245,24 +244,19 @@ void CPlot::EndTradeLesson()
         merchantWidget->GetAcceptButton()->Enable();
         merchantWidget->GetTradeButton()->HideGlow();
     }
-    const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_4");
-    const cocos2d::Size size = GetDynamicBubbleSize(text, 900.0f);
-    SButtonFrame frame{GetDefaultScreenPosition(), cocos2d::Size()};
-    if (_mainScene != nullptr)
-        frame = FrameOf(_mainScene->GetMerchantWidget()->GetAcceptButton());
     Play({A::LockLocationMusic(), A::FadeOutMusic()});
 
     CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
     gui->Enqueue(new CBlockInterfaceEvent());
     auto* bubble = new CShowBubbleEvent();
-    bubble->Position = cocos2d::Vec2(frame.origin.x - 0.5f * size.width - 100.0f, 0.5f * size.height);
-    bubble->FirstArrowTarget = cocos2d::Vec2(frame.origin.x, frame.origin.y + 0.5f * frame.size.height);
+    bubble->Position = TablePromptPosition;
+    bubble->FirstArrowTarget = GetDefaultScreenPosition();
     bubble->SecondArrowTarget = GetDefaultScreenPosition();
-    bubble->Text = text;
-    bubble->FirstArrow = ARROW_RIGHT;
+    bubble->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_4");
+    bubble->FirstArrow = ARROW_NONE;
     bubble->SecondArrow = ARROW_NONE;
     bubble->Modal = false;
-    bubble->LineWidth = 900.0f;
+    bubble->LineWidth = TablePromptLineWidth;
     gui->Enqueue(bubble);
     gui->Enqueue(new CUnblockInterfaceEvent());
     if (_mainScene != nullptr)

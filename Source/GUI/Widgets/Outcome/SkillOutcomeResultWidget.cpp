@@ -13,6 +13,7 @@ const char* const CSkillOutcomeResultWidget::LAYOUT_FILE = "Widgets/SkillOutcome
 namespace {
 
 const char* const LEARNED_JINGLE = "JingleSkillLearned.ogg";
+const char* const NAME_WITH_COPIES = "OUTCOME_SKILL_COPIES";
 const char* const NAME_WITH_PART = "OUTCOME_SKILL_NAME";
 
 std::string Localized(const std::string& key)
@@ -48,11 +49,12 @@ void CSkillOutcomeResultWidget::Show(const std::string& icon, const std::string&
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     if (combat)
     {
-        // Several copies read "3X Name"; a single one just the name.
+        // Several copies say how many join the deck ("Doom, 3 copies for your deck"); a bare "3X" told
+        // a player little. A single one is just the name.
         if (countOrLevel <= 1)
             SetFooter(Localized(nameKey));
         else
-            SetFooter(texts->Get(NAME_WITH_PART, std::to_string(countOrLevel) + "X", Localized(nameKey)));
+            SetFooter(texts->Get(NAME_WITH_COPIES, std::to_string(countOrLevel), Localized(nameKey)));
     }
     else if (countOrLevel >= 1)
     {
