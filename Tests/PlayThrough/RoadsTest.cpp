@@ -1,9 +1,9 @@
 // Both roads of the story played by the bot from the main menu to their endings, with three
 // seeds each (the bot's and the game's rolls come from the seed, so a road is the same every run).
 // The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
-// means her to fall rarely (the bot beat her on 8 of the first 200 seeds: 3, 30, 50, 72, 95, 102, 123
-// and 125), and on any other seed that road is the ordinary one. Under the sanitizers, whose builds run
-// many times slower, the first seed of each road is played through the tutorial and the first
+// means her to fall rarely (the bot beat her on 7 of the first 200 seeds: 1, 10, 81, 123, 130, 131
+// and 147), and on any other seed that road is the ordinary one. Under the sanitizers, whose builds
+// run many times slower, the first seed of each road is played through the tutorial and the first
 // trade, the code every road runs first.
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ std::string Road(const SBotResult& result)
 }
 
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3};
-const unsigned int ALTERNATE_SEEDS[] = {3, 30, 50};
+const unsigned int ALTERNATE_SEEDS[] = {1, 10, 81};
 
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int>>
 {

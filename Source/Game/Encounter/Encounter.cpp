@@ -987,6 +987,9 @@ void CEncounter::TutorialVavizovuRestore()
 
 bool CEncounter::ProcessEvent(const CStartPlayerTurn*)
 {
+    // A preview's seed holds for its own turn only: drawn again in a later turn it would wind the
+    // generators back and play earlier blows over again.
+    _previewDraws = {};
     if (_plot)
         _plot->OnPlayerTurnStart();
     if (_achievementsManager)
