@@ -177,6 +177,8 @@ void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& posit
     {
         _secondArrow->GetRootNode()->setPosition(secondTarget);
     }
+    _arrowTargets[0] = firstTarget;
+    _arrowTargets[1] = secondTarget;
     SetArrow(firstArrow, _firstArrow, position, firstTarget);
     SetArrow(secondArrow, _secondArrow, position, secondTarget);
 

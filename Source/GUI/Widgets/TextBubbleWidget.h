@@ -63,6 +63,8 @@ public:
     cocos2d::Label* GetLabel() const { return _label; }
     CTextBubbleArrow* GetFirstArrow() const { return _firstArrow; }
     CTextBubbleArrow* GetSecondArrow() const { return _secondArrow; }
+    // Where the first (0) or second (1) arrow of the last Show points.
+    const cocos2d::Vec2& GetArrowTarget(int index) const { return _arrowTargets[index == 0 ? 0 : 1]; }
     CPlayer* GetPlayer() const { return _player; }
     CMainScene* GetMainScene() const { return _mainScene; }
     bool IsCloseCallbackRegistered() const;
@@ -98,4 +100,5 @@ protected:
     CTextBubbleArrow* _secondArrow;
     IWidgetCallback* _closeCallback;
     unsigned _heldQueues;
+    cocos2d::Vec2 _arrowTargets[2];
 };
