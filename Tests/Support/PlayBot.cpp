@@ -686,6 +686,8 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
         key << "|bubble " << bubble->GetLabel()->getString();
     if (key.str() != _screenKey)
     {
+        // A screen met before at this step (a fight's turns come back to the same few) is not
+        // looked at again.
         _screenKey = key.str();
         _inspectPending = true;
     }

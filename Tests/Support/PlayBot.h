@@ -301,6 +301,7 @@ private:
     // The screen last looked at, whether the present one waits to be, and the faults seen (by
     // kind and node).
     std::string _screenKey;
+    std::set<std::string> _screensSeen;
     bool _inspectPending = true;
     std::set<std::string> _faultsSeen;
 

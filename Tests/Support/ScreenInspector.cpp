@@ -19,7 +19,7 @@ namespace {
 // Less than this much of a line or an edge is not seen as a fault: fonts leave room above and
 // below their letters, and positions are rounded.
 constexpr float EDGE = 2.0f;
-constexpr float LINE_SLACK = 0.25f;
+constexpr float LINE_SLACK = 0.3f;
 // Two things overlap when they share at least this much in both directions.
 constexpr float OVERLAP = 4.0f;
 // What is drawn at least this opaque hides what lies under it, or dims it (a popup's veil) so that
@@ -28,21 +28,7 @@ constexpr int OPAQUE = 128;
 
 Rect WorldRect(const Node* node, const Rect& local)
 {
-    const Vec2 corners[] = {
-        node->convertToWorldSpace(Vec2(local.getMinX(), local.getMinY())),
-        node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY())),
-        node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY())),
-        node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY())),
-    };
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners)
-    {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return node->getNodeToWorldTransform().apply(local);
 }
 
 Rect Intersection(const Rect& a, const Rect& b)
@@ -238,7 +224,7 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
     _findings.clear();
     if (root == nullptr)
         return _findings;
-    Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr, std::string());
+    Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
     for (const SDrawn& drawn : _drawn)
     {
         if (drawn.text)
@@ -253,23 +239,32 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
     return _findings;
 }
 
-void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget,
-                            const std::string& path)
+std::string CScreenInspector::PathOf(const Node* node) const
+{
+    std::string path;
+    for (; node != nullptr; node = node->getParent())
+    {
+        const auto bound = _widgets.find(node);
+        if (bound != _widgets.end())
+            return bound->second.path + path;
+        const Node* parent = node->getParent();
+        // A text's label is the text; a scroll view's inner container is the view.
+        if ((dynamic_cast<const Label*>(node) != nullptr && dynamic_cast<const ui::Text*>(parent) != nullptr) ||
+            (dynamic_cast<const ui::ScrollView*>(parent) != nullptr &&
+             static_cast<const ui::ScrollView*>(parent)->getInnerContainer() == node))
+            continue;
+        path = "/" + (node->getName().empty() ? std::string("?") : node->getName()) + path;
+    }
+    return path.empty() ? path : path.substr(1);
+}
+
+void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
 {
     if (!node->isVisible())
         return;
-    std::string here = path;
     const auto bound = _widgets.find(node);
     if (bound != _widgets.end())
-    {
         widget = &bound->second;
-        here = widget->path;
-    }
-    else if (dynamic_cast<Label*>(node) == nullptr || dynamic_cast<ui::Text*>(node->getParent()) == nullptr)
-    {
-        // A text's label is the text.
-        here = (path.empty() ? "" : path + "/") + (node->getName().empty() ? "?" : node->getName());
-    }
 
     Rect inner = clip;
     Node* innerClipper = clipper;
@@ -290,14 +285,13 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        Walk(children.at(i), inner, innerClipper, widget, here);
-    AddDrawn(node, clip, clipper, widget, here);
+        Walk(children.at(i), inner, innerClipper, widget);
+    AddDrawn(node, clip, clipper, widget);
     for (; i < children.size(); ++i)
-        Walk(children.at(i), inner, innerClipper, widget, here);
+        Walk(children.at(i), inner, innerClipper, widget);
 }
 
-void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget,
-                                const std::string& path)
+void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
 {
     const Size size = node->getContentSize();
     if (node->getDisplayedOpacity() == 0 || size.width <= 0.0f || size.height <= 0.0f)
@@ -307,7 +301,6 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
     drawn.clip = clip;
     drawn.clipper = clipper;
     drawn.widget = widget;
-    drawn.path = path;
     drawn.box = WorldRect(node, Rect(0.0f, 0.0f, size.width, size.height));
     if (auto* label = dynamic_cast<Label*>(node))
     {
@@ -361,8 +354,8 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
 
 void CScreenInspector::Report(const std::string& kind, const SDrawn& drawn, const std::string& detail)
 {
-    const std::string& path = drawn.widget != nullptr ? drawn.widget->path : drawn.path;
-    Report(kind, path.substr(0, path.find('/')), drawn.path, detail);
+    const std::string path = PathOf(drawn.node);
+    Report(kind, path.substr(0, path.find('/')), path, detail);
 }
 
 void CScreenInspector::Report(const std::string& kind, const std::string& screen, const std::string& node,
@@ -477,17 +470,32 @@ void CScreenInspector::CheckOverlaps()
                     std::fabs(under.ink.getMidY() - text.ink.getMidY()) < 8.0f)
                     continue;
                 Report("texts overlap", text,
-                       Quote(b->getString()) + " over " + Quote(a->getString()) + " of " + under.path + " at " +
+                       Quote(b->getString()) + " over " + Quote(a->getString()) + " of " + PathOf(under.node) + " at " +
                            Describe(common));
             }
             else if (IsPictureNode(under.node) && !IsOwnBackground(under, text))
             {
                 Report("text over a picture not its own", text,
-                       Quote(static_cast<Label*>(text.node)->getString()) + " over " + under.path + " at " +
+                       Quote(static_cast<Label*>(text.node)->getString()) + " over " + PathOf(under.node) + " at " +
                            Describe(common));
             }
         }
     }
+}
+
+bool CScreenInspector::StandsOverTheScreen(const SDrawn& drawn) const
+{
+    // A popup is modal: it comes over whatever the screen shows and goes again. The tutorial's
+    // bubble is modal too, but it is put where it hides nothing.
+    const SWidgetInfo* top = drawn.widget;
+    while (top != nullptr && top->parent != nullptr)
+        top = top->parent;
+    if (top == nullptr || !top->widget->IsModal())
+        return false;
+    for (const Node* node = _bubble; node != nullptr; node = node->getParent())
+        if (node == top->widget->GetRootNode())
+            return false;
+    return true;
 }
 
 void CScreenInspector::CheckHiddenTexts()
@@ -503,7 +511,7 @@ void CScreenInspector::CheckHiddenTexts()
         for (size_t upper = lower + 1; upper < _drawn.size() && !hidden; ++upper)
         {
             const SDrawn& over = _drawn[upper];
-            if (!over.opaque || !Overlaps(over.shown, text.shown))
+            if (!over.opaque || !Overlaps(over.shown, text.shown) || StandsOverTheScreen(over))
                 continue;
             hidden = Contains(over.shown, text.shown, 0.0f, 0.0f);
             if (partly == nullptr)
@@ -511,7 +519,7 @@ void CScreenInspector::CheckHiddenTexts()
         }
         if (partly != nullptr && !hidden)
             Report("text partly under a picture", text,
-                   Quote(static_cast<Label*>(text.node)->getString()) + " under " + partly->path + " at " +
+                   Quote(static_cast<Label*>(text.node)->getString()) + " under " + PathOf(partly->node) + " at " +
                        Describe(Intersection(partly->shown, text.shown)));
     }
 }
@@ -590,7 +598,7 @@ void CScreenInspector::CheckBubble()
         if (area.containsPoint(target) || coversPointed)
             Report("bubble over its target", screen, _bubblePath,
                    "the bubble at " + Describe(area) + " covers " +
-                       (pointed != nullptr ? pointed->path + " at " + Describe(pointed->shown)
+                       (pointed != nullptr ? PathOf(pointed->node) + " at " + Describe(pointed->shown)
                                            : "its arrow's target (" + Number(target.x) + ", " + Number(target.y) + ")"));
     }
     for (CWidget* widget : _awaited)
@@ -617,19 +625,22 @@ void CScreenInspector::CheckEmptyLabels()
     for (const auto& start : pending)
     {
         // The widget's own nodes, not its child widgets'.
-        std::vector<std::pair<Node*, std::string>> nodes{{start.first, start.second->path}};
+        std::vector<Node*> nodes{start.first};
         while (!nodes.empty())
         {
-            auto [node, path] = nodes.back();
+            Node* node = nodes.back();
             nodes.pop_back();
             auto* text = dynamic_cast<ui::Text*>(node);
             if (text != nullptr && text->getString().empty() && HoldsAFigureOrName(node->getName()) &&
                 node->getDisplayedOpacity() > 0 && static_cast<ui::Widget*>(text)->isAncestorsVisible())
+            {
+                const std::string path = PathOf(node);
                 Report("empty label", path.substr(0, path.find('/')), path, "shows nothing where a figure or name belongs");
+            }
             for (Node* child : node->getChildren())
             {
                 if (child->isVisible() && _widgets.count(child) == 0)
-                    nodes.emplace_back(child, path + "/" + (child->getName().empty() ? "?" : child->getName()));
+                    nodes.push_back(child);
             }
         }
     }

@@ -81,18 +81,19 @@ private:
         cocos2d::Node* clipper = nullptr;
         bool opaque = false;
         const SWidgetInfo* widget = nullptr;
-        std::string path;
     };
 
-    void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget,
-              const std::string& path);
-    void AddDrawn(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget,
-                  const std::string& path);
+    void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
+    void AddDrawn(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
+    // The node's widgets' path, then the names below the last widget.
+    std::string PathOf(const cocos2d::Node* node) const;
 
     void CheckTextFits(const SDrawn& text);
     void CheckInsideArea(const SDrawn& drawn);
     void CheckOverlaps();
     void CheckHiddenTexts();
+    // The picture is a popup's, which stands over the screen for a moment.
+    bool StandsOverTheScreen(const SDrawn& drawn) const;
     void CheckSlots();
     void CheckBubble();
     void CheckEmptyLabels();
