@@ -701,7 +701,9 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
     }
     _inspectPending = false;
     ++result.screensInspected;
-    for (const SScreenFinding& finding : CScreenInspector::InspectScene(scene))
+    if (!_inspector)
+        _inspector = std::make_unique<CScreenInspector>();
+    for (const SScreenFinding& finding : _inspector->InspectScene(scene))
     {
         if (!_faultsSeen.insert(finding.kind + " " + finding.node).second)
             continue;

@@ -20,6 +20,7 @@ class CEquipmentWidget;
 class CItem;
 class CItemListWidget;
 class CMerchantWidget;
+class CScreenInspector;
 class CWidget;
 
 struct SBotOptions
@@ -304,6 +305,7 @@ private:
     std::set<std::string> _screensSeen;
     bool _inspectPending = true;
     std::set<std::string> _faultsSeen;
+    std::unique_ptr<CScreenInspector> _inspector;
 
     // Stall watch.
     std::string _fingerprint;

@@ -182,10 +182,33 @@ void CScreenInspector::SetBubble(Node* frame, const std::string& path, std::vect
     _awaited = std::move(awaited);
 }
 
+namespace {
+
+size_t CountWidgets(const CWidget* widget)
+{
+    size_t count = 1;
+    for (const CWidget* child : widget->GetChildren())
+        count += child != nullptr ? CountWidgets(child) : 0;
+    return count;
+}
+
+} // namespace
+
 void CScreenInspector::AddScene(CMainScene* scene)
 {
-    for (const auto& entry : ListTopLevelWidgets(scene))
-        AddWidget(entry.second, entry.first);
+    // The scene's widgets are named again only when there are others than last time.
+    const auto topLevel = ListTopLevelWidgets(scene);
+    size_t count = 0;
+    for (const auto& entry : topLevel)
+        count += CountWidgets(entry.second);
+    if (count != _sceneWidgetCount)
+    {
+        _widgets.clear();
+        for (const auto& entry : topLevel)
+            AddWidget(entry.second, entry.first);
+        _sceneWidgetCount = count;
+    }
+    SetBubble(nullptr, std::string(), {}, {});
     CTextBubbleWidget* bubble = scene->GetTextBubbleWidget();
     if (bubble == nullptr || !bubble->IsVisible() || bubble->GetBackground() == nullptr)
         return;
@@ -212,9 +235,8 @@ void CScreenInspector::AddScene(CMainScene* scene)
 
 std::vector<SScreenFinding> CScreenInspector::InspectScene(CMainScene* scene)
 {
-    CScreenInspector inspector;
-    inspector.AddScene(scene);
-    return inspector.Inspect(scene);
+    AddScene(scene);
+    return Inspect(scene);
 }
 
 std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)

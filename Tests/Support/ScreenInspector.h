@@ -52,14 +52,15 @@ public:
     // waits for (none of which it may cover); parts: the nodes drawn as its own (its arrows).
     void SetBubble(cocos2d::Node* frame, const std::string& path, std::vector<cocos2d::Vec2> targets,
                    std::vector<CWidget*> awaited, std::vector<const cocos2d::Node*> parts = {});
-    // The widgets of the game's scene, its tutorial bubble when it is up and the controls that glow.
+    // The widgets of the game's scene (named again only when they changed since the last call),
+    // its tutorial bubble when it is up and the controls that glow.
     void AddScene(CMainScene* scene);
 
     // The findings of the tree below root, in drawing order.
     std::vector<SScreenFinding> Inspect(cocos2d::Node* root);
 
-    // The same for the game's running scene.
-    static std::vector<SScreenFinding> InspectScene(CMainScene* scene);
+    // The same for the game's running scene: AddScene, then Inspect.
+    std::vector<SScreenFinding> InspectScene(CMainScene* scene);
 
 private:
     struct SWidgetInfo
@@ -108,6 +109,7 @@ private:
 
     cocos2d::Size _area;
     std::map<const cocos2d::Node*, SWidgetInfo> _widgets;
+    size_t _sceneWidgetCount = 0;
     cocos2d::Node* _bubble = nullptr;
     std::string _bubblePath;
     std::vector<cocos2d::Vec2> _arrowTargets;
