@@ -1,6 +1,6 @@
 // The play-through bot as a command: plays the real program headlessly from the main menu to the
 // asked ending, printing the road as it goes and a summary at the end.
-// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--echo]
+// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo]
 // Exits 0 only when the asked ending (or the asked step) was reached.
 
 #include <cstdio>
@@ -13,7 +13,7 @@ namespace {
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--echo]\n",
+    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo]\n",
                  program);
     return 2;
 }
@@ -67,6 +67,14 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 1, 9999999999LL, frames))
                 return Usage(argv[0]);
             options.frameLimit = frames;
+        }
+        else if (argument == "--polish")
+        {
+            options.settings = "Language = \"POL\"";
+        }
+        else if (argument == "--no-inspect")
+        {
+            options.inspectScreens = false;
         }
         else if (argument == "--echo")
         {

@@ -73,6 +73,9 @@ public:
     virtual void setName(const std::string& name) { _name = name; }
     virtual const std::string& getName() const { return _name; }
     virtual void setUserData(void* userData) { _userData = userData; }
+    // A picture laid out to run past the screen's edge on purpose (a backdrop, a mist).
+    void setBleeding(bool bleeding) { _bleeding = bleeding; }
+    bool isBleeding() const { return _bleeding; }
     virtual void* getUserData() { return _userData; }
     virtual const void* getUserData() const { return _userData; }
     virtual void setUserObject(Ref* userObject);
@@ -222,6 +225,7 @@ protected:
     bool _ignoreAnchorPointForPosition;
 
     bool _visible;
+    bool _bleeding = false;
     Color3B _realColor;
     GLubyte _realOpacity;
     bool _cascadeColorEnabled;

@@ -86,6 +86,7 @@ const PropertySpec kNodeProperties[] = {
     {"backgroundColor", Kind::Color3, nullptr}, {"backgroundOpacity", Kind::Opacity, nullptr},
     {"cascadeColor", Kind::Bool, nullptr},   {"cascadeOpacity", Kind::Bool, nullptr},
     {"flipX", Kind::Bool, nullptr},          {"flipY", Kind::Bool, nullptr},
+    {"bleeds", Kind::Bool, nullptr},
     {"touchEnabled", Kind::Bool, nullptr},   {"swallowTouches", Kind::Bool, nullptr},
     {"file", Kind::ResourceName, nullptr},   {"texture", Kind::ResourceName, nullptr},
     {"scale9", Kind::Bool, nullptr},         {"capInsets", Kind::Quad, nullptr},
@@ -575,6 +576,7 @@ void applyCommon(Node* created, const json& node)
     if (member(node, "cascadeColor") != nullptr) created->setCascadeColorEnabled(flag(node, "cascadeColor", false));
     if (member(node, "cascadeOpacity") != nullptr)
         created->setCascadeOpacityEnabled(flag(node, "cascadeOpacity", false));
+    if (member(node, "bleeds") != nullptr) created->setBleeding(flag(node, "bleeds", false));
 
     if (ui::Widget* widget = dynamic_cast<ui::Widget*>(created))
     {

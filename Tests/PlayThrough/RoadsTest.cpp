@@ -1,5 +1,8 @@
 // Both roads of the story played by the bot from the main menu to their endings, with three
-// seeds each (the bot's and the game's rolls come from the seed, so a road is the same every run).
+// seeds each in English and the first seed of each in Polish (the bot's and the game's rolls come
+// from the seed, so a road is the same every run). Every screen the road shows is looked at by the
+// screen inspector: a fault on it fails the road, unless another branch mends it now (the table of
+// Support/AwaitedScreenFaults), and the road prints how many it met.
 // The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
 // means her to fall rarely (the bot beat her on 7 of the first 200 seeds: 1, 10, 81, 123, 130, 131
 // and 147), and on any other seed that road is the ordinary one. Under the sanitizers, whose builds
@@ -12,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "Support/AwaitedScreenFaults.h"
 #include "Support/PlayBot.h"
 #include "Support/Sanitized.h"
 
@@ -29,7 +33,7 @@ std::string Road(const SBotResult& result)
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3};
 const unsigned int ALTERNATE_SEEDS[] = {1, 10, 81};
 
-class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int>>
+class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int, bool>>
 {
 };
 
@@ -38,9 +42,12 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
     SBotOptions options;
     options.ending = std::get<0>(GetParam());
     options.seed = std::get<1>(GetParam());
+    const bool polish = std::get<2>(GetParam());
+    if (polish)
+        options.settings = "Language = \"POL\"";
 #ifdef GALDMERE_SANITIZED
-    if (options.seed != ORDINARY_SEEDS[0] && options.seed != ALTERNATE_SEEDS[0])
-        GTEST_SKIP() << "under the sanitizers only the first seed of each road is played";
+    if (polish || (options.seed != ORDINARY_SEEDS[0] && options.seed != ALTERNATE_SEEDS[0]))
+        GTEST_SKIP() << "under the sanitizers only the first seed of each road is played, in English";
     options.untilChapter = 1;
     options.untilStep = 0;
 #endif
@@ -49,21 +56,50 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
     ASSERT_NE(result.outcome, SBotResult::BOOT_FAILED) << story;
     ASSERT_NE(result.outcome, SBotResult::CRASHED) << story;
     EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops:\n" << story;
-    std::printf("The %s road (seed %u): %s in %lld frames, %.1f s\n", options.ending.c_str(), options.seed,
+    std::string faults;
+    size_t awaited = 0;
+    for (const std::string& finding : result.findings)
+    {
+        if (const SAwaitedScreenFault* fault = FindAwaitedScreenFault(finding))
+        {
+            std::printf("screen fault awaited from %s: %s\n", fault->branch, finding.c_str());
+            ++awaited;
+        }
+        else
+        {
+            faults += "  " + finding + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "the " << options.ending << " road shows screens with faults:\n" << faults;
+    std::printf("The %s road (seed %u, %s): %s in %lld frames, %.1f s; screen faults: %zu on %lld screens (%zu "
+                "awaited from other branches)\n",
+                options.ending.c_str(), options.seed, polish ? "Polish" : "English",
                 result.Succeeded(options.ending) ? "done" : "stopped", static_cast<long long>(result.frames),
-                result.seconds);
+                result.seconds, result.findings.size(), result.screensInspected, awaited);
 }
 
 std::string RoadName(const ::testing::TestParamInfo<RoadsTest::ParamType>& info)
 {
-    return std::string(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param)) +
+           (std::get<2>(info.param) ? "_polish" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordinary, RoadsTest,
-                         ::testing::Combine(::testing::Values("ordinary"), ::testing::ValuesIn(ORDINARY_SEEDS)),
+                         ::testing::Combine(::testing::Values("ordinary"), ::testing::ValuesIn(ORDINARY_SEEDS),
+                                            ::testing::Values(false)),
                          RoadName);
 INSTANTIATE_TEST_SUITE_P(Alternate, RoadsTest,
-                         ::testing::Combine(::testing::Values("alternate"), ::testing::ValuesIn(ALTERNATE_SEEDS)),
+                         ::testing::Combine(::testing::Values("alternate"), ::testing::ValuesIn(ALTERNATE_SEEDS),
+                                            ::testing::Values(false)),
+                         RoadName);
+// One road to each ending in Polish, whose texts are longer.
+INSTANTIATE_TEST_SUITE_P(OrdinaryPolish, RoadsTest,
+                         ::testing::Combine(::testing::Values("ordinary"), ::testing::Values(ORDINARY_SEEDS[0]),
+                                            ::testing::Values(true)),
+                         RoadName);
+INSTANTIATE_TEST_SUITE_P(AlternatePolish, RoadsTest,
+                         ::testing::Combine(::testing::Values("alternate"), ::testing::Values(ALTERNATE_SEEDS[0]),
+                                            ::testing::Values(true)),
                          RoadName);
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/VictoryAnim.h"
 #include "Game/Achievements/Achievement.h"
 #include "Game/Achievements/AchievementsManager.h"
@@ -32,6 +33,7 @@
 #include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Support/ScreenInspector.h"
 #include "cocos2d.h"
 
 namespace {
@@ -123,6 +125,10 @@ std::string Encode(const SBotResult& result)
         PutNumber(out, static_cast<double>(time.frame));
         PutNumber(out, time.seconds);
     }
+    PutNumber(out, static_cast<double>(result.findings.size()));
+    for (const std::string& line : result.findings)
+        PutText(out, line);
+    PutNumber(out, static_cast<double>(result.screensInspected));
     return out;
 }
 
@@ -149,6 +155,10 @@ bool Decode(const std::string& data, SBotResult& result)
         time.seconds = in.Number();
         result.chapterTimes.push_back(time);
     }
+    const size_t findings = static_cast<size_t>(in.Number());
+    for (size_t i = 0; in.ok && i < findings; ++i)
+        result.findings.push_back(in.Text());
+    result.screensInspected = static_cast<long long>(in.Number());
     return in.ok && in.at == data.size();
 }
 
@@ -295,6 +305,12 @@ std::string SBotResult::Summary() const
     case CRASHED:
         out << (report.empty() ? "CRASHED: " + cause + "\n" : report);
         break;
+    }
+    if (screensInspected > 0)
+    {
+        for (const std::string& line : findings)
+            out << "screen fault at " << line << "\n";
+        out << "screen faults: " << findings.size() << " on " << screensInspected << " screens looked at\n";
     }
     out << "frames: " << frames << ", wall time: " << seconds << " s";
     if (seconds > 0.0 && frames > 0)
@@ -611,6 +627,8 @@ bool CPlayBot::PlayFrame(SBotResult& result)
     ++_frame;
 
     const SGameSnapshot snapshot = Snapshot();
+    if (_options.inspectScreens)
+        InspectScreen(result, snapshot);
     const std::string fingerprint = Fingerprint(snapshot);
     if (fingerprint != _fingerprint)
     {
@@ -652,6 +670,47 @@ bool CPlayBot::PlayFrame(SBotResult& result)
         return false;
     }
     return true;
+}
+
+void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
+{
+    // A new screen: another widget shown, another line of a dialogue, another bubble.
+    CMainScene* scene = _harness->GetMainScene();
+    std::ostringstream key;
+    key << snapshot.chapter << '.' << snapshot.step;
+    for (const std::string& widget : snapshot.shownWidgets)
+        key << '|' << widget;
+    if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
+        key << "|prompt " << dialogue->GetCurrentPrompt();
+    if (CTextBubbleWidget* bubble = scene->GetTextBubbleWidget(); bubble != nullptr && bubble->GetLabel() != nullptr)
+        key << "|bubble " << bubble->GetLabel()->getString();
+    if (key.str() != _screenKey)
+    {
+        // A screen met before at this step (a fight's turns come back to the same few) is not
+        // looked at again.
+        _screenKey = key.str();
+        _inspectPending = true;
+    }
+    // It is looked at as a player sees it: once nothing on it is still coming or going.
+    if (!_inspectPending || snapshot.AnyAnimation() || _harness->IsPressed())
+        return;
+    for (const std::string& widget : snapshot.shownWidgets)
+    {
+        if (widget.find(" (showing)") != std::string::npos || widget.find(" (hiding)") != std::string::npos)
+            return;
+    }
+    _inspectPending = false;
+    ++result.screensInspected;
+    if (!_inspector)
+        _inspector = std::make_unique<CScreenInspector>();
+    for (const SScreenFinding& finding : _inspector->InspectScene(scene))
+    {
+        if (!_faultsSeen.insert(finding.kind + " " + finding.node).second)
+            continue;
+        const std::string line = StepText(snapshot.chapter, snapshot.step) + " " +
+                                 (finding.screen.empty() ? "(no screen)" : finding.screen) + ": " + finding.Line();
+        result.findings.push_back(line);
+    }
 }
 
 std::string CPlayBot::Fingerprint(const SGameSnapshot& snapshot) const

@@ -20,6 +20,7 @@ class CEquipmentWidget;
 class CItem;
 class CItemListWidget;
 class CMerchantWidget;
+class CScreenInspector;
 class CWidget;
 
 struct SBotOptions
@@ -57,6 +58,8 @@ struct SBotOptions
     // The settings file the game finds at start-up ("config.sav" in its writable folder), as
     // written; empty: none, the defaults.
     std::string settings;
+    // Look at every new screen with the screen inspector and keep what it finds.
+    bool inspectScreens = true;
 };
 
 struct SBotResult
@@ -94,6 +97,11 @@ struct SBotResult
         double seconds;
     };
     std::vector<SChapterTime> chapterTimes;
+    // What the screen inspector found, each fault once, with its place: "CHAPTER.STEP SCREEN: kind:
+    // node: detail".
+    std::vector<std::string> findings;
+    // The screens looked at.
+    long long screensInspected = 0;
 
     // Success for the asked goal: the asked ending, or the asked step.
     bool Succeeded(const std::string& askedEnding) const;
@@ -247,6 +255,8 @@ private:
     // Stops as stalled, with the report of the game as it stands now.
     void Stall(SBotResult& result, const std::string& cause);
     void Print(const std::string& line);
+    // Looks at the screen once it has settled after a change, and notes what is new of its faults.
+    void InspectScreen(SBotResult& result, const SGameSnapshot& snapshot);
 
     SBotOptions _options;
     std::function<void()> _frameHook;
@@ -288,6 +298,14 @@ private:
     bool _drankForNextFight = false;
     // Fights since the hero last rested at an inn or a healer's (what tires him, as he knows).
     int _fightsSinceRest = 0;
+
+    // The screen last looked at, whether the present one waits to be, and the faults seen (by
+    // kind and node).
+    std::string _screenKey;
+    std::set<std::string> _screensSeen;
+    bool _inspectPending = true;
+    std::set<std::string> _faultsSeen;
+    std::unique_ptr<CScreenInspector> _inspector;
 
     // Stall watch.
     std::string _fingerprint;

@@ -1,8 +1,10 @@
 // The game with its art in a real window, played by the play-through bot from the main menu through
-// the tutorial: the first time each screen stands shown (the main menu, a fight, a dialogue,
-// the exploration screen, the equipment screen, ...) the program's own screenshot of it is kept in
-// the test's folder as "<screen>.png", to be looked at. Each one is checked to be a full picture
-// of the window with more in it than a few flat faces.
+// the tutorial and the first chapter, in English and in Polish: the first time each screen stands
+// shown (the main menu, a fight, a dialogue, the exploration screen, the equipment screen, the
+// popups of what was found, the chapter's title, ...) the program's own screenshot of it is kept in
+// the test's folder ("WindowScreensTest", "WindowScreensTestPolish") as "<screen>.png", to be
+// looked at. Each one is checked to be a full picture of the window with more in it than a few flat
+// faces, and the screen inspector looks at every screen of the road with its pictures.
 #include "Support/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,18 @@
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/CaptionWidget.h"
+#include "GUI/Widgets/ChapterWidget.h"
+#include "GUI/Widgets/EncounterKillWidget.h"
+#include "GUI/Widgets/ExplorationWidgetSingle.h"
+#include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/MultipleItemsOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/MultiplePlacesOutcomeWidget.h"
+#include "GUI/Widgets/Outcome/PlaceOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/SkillOutcomeResultWidget.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/QuestionWidget.h"
+#include "GUI/Widgets/StoryWidget.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/CrucibleDeviceSlot.h"
 #include "GUI/Widgets/CrucibleDeviceWidget.h"
@@ -41,6 +55,7 @@
 #include "Game/Item.h"
 #include "Localization/LocalizationSystem.h"
 #include "Shaders/ShaderSystem.h"
+#include "Support/AwaitedScreenFaults.h"
 #include "Support/GameHarness.h"
 #include "Support/PlayBot.h"
 #include "Utils/Utils.h"
@@ -117,6 +132,20 @@ const SScreen kScreens[] = {
      BubbleUp<kStatsPrompt>},
     {"skills-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
      BubbleUp<kSkillsPrompt>},
+    // The screens of the first chapter, kept when the road met them.
+    {"quest-popup", [](CMainScene* scene) -> CWidget* { return scene->GetQuestPopupWidget(); }},
+    {"achievement-popup", [](CMainScene* scene) -> CWidget* { return scene->GetAchievementPopupWidget(); }},
+    {"item-found", [](CMainScene* scene) -> CWidget* { return scene->GetItemOutcomeResultWidget(); }},
+    {"items-found", [](CMainScene* scene) -> CWidget* { return scene->GetMultipleItemsWidget(); }},
+    {"places-found", [](CMainScene* scene) -> CWidget* { return scene->GetMultiplePlacesWidget(); }},
+    {"place-found", [](CMainScene* scene) -> CWidget* { return scene->GetPlaceOutcomeResultWidget(); }},
+    {"skill-learnt", [](CMainScene* scene) -> CWidget* { return scene->GetSkillOutcomeResultWidget(); }},
+    {"chapter", [](CMainScene* scene) -> CWidget* { return scene->GetChapterWidget(); }},
+    {"caption", [](CMainScene* scene) -> CWidget* { return scene->GetCaptionWidget(); }},
+    {"story", [](CMainScene* scene) -> CWidget* { return scene->GetStoryWidget(); }},
+    {"question", [](CMainScene* scene) -> CWidget* { return scene->GetQuestionWidget(); }},
+    {"kill", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget()->GetKillWidget(); }},
+    {"single-place", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationSingleWidget(); }},
 };
 
 // Where a bubble's face lies on the screen, written beside its screenshot as "left right bottom top".
@@ -174,24 +203,40 @@ std::string SlotPicture(CItemSlot* slot)
     return icon != nullptr ? icon->getTextureFile() : std::string();
 }
 
-} // namespace
-
-TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
+// What the screen inspector found on the road's screens with their pictures: only faults another
+// branch is mending now.
+void ExpectNoScreenFaults(const SBotResult& result)
 {
-    GALDMERE_SKIP_WITHOUT_DISPLAY();
+    std::string faults;
+    for (const std::string& finding : result.findings)
+    {
+        if (const SAwaitedScreenFault* fault = FindAwaitedScreenFault(finding))
+            std::printf("screen fault awaited from %s: %s\n", fault->branch, finding.c_str());
+        else
+            faults += "  " + finding + "\n";
+    }
+    std::printf("screen faults: %zu on %lld screens\n", result.findings.size(), result.screensInspected);
+    EXPECT_TRUE(faults.empty()) << "screens with faults:\n" << faults;
+}
+
+
+// Plays into the second chapter, shooting each screen the first time it stands shown, in the
+// language of the settings, into the folder.
+void ShootEachScreen(const fs::path& folder, const std::string& settings)
+{
 #if !defined(GALDMERE_PROGRAM)
     GTEST_SKIP() << "built without the program's path";
 #else
     const fs::path programFolder = fs::path(GALDMERE_PROGRAM).parent_path();
-    const fs::path folder = fs::current_path() / "WindowScreensTest";
     fs::remove_all(folder);
     fs::create_directories(folder);
 
     SBotOptions options;
     options.programFolder = programFolder.string();
-    // Through the whole tutorial: its fights, dialogues, equipment and skills screens, exploration and
-    // the trade at its end.
-    options.untilChapter = 1;
+    options.settings = settings;
+    // Through the whole tutorial (its fights, dialogues, equipment and skills screens, exploration
+    // and the trade at its end) and the first chapter's finds, places and fights.
+    options.untilChapter = 2;
     options.untilStep = 0;
     const SBotResult result = CPlayBot::PlayInChild(options, [&folder](CPlayBot& bot) {
         // The screenshots draw the scene themselves: the window's own frames, most of the cost of
@@ -212,8 +257,9 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
                 // The menu stands over everything while it is up; the screens below wait for it to go,
                 // and for an achievement's popup to leave the screen it came up over.
                 const bool uncovered =
-                    i == 0 || (scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN &&
-                               scene->GetAchievementPopupWidget()->GetState() == CWidget::STATE_HIDDEN);
+                    i == 0 || widget == scene->GetAchievementPopupWidget() ||
+                    (scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN &&
+                     scene->GetAchievementPopupWidget()->GetState() == CWidget::STATE_HIDDEN);
                 frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN &&
                                  kScreens[i].ready(scene)
                              ? frames + 1
@@ -235,6 +281,7 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
         });
     });
     EXPECT_TRUE(result.Succeeded("ordinary")) << result.Summary();
+    ExpectNoScreenFaults(result);
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
     // The tutorial's bubbles at the enemy's stats and at the skills stand whole inside the window.
@@ -252,8 +299,28 @@ TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
     for (const char* name : {"main-menu", "text-popup", "fight", "dialogue", "exploration", "equipment", "skills",
                              "merchant", "background-change", "stats-bubble", "skills-bubble"})
         ExpectPictured(folder / (std::string(name) + ".png"));
+    for (const SScreen& screen : kScreens)
+    {
+        if (fs::exists(folder / (std::string(screen.name) + ".png")))
+            std::printf("shot %s\n", screen.name);
+    }
 #endif
 }
+
+} // namespace
+
+TEST(WindowScreens, EachScreenOfTheGameWithItsArtIsShotIntoTheTestsFolder)
+{
+    GALDMERE_SKIP_WITHOUT_DISPLAY();
+    ShootEachScreen(fs::current_path() / "WindowScreensTest", std::string());
+}
+
+TEST(WindowScreens, EachScreenInPolishIsShotIntoTheTestsFolder)
+{
+    GALDMERE_SKIP_WITHOUT_DISPLAY();
+    ShootEachScreen(fs::current_path() / "WindowScreensTestPolish", "Language = \"POL\"");
+}
+
 
 // The two crafting screens, which no road through the tutorial opens, come up as the game opens
 // them (by the handlers of their game events) with the player's items in their list and in their slots, and are

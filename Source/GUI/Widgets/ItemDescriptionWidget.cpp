@@ -87,6 +87,10 @@ void CItemDescriptionWidget::InitTitle()
         return;
     }
     _title = TextTools::CreateWithTextWidget(titleText, true);
+    if (_title != nullptr)
+    {
+        _titleSize = TextTools::GetBaseSize(_title);
+    }
     SetTitle(std::string());
 }
 
@@ -146,7 +150,12 @@ void CItemDescriptionWidget::SetTitle(const std::string& text)
 {
     if (_title != nullptr)
     {
+        // A long name is set smaller, on the lines of its box, clear of the entries below it.
+        cocos2d::TTFConfig config = _title->getTTFConfig();
+        config.fontSize = _titleSize;
+        _title->setTTFConfig(config);
         _title->setString(text);
+        ShrinkToBox(_title, 0.7f * _titleSize);
     }
 }
 

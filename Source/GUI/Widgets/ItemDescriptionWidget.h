@@ -56,6 +56,8 @@ protected:
 
     cocos2d::ui::ListView* _list;
     cocos2d::Label* _title;
+    // The title's size as laid out.
+    float _titleSize = 36.0f;
     cocos2d::ui::Widget* _defaultEntry;
     cocos2d::ui::Widget* _cursedEntry;
     cocos2d::ui::Widget* _descriptionEntry;

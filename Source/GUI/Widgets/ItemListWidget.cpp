@@ -167,6 +167,9 @@ void CItemListWidget::GenerateItemListEntries()
         data->item = item;
         data->entry = _template->clone();
         SetText(GetEntryPart(data->entry, "ItemName"), texts->Get(item->GetName().c_str()));
+        // A long name shrinks to the lines of its box, clear of the amount below it.
+        if (auto* name = dynamic_cast<cocos2d::ui::Text*>(GetEntryPart(data->entry, "ItemName")))
+            ShrinkToBox(name, name->getFontSize(), 0.7f * name->getFontSize());
         // Every tile writes its own amount over this.
         SetText(GetEntryPart(data->entry, "Amount"), "XX");
 

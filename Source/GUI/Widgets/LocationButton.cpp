@@ -94,6 +94,8 @@ void CLocationButton::SetName(const std::string& text)
     _nameLabel->setTTFConfig(config);
     _nameLabel->setString(text);
     SetDynamicTextSize(_nameLabel, _nameBaseSize, _nameBaseLineCount, NAME_SIZE_STEP);
+    // A name still too long for the lines of its box goes on shrinking a point at a time.
+    ShrinkToBox(_nameLabel, 0.6f * _nameBaseSize);
 }
 
 void CLocationButton::SetLocationIcon(const std::string& iconFile)

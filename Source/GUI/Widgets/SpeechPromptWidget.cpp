@@ -38,6 +38,8 @@ void CSpeechPromptWidget::Init(cocos2d::Node* node)
 {
     CWidget::Init(node);
     _text = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("Text"));
+    if (_text != nullptr)
+        _textSize = _text->getFontSize();
     _speakerLabel = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("Character"));
     _leftBalloon = GetChildByName("BaloonLeft");
     _rightBalloon = GetChildByName("BaloonRight");
@@ -47,7 +49,11 @@ void CSpeechPromptWidget::SetText(const std::string& speakerKey, const std::stri
 {
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     if (_text != nullptr)
+    {
+        // A long line is set smaller, so that all of it stands in the balloon.
         _text->setString(texts->Get(textKey.c_str()));
+        ShrinkToBox(_text, _textSize, 0.75f * _textSize);
+    }
     if (_speakerLabel != nullptr)
         _speakerLabel->setString(texts->Get("DLG_SPEAKER", texts->Get(speakerKey.c_str())));
 }

@@ -55,6 +55,8 @@ private:
 
     cocos2d::ui::Text* _text;
     cocos2d::ui::Text* _speakerLabel;
+    // The line's size as laid out.
+    float _textSize = 36.0f;
     cocos2d::Node* _leftBalloon;
     cocos2d::Node* _rightBalloon;
     int _side;

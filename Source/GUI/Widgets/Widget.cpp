@@ -12,10 +12,13 @@
 #include "Studio/ActionTimeline.h"
 #include "Studio/CSLoader.h"
 #include "UI/Text.h"
+#include "Utils/Utils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <sstream>
 
 using cocos2d::Node;
 using cocostudio::timeline::ActionTimeline;
@@ -561,6 +564,60 @@ void CWidget::SetDynamicTextSize(cocos2d::Label* label, float size, int maxLines
     cocos2d::TTFConfig config = label->getTTFConfig();
     config.fontSize = size;
     label->setTTFConfig(config);
+}
+
+namespace {
+
+// The label's text does not stand in its box: more lines than the box is high (a little more than a
+// line's leading may hang below), or a word wider than the box, which the wrap cuts.
+bool OverflowsItsBox(cocos2d::Label* label, cocos2d::Label* measure)
+{
+    const cocos2d::Size& box = label->getDimensions();
+    const float line = label->getLineHeight();
+    if (box.height > 0.0f && static_cast<float>(label->getStringNumLines()) * line > box.height + 0.3f * line)
+        return true;
+    const float width = box.width > 0.0f ? box.width : label->getMaxLineWidth();
+    if (width <= 0.0f || measure == nullptr)
+        return false;
+    measure->setTTFConfig(label->getTTFConfig());
+    measure->setDimensions(0.0f, 0.0f);
+    measure->setMaxLineWidth(0.0f);
+    std::istringstream words(label->getString());
+    for (std::string word; words >> word;)
+    {
+        measure->setString(word);
+        if (measure->getContentSize().width > width)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CWidget::ShrinkToBox(cocos2d::Label* label, float smallest)
+{
+    if (label == nullptr)
+        return;
+    cocos2d::TTFConfig config = label->getTTFConfig();
+    while (config.fontSize - 1.0f >= smallest && OverflowsItsBox(label, GetTextWrapHelper()))
+    {
+        config.fontSize -= 1.0f;
+        label->setTTFConfig(config);
+    }
+}
+
+void CWidget::ShrinkToBox(cocos2d::ui::Text* text, float size, float smallest)
+{
+    cocos2d::Label* label = text != nullptr ? text->getLabel() : nullptr;
+    if (label == nullptr)
+        return;
+    if (text->getFontSize() != size)
+        text->setFontSize(size);
+    while (size - 1.0f >= smallest && OverflowsItsBox(label, GetTextWrapHelper()))
+    {
+        size -= 1.0f;
+        text->setFontSize(size);
+    }
 }
 
 // ---- Shaders ---------------------------------------------------------------

@@ -121,6 +121,12 @@ public:
     // Text fitting.
     void SetTextWrapped(cocos2d::ui::Text* text, const std::string& string);
     void SetDynamicTextSize(cocos2d::Label* label, float size, int maxLines, float step);
+    // A point smaller at a time, down to `smallest`, while the label's text does not stand in its
+    // box (more lines than the box holds, or a word wider than it, which the wrap would cut): a long
+    // name shrinks to its box rather than spilling out of it.
+    static void ShrinkToBox(cocos2d::Label* label, float smallest);
+    // The same for a text with a box, set at `size` first.
+    static void ShrinkToBox(cocos2d::ui::Text* text, float size, float smallest);
     // Two texts read as one line, a heading and its value ("Show" "Weapons"): the second is moved to
     // the first's position and both are anchored so that the pair, a space apart, is centred there.
     // A layout cannot centre a line whose parts change their width.

@@ -59,6 +59,10 @@ void CTradeWidget::InitLabels()
     {
         auto* text = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("TextLabel" + std::to_string(i)));
         _labels[i] = text != nullptr ? TextTools::CreateWithTextWidget(text, true) : nullptr;
+        if (_labels[i] != nullptr && i == 0)
+        {
+            _labelBaseSize = TextTools::GetBaseSize(_labels[i]);
+        }
         SetLabelText(i, std::string());
     }
 }
@@ -231,5 +235,10 @@ void CTradeWidget::SetLabelText(int index, const std::string& text)
     if (_labels[index] != nullptr)
     {
         _labels[index]->setString(text);
+        // A long name shrinks to its box, from the layout's size each time.
+        cocos2d::TTFConfig config = _labels[index]->getTTFConfig();
+        config.fontSize = _labelBaseSize;
+        _labels[index]->setTTFConfig(config);
+        ShrinkToBox(_labels[index], _labelBaseSize * SMALLEST_LABEL_SIZE);
     }
 }

@@ -83,6 +83,9 @@ protected:
     CDraggableItemSlot* _slots[SLOT_COUNT];
     CItem* _items[SLOT_COUNT];
     cocos2d::Label* _labels[SLOT_COUNT];
+    // The names' size as laid out, and the smallest they shrink to, of that size.
+    float _labelBaseSize = 20.0f;
+    static constexpr float SMALLEST_LABEL_SIZE = 0.7f;
     int _valueOfItems;
     int _additionalMoney;
     int _currentSlot;

@@ -75,6 +75,7 @@ void CWaresWidget::SetItem(int index, CItem* item, bool playSound)
     if (_labels[index] != nullptr)
     {
         SetDynamicTextSize(_labels[index], _labelBaseSize, _labelBaseLineCount, 0.0f);
+        ShrinkToBox(_labels[index], _labelBaseSize * SMALLEST_LABEL_SIZE);
     }
 }
 

@@ -46,6 +46,8 @@ private:
     void SetLabelText(int index, const std::string& text);
 
     float _labelBaseSize;
+    // The smallest a ware's name is set at, of the layout's size.
+    static constexpr float SMALLEST_LABEL_SIZE = 0.7f;
     int _labelBaseLineCount;
     int _currentSlot;
     CItem* _currentItem;

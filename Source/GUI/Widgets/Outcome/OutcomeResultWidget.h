@@ -28,5 +28,7 @@ public:
 
 protected:
     cocos2d::ui::Text* _header;
+    // The header's size as laid out.
+    float _headerSize = 48.0f;
     cocos2d::ui::Text* _footer;
 };

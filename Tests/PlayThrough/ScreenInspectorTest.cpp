@@ -1,0 +1,207 @@
+// The screen inspector on small screens built by hand, each holding one fault, and on a clean one.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GUI/Widgets/Widget.h"
+#include "Support/EngineFixture.h"
+#include "Support/ScreenInspector.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace
+{
+
+class ScreenInspectorTest : public EngineFixture
+{
+public:
+    // A frame of that size with its middle at the point.
+    ui::ImageView* Frame(Node* parent, const std::string& name, Vec2 middle, Size size)
+    {
+        auto* frame = ui::ImageView::create();
+        frame->ignoreContentAdaptWithSize(false);
+        frame->setContentSize(size);
+        frame->setPosition(middle);
+        frame->setName(name);
+        parent->addChild(frame);
+        return frame;
+    }
+    // A text; with a box it wraps in it.
+    ui::Text* Text(Node* parent, const std::string& name, const std::string& string, Vec2 middle, Size box = Size::ZERO)
+    {
+        auto* text = ui::Text::create(string, "", 24.0f);
+        if (box.width > 0.0f)
+        {
+            text->ignoreContentAdaptWithSize(false);
+            text->setContentSize(box);
+        }
+        text->setPosition(middle);
+        text->setName(name);
+        parent->addChild(text);
+        return text;
+    }
+    // A game widget bound to a new node of the scene, shown.
+    CWidget* Widget(const std::string& name, const std::string& file = std::string())
+    {
+        Node* root = Node::create();
+        root->setName(name);
+        _scene->addChild(root);
+        _widgets.push_back(std::make_unique<CWidget>(std::string(), false));
+        CWidget* widget = _widgets.back().get();
+        widget->Init(root);
+        widget->SetFileName(file);
+        widget->ForceShow();
+        _inspector.AddWidget(widget, name);
+        return widget;
+    }
+    std::vector<SScreenFinding> Inspect() { return _inspector.Inspect(_scene); }
+    static std::string Lines(const std::vector<SScreenFinding>& findings)
+    {
+        std::string lines;
+        for (const SScreenFinding& finding : findings)
+            lines += finding.screen + " | " + finding.Line() + "\n";
+        return lines;
+    }
+
+    std::vector<std::unique_ptr<CWidget>> _widgets;
+    CScreenInspector _inspector;
+};
+
+// A screen as it should be: a frame holding a heading and a wrapped description, a figure beside them,
+// a backdrop laid out to bleed past the edge, and a second screen's frame elsewhere.
+TEST_F(ScreenInspectorTest, FindsNothingOnACleanScreen)
+{
+    CWidget* screen = Widget("Screen");
+    Node* root = screen->GetRootNode();
+    Frame(root, "Backdrop", Vec2(960.0f, 540.0f), Size(2000.0f, 1200.0f));
+    ui::ImageView* frame = Frame(root, "Frame", Vec2(600.0f, 500.0f), Size(600.0f, 400.0f));
+    Text(frame, "Heading", "Quests", Vec2(300.0f, 360.0f));
+    Text(frame, "Description", "Cross the mountain pass and find shelter beyond the Wastes.", Vec2(300.0f, 200.0f),
+         Size(500.0f, 120.0f));
+    Text(frame, "CountValue", "3", Vec2(560.0f, 360.0f));
+    Frame(root, "Mist", Vec2(0.0f, 0.0f), Size(300.0f, 100.0f))->setBleeding(true);
+    Frame(Widget("Other")->GetRootNode(), "Panel", Vec2(1500.0f, 500.0f), Size(400.0f, 400.0f));
+    const auto findings = Inspect();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
+}
+
+TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
+{
+    struct SCase
+    {
+        const char* fault;
+        std::function<void(ScreenInspectorTest&, Node*)> build;
+        const char* kind;
+        const char* node;
+    };
+    const SCase cases[] = {
+        {"three lines in a box of one", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Description", "A long line of text that cannot fit on one line of this box", Vec2(400, 400),
+                    Size(200.0f, 30.0f));
+         }, "text cut at the bottom", "Screen/Description"},
+        {"a word wider than its box", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Name", "Dreamcatcher", Vec2(400, 400), Size(60.0f, 200.0f));
+         }, "text wider than its box", "Screen/Name"},
+        {"a frame past the right edge", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(root, "Frame", Vec2(1850.0f, 500.0f), Size(300.0f, 100.0f));
+         }, "outside the screen", "Screen/Frame"},
+        {"a text past the bottom edge", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Caption", "Menu", Vec2(100.0f, 2.0f));
+         }, "outside the screen", "Screen/Caption"},
+        {"two texts in one place", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "First", "The hero:", Vec2(400.0f, 400.0f));
+             t.Text(root, "Second", "Vavizovu:", Vec2(410.0f, 405.0f));
+         }, "texts overlap", "Screen/Second"},
+        {"a text over another screen's frame", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(t.Widget("Log")->GetRootNode(), "Frame", Vec2(400.0f, 400.0f), Size(200.0f, 100.0f));
+             t.Text(t.Widget("Numbers")->GetRootNode(), "Value", "-12", Vec2(500.0f, 440.0f));
+             (void)root;
+         }, "text over a picture not its own", "Numbers/Value"},
+        {"a text half under a frame drawn after it", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Value", "12", Vec2(400.0f, 400.0f));
+             t.Frame(root, "Bar", Vec2(400.0f, 380.0f), Size(200.0f, 30.0f));
+         }, "text partly under a picture", "Screen/Value"},
+        {"two portraits in one slot", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(t.Widget("Roth", "Portrait.csb")->GetRootNode(), "Face", Vec2(300.0f, 500.0f), Size(200.0f, 300.0f));
+             t.Frame(t.Widget("Patron", "Portrait.csb")->GetRootNode(), "Face", Vec2(310.0f, 500.0f), Size(200.0f, 300.0f));
+             (void)root;
+         }, "two in one place", "Patron"},
+        {"two popups at once", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(t.Widget("QuestPopup")->GetRootNode(), "Panel", Vec2(960.0f, 540.0f), Size(800.0f, 400.0f));
+             t.Frame(t.Widget("AchievementPopup")->GetRootNode(), "Panel", Vec2(960.0f, 540.0f), Size(800.0f, 400.0f));
+             (void)root;
+         }, "two popups at once", "AchievementPopup"},
+        {"a figure's label left empty", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "GoldValue", "", Vec2(400.0f, 400.0f));
+         }, "empty label", "Screen/GoldValue"},
+        {"a bubble over what its arrow points at", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(root, "PayButton", Vec2(1500.0f, 160.0f), Size(120.0f, 60.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(1450.0f, 200.0f),
+                                    Size(500.0f, 160.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 160.0f)}, {});
+         }, "bubble over its target", "Bubble"},
+        {"a bubble over the control the step waits for", [](ScreenInspectorTest& t, Node* root) {
+             CWidget* button = t.Widget("GearButton");
+             t.Frame(button->GetRootNode(), "Face", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(300.0f, 120.0f),
+                                    Size(500.0f, 160.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {}, {button});
+             (void)root;
+         }, "bubble over the control", "Bubble"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        _scene->removeAllChildren();
+        _widgets.clear();
+        _inspector = CScreenInspector();
+        c.build(*this, Widget("Screen")->GetRootNode());
+        const auto findings = Inspect();
+        ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+        EXPECT_EQ(findings[0].kind, c.kind) << Lines(findings);
+        EXPECT_EQ(findings[0].node, c.node) << Lines(findings);
+        EXPECT_EQ(findings[0].screen, std::string(c.node).substr(0, std::string(c.node).find('/')));
+    }
+}
+
+// What a clipping panel cuts off is a fault only where it cannot scroll to the rest: a log scrolled to
+// its end that cuts its last line, not a list with more below.
+TEST_F(ScreenInspectorTest, FindsALineCutByItsPanelOnlyWhereItCannotScroll)
+{
+    for (const bool atEnd : {true, false})
+    {
+        SCOPED_TRACE(atEnd ? "scrolled to its end" : "more to scroll to");
+        _scene->removeAllChildren();
+        _widgets.clear();
+        _inspector = CScreenInspector();
+        auto* log = ui::ScrollView::create();
+        log->setDirection(ui::ScrollView::Direction::VERTICAL);
+        log->setClippingEnabled(true);
+        log->setContentSize(Size(400.0f, 100.0f));
+        log->setInnerContainerSize(Size(400.0f, 300.0f));
+        log->setPosition(Vec2(200.0f, 200.0f));
+        log->setName("Log");
+        Widget("Combat")->GetRootNode()->addChild(log);
+        // A line half below the view's bottom edge: the container's last, or one with more below it.
+        Text(log, "Last", "The wraith loses 4 Willpower.", Vec2(200.0f, atEnd ? 0.0f : 100.0f));
+        log->setInnerContainerPosition(Vec2(0.0f, atEnd ? 0.0f : -100.0f));
+        const auto findings = Inspect();
+        if (atEnd)
+        {
+            ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+            EXPECT_EQ(findings[0].kind, "text cut by its panel");
+            EXPECT_EQ(findings[0].node, "Combat/Log/Last");
+        }
+        else
+        {
+            EXPECT_TRUE(findings.empty()) << Lines(findings);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,669 @@
+#include "Support/ScreenInspector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/Widget.h"
+#include "Support/GameSnapshot.h"
+#include "Text/Utf8.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Less than this much of a line or an edge is not seen as a fault: fonts leave room above and
+// below their letters, and positions are rounded.
+constexpr float EDGE = 2.0f;
+constexpr float LINE_SLACK = 0.3f;
+// Two things overlap when they share at least this much in both directions.
+constexpr float OVERLAP = 4.0f;
+// What is drawn at least this opaque hides what lies under it, or dims it (a popup's veil) so that
+// what is drawn over it reads.
+constexpr int OPAQUE = 128;
+
+Rect WorldRect(const Node* node, const Rect& local)
+{
+    return node->getNodeToWorldTransform().apply(local);
+}
+
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    const float maxX = std::min(a.getMaxX(), b.getMaxX());
+    const float maxY = std::min(a.getMaxY(), b.getMaxY());
+    if (maxX <= minX || maxY <= minY)
+        return Rect();
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+bool Overlaps(const Rect& a, const Rect& b, float by = OVERLAP)
+{
+    const Rect common = Intersection(a, b);
+    return common.size.width >= by && common.size.height >= by;
+}
+
+bool Contains(const Rect& outer, const Rect& inner, float slackX, float slackY)
+{
+    return inner.getMinX() >= outer.getMinX() - slackX && inner.getMaxX() <= outer.getMaxX() + slackX &&
+           inner.getMinY() >= outer.getMinY() - slackY && inner.getMaxY() <= outer.getMaxY() + slackY;
+}
+
+std::string Number(float value)
+{
+    return std::to_string(static_cast<int>(std::lround(value)));
+}
+
+std::string Describe(const Rect& rect)
+{
+    return "(" + Number(rect.getMinX()) + ", " + Number(rect.getMinY()) + ")-(" + Number(rect.getMaxX()) + ", " +
+           Number(rect.getMaxY()) + ")";
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string shown = text.size() > 60 ? text.substr(0, 57) + "..." : text;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return "\"" + shown + "\"";
+}
+
+bool IsSpace(char32_t code)
+{
+    return code == U' ' || code == U'\n' || code == U'\t' || code == U'\r' || code == 0xA0;
+}
+
+// A word cut between two letters by the wrap: the letters on both sides of a break follow each other
+// in the text with no space between them.
+bool CutsAWord(const Label& label)
+{
+    const std::u32string codes = decodeUtf8(label.getString());
+    const std::vector<LaidLine>& lines = label.getLines();
+    size_t at = 0;
+    bool previousEndsInLetter = false;
+    for (size_t index = 0; index < lines.size(); ++index)
+    {
+        const std::vector<LaidGlyph>& glyphs = lines[index].glyphs;
+        if (glyphs.empty())
+        {
+            previousEndsInLetter = false;
+            continue;
+        }
+        // Find the line's first letter in the text; what was skipped lies between the lines.
+        const size_t start = codes.find(glyphs.front().code, at);
+        if (start == std::u32string::npos)
+            return false;
+        bool spaceBetween = index == 0;
+        for (size_t i = at; i < start; ++i)
+            spaceBetween = spaceBetween || IsSpace(codes[i]);
+        if (previousEndsInLetter && !spaceBetween && !IsSpace(glyphs.front().code))
+            return true;
+        at = start;
+        for (const LaidGlyph& glyph : glyphs)
+        {
+            const size_t found = codes.find(glyph.code, at);
+            if (found == std::u32string::npos)
+                return false;
+            at = found + 1;
+        }
+        previousEndsInLetter = !IsSpace(glyphs.back().code) && glyphs.back().code != U'-';
+    }
+    return false;
+}
+
+bool IsPictureNode(Node* node)
+{
+    if (dynamic_cast<ui::ImageView*>(node) != nullptr || dynamic_cast<Sprite*>(node) != nullptr)
+        return true;
+    // An image view's own renderer is the image view.
+    if (dynamic_cast<ui::Scale9Sprite*>(node) != nullptr)
+        return dynamic_cast<ui::ImageView*>(node->getParent()) == nullptr;
+    auto* layout = dynamic_cast<ui::Layout*>(node);
+    return layout != nullptr && dynamic_cast<ui::ScrollView*>(node) == nullptr &&
+           layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+           layout->getBackGroundColorOpacity() > 0;
+}
+
+// The suffixes of the names of labels that hold a figure, a name or a caption, which a player
+// reads as missing when they are empty.
+bool HoldsAFigureOrName(const std::string& name)
+{
+    for (const char* suffix : {"Value", "Name", "Count", "Caption", "Amount", "Number"})
+    {
+        const std::string end(suffix);
+        if (name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+
+std::string SScreenFinding::Line() const
+{
+    return kind + ": " + node + ": " + detail;
+}
+
+CScreenInspector::CScreenInspector(const Size& area)
+    : _area(area)
+{
+}
+
+void CScreenInspector::AddWidget(CWidget* widget, const std::string& path)
+{
+    if (widget == nullptr || widget->GetRootNode() == nullptr)
+        return;
+    const auto parent = widget->GetParent() != nullptr && widget->GetParent()->GetRootNode() != nullptr
+                            ? _widgets.find(widget->GetParent()->GetRootNode())
+                            : _widgets.end();
+    SWidgetInfo& info = _widgets[widget->GetRootNode()];
+    info.widget = widget;
+    info.path = path;
+    info.parent = parent != _widgets.end() ? &parent->second : nullptr;
+    for (CWidget* child : widget->GetChildren())
+    {
+        if (child != nullptr)
+            AddWidget(child, path + "/" + child->GetNodeName());
+    }
+}
+
+void CScreenInspector::SetBubble(Node* frame, const std::string& path, std::vector<Vec2> targets,
+                                 std::vector<CWidget*> awaited, std::vector<const Node*> parts)
+{
+    _bubble = frame;
+    _bubbleParts = std::move(parts);
+    _bubblePath = path;
+    _arrowTargets = std::move(targets);
+    _awaited = std::move(awaited);
+}
+
+namespace {
+
+size_t CountWidgets(const CWidget* widget)
+{
+    size_t count = 1;
+    for (const CWidget* child : widget->GetChildren())
+        count += child != nullptr ? CountWidgets(child) : 0;
+    return count;
+}
+
+} // namespace
+
+void CScreenInspector::AddScene(CMainScene* scene)
+{
+    // The scene's widgets are named again only when there are others than last time.
+    const auto topLevel = ListTopLevelWidgets(scene);
+    size_t count = 0;
+    for (const auto& entry : topLevel)
+        count += CountWidgets(entry.second);
+    if (count != _sceneWidgetCount)
+    {
+        _widgets.clear();
+        for (const auto& entry : topLevel)
+            AddWidget(entry.second, entry.first);
+        _sceneWidgetCount = count;
+    }
+    SetBubble(nullptr, std::string(), {}, {});
+    CTextBubbleWidget* bubble = scene->GetTextBubbleWidget();
+    if (bubble == nullptr || !bubble->IsVisible() || bubble->GetBackground() == nullptr)
+        return;
+    std::vector<Vec2> targets;
+    std::vector<const Node*> parts{bubble->GetRootNode()};
+    for (int index = 0; index < 2; ++index)
+    {
+        CTextBubbleArrow* arrow = index == 0 ? bubble->GetFirstArrow() : bubble->GetSecondArrow();
+        if (arrow == nullptr || !arrow->IsVisible())
+            continue;
+        targets.push_back(bubble->GetArrowTarget(index));
+        parts.push_back(arrow->GetRootNode());
+    }
+    std::vector<CWidget*> glowing;
+    for (const auto& entry : _widgets)
+    {
+        if (entry.second.widget->IsGlowing())
+            glowing.push_back(entry.second.widget);
+    }
+    const auto bound = _widgets.find(bubble->GetRootNode());
+    SetBubble(bubble->GetBackground(), bound != _widgets.end() ? bound->second.path : "TextBubbleWidget",
+              std::move(targets), std::move(glowing), std::move(parts));
+}
+
+std::vector<SScreenFinding> CScreenInspector::InspectScene(CMainScene* scene)
+{
+    AddScene(scene);
+    return Inspect(scene);
+}
+
+std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
+{
+    _drawn.clear();
+    _widgetAreas.clear();
+    _findings.clear();
+    if (root == nullptr)
+        return _findings;
+    Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
+    for (const SDrawn& drawn : _drawn)
+    {
+        if (drawn.text)
+            CheckTextFits(drawn);
+        CheckInsideArea(drawn);
+    }
+    CheckOverlaps();
+    CheckHiddenTexts();
+    CheckSlots();
+    CheckBubble();
+    CheckEmptyLabels();
+    return _findings;
+}
+
+std::string CScreenInspector::PathOf(const Node* node) const
+{
+    std::string path;
+    for (; node != nullptr; node = node->getParent())
+    {
+        const auto bound = _widgets.find(node);
+        if (bound != _widgets.end())
+            return bound->second.path + path;
+        const Node* parent = node->getParent();
+        // A text's label is the text; a scroll view's inner container is the view.
+        if ((dynamic_cast<const Label*>(node) != nullptr && dynamic_cast<const ui::Text*>(parent) != nullptr) ||
+            (dynamic_cast<const ui::ScrollView*>(parent) != nullptr &&
+             static_cast<const ui::ScrollView*>(parent)->getInnerContainer() == node))
+            continue;
+        path = "/" + (node->getName().empty() ? std::string("?") : node->getName()) + path;
+    }
+    return path.empty() ? path : path.substr(1);
+}
+
+void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
+{
+    if (!node->isVisible())
+        return;
+    const auto bound = _widgets.find(node);
+    if (bound != _widgets.end())
+        widget = &bound->second;
+
+    Rect inner = clip;
+    Node* innerClipper = clipper;
+    const Rect box = WorldRect(node, Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height));
+    if (auto* layout = dynamic_cast<ui::Layout*>(node); layout != nullptr && layout->isClippingEnabled())
+    {
+        inner = Intersection(clip, box);
+        innerClipper = node;
+    }
+    else if (auto* clipping = dynamic_cast<ClippingNode*>(node);
+             clipping != nullptr && clipping->getStencil() != nullptr && !clipping->isInverted())
+    {
+        inner = Intersection(clip, WorldRect(node, clipping->getStencil()->getBoundingBox()));
+        innerClipper = node;
+    }
+
+    // In the order the drawing goes: the children below zero, the node, the others.
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+        Walk(children.at(i), inner, innerClipper, widget);
+    AddDrawn(node, clip, clipper, widget);
+    for (; i < children.size(); ++i)
+        Walk(children.at(i), inner, innerClipper, widget);
+}
+
+void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
+{
+    const Size size = node->getContentSize();
+    if (node->getDisplayedOpacity() == 0 || size.width <= 0.0f || size.height <= 0.0f)
+        return;
+    SDrawn drawn;
+    drawn.node = node;
+    drawn.clip = clip;
+    drawn.clipper = clipper;
+    drawn.widget = widget;
+    drawn.box = WorldRect(node, Rect(0.0f, 0.0f, size.width, size.height));
+    if (auto* label = dynamic_cast<Label*>(node))
+    {
+        if (label->getStringNumLines() == 0)
+            return;
+        float widest = 0.0f;
+        for (const LaidLine& line : label->getLines())
+            widest = std::max(widest, line.width);
+        widest += 2.0f * static_cast<float>(std::max(label->getOutlineSize(), 0));
+        const float height = label->getLineHeight() * static_cast<float>(label->getStringNumLines());
+        float x = 0.0f;
+        if (label->getHorizontalAlignment() == TextHAlignment::CENTER)
+            x = (size.width - widest) / 2.0f;
+        else if (label->getHorizontalAlignment() == TextHAlignment::RIGHT)
+            x = size.width - widest;
+        float y = size.height - height;
+        if (label->getVerticalAlignment() == TextVAlignment::CENTER)
+            y = (size.height - height) / 2.0f;
+        else if (label->getVerticalAlignment() == TextVAlignment::BOTTOM)
+            y = 0.0f;
+        drawn.text = true;
+        drawn.ink = WorldRect(node, Rect(x, y, widest, height));
+        drawn.shown = Intersection(drawn.ink, clip);
+    }
+    else if (IsPictureNode(node))
+    {
+        drawn.shown = Intersection(drawn.box, clip);
+        drawn.opaque = node->getDisplayedOpacity() >= OPAQUE;
+    }
+    else if (auto* touchable = dynamic_cast<ui::Widget*>(node); touchable != nullptr && touchable->isTouchEnabled())
+    {
+        // A button's touch panel: it draws nothing, but a player has to reach it.
+        drawn.shown = Intersection(drawn.box, clip);
+    }
+    else
+    {
+        return;
+    }
+    if (drawn.shown.size.width <= 0.0f || drawn.shown.size.height <= 0.0f)
+        return;
+    for (const SWidgetInfo* owner = widget; owner != nullptr; owner = owner->parent)
+    {
+        auto area = _widgetAreas.find(owner);
+        if (area == _widgetAreas.end())
+            _widgetAreas[owner] = drawn.shown;
+        else
+            area->second = area->second.unionWithRect(drawn.shown);
+    }
+    _drawn.push_back(drawn);
+}
+
+void CScreenInspector::Report(const std::string& kind, const SDrawn& drawn, const std::string& detail)
+{
+    const std::string path = PathOf(drawn.node);
+    Report(kind, path.substr(0, path.find('/')), path, detail);
+}
+
+void CScreenInspector::Report(const std::string& kind, const std::string& screen, const std::string& node,
+                              const std::string& detail)
+{
+    _findings.push_back(SScreenFinding{kind, screen, node, detail});
+}
+
+void CScreenInspector::CheckTextFits(const SDrawn& text)
+{
+    auto* label = static_cast<Label*>(text.node);
+    const float line = label->getLineHeight();
+    const int lines = label->getStringNumLines();
+    const Size& box = label->getDimensions();
+    const std::string what = Quote(label->getString());
+    if (box.height > 0.0f && line * static_cast<float>(lines) > box.height + LINE_SLACK * line)
+        Report("text cut at the bottom", text,
+               what + ": " + std::to_string(lines) + " lines of " + Number(line) + " in a box " + Number(box.height) +
+                   " high");
+    const float wrap = box.width > 0.0f ? box.width : label->getMaxLineWidth();
+    if (wrap > 0.0f && CutsAWord(*label))
+        Report("text wider than its box", text, what + ": a word is cut to fit " + Number(wrap) + " wide");
+    // Cut off by the panel it is clipped to, where that cannot scroll to show the rest.
+    if (text.clipper == nullptr || Contains(text.clip, text.ink, EDGE, LINE_SLACK * line))
+        return;
+    auto* scroll = dynamic_cast<ui::ScrollView*>(text.clipper);
+    bool atEnd = true;
+    if (scroll != nullptr)
+    {
+        const Vec2 position = scroll->getInnerContainerPosition();
+        const Size inner = scroll->getInnerContainerSize();
+        const Size view = scroll->getContentSize();
+        const bool cutBelow = text.ink.getMinY() < text.clip.getMinY() - LINE_SLACK * line;
+        const bool cutAbove = text.ink.getMaxY() > text.clip.getMaxY() + LINE_SLACK * line;
+        const bool cutLeft = text.ink.getMinX() < text.clip.getMinX() - EDGE;
+        const bool cutRight = text.ink.getMaxX() > text.clip.getMaxX() + EDGE;
+        // The view shows the end of its content on a side when it cannot scroll further that way.
+        atEnd = (cutBelow && position.y >= -EDGE) || (cutAbove && position.y + inner.height <= view.height + EDGE) ||
+                (cutLeft && position.x >= -EDGE) || (cutRight && position.x + inner.width <= view.width + EDGE);
+    }
+    if (atEnd)
+        Report("text cut by its panel", text,
+               what + " at " + Describe(text.ink) + " shows only " + Describe(text.shown));
+}
+
+void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
+{
+    const Rect area(0.0f, 0.0f, _area.width, _area.height);
+    // A picture that is no frame (a sprite: a backdrop, a figure) may run past the edge.
+    if (!drawn.text && dynamic_cast<Sprite*>(drawn.node) != nullptr)
+        return;
+    // Laid out to run past the edge (a mist), with what it holds.
+    for (const Node* node = drawn.node; node != nullptr; node = node->getParent())
+        if (node->isBleeding())
+            return;
+    if (drawn.shown.size.width >= _area.width - EDGE && drawn.shown.size.height >= _area.height - EDGE)
+        return; // a backdrop over the whole screen, which may bleed past its edges
+    // Wholly outside it is not seen at all (a bar slid away); partly, it is cut at the edge.
+    if (!Overlaps(area, drawn.shown, EDGE))
+        return;
+    if (!Contains(area, drawn.shown, EDGE, EDGE))
+        Report("outside the screen", drawn,
+               (drawn.text ? Quote(static_cast<Label*>(drawn.node)->getString()) + " " : std::string()) + "at " +
+                   Describe(drawn.shown));
+}
+
+bool CScreenInspector::Covered(const Rect& region, size_t after, size_t before) const
+{
+    for (size_t i = after + 1; i < before && i < _drawn.size(); ++i)
+    {
+        if (_drawn[i].opaque && Contains(_drawn[i].shown, region, 0.0f, 0.0f))
+            return true;
+    }
+    return false;
+}
+
+bool CScreenInspector::IsOwnBackground(const SDrawn& picture, const SDrawn& text) const
+{
+    // A frame that holds the whole text is its background, whoever drew it; so is the scene's own
+    // backdrop, of no widget.
+    if (picture.widget == nullptr || Contains(picture.shown, text.shown, EDGE, EDGE))
+        return true;
+    // Else a picture of the same screen: its parts are laid out together.
+    auto top = [](const SWidgetInfo* info) {
+        while (info != nullptr && info->parent != nullptr)
+            info = info->parent;
+        return info;
+    };
+    return top(picture.widget) == top(text.widget);
+}
+
+void CScreenInspector::CheckOverlaps()
+{
+    for (size_t upper = 0; upper < _drawn.size(); ++upper)
+    {
+        const SDrawn& text = _drawn[upper];
+        if (!text.text)
+            continue;
+        for (size_t lower = 0; lower < upper; ++lower)
+        {
+            const SDrawn& under = _drawn[lower];
+            const Rect common = Intersection(under.shown, text.shown);
+            if (common.size.width < OVERLAP || common.size.height < OVERLAP || Covered(common, lower, upper))
+                continue;
+            if (under.text)
+            {
+                // One text drawn twice in one place is its shadow.
+                auto* a = static_cast<Label*>(under.node);
+                auto* b = static_cast<Label*>(text.node);
+                if (a->getString() == b->getString() && Overlaps(under.ink, text.ink, 0.0f) &&
+                    std::fabs(under.ink.getMidX() - text.ink.getMidX()) < 8.0f &&
+                    std::fabs(under.ink.getMidY() - text.ink.getMidY()) < 8.0f)
+                    continue;
+                Report("texts overlap", text,
+                       Quote(b->getString()) + " over " + Quote(a->getString()) + " of " + PathOf(under.node) + " at " +
+                           Describe(common));
+            }
+            else if (IsPictureNode(under.node) && !IsOwnBackground(under, text))
+            {
+                Report("text over a picture not its own", text,
+                       Quote(static_cast<Label*>(text.node)->getString()) + " over " + PathOf(under.node) + " at " +
+                           Describe(common));
+            }
+        }
+    }
+}
+
+bool CScreenInspector::StandsOverTheScreen(const SDrawn& drawn) const
+{
+    // A popup is modal: it comes over whatever the screen shows and goes again. The tutorial's
+    // bubble is modal too, but it is put where it hides nothing.
+    const SWidgetInfo* top = drawn.widget;
+    while (top != nullptr && top->parent != nullptr)
+        top = top->parent;
+    if (top == nullptr || !top->widget->IsModal())
+        return false;
+    for (const Node* node = _bubble; node != nullptr; node = node->getParent())
+        if (node == top->widget->GetRootNode())
+            return false;
+    return true;
+}
+
+void CScreenInspector::CheckHiddenTexts()
+{
+    for (size_t lower = 0; lower < _drawn.size(); ++lower)
+    {
+        const SDrawn& text = _drawn[lower];
+        if (!text.text)
+            continue;
+        // A text wholly under a frame is not seen (a screen under a popup); partly, it is cut.
+        const SDrawn* partly = nullptr;
+        bool hidden = false;
+        for (size_t upper = lower + 1; upper < _drawn.size() && !hidden; ++upper)
+        {
+            const SDrawn& over = _drawn[upper];
+            if (!over.opaque || !Overlaps(over.shown, text.shown) || StandsOverTheScreen(over))
+                continue;
+            hidden = Contains(over.shown, text.shown, 0.0f, 0.0f);
+            if (partly == nullptr)
+                partly = &over;
+        }
+        if (partly != nullptr && !hidden)
+            Report("text partly under a picture", text,
+                   Quote(static_cast<Label*>(text.node)->getString()) + " under " + PathOf(partly->node) + " at " +
+                       Describe(Intersection(partly->shown, text.shown)));
+    }
+}
+
+void CScreenInspector::CheckSlots()
+{
+    // Two shown widgets of one layout in one place: two speech lines, two portraits.
+    std::vector<std::pair<const SWidgetInfo*, Rect>> shown;
+    for (const auto& entry : _widgetAreas)
+    {
+        if (entry.first->widget != nullptr && entry.first->widget->IsVisible())
+            shown.push_back(entry);
+    }
+    auto holds = [](const SWidgetInfo* outer, const SWidgetInfo* inner) {
+        for (const SWidgetInfo* owner = inner; owner != nullptr; owner = owner->parent)
+            if (owner == outer)
+                return true;
+        return false;
+    };
+    auto isPopup = [](const SWidgetInfo* info) {
+        return info->parent == nullptr && info->path.find("Popup") != std::string::npos;
+    };
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        for (size_t j = i + 1; j < shown.size(); ++j)
+        {
+            const SWidgetInfo* a = shown[i].first;
+            const SWidgetInfo* b = shown[j].first;
+            if (b->path < a->path)
+                std::swap(a, b);
+            const bool sameLayout = a->widget->GetFileName() == b->widget->GetFileName() && !a->widget->GetFileName().empty();
+            const bool popups = isPopup(a) && isPopup(b);
+            if ((!sameLayout && !popups) || holds(a, b) || holds(b, a))
+                continue;
+            const Rect common = Intersection(shown[i].second, shown[j].second);
+            const float smaller = std::min(shown[i].second.size.width * shown[i].second.size.height,
+                                           shown[j].second.size.width * shown[j].second.size.height);
+            if (smaller > 0.0f && common.size.width * common.size.height >= 0.5f * smaller)
+                Report(popups ? "two popups at once" : "two in one place", a->path.substr(0, a->path.find('/')), a->path,
+                       "and " + b->path + " at " + Describe(common));
+        }
+    }
+}
+
+void CScreenInspector::CheckBubble()
+{
+    if (_bubble == nullptr || !_bubble->isVisible())
+        return;
+    const Size size = _bubble->getContentSize();
+    const Rect area = WorldRect(_bubble, Rect(0.0f, 0.0f, size.width, size.height));
+    // The bubble's own nodes and its arrows are not what it points at.
+    auto isOfBubble = [this](const SDrawn& drawn) {
+        for (const Node* node = drawn.node; node != nullptr; node = node->getParent())
+        {
+            if (node == _bubble || std::find(_bubbleParts.begin(), _bubbleParts.end(), node) != _bubbleParts.end())
+                return true;
+        }
+        return false;
+    };
+    const std::string screen = _bubblePath.substr(0, _bubblePath.find('/'));
+    for (const Vec2& target : _arrowTargets)
+    {
+        // What the arrow points at: the smallest thing drawn at its target, not of the bubble.
+        const SDrawn* pointed = nullptr;
+        for (const SDrawn& drawn : _drawn)
+        {
+            if (!isOfBubble(drawn) && drawn.shown.containsPoint(target) &&
+                (pointed == nullptr || drawn.shown.size.width * drawn.shown.size.height <=
+                                           pointed->shown.size.width * pointed->shown.size.height))
+                pointed = &drawn;
+        }
+        // Covered: the target itself, or a good part of what lies there.
+        const Rect common = pointed != nullptr ? Intersection(area, pointed->shown) : Rect();
+        const bool coversPointed = pointed != nullptr && common.size.width * common.size.height >=
+                                                             0.25f * pointed->shown.size.width * pointed->shown.size.height;
+        if (area.containsPoint(target) || coversPointed)
+            Report("bubble over its target", screen, _bubblePath,
+                   "the bubble at " + Describe(area) + " covers " +
+                       (pointed != nullptr ? PathOf(pointed->node) + " at " + Describe(pointed->shown)
+                                           : "its arrow's target (" + Number(target.x) + ", " + Number(target.y) + ")"));
+    }
+    for (CWidget* widget : _awaited)
+    {
+        const auto bound = widget->GetRootNode() != nullptr ? _widgets.find(widget->GetRootNode()) : _widgets.end();
+        if (bound == _widgets.end())
+            continue;
+        const auto drawn = _widgetAreas.find(&bound->second);
+        if (drawn != _widgetAreas.end() && widget->IsVisible() && Overlaps(area, drawn->second))
+            Report("bubble over the control", screen, _bubblePath,
+                   "the bubble at " + Describe(area) + " covers " + bound->second.path + ", which the step waits for");
+    }
+}
+
+void CScreenInspector::CheckEmptyLabels()
+{
+    // Walks the tree again for the texts that draw nothing.
+    std::vector<std::pair<Node*, const SWidgetInfo*>> pending;
+    for (const auto& entry : _widgets)
+    {
+        if (entry.second.widget != nullptr && entry.second.widget->IsVisible() && entry.first->isVisible())
+            pending.emplace_back(const_cast<Node*>(entry.first), &entry.second);
+    }
+    for (const auto& start : pending)
+    {
+        // The widget's own nodes, not its child widgets'.
+        std::vector<Node*> nodes{start.first};
+        while (!nodes.empty())
+        {
+            Node* node = nodes.back();
+            nodes.pop_back();
+            auto* text = dynamic_cast<ui::Text*>(node);
+            if (text != nullptr && text->getString().empty() && HoldsAFigureOrName(node->getName()) &&
+                node->getDisplayedOpacity() > 0 && static_cast<ui::Widget*>(text)->isAncestorsVisible())
+            {
+                const std::string path = PathOf(node);
+                Report("empty label", path.substr(0, path.find('/')), path, "shows nothing where a figure or name belongs");
+            }
+            for (Node* child : node->getChildren())
+            {
+                if (child->isVisible() && _widgets.count(child) == 0)
+                    nodes.push_back(child);
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Base/Rect.h"
+#include "Base/Size.h"
+#include "Base/Vec2.h"
+
+namespace cocos2d {
+class Node;
+}
+class CMainScene;
+class CWidget;
+
+// One thing wrong with what a screen shows.
+struct SScreenFinding
+{
+    // A short name of the kind of fault ("text cut", "outside the screen", ...).
+    std::string kind;
+    // The top-level widget the node belongs to ("EncounterWidget"), empty for a node of none.
+    std::string screen;
+    // The node's path: its widgets' names, then the node names below the last one.
+    std::string node;
+    std::string detail;
+
+    // "kind: node: detail".
+    std::string Line() const;
+};
+
+// Looks at what a player sees of a node tree, as it is drawn, without drawing it: every visible
+// text, picture and frame with its place on the screen, its clipping and its drawing order. It
+// finds texts whose lines do not fit their box (cut at the bottom or the side, or cut off by their
+// clipping panel where it cannot scroll further), texts, pictures, frames, buttons and bubbles
+// lying partly outside the design area, texts drawn over one another or over a picture that is not
+// their own background, two widgets of one layout (two speech lines, two portraits) or two popups
+// shown in one place, a tutorial bubble over what its arrow points at or over the control that
+// glows for the step, and a label where a figure or a name belongs left empty.
+//
+// What belongs together is read off the tree and the game widgets bound to it: a text's own
+// backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
+// all of it; what is drawn over a picture in between, opaque enough, hides or dims it.
+class CScreenInspector
+{
+public:
+    explicit CScreenInspector(const cocos2d::Size& area = cocos2d::Size(1920.0f, 1080.0f));
+
+    // Names a game widget, bound to its root node, with its child widgets under its path.
+    void AddWidget(CWidget* widget, const std::string& path);
+    // The tutorial bubble on screen: its frame, where its arrows point, and the controls the step
+    // waits for (none of which it may cover); parts: the nodes drawn as its own (its arrows).
+    void SetBubble(cocos2d::Node* frame, const std::string& path, std::vector<cocos2d::Vec2> targets,
+                   std::vector<CWidget*> awaited, std::vector<const cocos2d::Node*> parts = {});
+    // The widgets of the game's scene (named again only when they changed since the last call),
+    // its tutorial bubble when it is up and the controls that glow.
+    void AddScene(CMainScene* scene);
+
+    // The findings of the tree below root, in drawing order.
+    std::vector<SScreenFinding> Inspect(cocos2d::Node* root);
+
+    // The same for the game's running scene: AddScene, then Inspect.
+    std::vector<SScreenFinding> InspectScene(CMainScene* scene);
+
+private:
+    struct SWidgetInfo
+    {
+        CWidget* widget = nullptr;
+        std::string path;
+        const SWidgetInfo* parent = nullptr;
+    };
+    struct SDrawn
+    {
+        cocos2d::Node* node = nullptr;
+        bool text = false;
+        // The content box on the screen, and the part of it (a text: of its lines) that shows.
+        cocos2d::Rect box;
+        cocos2d::Rect shown;
+        // A text: its lines' area before clipping.
+        cocos2d::Rect ink;
+        cocos2d::Rect clip;
+        cocos2d::Node* clipper = nullptr;
+        bool opaque = false;
+        const SWidgetInfo* widget = nullptr;
+    };
+
+    void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
+    void AddDrawn(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
+    // The node's widgets' path, then the names below the last widget.
+    std::string PathOf(const cocos2d::Node* node) const;
+
+    void CheckTextFits(const SDrawn& text);
+    void CheckInsideArea(const SDrawn& drawn);
+    void CheckOverlaps();
+    void CheckHiddenTexts();
+    // The picture is a popup's, which stands over the screen for a moment.
+    bool StandsOverTheScreen(const SDrawn& drawn) const;
+    void CheckSlots();
+    void CheckBubble();
+    void CheckEmptyLabels();
+
+    // Something opaque drawn after the first and before the second index covers the region.
+    bool Covered(const cocos2d::Rect& region, size_t after, size_t before) const;
+    // The picture is a background of the text: it holds the whole text, or it is part of the same
+    // screen (top-level widget).
+    bool IsOwnBackground(const SDrawn& picture, const SDrawn& text) const;
+    void Report(const std::string& kind, const SDrawn& drawn, const std::string& detail);
+    void Report(const std::string& kind, const std::string& screen, const std::string& node, const std::string& detail);
+
+    cocos2d::Size _area;
+    std::map<const cocos2d::Node*, SWidgetInfo> _widgets;
+    size_t _sceneWidgetCount = 0;
+    cocos2d::Node* _bubble = nullptr;
+    std::string _bubblePath;
+    std::vector<cocos2d::Vec2> _arrowTargets;
+    std::vector<CWidget*> _awaited;
+    std::vector<const cocos2d::Node*> _bubbleParts;
+    std::vector<SDrawn> _drawn;
+    // The visible widgets' drawn area, by widget.
+    std::map<const SWidgetInfo*, cocos2d::Rect> _widgetAreas;
+    std::vector<SScreenFinding> _findings;
+};
