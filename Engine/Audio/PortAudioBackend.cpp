@@ -241,27 +241,13 @@ void PortAudioBackend::mix(float* out, unsigned long frames)
         }
         if (it->second->ended)
         {
-            _finished.push_back(it->first);
+            soundEnded(it->first);
             it = _voices.erase(it);
         }
         else
         {
             ++it;
         }
-    }
-}
-
-void PortAudioBackend::update()
-{
-    std::vector<int> finished;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        finished.swap(_finished);
-    }
-    // Outside the lock: a finish callback usually starts the next sound.
-    for (int audioID : finished)
-    {
-        AudioEngine::onSoundFinished(audioID);
     }
 }
 

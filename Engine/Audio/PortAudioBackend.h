@@ -26,7 +26,6 @@ public:
     void pause(int audioID) override;
     void resume(int audioID) override;
     void stop(int audioID) override;
-    void update() override;
 
     struct Voice;
 
@@ -39,8 +38,6 @@ private:
     void* _stream;
     std::mutex _mutex;
     std::map<int, std::unique_ptr<Voice>> _voices;
-    // Ended while mixing, waiting for the main thread.
-    std::vector<int> _finished;
 };
 
 } // namespace experimental
