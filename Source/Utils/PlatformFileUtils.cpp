@@ -27,6 +27,10 @@ bool HasExtension(const std::string& name, const std::string& b)
 
 void FindAllFiles(std::vector<std::string>& names, const std::string& folder, const std::string& extension)
 {
+    if (!cocos2d::SystemFiles::isDirectory(folder))
+    {
+        return;
+    }
     for (const std::string& name : cocos2d::SystemFiles::listFiles(folder))
     {
         if (HasExtension(name, extension))

@@ -164,7 +164,8 @@ protected:
 #else
         _programPath = GALDMERE_PROGRAM;
 #endif
-        _folder = fs::current_path() / "WindowPlayTest";
+        // One folder per test, so that each one's screenshots stay to be looked at.
+        _folder = fs::current_path() / "WindowPlayTest" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _config = _folder / "config";
@@ -424,6 +425,7 @@ protected:
         for (int i = 0; i < tries * _patience; ++i)
         {
             file = Screenshot(name);
+            _lastShot = file;
             if (shown(file))
             {
                 std::error_code error;
@@ -455,6 +457,7 @@ protected:
     int _w = 0;
     int _h = 0;
     int _shots = 0;
+    std::string _lastShot;
     // How many times longer than the Linux program the program may take for each step: the
     // Windows program under Wine draws and loads more slowly.
     int _patience = 1;
@@ -497,8 +500,14 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool whole)
     const Rect popup = DesignRect("TextPopupWidget/Root/Background");
     const Vec2 popupFill = Vec2(popup.getMinX() + 30.0f, popup.getMinY() + 30.0f);
     Click(Middle(play));
+    // As a person does when nothing happens, Play is pressed again while the menu still shows: under
+    // Wine a press soon after the menu first shows is sometimes lost.
     std::string opening = ShotUntil(
-        "opening", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, popupFill), kPopupFill); }, 6);
+        "opening", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, popupFill), kPopupFill); }, 6,
+        [&]() {
+            if (WindowTest::Near(PixelAt(_lastShot, Middle(play) + Vec2(150, 0)), kButtonFill))
+                Click(Middle(play));
+        });
     ASSERT_TRUE(WindowTest::Near(PixelAt(opening, popupFill), kPopupFill)) << "no opening popup after Play:\n" << _program.Printed();
 
     // The opening's texts are tapped away, in the very middle of the screen, until the fight is up.
