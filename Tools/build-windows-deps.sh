@@ -33,11 +33,12 @@ toolchain=$repo/cmake/Toolchain-$triple.cmake
 
 say() { echo "windows-deps: $*" >&2; }
 
-# In build order: each needs only those before it. openal-soft is last and may be missing: the
-# package registry may refuse its source, and the program then plays without sound. The JSON
-# parser is headers only; it is installed from its source package like the others.
-packages=(zlib libpng1.6 freetype libogg libvorbis lua5.3 glfw3 glew nlohmann-json3 openal-soft)
-optional_packages=" openal-soft "
+# In build order: each needs only those before it. portaudio19 (the sound output) is last and may
+# be missing: the package registry may refuse its source, and the program then plays without sound
+# and says so. The JSON parser is headers only; it is installed from its source package like the
+# others.
+packages=(zlib libpng1.6 freetype libogg libvorbis lua5.3 glfw3 glew nlohmann-json3 portaudio19)
+optional_packages=" portaudio19 "
 
 # The versions apt would fetch: the newest of the configured deb-src entries, read from the names
 # of the source descriptions in one query (apt reads its lists once).
@@ -194,12 +195,15 @@ for p in "${packages[@]}"; do
       # Headers only: the layout reader's JSON parser, installed with its CMake package files.
       cmake_build "$src" -DJSON_BuildTests=OFF -DJSON_Install=ON
       ;;
-    openal-soft)
-      # The library and its Windows outputs only; the static form is what AL_LIBTYPE_STATIC selects.
-      cmake_build "$src" -DLIBTYPE=STATIC -DALSOFT_UTILS=OFF -DALSOFT_NO_CONFIG_UTIL=ON \
-        -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF -DALSOFT_CONFIG=OFF -DALSOFT_HRTF_DEFS=OFF \
-        -DALSOFT_AMBDEC_PRESETS=OFF -DALSOFT_INSTALL=ON
-      sed -i 's/^Cflags: \(.*\)/Cflags: \1 -DAL_LIBTYPE_STATIC/' "$stage/lib/pkgconfig/openal.pc"
+    portaudio19)
+      # The library with the one Windows output every Windows has (MME, through winmm); its own
+      # build files want a DirectX SDK for the others.
+      compile_static "$src" portaudio "-DPA_USE_WMME=1 -I$src/include -I$src/src/common -I$src/src/os/win" \
+        src/common/pa_{allocation,converters,cpuload,debugprint,dither,front,process,ringbuffer,stream,trace}.c \
+        src/os/win/pa_win_{coinitialize,hostapis,util,waveformat}.c src/hostapi/wmme/pa_win_wmme.c
+      cp "$src"/include/{portaudio.h,pa_win_wmme.h,pa_win_waveformat.h} "$stage/include/"
+      pc_file portaudio-2.0 "$(tail -n 1 "$stage/versions.txt" | cut -d' ' -f2 | sed 's/-[^-]*$//')" "" \
+        "-lportaudio -lwinmm -lole32 -luuid" ""
       ;;
   esac
   built+=("$p")

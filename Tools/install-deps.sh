@@ -19,8 +19,8 @@ packages=(
   # the Windows program: mingw-w64 cross compilers (POSIX threads, for std::thread), Debian's tools
   # to fetch and unpack the source packages its libraries are built from, wine64 and the locale
   # sources (a Japanese code page) for its tests, icoutils for its icon, and the game art the icon
-  # is made from
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix dpkg-dev wine64 locales icoutils wesnoth-1.16-data
+  # is made from, zip for the program's zip
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix dpkg-dev wine64 locales icoutils wesnoth-1.16-data zip
 )
 
 missing=()

@@ -70,23 +70,29 @@ if [ "$quick" = 1 ]; then
   exit 0
 fi
 
-# The Windows program: its libraries (cross-built once, then taken from the user's cache folder),
-# the 32-bit Galdmere.exe as a build check (this machine runs no 32-bit programs), and the tests of
-# the Windows entry and listing, built for 64-bit Windows and run under wine64. Only the program and
-# those tests are built, the game's code in unity batches: the same code was compiled and tested
-# above, this proves that it builds for Windows.
+# The Windows program: its libraries (cross-built once per system, then taken from the user's
+# cache folder); the 32-bit Galdmere.exe and its folder and zip, as a build check (this machine
+# runs no 32-bit programs); the same program built for 64-bit Windows, with its folder and zip; the
+# tests of the Windows entry and file calls under wine64; and the 64-bit program played from its
+# folder under wine64 on the virtual display, with its sound measured. The game's code is built in
+# unity batches through ccache: the same code was compiled and tested above.
 stage "Windows: the libraries"
 deps=$(Tools/build-windows-deps.sh --print-prefix)
+deps64=$(Tools/build-windows-deps.sh --print-prefix x86_64-w64-mingw32)
 
-stage "Windows: the 32-bit Galdmere.exe"
+stage "Windows: the 32-bit Galdmere.exe and its folder"
 cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps"
 cmake --build --preset windows -j "$jobs"
 
-stage "Windows: the Windows tests under wine64"
+stage "Windows: the 64-bit Galdmere.exe and its folder"
+cmake --preset windows64 -DGALDMERE_WINDOWS_DEPS="$deps64"
+cmake --build --preset windows64 -j "$jobs"
+
+stage "Windows: the Windows tests and the 64-bit program under wine64"
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/galdmere
-if [ -x "$wine64" ] && WINEPREFIX=$cache/wine64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-     timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; then
+export WINEPREFIX=$cache/wine64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+if [ -x "$wine64" ] && timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; then
   # A project of its own, which does not read cmake/Build: ccache is named here.
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -94,9 +100,16 @@ if [ -x "$wine64" ] && WINEPREFIX=$cache/wine64 WINEDEBUG=-all WINEDLLOVERRIDES=
     --toolchain "$PWD/cmake/Toolchain-x86_64-w64-mingw32.cmake"
   cmake --build build-windows-tests -j "$jobs"
   ctest --test-dir build-windows-tests --output-on-failure
+  # The window play test's Windows cases: the program that a player copies, played by pointer into
+  # the first fight (screenshots in build/WindowPlayTest), and its main menu's music measured.
+  GALDMERE_WINDOWS_RELEASE=$PWD/build-windows64/Galdmere-Windows-x86_64 GALDMERE_WINE64=$wine64 \
+    xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -L window -R '^WindowPlayTest\.TheWindows'
+  # Wine's server outlives its last program by a few seconds; nothing is left running.
+  "$(dirname "$wine64")/wineserver" -w || true
 else
   echo "Windows tests skipped: wine64 cannot start here ($wine64)"
 fi
+unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 
 stage "Build under AddressSanitizer + UndefinedBehaviorSanitizer (clang), with the fuzz targets"
 cmake --preset asan

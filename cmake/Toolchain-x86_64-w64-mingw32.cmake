@@ -1,5 +1,5 @@
-# 64-bit Windows with Debian's mingw-w64. The Windows tests are built with it, since this machine's
-# wine64 runs 64-bit Windows programs only; they need none of the game's libraries.
+# 64-bit Windows with Debian's mingw-w64: the 64-bit Galdmere.exe (the "windows64" preset) and the
+# Windows tests, since this machine's wine64 runs 64-bit Windows programs only.
 
 set(GALDMERE_MINGW_TRIPLE x86_64-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

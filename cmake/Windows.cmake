@@ -11,26 +11,27 @@ set(galdmere_windows_dir ${CMAKE_SOURCE_DIR}/Source/Platform/Windows)
 # Windows 7 and later; no min and max macros from the system headers.
 target_compile_definitions(galdmere_options INTERFACE _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
 
-# The listing belongs to the utilities, where its Linux form is.
-target_sources(galdmere_utils PRIVATE ${galdmere_windows_dir}/PlatformFileUtils.cpp
-                                      ${galdmere_windows_dir}/WindowsText.cpp)
+# The engine's file, folder and environment calls through the system's wide forms.
 file(GLOB galdmere_engine_windows_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Engine/Platform/Windows/*.cpp)
 if(galdmere_engine_windows_sources)
   target_sources(engine PRIVATE ${galdmere_engine_windows_sources})
 endif()
+# SHGetKnownFolderPath and its folder ids.
+target_link_libraries(engine PUBLIC shell32 ole32 uuid)
 
-# Sound goes through OpenAL Soft when the cross-built libraries have it (the package registry may
-# not give its source); without it the program plays silently.
-pkg_check_modules(GALDMERE_OPENAL QUIET IMPORTED_TARGET openal)
-if(GALDMERE_OPENAL_FOUND)
-  target_link_libraries(engine PUBLIC PkgConfig::GALDMERE_OPENAL)
-  target_compile_definitions(Galdmere PRIVATE GALDMERE_OPENAL)
+# Sound goes through PortAudio when the cross-built libraries have it (the package registry may
+# not give its source); without it the program plays silently and says so.
+get_target_property(galdmere_engine_sources engine SOURCES)
+list(FILTER galdmere_engine_sources EXCLUDE REGEX "/Engine/Audio/OpenAL[^/]*\\.cpp$")
+pkg_check_modules(GALDMERE_PORTAUDIO QUIET IMPORTED_TARGET portaudio-2.0)
+if(GALDMERE_PORTAUDIO_FOUND)
+  target_link_libraries(engine PUBLIC PkgConfig::GALDMERE_PORTAUDIO)
+  target_compile_definitions(Galdmere PRIVATE GALDMERE_PORTAUDIO)
 else()
-  message(STATUS "Windows: the cross-built libraries have no OpenAL; Galdmere.exe is built without sound")
-  get_target_property(galdmere_engine_sources engine SOURCES)
-  list(FILTER galdmere_engine_sources EXCLUDE REGEX "/Engine/Audio/OpenAL[^/]*\\.cpp$")
-  set_property(TARGET engine PROPERTY SOURCES ${galdmere_engine_sources})
+  message(STATUS "Windows: the cross-built libraries have no PortAudio; Galdmere.exe is built without sound")
+  list(FILTER galdmere_engine_sources EXCLUDE REGEX "/Engine/Audio/PortAudio[^/]*\\.cpp$")
 endif()
+set_property(TARGET engine PROPERTY SOURCES ${galdmere_engine_sources})
 
 # The icon: a picture of the game's art (Debian's wesnoth-1.16-data) made into an icon file by
 # icoutils; a plain generated one where the art or the tool is not installed.
@@ -71,3 +72,21 @@ target_include_directories(Galdmere PRIVATE ${CMAKE_BINARY_DIR}/Windows ${galdme
 target_link_options(Galdmere PRIVATE -municode)
 target_link_libraries(Galdmere PRIVATE shell32)
 add_dependencies(Galdmere galdmere_windows_icon)
+
+# The Windows program as a player gets it, written by every build: the folder Galdmere-Windows-<cpu>
+# with the stripped Galdmere.exe and every resource folder it reads (nothing else), and its zip,
+# both in the build folder; the symbols stay beside them in Galdmere.debug.
+set(GALDMERE_WINDOWS_RELEASE ${CMAKE_BINARY_DIR}/Galdmere-Windows-${CMAKE_SYSTEM_PROCESSOR})
+find_program(GALDMERE_ZIP zip REQUIRED)
+add_custom_target(galdmere_windows_release ALL
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Galdmere> -DOBJCOPY=${CMAKE_OBJCOPY} -DZIP_TOOL=${GALDMERE_ZIP}
+          -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRELEASE_DIR=${GALDMERE_WINDOWS_RELEASE}
+          -DSYMBOLS=${CMAKE_BINARY_DIR}/Galdmere.debug -DZIP=${GALDMERE_WINDOWS_RELEASE}.zip
+          "-DRESOURCES=Assets$<SEMICOLON>Audio$<SEMICOLON>Fonts$<SEMICOLON>Localization"
+          -P ${CMAKE_SOURCE_DIR}/cmake/Modules/WindowsRelease.cmake
+  COMMENT "Writing the Windows program's folder and zip"
+  VERBATIM)
+add_dependencies(galdmere_windows_release Galdmere galdmere_layouts galdmere_localization_table)
+if(TARGET galdmere_assets)
+  add_dependencies(galdmere_windows_release galdmere_assets)
+endif()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 namespace experimental {
@@ -19,8 +21,16 @@ public:
     virtual void pause(int audioID) = 0;
     virtual void resume(int audioID) = 0;
     virtual void stop(int audioID) = 0;
-    // Once per frame: a backend may deliver finished sounds here.
+    // Once per frame, on the main thread: delivers the sounds that ended since.
     virtual void update();
+
+protected:
+    // A sound played to its end; may be called on any thread.
+    void soundEnded(int audioID);
+
+private:
+    std::mutex _endedMutex;
+    std::vector<int> _ended;
 };
 
 } // namespace experimental

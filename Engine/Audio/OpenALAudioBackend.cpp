@@ -106,20 +106,6 @@ void OpenALAudioBackend::stop(int audioID)
     _streams.erase(audioID);
 }
 
-void OpenALAudioBackend::update()
-{
-    std::vector<int> finished;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        finished.swap(_finished);
-    }
-    // Outside the lock: a finish callback usually starts the next sound.
-    for (int audioID : finished)
-    {
-        AudioEngine::onSoundFinished(audioID);
-    }
-}
-
 void OpenALAudioBackend::runStreams()
 {
     std::unique_lock<std::mutex> lock(_mutex);
@@ -132,7 +118,7 @@ void OpenALAudioBackend::runStreams()
                 ++it;
                 continue;
             }
-            _finished.push_back(it->first);
+            soundEnded(it->first);
             it = _streams.erase(it);
         }
         _wake.wait_for(lock, kServiceInterval, [this] { return _quit; });

@@ -34,7 +34,6 @@ public:
     void pause(int audioID) override;
     void resume(int audioID) override;
     void stop(int audioID) override;
-    void update() override;
 
 private:
     OpenALAudioBackend(ALCdevice_struct* device, ALCcontext_struct* context);
@@ -46,8 +45,6 @@ private:
     std::condition_variable _wake;
     bool _quit;
     std::map<int, std::unique_ptr<OpenALStream>> _streams;
-    // Ended on the worker, waiting for the main thread.
-    std::vector<int> _finished;
     std::thread _worker;
 };
 

@@ -1,5 +1,7 @@
 #include "Audio/OpenALStream.h"
 
+#include "Audio/VorbisFile.h"
+
 #include <vorbis/vorbisfile.h>
 
 namespace cocos2d {
@@ -84,7 +86,7 @@ std::unique_ptr<OpenALStream> OpenALStream::open(const std::string& path, bool l
 
 bool OpenALStream::openFile(const std::string& path)
 {
-    if (ov_fopen(path.c_str(), _file.get()) != 0)
+    if (!openVorbisFile(path, _file.get()))
     {
         return false;
     }

@@ -1,16 +1,8 @@
 #include "Platform/FileUtils.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
+#include "Platform/SystemFiles.h"
 
-#ifdef _WIN32
-#include <direct.h>
-#include <windows.h>
-#endif
+#include <cstdio>
 
 namespace cocos2d {
 
@@ -27,50 +19,12 @@ std::string withTrailingSlash(const std::string& path)
 
 bool statIs(const std::string& path, bool wantDirectory)
 {
-    struct stat info;
-    if (path.empty() || stat(path.c_str(), &info) != 0)
-    {
-        return false;
-    }
-    return wantDirectory ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
-}
-
-bool makeOneDirectory(const std::string& path)
-{
-#ifdef _WIN32
-    int result = _mkdir(path.c_str());
-#else
-    int result = mkdir(path.c_str(), 0755);
-#endif
-    return result == 0 || errno == EEXIST;
+    return wantDirectory ? SystemFiles::isDirectory(path) : SystemFiles::isFile(path);
 }
 
 bool isSet(const char* value)
 {
     return value != nullptr && value[0] != '\0';
-}
-
-// The running program's full path, empty when the system does not say.
-std::string executablePath()
-{
-#ifdef _WIN32
-    char buffer[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-    {
-        return std::string();
-    }
-    std::string path(buffer, length);
-    for (char& c : path)
-    {
-        c = c == '\\' ? '/' : c;
-    }
-    return path;
-#else
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
-#endif
 }
 
 FileUtils* s_fileUtils = nullptr;
@@ -143,6 +97,16 @@ std::vector<std::string> FileUtils::getSearchPaths() const
     }
     resolved.push_back(_defaultResRootPath);
     return resolved;
+}
+
+std::string FileUtils::describeSearchPaths() const
+{
+    std::string text;
+    for (const std::string& folder : getSearchPaths())
+    {
+        text += (text.empty() ? "" : ", ") + folder;
+    }
+    return text;
 }
 
 std::string FileUtils::findInSearchPaths(const std::string& name, bool wantDirectory) const
@@ -233,7 +197,7 @@ std::string FileUtils::writablePathFor(const char* configHome, const char* home,
 
 std::string FileUtils::getExecutableName()
 {
-    std::string path = executablePath();
+    std::string path = SystemFiles::executablePath();
     std::string name = path.empty() ? std::string("Galdmere") : path.substr(path.find_last_of('/') + 1);
 #ifdef _WIN32
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0)
@@ -246,7 +210,7 @@ std::string FileUtils::getExecutableName()
 
 std::string FileUtils::getExecutableDirectory()
 {
-    std::string path = executablePath();
+    std::string path = SystemFiles::executablePath();
     return path.empty() ? std::string("./") : path.substr(0, path.find_last_of('/') + 1);
 }
 
@@ -255,10 +219,12 @@ std::string FileUtils::getWritablePath() const
     if (_writablePath.empty())
     {
 #ifdef _WIN32
-        _writablePath = withTrailingSlash(std::string(getenv("LOCALAPPDATA") ? getenv("LOCALAPPDATA") : "."))
-                      + getExecutableName() + "/";
+        const std::string localData = SystemFiles::localAppDataFolder();
+        _writablePath = withTrailingSlash(localData.empty() ? std::string(".") : localData) + getExecutableName() + "/";
 #else
-        _writablePath = writablePathFor(getenv("XDG_CONFIG_HOME"), getenv("HOME"), getExecutableName());
+        const std::string configHome = SystemFiles::environment("XDG_CONFIG_HOME");
+        const std::string home = SystemFiles::environment("HOME");
+        _writablePath = writablePathFor(configHome.c_str(), home.c_str(), getExecutableName());
 #endif
         // Saves are written straight into it, so it has to exist.
         const_cast<FileUtils*>(this)->createDirectory(_writablePath);
@@ -281,12 +247,12 @@ bool FileUtils::createDirectory(const std::string& dirPath)
     for (size_t slash = dirPath.find('/', 1); slash != std::string::npos; slash = dirPath.find('/', slash + 1))
     {
         std::string level = dirPath.substr(0, slash);
-        if (!statIs(level, true) && !makeOneDirectory(level))
+        if (!statIs(level, true) && !SystemFiles::makeDirectory(level))
         {
             return false;
         }
     }
-    if (!statIs(dirPath, true) && !makeOneDirectory(dirPath))
+    if (!statIs(dirPath, true) && !SystemFiles::makeDirectory(dirPath))
     {
         return false;
     }
@@ -296,18 +262,14 @@ bool FileUtils::createDirectory(const std::string& dirPath)
 bool FileUtils::removeFile(const std::string& filepath)
 {
     searchChanged();
-    return std::remove(filepath.c_str()) == 0;
+    return SystemFiles::remove(filepath);
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath)
 {
     searchChanged();
-#ifdef _WIN32
-    // The C library's rename refuses to replace a file there; this replaces it in one step.
-    return MoveFileExA(oldFullPath.c_str(), newFullPath.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-#else
-    return std::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
-#endif
+    // Windows' C library refuses to rename over a file; this replaces it in one step on both.
+    return SystemFiles::replace(oldFullPath, newFullPath);
 }
 
 bool FileUtils::renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName)
@@ -323,7 +285,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
     {
         return std::string();
     }
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = SystemFiles::open(path, "rb");
     if (file == nullptr)
     {
         return std::string();
@@ -342,7 +304,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath)
 {
     searchChanged();
-    FILE* file = std::fopen(fullPath.c_str(), "wb");
+    FILE* file = SystemFiles::open(fullPath, "wb");
     if (file == nullptr)
     {
         return false;

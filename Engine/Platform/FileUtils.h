@@ -26,6 +26,8 @@ public:
     // The resolved folders in lookup order, each ending in "/"; the resource
     // root is the last one.
     std::vector<std::string> getSearchPaths() const;
+    // The same folders as one line of text, for messages that say where a file was looked for.
+    std::string describeSearchPaths() const;
     // Changes whenever a name may resolve differently: the search paths or the root changed, or a
     // file was written, removed or renamed through FileUtils.
     unsigned long getSearchGeneration() const { return _searchGeneration; }

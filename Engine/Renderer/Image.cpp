@@ -1,6 +1,7 @@
 #include "Renderer/Image.h"
 
 #include "Platform/FileUtils.h"
+#include "Platform/SystemFiles.h"
 
 #include <png.h>
 
@@ -69,7 +70,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
 
 bool Image::readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha)
 {
-    FILE* file = std::fopen(fullPath.c_str(), "rb");
+    FILE* file = SystemFiles::open(fullPath, "rb");
     if (file == nullptr)
     {
         return false;
@@ -152,14 +153,13 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const
         pixels = rgb.data();
     }
     std::string temporary = path + ".tmp";
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, pixels, 0, nullptr))
+    // Opened here rather than by libpng, whose narrow file call cannot open every Windows path.
+    FILE* file = SystemFiles::open(temporary, "wb");
+    bool written = file != nullptr && png_image_write_to_stdio(&image, file, 0, pixels, 0, nullptr) != 0;
+    written = file != nullptr && std::fclose(file) == 0 && written;
+    if (!written || !SystemFiles::rename(temporary, path))
     {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
+        SystemFiles::remove(temporary);
         return false;
     }
     return true;

@@ -66,7 +66,7 @@ std::shared_ptr<const LoadedLayout> load(const std::string& filename)
     }
     else
     {
-        loaded->error = filename + ": no such layout file";
+        loaded->error = filename + ": no such layout file in " + files->describeSearchPaths();
     }
     cache()[filename] = loaded;
     return loaded;

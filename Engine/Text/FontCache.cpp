@@ -50,6 +50,12 @@ std::string FontCache::resolve(const std::string& fontFile)
     if (found == _systemFonts.end())
     {
         found = _systemFonts.emplace(fontFile, FontLocator::findSystemFont(fontFile)).first;
+        if (found->second.empty())
+        {
+            // Once per font: the texts in it stay undrawn, and this says why.
+            std::printf("Text: no font file \"%s\" nor a stand-in for it in %s; its texts are not drawn.\n",
+                        fontFile.c_str(), FileUtils::getInstance()->describeSearchPaths().c_str());
+        }
     }
     return found->second;
 }

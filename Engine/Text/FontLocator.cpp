@@ -1,17 +1,14 @@
 #include "Text/FontLocator.h"
 
 #include "Platform/FileUtils.h"
+#include "Platform/SystemFiles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dirent.h>
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
-#include <sys/stat.h>
 #endif
 
 namespace cocos2d {
@@ -36,38 +33,13 @@ bool isFontFileName(const std::string& name)
 std::vector<std::string> fontFilesIn(const std::string& folder)
 {
     std::vector<std::string> names;
-#ifdef _WIN32
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    for (const std::string& name : SystemFiles::listFiles(folder))
     {
-        return names;
-    }
-    do
-    {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && isFontFileName(entry.cFileName))
-        {
-            names.push_back(entry.cFileName);
-        }
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-#else
-    DIR* directory = opendir(folder.c_str());
-    if (directory == nullptr)
-    {
-        return names;
-    }
-    while (const dirent* entry = readdir(directory))
-    {
-        struct stat info;
-        const std::string name = entry->d_name;
-        if (isFontFileName(name) && stat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        if (isFontFileName(name))
         {
             names.push_back(name);
         }
     }
-    closedir(directory);
-#endif
     std::sort(names.begin(), names.end());
     return names;
 }

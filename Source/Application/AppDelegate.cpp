@@ -245,6 +245,11 @@ void AppDelegate::applicationGainedFocus()
     CAudioSystem::ResumeAllAudio();
 }
 
+void AppDelegate::ReportNoSoundOutput()
+{
+    std::printf("Galdmere: no sound output could be opened; the game plays without sound.\n");
+}
+
 void AppDelegate::ReportNoDisplay()
 {
     const std::string program = FileUtils::getExecutableDirectory() + FileUtils::getExecutableName();

@@ -33,6 +33,8 @@ public:
     static std::string ResolveResourceRoot(const std::string& defaultRoot);
     // The one line the program prints when there is no display to open its window on.
     static void ReportNoDisplay();
+    // Said once, when the program asked for sound and the system gave it no output.
+    static void ReportNoSoundOutput();
 
     // Reads the options of a null-ended argument vector, printing what the options ask for and a
     // line per parse error; true when the sound is to stay off. Permutes the vector.

@@ -32,7 +32,12 @@ int main(int argc, char** argv)
     // without sound there is no reason to open the device at all.
     if (!app.IsNoSound())
     {
-        cocos2d::experimental::AudioEngine::setBackend(cocos2d::experimental::OpenALAudioBackend::create());
+        cocos2d::experimental::AudioBackend* output = cocos2d::experimental::OpenALAudioBackend::create();
+        if (output == nullptr)
+        {
+            AppDelegate::ReportNoSoundOutput();
+        }
+        cocos2d::experimental::AudioEngine::setBackend(output);
     }
     return cocos2d::Application::getInstance()->run();
 }

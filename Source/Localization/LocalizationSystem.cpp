@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Platform/SystemFiles.h"
+
 #include "Utils/MiscTools.h"
 #include "Utils/Utils.h"
 
@@ -15,7 +17,7 @@ const char* const EmptyText = "<empty>";
 // The whole file, or false when it cannot be opened or read completely.
 bool ReadWholeFile(const std::string& path, std::vector<char>& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = cocos2d::SystemFiles::open(path, "rb");
     if (file == nullptr)
     {
         return false;
@@ -67,8 +69,11 @@ void CLocalizationSystem::SetLanguage(Language language)
 void CLocalizationSystem::LoadText(const char* resourceRoot)
 {
     std::vector<char> bytes;
-    if (!ReadWholeFile(std::string(resourceRoot != nullptr ? resourceRoot : "") + TablePath, bytes))
+    const std::string root = resourceRoot != nullptr ? resourceRoot : "";
+    const std::string path = (!root.empty() && root.back() == '/' ? root.substr(0, root.size() - 1) : root) + TablePath;
+    if (!ReadWholeFile(path, bytes))
     {
+        std::printf("Text: the text table %s cannot be read; every text shows its key.\n", path.c_str());
         return;
     }
     for (size_t index = 0; index < bytes.size(); ++index)

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+
+#include "Platform/Windows/WindowsText.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #endif
 
 #include "Platform/FileUtils.h"
+#include "Platform/SystemFiles.h"
 #include "Utils/Utils.h"
 
 namespace
@@ -435,7 +438,7 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
 // The whole file, or false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = cocos2d::SystemFiles::open(path, "rb");
     if (file == nullptr)
     {
         return false;
@@ -461,7 +464,8 @@ std::string TemporaryPath(const std::string& path)
 
 bool WriteAndFlush(const std::string& path, const std::string& bytes)
 {
-    const int file = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    const int file = _wopen(NarrowToWide(path, CP_UTF8).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY,
+                            _S_IREAD | _S_IWRITE);
     if (file < 0)
     {
         return false;
@@ -482,20 +486,19 @@ bool WriteAndFlush(const std::string& path, const std::string& bytes)
 // between the two steps leaves only the complete temporary file, which Load then takes.
 bool ReplaceFile(const std::string& from, const std::string& to)
 {
-    if (std::remove(to.c_str()) != 0 && errno != ENOENT)
+    if (!cocos2d::SystemFiles::remove(to) && errno != ENOENT)
     {
         return false;
     }
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return cocos2d::SystemFiles::rename(from, to);
 }
 
 void RecoverInterruptedSave(const std::string& path)
 {
     const std::string temporary = TemporaryPath(path);
-    struct _stat info;
-    if (_stat(path.c_str(), &info) != 0 && _stat(temporary.c_str(), &info) == 0)
+    if (!cocos2d::SystemFiles::isFile(path) && cocos2d::SystemFiles::isFile(temporary))
     {
-        std::rename(temporary.c_str(), path.c_str());
+        cocos2d::SystemFiles::rename(temporary, path);
     }
 }
 
@@ -596,7 +599,7 @@ ESaveResult WriteFileSafely(const std::string& path, const std::string& bytes)
         return SAVE_WRITTEN;
     }
     const int error = errno;
-    std::remove(temporary.c_str());
+    cocos2d::SystemFiles::remove(temporary);
     const bool kept = files->isFileExist(path);
     std::printf("Save data: could not write \"%s\" (%s); %s.\n", path.c_str(), std::strerror(error),
                 kept ? "the previous file is kept" : "there was no previous file");

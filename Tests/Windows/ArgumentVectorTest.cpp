@@ -122,35 +122,30 @@ TEST(ArgumentVector, TheOptionParserReadsIt)
     }
 }
 
-TEST(ArgumentVector, ArgumentsOutsideTheCodePageStayWithinTheirText)
+// UTF-8 whatever the code page: letters the code page has and those it has not alike.
+TEST(ArgumentVector, ArgumentsAreUtf8InEveryCodePage)
 {
-    struct CodePageCase
+    const VectorCase cases[] = {
+        {L"-n \u00e9t\u00e9 \u20ac", {"-n", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"}},
+        {L"-n \"Gra \u017b\u00f3\u0142\u0107\"", {"-n", "Gra \xc5\xbb\xc3\xb3\xc5\x82\xc4\x87"}},
+        {L"-n \u65e5\u672c\u8a9e", {"-n", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"}},
+    };
+    for (const VectorCase& c : cases)
     {
-        UINT codePage;
-        const wchar_t* commandLine;
-        std::vector<std::string> arguments;
-    };
-    const CodePageCase cases[] = {
-        {1252, L"-n \u00e9t\u00e9 \u20ac", {"-n", "\xe9t\xe9", "\x80"}},
-        {1252, L"-n \u0416\u0416\u0416", {"-n", "???"}},
-        {932, L"-n \u65e5\u672c\u8a9e", {"-n", "\x93\xfa\x96\x7b\x8c\xea"}},
-        {932, L"-n \"\u65e5 \u672c\"", {"-n", "\x93\xfa \x96\x7b"}},
-    };
-    ForTheRunsCodePage(cases, [](const CodePageCase& c) {
         Vector vector(c.commandLine);
         EXPECT_EQ(vector.Arguments(), c.arguments) << testing::PrintToString(std::wstring(c.commandLine));
-    });
+    }
 }
 
-// Two bytes per character in a double-byte code page: the vector holds all of a long argument.
+// Three bytes per character: the vector holds all of a long argument.
 TEST(ArgumentVector, LongArgumentsAreNeverCut)
 {
-    const std::wstring word(5000, GetACP() == 932 ? L'\u65e5' : L'\u00e9');
+    const std::wstring word(5000, L'\u65e5');
     const std::wstring commandLine = L"-n " + word;
     Vector vector(commandLine.c_str());
     const std::vector<std::string> arguments = vector.Arguments();
     ASSERT_EQ(arguments.size(), 2u);
-    EXPECT_EQ(arguments[1].size(), GetACP() == 932 ? 10000u : 5000u);
+    EXPECT_EQ(arguments[1].size(), 15000u);
 }
 
 TEST(ArgumentVector, FreeingNothingIsHarmless)

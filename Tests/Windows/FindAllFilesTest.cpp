@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/SystemFiles.h"
 #include "Platform/Windows/WindowsText.h"
 #include "Utils/PlatformFileUtils.h"
 
@@ -15,7 +16,7 @@ namespace
 std::string NarrowPath(const std::wstring& wide)
 {
     std::string narrow;
-    EXPECT_TRUE(WideToNarrow(wide.c_str(), CP_ACP, narrow)) << "the scratch folder's path is outside the code page";
+    EXPECT_TRUE(WideToNarrow(wide.c_str(), CP_UTF8, narrow));
     return narrow;
 }
 
@@ -64,44 +65,30 @@ TEST(FindAllFiles, MissingOrEmptyFolderAppendsNothing)
     EXPECT_EQ(List(NarrowPath(folder.Path()) + "\\missing", before), before);
 }
 
-struct CodePageNames
+// Names outside plain ASCII, in the folder's name and the files', whether the code page has their
+// letters or not: every one is listed in UTF-8 and opens again through the program's file calls.
+TEST(FindAllFiles, NamesInAnyAlphabetAreListedAndOpen)
 {
-    UINT codePage;
-    std::wstring folder;                // the scratch folder's name, made with the wide calls
-    std::vector<std::wstring> files;    // made in it
-    std::vector<std::string> listed;    // the names FindAllFiles gives, in the code page
-};
-
-// Names outside plain ASCII: the folder and the listed names are read and written in the ANSI
-// code page, so every name listed opens with the runtime's narrow file calls (as the saves are
-// read); a name the code page cannot spell is left out, since no narrow call could open it.
-TEST(FindAllFiles, NamesOutsideAsciiFollowTheCodePage)
-{
-    const CodePageNames cases[] = {
-        {1252, L"Sav\u00e9s \u20ac", {L"Partie \u00e9t\u00e9.sav", L"\u20ac.sav", L"\u0416\u0416.sav", L"Plain.sav"},
-         {"Partie \xe9t\xe9.sav", "Plain.sav", "\x80.sav"}},
-        {932, L"\u65e5\u672c", {L"\u65e5\u672c\u8a9e.sav", L"\u00e9t\u00e9.sav", L"Plain.sav"},
-         {"Plain.sav", "\x93\xfa\x96\x7b\x8c\xea.sav"}},
-    };
-    ForTheRunsCodePage(cases, [](const CodePageNames& c) {
-        ScratchFolder scratch(c.folder);
-        for (const std::wstring& file : c.files)
+    ScratchFolder scratch(L"Gra \u017b\u00f3\u0142\u0107 \u65e5\u672c");
+    for (const wchar_t* name : {L"Partie \u00e9t\u00e9.sav", L"\u20ac.sav", L"\u0416\u0416.sav", L"\u65e5\u672c\u8a9e.sav",
+                                L"Plain.sav"})
+    {
+        scratch.AddFile(name);
+    }
+    const std::string folder = NarrowPath(scratch.Path());
+    const std::vector<std::string> listed = List(folder);
+    const std::vector<std::string> expected = {"Partie \xc3\xa9t\xc3\xa9.sav", "Plain.sav", "\xd0\x96\xd0\x96.sav",
+                                               "\xe2\x82\xac.sav", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.sav"};
+    EXPECT_EQ(listed, expected);
+    for (const std::string& name : listed)
+    {
+        FILE* file = cocos2d::SystemFiles::open(folder + "/" + name, "rb");
+        EXPECT_NE(file, nullptr) << name;
+        if (file != nullptr)
         {
-            scratch.AddFile(file);
+            std::fclose(file);
         }
-        const std::string folder = NarrowPath(scratch.Path());
-        const std::vector<std::string> listed = List(folder);
-        EXPECT_EQ(listed, c.listed);
-        for (const std::string& name : listed)
-        {
-            FILE* file = std::fopen((folder + "/" + name).c_str(), "rb");
-            EXPECT_NE(file, nullptr) << name;
-            if (file != nullptr)
-            {
-                std::fclose(file);
-            }
-        }
-    });
+    }
 }
 
 } // namespace

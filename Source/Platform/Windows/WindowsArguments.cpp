@@ -43,10 +43,9 @@ char** BuildArgumentVector(LPCWSTR commandLine, int* argc)
     argv[0] = HeapCopy("dummy");
     for (int i = 0; i < count; ++i)
     {
-        // In the code page the runtime's own narrow arguments use; a character it cannot spell
-        // becomes its stand-in, as there. The options themselves are plain ASCII.
+        // UTF-8, as all text inside the program: an argument in any alphabet keeps its letters.
         std::string narrow;
-        WideToNarrow(wide[i], CP_ACP, narrow);
+        WideToNarrow(wide[i], CP_UTF8, narrow);
         argv[i + 1] = HeapCopy(narrow);
     }
     argv[*argc] = nullptr;

@@ -2,18 +2,23 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "Application/AppDelegate.h"
 #include "Platform/Windows/WindowsArguments.h"
 #include "cocos2d.h"
 
-#ifdef GALDMERE_OPENAL
-#include "Audio/OpenALAudioBackend.h"
+#ifdef GALDMERE_PORTAUDIO
+#include "Audio/PortAudioBackend.h"
 #endif
 
 // The GUI entry of the Windows program: the same start-up as the Linux entry, from the wide
 // command-line text.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, LPWSTR commandLine, int /*showCommand*/)
 {
+    // The diagnostic lines reach a file or a pipe as they are printed, not at exit (the Windows
+    // C library buffers a line-buffered stream fully).
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int argc = 0;
     char** argv = BuildArgumentVector(commandLine, &argc);
     // A vector that could not be built still gives the start-up its terminating null entry.
@@ -21,13 +26,20 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, LPWS
     AppDelegate app(argc, argv != nullptr ? argv : none);
     // The delegate parsed the options at once and kept nothing of the vector.
     FreeArgumentVector(argv, argc);
-#ifdef GALDMERE_OPENAL
     // Without sound there is no reason to open the device at all.
     if (!app.IsNoSound())
     {
-        cocos2d::experimental::AudioEngine::setBackend(cocos2d::experimental::OpenALAudioBackend::create());
-    }
+#ifdef GALDMERE_PORTAUDIO
+        cocos2d::experimental::AudioBackend* output = cocos2d::experimental::PortAudioBackend::create();
+#else
+        cocos2d::experimental::AudioBackend* output = nullptr;
 #endif
+        if (output == nullptr)
+        {
+            AppDelegate::ReportNoSoundOutput();
+        }
+        cocos2d::experimental::AudioEngine::setBackend(output);
+    }
     return cocos2d::Application::getInstance()->run();
 }
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-// Narrow text on Windows is text in a code page: the C runtime's narrow file calls, and so the
-// game's paths, use the ANSI code page (CP_ACP). These convert between it and the system's wide
-// text, sized by the system, so no buffer is ever too small and every result is ended.
+// Text inside the program is UTF-8 (CP_UTF8); the system's calls take wide text. These convert
+// between the two (or any other code page), sized by the system, so no buffer is ever too small
+// and every result is ended.
 
 // The narrow form of `wide` in `codePage`; false when a character has no form there (it is then
 // written as the code page's stand-in character, and no near-looking character is picked).

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+struct OggVorbis_File;
+
+namespace cocos2d {
+namespace experimental {
+
+// Opens an Ogg Vorbis file for decoding through the program's own file call, so that a path in
+// any alphabet opens on Windows too (the library's own opening is narrow). False, with nothing
+// to clear, when the file is missing or no Ogg Vorbis file.
+bool openVorbisFile(const std::string& path, OggVorbis_File* file);
+
+} // namespace experimental
+} // namespace cocos2d
