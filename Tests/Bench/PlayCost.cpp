@@ -225,10 +225,10 @@ void MeasureRoad(const std::string& programFolder, const char* how)
             chapter = plot->GetChapter();
             step = plot->GetStep();
             char line[160];
-            std::snprintf(line, sizeof line, "%d %d %lu %.1f %.1f %zu\n", chapter, step,
+            std::snprintf(line, sizeof line, "%d %d %lu %.1f %.1f %zu %u\n", chapter, step,
                           static_cast<unsigned long>(Director::getInstance()->getTotalFrames()),
                           ResidentMegabytes(), StatusMegabytes("VmHWM"),
-                          Director::getInstance()->getTextureCache()->getTextureCount());
+                          Director::getInstance()->getTextureCache()->getTextureCount(), Texture2D::getLiveCount());
             std::ofstream(file, std::ios::app) << line;
         });
     });
@@ -244,10 +244,12 @@ void MeasureRoad(const std::string& programFolder, const char* how)
     double afterTutorial = -1.0;
     double last = 0.0;
     size_t textures = 0;
-    while (in >> chapter >> step >> frame >> resident >> peak >> textures)
+    unsigned int live = 0;
+    while (in >> chapter >> step >> frame >> resident >> peak >> textures >> live)
     {
-        std::printf("    chapter %d step %2d at frame %6lu: resident %6.1f MB, peak %6.1f MB, %4zu pictures held\n",
-                    chapter, step, frame, resident, peak, textures);
+        std::printf("    chapter %d step %2d at frame %6lu: resident %6.1f MB, peak %6.1f MB, %4zu pictures cached, "
+                    "%5u textures alive\n",
+                    chapter, step, frame, resident, peak, textures, live);
         if (chapter == 1 && afterTutorial < 0.0)
             afterTutorial = resident;
         last = resident;
