@@ -88,8 +88,8 @@ const SScreen kMetScreens[] = {
     {"fight, the player's turn", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); },
      PlayersTurn, kAmbientGoal},
     {"dialogue line", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
-    {"exploration", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); }, BackgroundSettled,
-     kAmbientGoal},
+    {"exploration, tutorial", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); },
+     BackgroundSettled, kAmbientGoal},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
@@ -182,6 +182,13 @@ void MeasureScreens(const std::string& programFolder)
             if (*openedDone || manager->GetPlot()->GetChapter() < 1)
                 return;
             *openedDone = true;
+            // Exploration again, where the tutorial ends: its first one comes with changes of place.
+            CWidget* exploration = scene->GetExplorationWidget();
+            const bool standingStill = RunUntil(3.0, [exploration, manager] {
+                return exploration->GetState() == CWidget::STATE_SHOWN && BackgroundSettled(manager);
+            });
+            out << MeasureScreen(standingStill ? "exploration, chapter 1" : "exploration, chapter 1 (not shown)",
+                                 kAmbientGoal);
             for (const SOpenedScreen& screen : kOpenedScreens)
             {
                 CWidget* widget = screen.widget(scene);
