@@ -124,7 +124,7 @@ for bench in build/Bench*; do
   [ -x "$bench" ] || continue
   echo "--- $(basename "$bench")"
   case "$(basename "$bench")" in
-    BenchWindowFrame | BenchStartup | BenchArtStartup) timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" ;;
+    BenchWindowFrame | BenchStartup | BenchArtStartup | BenchPlayCost) timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" ;;
     *) timeout 600 "$bench" ;;
   esac
 done

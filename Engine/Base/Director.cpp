@@ -13,6 +13,8 @@
 #include "Renderer/TextureCache.h"
 #include "Scene/Scene.h"
 
+#include <algorithm>
+
 namespace cocos2d {
 
 namespace {
@@ -33,7 +35,7 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
@@ -171,7 +173,7 @@ void Director::setDrawingFrames(bool drawingFrames)
     Redraw::force();
 }
 
-bool Director::pictureChanged()
+bool Director::pictureChanged(bool ambientOnly)
 {
     Renderer* renderer = getRenderer();
     // Without a picture (the windowless view) every marked frame counts as a change.
@@ -179,17 +181,83 @@ bool Director::pictureChanged()
     {
         return true;
     }
+    // Ambient motion is drawn at most every kAmbientFrames frames; the frames between are not even
+    // looked at.
+    if (ambientOnly && _ambientLag + 1 < kAmbientFrames)
+    {
+        ++_ambientLag;
+        return false;
+    }
     _fingerprint->setShownArea(Rect(getVisibleOrigin(), getVisibleSize()));
     _fingerprint->beginFrame();
     _runningScene->visit(_fingerprint, AffineTransform::IDENTITY, 0);
     _fingerprint->endFrame();
     if (_fingerprint->getValue() == _shownPicture)
     {
+        _ambientLag = 0;
         return false;
     }
+    // Ambient motion that has not yet moved anything by a pixel, nor changed a colour by more than
+    // a shade, waits too; the shown picture stays what the next frames are compared with, so the
+    // drift adds up until it shows. It waits no longer than kMostAmbientLag frames.
+    if (ambientOnly && _ambientLag < kMostAmbientLag && _fingerprint->closeToShown(1.0f, 2))
+    {
+        ++_ambientLag;
+        return false;
+    }
+    _ambientLag = 0;
+    _changedParts = _fingerprint->changedParts();
     _shownPicture = _fingerprint->getValue();
     _fingerprint->keepTextures();
     return true;
+}
+
+void Director::drawPicture(bool forced)
+{
+    Renderer* renderer = getRenderer();
+    const Rect shown(getVisibleOrigin(), getVisibleSize());
+    // A frame drawn in parts keeps the rest of the last one; a window that cannot keep it (its
+    // back buffer is lost at each swap) is drawn whole.
+    const bool parts = !forced && _openGLView != nullptr && _openGLView->canShowParts() &&
+                       !(_changedParts.size() == 1 && _changedParts.front().equals(shown));
+    // The steps of this frame's fingerprint visit are drawn again without a second visit; a forced
+    // frame (a lost window, a read-back) is visited afresh.
+    const bool replay = !forced && _fingerprint->canReplay();
+    std::vector<Rect> pixels;
+    if (parts && replay)
+    {
+        for (const Rect& part : _changedParts)
+        {
+            renderer->beginFrameIn(part);
+            _fingerprint->replay(renderer, part);
+            renderer->endFrame();
+            pixels.push_back(renderer->toWindowPixels(part));
+            _drawnWindows += (part.size.width * part.size.height) / std::max(1.0f, shown.size.width * shown.size.height);
+        }
+        ++_partlyDrawnFrames;
+    }
+    else
+    {
+        renderer->beginFrame();
+        if (replay)
+        {
+            _fingerprint->replay(renderer, shown);
+        }
+        else if (_runningScene != nullptr)
+        {
+            _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+        }
+        renderer->endFrame();
+        _drawnWindows += 1.0;
+    }
+    // Read-backs asked for while drawing see the whole frame.
+    renderer->render();
+    if (_openGLView != nullptr)
+    {
+        // No parts: the whole window.
+        _openGLView->showParts(pixels);
+    }
+    ++_drawnFrames;
 }
 
 void Director::mainLoop()
@@ -230,31 +298,22 @@ void Director::drawScene(float dt)
     // Sounds that ended are reported here, on the main thread.
     experimental::AudioEngine::update();
     const bool forced = !_drawOnlyWhenChanged || Redraw::isForced();
+    const bool marked = forced || Redraw::isMarked();
+    // A drift that waits is looked at again each frame, also once its motion has stopped.
+    const bool ambient = Redraw::isAmbientMarked() || _ambientLag > 0;
     // Turning the drawing on again forces the next frame.
-    bool draw = _drawingFrames && (forced || Redraw::isMarked());
+    bool draw = _drawingFrames && (marked || ambient);
     // Cleared first: a change made while drawing shows in the next frame.
     Redraw::clear();
     if (draw && _drawOnlyWhenChanged)
     {
         // Also when forced, so that the next frames compare with what was drawn.
-        draw = pictureChanged() || forced;
+        draw = pictureChanged(!marked) || forced;
     }
     if (draw)
     {
-        Renderer* renderer = getRenderer();
-        renderer->beginFrame();
-        if (_runningScene != nullptr)
-        {
-            _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
-        }
-        renderer->endFrame();
-        // Read-backs asked for while drawing see the whole frame.
-        renderer->render();
-        if (_openGLView != nullptr)
-        {
-            _openGLView->swapBuffers();
-        }
-        ++_drawnFrames;
+        // Every frame drawn (the skip off) is visited and drawn whole, as the skip's reference.
+        drawPicture(forced);
     }
     if (_openGLView != nullptr)
     {

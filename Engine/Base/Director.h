@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Base/Rect.h"
 #include "Base/Ref.h"
 #include "Base/Size.h"
 #include "Base/Vec2.h"
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace cocos2d {
 
@@ -29,7 +31,13 @@ class TextureCache;
 // was marked (see Redraw), and a marked change is drawn only when it shows
 // (the frame's PictureFingerprint differs from the last drawn one's). The
 // window keeps showing its last frame meanwhile, while the scheduler, the
-// actions and the input still run every frame.
+// actions and the input still run every frame. Where the window can show
+// parts of a frame, a change is drawn and shown in the parts of the window it
+// touches alone (a glow that pulses costs its own few pixels, not the whole
+// window's), from the steps the fingerprint's visit kept. Ambient motion (see
+// Redraw) is drawn at most every other frame, and only once it has moved
+// something by a pixel or changed a colour by more than a shade, so a slow
+// drift costs a few frames a second.
 class Director : public Ref
 {
 public:
@@ -77,6 +85,10 @@ public:
     unsigned int getTotalFrames() const { return _totalFrames; }
     // The frames that were drawn and shown.
     unsigned int getDrawnFrames() const { return _drawnFrames; }
+    // Of them, those drawn in parts of the window, and the share of the window's area all the
+    // drawn frames covered, in whole windows (a frame drawn whole counts one).
+    unsigned int getPartlyDrawnFrames() const { return _partlyDrawnFrames; }
+    double getDrawnWindows() const { return _drawnWindows; }
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
     bool isDrawingOnlyWhenChanged() const { return _drawOnlyWhenChanged; }
@@ -94,8 +106,11 @@ private:
 
     void enterNextScene();
     void drawScene(float dt);
-    // Whether the running scene's picture differs from the last drawn one (remembered when it does).
-    bool pictureChanged();
+    // Whether the running scene's picture differs from the last drawn one (remembered when it does);
+    // with only ambient motion marked, a difference too small to see counts as none for a while.
+    bool pictureChanged(bool ambientOnly);
+    // Draws the frame: the parts that changed, or, when forced, all of it from a fresh visit.
+    void drawPicture(bool forced);
     void purge();
 
     Scheduler* _scheduler;
@@ -104,6 +119,8 @@ private:
     Renderer* _nullRenderer;
     PictureFingerprint* _fingerprint;
     uint64_t _shownPicture;
+    // Where the last new picture differs from the one before (design coordinates).
+    std::vector<Rect> _changedParts;
     TextureCache* _textureCache;
     GLView* _openGLView;
     Scene* _runningScene;
@@ -112,6 +129,14 @@ private:
     float _deltaTime;
     unsigned int _totalFrames;
     unsigned int _drawnFrames;
+    unsigned int _partlyDrawnFrames;
+    double _drawnWindows;
+    // Frames that ambient motion too small to see has waited (its picture not drawn).
+    int _ambientLag;
+    static constexpr int kMostAmbientLag = 30;
+    // Mist, glows and slow particles are soft and drift: thirty pictures a second show them as
+    // sixty do.
+    static constexpr int kAmbientFrames = 2;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;

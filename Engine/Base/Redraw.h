@@ -9,14 +9,38 @@ namespace cocos2d {
 // scheduler's step; when something is, it draws only if the picture really changed (see
 // PictureFingerprint). What the window lost (exposed, resized) or what needs a drawn frame (a
 // read-back) forces the next frame to be drawn.
+//
+// Marks made by ambient motion (an idle loop of a timeline, particles that flow for ever) count
+// apart: such a change may wait until it shows enough to be seen (see the director), so a mist
+// drifting a fraction of a pixel per frame is drawn at the rate its motion needs.
 class Redraw
 {
 public:
-    static void mark() { s_marked = true; }
+    static void mark()
+    {
+        if (s_ambientDepth > 0)
+            s_ambientMarked = true;
+        else
+            s_marked = true;
+    }
     static void force() { s_marked = true; s_forced = true; }
     static bool isMarked() { return s_marked; }
+    static bool isAmbientMarked() { return s_ambientMarked; }
     static bool isForced() { return s_forced; }
-    static void clear() { s_marked = false; s_forced = false; }
+    static void clear() { s_marked = false; s_forced = false; s_ambientMarked = false; }
+
+    // While one lives (and `ambient` is true), the marks made are ambient ones.
+    class Ambient
+    {
+    public:
+        explicit Ambient(bool ambient) : _ambient(ambient) { s_ambientDepth += ambient ? 1 : 0; }
+        ~Ambient() { s_ambientDepth -= _ambient ? 1 : 0; }
+        Ambient(const Ambient&) = delete;
+        Ambient& operator=(const Ambient&) = delete;
+
+    private:
+        bool _ambient;
+    };
 
     // Sets a drawn value, marking only a real change (animations and layouts set the same values
     // again every frame).
@@ -26,7 +50,7 @@ public:
         if (!(member == value))
         {
             member = value;
-            s_marked = true;
+            mark();
         }
     }
 
@@ -34,6 +58,8 @@ private:
     // The first frame is always drawn.
     static inline bool s_marked = true;
     static inline bool s_forced = true;
+    static inline bool s_ambientMarked = false;
+    static inline int s_ambientDepth = 0;
 };
 
 } // namespace cocos2d

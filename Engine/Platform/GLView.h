@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 
@@ -37,6 +38,11 @@ public:
     virtual void end() = 0;
     virtual bool isOpenGLReady() = 0;
     virtual void swapBuffers() = 0;
+    // Whether the window can show parts of the drawn frame alone (showParts), keeping the rest of
+    // what it shows and the whole drawn frame for the next one to draw over.
+    virtual bool canShowParts() const { return false; }
+    // Shows these parts of the drawn frame, in window pixels from the lower left.
+    virtual void showParts(const std::vector<Rect>&) { swapBuffers(); }
     // Delivers the input that arrived since the last frame.
     virtual void pollEvents();
     // True once the user asked to close the window.

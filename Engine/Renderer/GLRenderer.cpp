@@ -8,6 +8,7 @@
 #include "Renderer/GLProgramState.h"
 #include "Renderer/Texture2D.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -43,7 +44,7 @@ GLProgramState* defaultState()
 GLRenderer::GLRenderer()
     : _batchTexture(nullptr), _batchState(nullptr), _batchBlend(BlendFunc::ALPHA_NON_PREMULTIPLIED),
       _vertexBuffer(0), _bufferGeneration(0), _drawCalls(0), _ignoredClips(0), _writingStencil(false),
-      _alphaTestState(nullptr)
+      _scissored(false), _scissor{0, 0, 0, 0}, _alphaTestState(nullptr)
 {
     _window.frameBuffer = 0;
     _window.viewport[0] = _window.viewport[1] = 0;
@@ -80,6 +81,28 @@ void GLRenderer::setWindowTarget(const Size& framePixels, const Rect& viewport, 
 
 void GLRenderer::beginFrame()
 {
+    begin(nullptr);
+}
+
+void GLRenderer::beginFrameIn(const Rect& designArea)
+{
+    begin(&designArea);
+}
+
+Rect GLRenderer::toWindowPixels(const Rect& designArea) const
+{
+    const float scaleX = static_cast<float>(_window.viewport[2]) / _window.designSize.width;
+    const float scaleY = static_cast<float>(_window.viewport[3]) / _window.designSize.height;
+    // Whole pixels that hold every pixel the area touches.
+    const float left = std::floor(static_cast<float>(_window.viewport[0]) + designArea.getMinX() * scaleX);
+    const float bottom = std::floor(static_cast<float>(_window.viewport[1]) + designArea.getMinY() * scaleY);
+    const float right = std::ceil(static_cast<float>(_window.viewport[0]) + designArea.getMaxX() * scaleX);
+    const float top = std::ceil(static_cast<float>(_window.viewport[1]) + designArea.getMaxY() * scaleY);
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
+void GLRenderer::begin(const Rect* designArea)
+{
     if (!isDrawing())
     {
         return;
@@ -89,9 +112,24 @@ void GLRenderer::beginFrame()
     _clips.clear();
     _ignoredClips = 0;
     _writingStencil = false;
-    // The letterbox bars are cleared with the rest of the window.
+    _scissored = designArea != nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    if (_scissored)
+    {
+        const Rect pixels = toWindowPixels(*designArea);
+        _scissor[0] = static_cast<int>(pixels.origin.x);
+        _scissor[1] = static_cast<int>(pixels.origin.y);
+        _scissor[2] = static_cast<int>(pixels.size.width);
+        _scissor[3] = static_cast<int>(pixels.size.height);
+        // The clear below and every draw keep inside the part.
+        glScissor(_scissor[0], _scissor[1], _scissor[2], _scissor[3]);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    else
+    {
+        // The letterbox bars are cleared with the rest of the window.
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
@@ -108,10 +146,27 @@ void GLRenderer::beginFrame()
 void GLRenderer::endFrame()
 {
     flush();
+    if (_scissored)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        _scissored = false;
+    }
 }
 
 void GLRenderer::applyTarget(const STarget& target)
 {
+    // A part of the window is no part of a render target.
+    if (_scissored)
+    {
+        if (_targets.size() <= 1)
+        {
+            glEnable(GL_SCISSOR_TEST);
+        }
+        else
+        {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.frameBuffer);
     glViewport(target.viewport[0], target.viewport[1], target.viewport[2], target.viewport[3]);
 }

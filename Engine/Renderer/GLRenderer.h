@@ -23,7 +23,9 @@ public:
     void setWindowTarget(const Size& framePixels, const Rect& viewport, const Size& designSize);
 
     void beginFrame() override;
+    void beginFrameIn(const Rect& designArea) override;
     void endFrame() override;
+    Rect toWindowPixels(const Rect& designArea) const override;
     bool isDrawing() const override;
 
     void drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
@@ -54,6 +56,7 @@ private:
         bool inverted;
     };
 
+    void begin(const Rect* designArea);
     void applyTarget(const STarget& target);
     void applyContentStencil();
     void setBatch(Texture2D* texture, GLProgramState* state, const BlendFunc& blend);
@@ -73,6 +76,9 @@ private:
     // Levels past the stencil's eight bits are drawn unclipped.
     int _ignoredClips;
     bool _writingStencil;
+    // The window's pixels this frame draws, when it draws only a part.
+    bool _scissored;
+    int _scissor[4];
     GLProgramState* _alphaTestState;
 };
 

@@ -20,7 +20,9 @@ namespace cocos2d {
 //
 // The director compares it with the last drawn frame's number, so that changes nobody can see
 // (a node animating outside the window or under a full-screen opaque layer, a value set again)
-// draw nothing.
+// draw nothing. The visit is also kept as a list of drawing steps: when the picture changed, the
+// steps that differ from the shown picture's give the parts of the window to draw again, and the
+// list is replayed into the window's renderer for those parts alone, without a second visit.
 class PictureFingerprint : public Renderer
 {
 public:
@@ -43,11 +45,60 @@ public:
 
     uint64_t getValue() const { return _value; }
     // Keeps the textures of the last visit alive until the next keep: a texture freed while its
-    // picture is shown could otherwise be replaced by a new one at the same address.
+    // picture is shown could otherwise be replaced by a new one at the same address. The visit
+    // becomes the shown picture that the next one is compared with.
     void keepTextures();
+    // Forgets the shown picture's steps, so that the next change draws the whole area.
+    void forgetShown() { _shownSteps.clear(); _shownWhole = false; }
+
+    // The areas (design coordinates, at most kMostParts, none overlapping much) where this visit
+    // differs from the shown picture; the whole shown area when it cannot tell (no shown picture,
+    // a render target, a clear), or when the parts would cover most of it anyway. Call before
+    // keepTextures.
+    std::vector<Rect> changedParts() const;
+    // Whether this visit draws what the shown picture draws, the same steps with the same
+    // textures, programs and blending, each quad's corners within `pixels` design units of where
+    // they were shown (texture coordinates within a texel) and their colours within `levels` of
+    // 255: a difference nobody would see.
+    bool closeToShown(float pixels, int levels) const;
+    // Whether the visit can be replayed (it drew into no render target, whose drawing needs its
+    // own GL work).
+    bool canReplay() const { return !_renderTargetSeen; }
+    // Draws the shown picture's steps (the visit last kept) into the renderer, leaving out quads
+    // wholly outside the area.
+    void replay(Renderer* renderer, const Rect& area) const;
+
+    static constexpr size_t kMostParts = 4;
 
 private:
-    void mix(char tag, const void* bytes, size_t size);
+    enum EStepKind : unsigned char
+    {
+        STEP_QUAD,
+        STEP_PUSH_CLIP,
+        STEP_CLIPPED_CONTENT,
+        STEP_POP_CLIP,
+        STEP_CLEAR,
+    };
+    // One drawing call of the visit, with the hash that compares it and the design area it touches
+    // (empty for clip changes, which draw nothing themselves).
+    struct SStep
+    {
+        EStepKind kind;
+        bool inverted;
+        float values[4];
+        V2F_C4B_T2F_Quad quad;
+        Texture2D* texture;
+        GLProgramState* programState;
+        BlendFunc blend;
+        // The texture's and program state's versions when the step was taken.
+        unsigned int textureVersion;
+        unsigned int stateVersion;
+        uint64_t hash;
+        Rect bounds;
+    };
+
+    void mix(uint64_t& value, char tag, const void* bytes, size_t size) const;
+    void addStep(SStep& step);
     // Whether the quad paints every pixel of the shown area over whatever was there.
     bool coversShownArea(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
                          const BlendFunc& blend) const;
@@ -63,6 +114,12 @@ private:
     uint64_t _value;
     Vector<Texture2D*> _textures;
     Vector<Texture2D*> _kept;
+    // This visit's steps since the last covering quad, and the shown picture's.
+    std::vector<SStep> _steps;
+    std::vector<SStep> _shownSteps;
+    // Whether the shown picture's steps stand for it (false before the first and after a render
+    // target, which they leave out).
+    bool _shownWhole = false;
 };
 
 } // namespace cocos2d

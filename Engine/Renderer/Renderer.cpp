@@ -11,6 +11,11 @@ Renderer::~Renderer() {}
 
 void Renderer::beginFrame() {}
 
+void Renderer::beginFrameIn(const Rect&)
+{
+    beginFrame();
+}
+
 void Renderer::endFrame() {}
 
 void Renderer::drawTexturedRect(const AffineTransform& transform, const Rect& rect, Texture2D* texture,

@@ -36,7 +36,11 @@ public:
     virtual ~Renderer();
 
     virtual void beginFrame();
+    // A frame that draws only inside the design area (the rest of the window keeps what it shows).
+    virtual void beginFrameIn(const Rect& designArea);
     virtual void endFrame();
+    // The window pixels (from the lower left) that the design area lands on.
+    virtual Rect toWindowPixels(const Rect& designArea) const { return designArea; }
     // True when the calls below reach a GL context.
     virtual bool isDrawing() const { return false; }
 

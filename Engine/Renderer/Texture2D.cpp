@@ -13,10 +13,12 @@ Texture2D::Texture2D()
     : _fileHasAlpha(false), _fileUnreadable(false), _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
       _filterDirty(false), _contentVersion(0), _opaque(-1)
 {
+    ++s_liveCount;
 }
 
 Texture2D::~Texture2D()
 {
+    --s_liveCount;
     releaseGLTexture();
 }
 

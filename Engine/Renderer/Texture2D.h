@@ -21,6 +21,8 @@ class Image;
 class Texture2D : public Ref
 {
 public:
+    // The textures alive now, cached or not (for measurements of memory).
+    static unsigned int getLiveCount() { return s_liveCount; }
     Texture2D();
     ~Texture2D() override;
 
@@ -80,6 +82,7 @@ private:
     unsigned int _contentVersion;
     // isOpaque's answer for the current pixels: -1 not looked at yet, else 0 or 1.
     mutable int _opaque;
+    static inline unsigned int s_liveCount = 0;
 };
 
 } // namespace cocos2d

@@ -110,6 +110,25 @@ void TextureCache::removeTextureForKey(const std::string& key)
     }
 }
 
+size_t TextureCache::removeUnusedTextures()
+{
+    size_t removed = 0;
+    for (auto entry = _textures.begin(); entry != _textures.end();)
+    {
+        if (entry->second->getReferenceCount() == 1)
+        {
+            entry->second->release();
+            entry = _textures.erase(entry);
+            ++removed;
+        }
+        else
+        {
+            ++entry;
+        }
+    }
+    return removed;
+}
+
 void TextureCache::removeAllTextures()
 {
     for (auto& entry : _textures)

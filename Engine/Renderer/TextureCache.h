@@ -28,6 +28,10 @@ public:
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
+    // Lets go of the textures nothing but the cache holds (their GL copy and all); one asked for
+    // again is read from its file again. Returns how many went.
+    size_t removeUnusedTextures();
+    size_t getTextureCount() const { return _textures.size(); }
 
 private:
     std::string keyFor(const std::string& path) const;

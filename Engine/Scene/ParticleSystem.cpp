@@ -157,6 +157,8 @@ void ParticleSystem::emitParticle()
 
 void ParticleSystem::update(float dt)
 {
+    // A system that flows for ever is ambient motion.
+    const Redraw::Ambient ambient(_duration == DURATION_INFINITY);
     // Living particles move every frame, and the frame after the last one died shows none.
     if (!_particles.empty())
     {

@@ -1,5 +1,7 @@
 #include "Studio/ActionTimeline.h"
 
+#include "Base/Redraw.h"
+
 #include "Scene/Node.h"
 #include "Studio/EventFrame.h"
 
@@ -335,6 +337,8 @@ void ActionTimeline::step(float delta)
     {
         return;
     }
+    // What an idle loop changes is ambient motion.
+    const cocos2d::Redraw::Ambient ambient(_loop);
     // A callback may drop the last reference to this timeline (its node removed).
     retain();
     const unsigned int generation = _playGeneration;

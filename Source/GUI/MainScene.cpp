@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Audio/AudioSystem.h"
+#include "Renderer/TextureCache.h"
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 #include "GUI/GUIEventDispatcher.h"
@@ -904,6 +905,8 @@ void CMainScene::OnShowEncounterWidget()
 
 void CMainScene::OnHideEncounterWidget()
 {
+    // The fight's pictures nothing shows any more go with it.
+    cocos2d::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     UnfadeRightPanel();
     HideWidget(MSW_PLAYER_STATS_CHANGE);
     HideWidget(MSW_ENEMY_STATS_CHANGE);
@@ -1342,6 +1345,9 @@ void CMainScene::EndBackgroundTransition()
     }
     unscheduleUpdate();
     SetBackgroundProgram(false);
+    // A new place: the pictures of the last one that nothing shows any more (its backdrop, the
+    // figures and icons of its fights) go, so that memory does not grow with every place visited.
+    cocos2d::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 void CMainScene::SetBackgroundImage(const std::string& background)

@@ -18,6 +18,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "Bench/WindowMeasure.h"
 #include "Game/Encounter/Encounter.h"
 #include "Game/GameManager.h"
 #include "Support/GameHarness.h"
@@ -25,15 +26,10 @@
 #include "cocos2d.h"
 
 using namespace cocos2d;
-using Clock = std::chrono::steady_clock;
+using namespace BenchWindow;
 
 namespace
 {
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
 
 // Seconds since this process was started, from the kernel's start time (so that loading the
 // program and its libraries counts too).
@@ -51,69 +47,6 @@ double SinceProcessStart()
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
-}
-
-double ResidentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0.0;
-}
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// One frame as the application loop runs it: the measured frame time, then the rest of the 1/60 s
-// waited out.
-void RunFrame()
-{
-    const Clock::time_point start = Clock::now();
-    Director* director = Director::getInstance();
-    director->mainLoop();
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<float>(director->getAnimationInterval())));
-}
-
-// Runs frames until `done` says so or the time is up; false when the time ran out.
-bool RunUntil(double limitSeconds, const std::function<bool()>& done)
-{
-    const Clock::time_point start = Clock::now();
-    while (Seconds(Clock::now() - start) < limitSeconds)
-    {
-        RunFrame();
-        if (done())
-            return true;
-    }
-    return false;
-}
-
-// CPU per second of wall time over `seconds` of idle frames, and the frames drawn meanwhile.
-void MeasureIdle(double seconds, double& cpuShare, unsigned int& drawn)
-{
-    Director* director = Director::getInstance();
-    const unsigned int drawnBefore = director->getDrawnFrames();
-    const double cpuBefore = CpuSeconds();
-    const Clock::time_point start = Clock::now();
-    RunUntil(seconds, [] { return false; });
-    cpuShare = (CpuSeconds() - cpuBefore) / Seconds(Clock::now() - start);
-    drawn = director->getDrawnFrames() - drawnBefore;
 }
 
 // The resident memory of a game after its first fight: a game of its own, with the art, played by
@@ -233,13 +166,9 @@ int main()
     const double startUpCpu = CpuSeconds() - cpuAtStartUp;
     const double startUpMainThread = ThreadCpuSeconds() - mainThreadAtStartUp;
 
-    double idleShare = 0.0;
-    unsigned int idleDrawn = 0;
-    MeasureIdle(10.0, idleShare, idleDrawn);
+    const SIdle idle = MeasureIdle(10.0);
     director->setDrawOnlyWhenChanged(false);
-    double everyFrameShare = 0.0;
-    unsigned int everyFrameDrawn = 0;
-    MeasureIdle(10.0, everyFrameShare, everyFrameDrawn);
+    const SIdle everyFrame = MeasureIdle(10.0);
     director->setDrawOnlyWhenChanged(true);
 
 
@@ -255,10 +184,10 @@ int main()
     Print("resident memory on the menu", menuMemory, "MB", "(goal: under 150 MB)");
     Print("resident memory after the first fight", fightMemory, "MB",
           fightMemory >= 0.0 ? "(a game of its own, with the art)" : "(the fight did not end)");
-    Print("CPU over 10 idle seconds on the menu", idleShare * 100.0, "%", "of a core (goal: under 10 %)");
-    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idleDrawn);
-    Print("the same with every frame drawn", everyFrameShare * 100.0, "%", "of a core");
-    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", everyFrameDrawn);
+    Print("CPU over 10 idle seconds on the menu", idle.cpuShare * 100.0, "%", "of a core (goal: under 10 %)");
+    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idle.drawn);
+    Print("the same with every frame drawn", everyFrame.cpuShare * 100.0, "%", "of a core");
+    std::printf("  %-46s %9u\n", "  frames drawn meanwhile", everyFrame.drawn);
     harness.Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // scene costs no drawing while the scheduler, the actions and the input go on every frame.
 #include "Support/EngineFixture.h"
 
+#include "Base/Redraw.h"
 #include "Renderer/GLProgram.h"
 #include "Renderer/GLProgramCache.h"
 #include "Renderer/GLProgramState.h"
@@ -286,6 +287,180 @@ TEST_F(RedrawTest, ANewSceneIsDrawn)
     _director->replaceScene(next);
     EXPECT_EQ(DrawnIn(3), 1u);
     EXPECT_EQ(_director->getRunningScene(), next);
+}
+
+// The fingerprint's visit of the scene as it stands; the first one is the shown picture.
+struct SVisits
+{
+    explicit SVisits(Scene* scene) : scene(scene)
+    {
+        fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
+        Visit();
+        fingerprint.keepTextures();
+    }
+    void Visit()
+    {
+        fingerprint.beginFrame();
+        scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
+        fingerprint.endFrame();
+    }
+    Scene* scene;
+    PictureFingerprint fingerprint;
+};
+
+bool Covers(const std::vector<Rect>& parts, const Rect& area)
+{
+    for (const Rect& part : parts)
+        if (part.getMinX() <= area.getMinX() && part.getMaxX() >= area.getMaxX() && part.getMinY() <= area.getMinY() &&
+            part.getMaxY() >= area.getMaxY())
+            return true;
+    return false;
+}
+
+bool Touches(const std::vector<Rect>& parts, const Rect& area)
+{
+    for (const Rect& part : parts)
+        if (part.intersectsRect(area))
+            return true;
+    return false;
+}
+
+// A change is drawn again only where it was and where it is now: the parts of the window that
+// changed hold the old and the new place of what moved, and none reaches what stood still. A clip
+// that changes, or changes too large, draw the whole window.
+TEST_F(RedrawTest, TheChangedPartsHoldWhatChangedAndNothingThatStoodStill)
+{
+    for (Node* node : std::vector<Node*>{_label, _clipping, _panel, _layout})
+        node->setVisible(false);
+    _sprite->setScale(10.0f);
+    _sprite->setPosition(100.0f, 100.0f);
+    _other->setScale(10.0f);
+    _other->setPosition(1500.0f, 800.0f);
+    const Rect still(1480.0f, 780.0f, 40.0f, 40.0f);
+
+    {
+        SCOPED_TRACE("moved");
+        SVisits visits(_scene);
+        _sprite->setPosition(130.0f, 100.0f);
+        visits.Visit();
+        const std::vector<Rect> parts = visits.fingerprint.changedParts();
+        EXPECT_TRUE(Covers(parts, Rect(80.0f, 80.0f, 70.0f, 40.0f)));
+        EXPECT_FALSE(Touches(parts, still));
+        _sprite->setPosition(100.0f, 100.0f);
+    }
+    {
+        SCOPED_TRACE("a node added and one tinted");
+        SVisits visits(_scene);
+        Sprite* added = Sprite::createWithTexture(SolidTexture(Color4B::WHITE));
+        added->setScale(10.0f);
+        added->setPosition(900.0f, 500.0f);
+        _scene->addChild(added, 2);
+        _sprite->setColor(Color3B(10, 20, 30));
+        visits.Visit();
+        const std::vector<Rect> parts = visits.fingerprint.changedParts();
+        EXPECT_TRUE(Covers(parts, Rect(880.0f, 480.0f, 40.0f, 40.0f)));
+        EXPECT_TRUE(Covers(parts, Rect(80.0f, 80.0f, 40.0f, 40.0f)));
+        EXPECT_FALSE(Touches(parts, still));
+        added->removeFromParent();
+        _sprite->setColor(Color3B::WHITE);
+    }
+    {
+        SCOPED_TRACE("a clip shown");
+        SVisits visits(_scene);
+        _clipping->setVisible(true);
+        visits.Visit();
+        const std::vector<Rect> parts = visits.fingerprint.changedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_TRUE(parts.front().equals(Rect(0.0f, 0.0f, 1920.0f, 1080.0f)));
+        _clipping->setVisible(false);
+    }
+    {
+        SCOPED_TRACE("most of the window");
+        SVisits visits(_scene);
+        _sprite->setScale(1000.0f);
+        visits.Visit();
+        const std::vector<Rect> parts = visits.fingerprint.changedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_TRUE(parts.front().equals(Rect(0.0f, 0.0f, 1920.0f, 1080.0f)));
+        _sprite->setScale(10.0f);
+    }
+    {
+        SCOPED_TRACE("many small changes");
+        std::vector<Sprite*> dots;
+        for (int i = 0; i < 12; ++i)
+        {
+            dots.push_back(Sprite::createWithTexture(SolidTexture(Color4B::WHITE)));
+            dots.back()->setPosition(100.0f + 120.0f * static_cast<float>(i), 400.0f);
+            _scene->addChild(dots.back());
+        }
+        SVisits visits(_scene);
+        for (Sprite* dot : dots)
+            dot->setPositionY(402.0f);
+        visits.Visit();
+        const std::vector<Rect> parts = visits.fingerprint.changedParts();
+        EXPECT_LE(parts.size(), PictureFingerprint::kMostParts);
+        for (Sprite* dot : dots)
+            EXPECT_TRUE(Covers(parts, Rect(dot->getPositionX() - 2.0f, 398.0f, 4.0f, 6.0f)));
+        EXPECT_FALSE(Touches(parts, still));
+        for (Sprite* dot : dots)
+            dot->removeFromParent();
+    }
+}
+
+// Ambient motion waits while what it changed is too small to see (a fraction of a pixel, a shade
+// of colour); anything more, or any other kind of change, shows.
+TEST_F(RedrawTest, OnlyAChangeTooSmallToSeeCountsAsCloseToTheShownPicture)
+{
+    _sprite->setPosition(300.0f, 300.0f);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        bool close;
+    };
+    Texture2D* otherTexture = SolidTexture(Color4B(1, 2, 3, 255));
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"moved by half a pixel", [this] { _sprite->setPositionX(300.5f); }, true},
+        {"moved by two pixels", [this] { _sprite->setPositionX(302.0f); }, false},
+        {"faded by one shade", [this] { _sprite->setOpacity(254); }, true},
+        {"faded by five shades", [this] { _sprite->setOpacity(250); }, false},
+        {"another picture", [this, otherTexture] { _sprite->setTexture(otherTexture); }, false},
+        {"hidden", [this] { _sprite->setVisible(false); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Texture2D* texture = _sprite->getTexture();
+        texture->retain();
+        SVisits visits(_scene);
+        c.change();
+        visits.Visit();
+        EXPECT_EQ(visits.fingerprint.closeToShown(1.0f, 2), c.close);
+        _sprite->setPosition(300.0f, 300.0f);
+        _sprite->setOpacity(255);
+        _sprite->setTexture(texture);
+        _sprite->setVisible(true);
+        texture->release();
+    }
+}
+
+// What an idle loop or endless particles change is marked as ambient, anything else as a change.
+TEST_F(RedrawTest, MarksMadeByAmbientMotionCountApart)
+{
+    Redraw::clear();
+    {
+        const Redraw::Ambient ambient(true);
+        _sprite->setPositionX(_sprite->getPositionX() + 1.0f);
+    }
+    EXPECT_TRUE(Redraw::isAmbientMarked());
+    EXPECT_FALSE(Redraw::isMarked());
+    {
+        const Redraw::Ambient notAmbient(false);
+        _sprite->setPositionX(_sprite->getPositionX() + 1.0f);
+    }
+    EXPECT_TRUE(Redraw::isMarked());
+    Redraw::clear();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Renderer/GLContext.h"
 #include "Renderer/GLHeaders.h"
 #include "Renderer/GLRenderer.h"
+#include "Platform/Desktop/WindowPart.h"
 
 #include <GLFW/glfw3.h>
 
@@ -140,7 +141,7 @@ bool initWindowLibrary()
 } // namespace
 
 GLViewImpl::GLViewImpl()
-    : _window(nullptr), _renderer(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
+    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _shownWide(0), _shownHigh(0), _fullscreen(false), _resizable(false), _mousePressed(false),
       _cursorX(0.0), _cursorY(0.0)
 {
 }
@@ -292,6 +293,7 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwSetWindowRefreshCallback(_window, refreshCallback);
     glfwSetFramebufferSizeCallback(_window, framebufferSizeCallback);
     _renderer = new GLRenderer();
+    _showPart = findWindowPartCopy(_window);
     return true;
 }
 
@@ -306,6 +308,9 @@ void GLViewImpl::end()
     _renderer = nullptr;
     glfwDestroyWindow(_window);
     _window = nullptr;
+    _showPart = nullptr;
+    _shownWide = 0;
+    _shownHigh = 0;
     GLContext::onDestroyed();
 }
 
@@ -319,6 +324,32 @@ void GLViewImpl::swapBuffers()
     if (_window != nullptr)
     {
         glfwSwapBuffers(_window);
+    }
+}
+
+void GLViewImpl::showParts(const std::vector<Rect>& pixels)
+{
+    if (_window == nullptr)
+    {
+        return;
+    }
+    int wide = 0;
+    int high = 0;
+    glfwGetFramebufferSize(_window, &wide, &high);
+    if (_showPart == nullptr || wide != _shownWide || high != _shownHigh)
+    {
+        // A window of a new size takes its new buffers at a swap; the buffer drawn next may then
+        // hold anything, so that frame is drawn whole.
+        glfwSwapBuffers(_window);
+        _shownWide = wide;
+        _shownHigh = high;
+        Redraw::force();
+        return;
+    }
+    for (const Rect& part : pixels)
+    {
+        _showPart(_window, static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
+                  static_cast<int>(part.size.width), static_cast<int>(part.size.height));
     }
 }
 

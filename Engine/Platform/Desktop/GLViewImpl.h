@@ -35,6 +35,8 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
+    bool canShowParts() const override { return _showPart != nullptr; }
+    void showParts(const std::vector<Rect>& pixels) override;
     void pollEvents() override;
     bool windowShouldClose() override;
     Renderer* getRenderer() override;
@@ -68,6 +70,12 @@ protected:
 
     GLFWwindow* _window;
     GLRenderer* _renderer;
+    // Copies a part of the back buffer to the window (Mesa's GLX offers it), null where there is
+    // none: the back buffer then lasts only until the next swap.
+    void (*_showPart)(GLFWwindow* window, int x, int y, int width, int height);
+    // The frame buffer's size at the last frame shown.
+    int _shownWide;
+    int _shownHigh;
     bool _fullscreen;
     bool _resizable;
     bool _mousePressed;

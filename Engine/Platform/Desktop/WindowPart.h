@@ -1,0 +1,15 @@
+#pragma once
+
+struct GLFWwindow;
+
+namespace cocos2d {
+
+// Copies a part of a window's back buffer to what the window shows (x, y, width, height in pixels
+// from the lower left); the back buffer keeps its picture.
+using WindowPartCopy = void (*)(GLFWwindow* window, int x, int y, int width, int height);
+
+// The copy for the window whose context is current, null where its GL has none (it needs Mesa's
+// GLX_MESA_copy_sub_buffer; Windows has none).
+WindowPartCopy findWindowPartCopy(GLFWwindow* window);
+
+} // namespace cocos2d

@@ -1,0 +1,288 @@
+// What playing costs in a real window (run it under Xvfb): (a) the CPU time of the whole process
+// per second while each screen stands still with nobody touching it, with frames drawn only when
+// something changed and, beside it, with every frame drawn; (b) the resident memory and its peak
+// after each step of the story while the play-through bot plays the window at full speed (frames
+// not waited out) along a fixed stretch of the ordinary road, and the same road headless. Prints
+// the figures beside their goals; asserts nothing.
+//
+// The screens are those the bot meets in the tutorial (the menu, a fight on the player's turn, a
+// dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
+// achievements and the options, opened as the game opens them. Each stands 4 idle seconds (with
+// every frame drawn, 1.5), and the stretch of road ends at the third step of chapter 1, so that the
+// whole benchmark stays near four minutes.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bench/WindowMeasure.h"
+#include "Events/GameEvents.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/AchievementsWidget.h"
+#include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/EquipmentWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/OptionsWidget.h"
+#include "GUI/Widgets/SkillsWidget.h"
+#include "Game/Encounter/Encounter.h"
+#include "Game/GameManager.h"
+#include "Game/Plot/Plot.h"
+#include "Support/GameHarness.h"
+#include "Support/PlayBot.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+using namespace BenchWindow;
+
+namespace
+{
+
+const double kIdleSeconds = 4.0;
+const double kEveryFrameSeconds = 1.5;
+// The screens' own goals: a still one, and one with ambient motion (mist, glows, particles).
+const char* const kStillGoal = "(goal: under 10 %)";
+const char* const kAmbientGoal = "(goal: under 25 %)";
+
+struct SScreen
+{
+    const char* name;
+    std::function<CWidget*(CMainScene*)> widget;
+    // What the screen must show before it counts as standing (the fight: the player's turn).
+    std::function<bool(CGameManager*)> ready = [](CGameManager*) { return true; };
+    const char* goal = kStillGoal;
+};
+
+bool PlayersTurn(CGameManager* manager)
+{
+    CEncounterWidget* fight = manager->GetGuiMainScene()->GetEncounterWidget();
+    const CCombatSkillButton* button = fight->GetCombatSkillButton(0);
+    return manager->GetEncounter()->IsActive() && manager->GetEncounter()->IsPlayerTurn() &&
+           !fight->AreCombatSkillsLocked() && button != nullptr && !button->GetAssignedIcon().empty() &&
+           !button->IsDisplacing();
+}
+
+// No change of location picture under way (the new picture fades in over the old one).
+bool BackgroundSettled(CGameManager* manager)
+{
+    CMainScene* scene = manager->GetGuiMainScene();
+    const cocos2d::ui::ImageView* background = scene->GetBackgroundImage();
+    const auto* next = dynamic_cast<const cocos2d::ui::ImageView*>(scene->GetChildByName("NextBackground"));
+    return background == nullptr || next == nullptr || background->getTextureFile() == next->getTextureFile();
+}
+
+// The screens the bot's tutorial shows, in the order it meets them.
+const SScreen kMetScreens[] = {
+    {"main menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
+    {"fight, the player's turn", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); },
+     PlayersTurn, kAmbientGoal},
+    {"dialogue line", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
+    {"exploration, tutorial", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); },
+     BackgroundSettled, kAmbientGoal},
+    {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
+    {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
+    {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
+};
+
+// The screens no road of the tutorial opens: shown as their game events or buttons show them.
+struct SOpenedScreen
+{
+    const char* name;
+    std::function<CWidget*(CMainScene*)> widget;
+    std::function<void(CGameManager*)> open;
+};
+
+const SOpenedScreen kOpenedScreens[] = {
+    {"crucible", [](CMainScene* scene) -> CWidget* { return scene->GetCrucibleWidget(); },
+     [](CGameManager* manager) {
+         const CShowCrucibleEvent show;
+         manager->DispatchEvent(&show);
+     }},
+    {"achievements", [](CMainScene* scene) -> CWidget* { return scene->GetAchievementsWidget(); },
+     [](CGameManager* manager) { manager->GetGuiMainScene()->GetAchievementsWidget()->Show(); }},
+    {"options", [](CMainScene* scene) -> CWidget* { return scene->GetOptionsWidget(); },
+     [](CGameManager* manager) { manager->GetGuiMainScene()->GetOptionsWidget()->Show(); }},
+};
+
+// Frames a screen stands shown before it is measured, so that what it opened with has settled.
+const int kSettleFrames = 2;
+
+// The screen at rest, measured: a line for the report.
+std::string MeasureScreen(const std::string& name, const char* goal)
+{
+    Director* director = Director::getInstance();
+    director->setDrawingFrames(true);
+    // The first drawn frame and what the opening left moving.
+    RunUntil(1.0, [] { return false; });
+    const SIdle idle = MeasureIdle(kIdleSeconds);
+    director->setDrawOnlyWhenChanged(false);
+    const SIdle every = MeasureIdle(kEveryFrameSeconds);
+    director->setDrawOnlyWhenChanged(true);
+    // The bot plays on without the window's frames: they would show nobody anything.
+    director->setDrawingFrames(false);
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "  %-26s %6.1f %% of a core %-19s %4u of %4u frames drawn (%u in parts, %5.2f windows);"
+                  " every frame drawn: %6.1f %%\n",
+                  name.c_str(), idle.cpuShare * 100.0, goal, idle.drawn, idle.frames, idle.drawnInParts,
+                  idle.windowsDrawn, every.cpuShare * 100.0);
+    return line;
+}
+
+// (a): the bot plays the tutorial in the window; each screen is measured the first time it stands.
+void MeasureScreens(const std::string& programFolder)
+{
+    const std::string file = "/tmp/galdmere-bench-screens-" + std::to_string(getpid());
+    SBotOptions options;
+    options.programFolder = programFolder;
+    options.untilChapter = 1;
+    options.untilStep = 0;
+    const SBotResult result = CPlayBot::PlayInChild(options, [file](CPlayBot& bot) {
+        Director::getInstance()->setDrawingFrames(false);
+        CGameHarness* harness = &bot.GetHarness();
+        auto standing = std::make_shared<std::vector<int>>(std::size(kMetScreens), 0);
+        auto openedDone = std::make_shared<bool>(false);
+        bot.SetFrameHook([harness, standing, openedDone, file]() {
+            CGameManager* manager = harness->GetGameManager();
+            CMainScene* scene = harness->GetMainScene();
+            // Between a press and its release the bot is in the middle of a tap.
+            if (scene == nullptr || harness->IsPressed())
+                return;
+            std::ofstream out(file, std::ios::app);
+            for (size_t i = 0; i < std::size(kMetScreens); ++i)
+            {
+                int& frames = (*standing)[i];
+                if (frames < 0)
+                    continue;
+                CWidget* widget = kMetScreens[i].widget(scene);
+                const bool uncovered =
+                    i == 0 || (scene->GetMainMenuWidget()->GetState() == CWidget::STATE_HIDDEN &&
+                               scene->GetAchievementPopupWidget()->GetState() == CWidget::STATE_HIDDEN);
+                frames = uncovered && widget != nullptr && widget->GetState() == CWidget::STATE_SHOWN &&
+                                 kMetScreens[i].ready(manager)
+                             ? frames + 1
+                             : 0;
+                if (frames < kSettleFrames)
+                    continue;
+                frames = -1;
+                out << MeasureScreen(kMetScreens[i].name, kMetScreens[i].goal);
+            }
+            // At the tutorial's end, on the exploration screen: the screens no road opens.
+            if (*openedDone || manager->GetPlot()->GetChapter() < 1)
+                return;
+            *openedDone = true;
+            // Exploration again, where the tutorial ends: its first one comes with changes of place.
+            CWidget* exploration = scene->GetExplorationWidget();
+            const bool standingStill = RunUntil(3.0, [exploration, manager] {
+                return exploration->GetState() == CWidget::STATE_SHOWN && BackgroundSettled(manager);
+            });
+            out << MeasureScreen(standingStill ? "exploration, chapter 1" : "exploration, chapter 1 (not shown)",
+                                 kAmbientGoal);
+            for (const SOpenedScreen& screen : kOpenedScreens)
+            {
+                CWidget* widget = screen.widget(scene);
+                screen.open(manager);
+                RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_SHOWN; });
+                out << MeasureScreen(widget->GetState() == CWidget::STATE_SHOWN ? screen.name
+                                                                                : std::string(screen.name) + " (not shown)",
+                                     kStillGoal);
+                widget->Hide();
+                RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_HIDDEN; });
+            }
+        });
+    });
+    std::printf("(a) CPU of the whole process per second of wall time, each screen still for %.0f s (every frame "
+                "drawn: %.0f s); 1920 x 1080 window, no sound\n",
+                kIdleSeconds, kEveryFrameSeconds);
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        std::printf("%s\n", line.c_str());
+    std::remove(file.c_str());
+    if (!result.Succeeded("ordinary"))
+        std::printf("  the tutorial's road did not end: %s\n", result.cause.c_str());
+}
+
+// (b): resident memory after each story step of the stretch, played in the window or headless.
+void MeasureRoad(const std::string& programFolder, const char* how)
+{
+    const std::string file = "/tmp/galdmere-bench-road-" + std::to_string(getpid());
+    SBotOptions options;
+    options.programFolder = programFolder;
+    // The tutorial and the start of chapter 1: fights, dialogues, a trade and travel.
+    options.untilChapter = 1;
+    options.untilStep = 3;
+    const SBotResult result = CPlayBot::PlayInChild(options, [file](CPlayBot& bot) {
+        CGameHarness* harness = &bot.GetHarness();
+        bot.SetFrameHook([harness, file, chapter = -1, step = -1]() mutable {
+            CPlot* plot = harness->GetGameManager()->GetPlot();
+            if (plot->GetChapter() == chapter && plot->GetStep() == step)
+                return;
+            chapter = plot->GetChapter();
+            step = plot->GetStep();
+            char line[160];
+            std::snprintf(line, sizeof line, "%d %d %lu %.1f %.1f %zu %u\n", chapter, step,
+                          static_cast<unsigned long>(Director::getInstance()->getTotalFrames()),
+                          ResidentMegabytes(), StatusMegabytes("VmHWM"),
+                          Director::getInstance()->getTextureCache()->getTextureCount(), Texture2D::getLiveCount());
+            std::ofstream(file, std::ios::app) << line;
+        });
+    });
+    const double fps = result.seconds > 0.0 ? static_cast<double>(result.frames) / result.seconds : 0.0;
+    std::printf("(b) the ordinary road to chapter 1 step 3, %s: %lld frames in %.1f s, %.0f frames per second\n", how,
+                result.frames, result.seconds, fps);
+    std::ifstream in(file);
+    int chapter = 0;
+    int step = 0;
+    unsigned long frame = 0;
+    double resident = 0.0;
+    double peak = 0.0;
+    double afterTutorial = -1.0;
+    double last = 0.0;
+    size_t textures = 0;
+    unsigned int live = 0;
+    while (in >> chapter >> step >> frame >> resident >> peak >> textures >> live)
+    {
+        std::printf("    chapter %d step %2d at frame %6lu: resident %6.1f MB, peak %6.1f MB, %4zu pictures cached, "
+                    "%5u textures alive\n",
+                    chapter, step, frame, resident, peak, textures, live);
+        if (chapter == 1 && afterTutorial < 0.0)
+            afterTutorial = resident;
+        last = resident;
+    }
+    std::remove(file.c_str());
+    if (afterTutorial > 0.0)
+        std::printf("  resident at the end %.1f MB: %+.1f %% of its %.1f MB after the tutorial (goal: at most +15 %%, "
+                    "under 250 MB)\n",
+                    last, (last / afterTutorial - 1.0) * 100.0, afterTutorial);
+    if (!result.Succeeded("ordinary"))
+        std::printf("  the road did not reach its end: %s\n", result.cause.c_str());
+}
+
+} // namespace
+
+int main()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0')
+    {
+        std::printf("BenchPlayCost needs a display; run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
+        return 0;
+    }
+    const std::string programFolder = FileUtils::getExecutableDirectory();
+    MeasureScreens(programFolder);
+    MeasureRoad(programFolder, "in the window at full speed");
+    MeasureRoad("", "headless");
+    return 0;
+}
