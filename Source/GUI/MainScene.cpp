@@ -1219,24 +1219,23 @@ void CMainScene::SetArrow(bool arrow)
         hidden->Hide();
 }
 
-void CMainScene::ShowWarning(const char* key)
+void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWidth)
 {
     CTextBubbleWidget* bubble = GetTextBubbleWidget();
     if (bubble == nullptr)
         return;
-    const Vec2 position = GetDefaultScreenPosition();
     bubble->Show(CLocalizationSystem::GetInstance()->Get(key), position, true, ARROW_NONE, position, ARROW_NONE,
-                 position, WARNING_LINE_WIDTH);
+                 position, lineWidth);
 }
 
 void CMainScene::ShowSkillSlotWarning()
 {
-    ShowWarning("COMBAT_SKILL_WARNING");
+    ShowWarning("COMBAT_SKILL_WARNING", CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
 }
 
 void CMainScene::ShowEquipmentWarning()
 {
-    ShowWarning("EQUIPMENT_INVALID_WARNING");
+    ShowWarning("EQUIPMENT_INVALID_WARNING", GetDefaultScreenPosition(), WARNING_LINE_WIDTH);
 }
 
 void CMainScene::OnRestartGameConfirmed()

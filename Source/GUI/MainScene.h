@@ -334,7 +334,7 @@ private:
     void OpenMenuScreen(const SMenuScreen& screen);
     void OnMenuScreenButton(const SMenuScreen& screen);
     void OpenEquipmentAndWarn();
-    void ShowWarning(const char* key);
+    void ShowWarning(const char* key, const cocos2d::Vec2& position, float lineWidth);
     void RefreshToggleButton(CButtonWidget* button, bool muted, const char* mutedPicture, const char* picture);
     void SetBackgroundProgram(bool radialBlur);
 

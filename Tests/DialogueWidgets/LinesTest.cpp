@@ -70,12 +70,15 @@ TEST_F(LinesTest, ShowingAndHidingACharacterSetsOnlyItsSidesName)
     EXPECT_EQ(_dialogue->GetCharacterSlot("Innkeep"), right);
     EXPECT_EQ(TextOf(_dialogue->GetLeftNameText()), "Hero");
     EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "Innkeep");
+    EXPECT_TRUE(_dialogue->GetRightNameText()->isVisible());
 
     auto* hide = new CHideCharacterEvent();
     hide->Character = "Innkeep";
     EXPECT_TRUE(Dispatch(hide));
     EXPECT_EQ(right->GetCharacterWidget(), nullptr);
     EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "");
+    EXPECT_FALSE(_dialogue->GetRightNameText()->isVisible()) << "an empty side shows no empty label";
+    EXPECT_TRUE(_dialogue->GetLeftNameText()->isVisible());
     EXPECT_EQ(_dialogue->GetRightNameKey(), "");
     EXPECT_EQ(_dialogue->GetLeftNameKey(), "HERO");
 

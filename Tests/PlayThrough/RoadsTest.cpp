@@ -1,8 +1,7 @@
 // Both roads of the story played by the bot from the main menu to their endings, with three
 // seeds each in English and the first seed of each in Polish (the bot's and the game's rolls come
 // from the seed, so a road is the same every run). Every screen the road shows is looked at by the
-// screen inspector: a fault on it fails the road, unless another branch mends it now (the table of
-// Support/AwaitedScreenFaults), and the road prints how many it met.
+// screen inspector: any fault on it fails the road, and the road prints how many it met.
 // The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
 // means her to fall rarely (the bot beat her on 7 of the first 200 seeds: 1, 10, 81, 123, 130, 131
 // and 147), and on any other seed that road is the ordinary one. Under the sanitizers, whose builds
@@ -15,7 +14,6 @@
 #include <string>
 #include <tuple>
 
-#include "Support/AwaitedScreenFaults.h"
 #include "Support/PlayBot.h"
 #include "Support/Sanitized.h"
 
@@ -57,25 +55,13 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
     ASSERT_NE(result.outcome, SBotResult::CRASHED) << story;
     EXPECT_TRUE(result.Succeeded(options.ending)) << "the " << options.ending << " road stops:\n" << story;
     std::string faults;
-    size_t awaited = 0;
     for (const std::string& finding : result.findings)
-    {
-        if (const SAwaitedScreenFault* fault = FindAwaitedScreenFault(finding))
-        {
-            std::printf("screen fault awaited from %s: %s\n", fault->branch, finding.c_str());
-            ++awaited;
-        }
-        else
-        {
-            faults += "  " + finding + "\n";
-        }
-    }
+        faults += "  " + finding + "\n";
     EXPECT_TRUE(faults.empty()) << "the " << options.ending << " road shows screens with faults:\n" << faults;
-    std::printf("The %s road (seed %u, %s): %s in %lld frames, %.1f s; screen faults: %zu on %lld screens (%zu "
-                "awaited from other branches)\n",
+    std::printf("The %s road (seed %u, %s): %s in %lld frames, %.1f s; screen faults: %zu on %lld screens\n",
                 options.ending.c_str(), options.seed, polish ? "Polish" : "English",
                 result.Succeeded(options.ending) ? "done" : "stopped", static_cast<long long>(result.frames),
-                result.seconds, result.findings.size(), result.screensInspected, awaited);
+                result.seconds, result.findings.size(), result.screensInspected);
 }
 
 std::string RoadName(const ::testing::TestParamInfo<RoadsTest::ParamType>& info)

@@ -55,7 +55,6 @@
 #include "Game/Item.h"
 #include "Localization/LocalizationSystem.h"
 #include "Shaders/ShaderSystem.h"
-#include "Support/AwaitedScreenFaults.h"
 #include "Support/GameHarness.h"
 #include "Support/PlayBot.h"
 #include "Utils/Utils.h"
@@ -203,18 +202,12 @@ std::string SlotPicture(CItemSlot* slot)
     return icon != nullptr ? icon->getTextureFile() : std::string();
 }
 
-// What the screen inspector found on the road's screens with their pictures: only faults another
-// branch is mending now.
+// What the screen inspector found on the road's screens with their pictures: nothing.
 void ExpectNoScreenFaults(const SBotResult& result)
 {
     std::string faults;
     for (const std::string& finding : result.findings)
-    {
-        if (const SAwaitedScreenFault* fault = FindAwaitedScreenFault(finding))
-            std::printf("screen fault awaited from %s: %s\n", fault->branch, finding.c_str());
-        else
-            faults += "  " + finding + "\n";
-    }
+        faults += "  " + finding + "\n";
     std::printf("screen faults: %zu on %lld screens\n", result.findings.size(), result.screensInspected);
     EXPECT_TRUE(faults.empty()) << "screens with faults:\n" << faults;
 }

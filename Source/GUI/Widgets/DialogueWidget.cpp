@@ -394,6 +394,9 @@ void CDialogueWidget::SetCharacterName(const std::string& key, ECharacterSlot sl
     if (text == nullptr)
         return;
     text->setString(key.empty() ? std::string() : Localize(key));
+    // A side with nobody on it (the speaker left, or the line has none) shows no name at all, not an
+    // empty label standing under an empty place.
+    text->setVisible(!key.empty());
     // A side has two places (the zoomed one stands further in): the name stands under the figure
     // it names.
     CCharacterSlot* named = key.empty() ? nullptr : GetCharacterSlot(slot);

@@ -31,6 +31,11 @@ class Text;
 class CSkillsWidget : public CWidget, public IScrollingScreen
 {
 public:
+    // Where a bubble over this screen stands: under the slot rows, between the skill list and the
+    // skill's description, its lines narrow enough to cover neither.
+    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 260.0f); }
+    static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
+
     // One tab: its label, its row of slots, its button and its highlight,
     // all named after the tab.
     struct SSkillTab

@@ -14,6 +14,7 @@
 #include "GUI/Widgets/DeathPopupWidget.h"
 #include "GUI/Widgets/EncounterSpeechWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/SkillPromptWidget.h"
 #include "GUI/Widgets/Outcome/ItemAction.h"
 #include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
@@ -1127,6 +1128,11 @@ bool CEncounter::ProcessEvent(const CDisplaceAllSkillsEvent*)
 bool CEncounter::ProcessEvent(const CEncounterBubbleEvent* event)
 {
     CTextBubbleWidget* bubble = _mainScene ? _mainScene->GetTextBubbleWidget() : nullptr;
+    // A lesson told in the middle of the fight closes the prompt of a skill chosen before it came:
+    // the bubble would lie over the prompt's texts.
+    CSkillPromptWidget* prompt = _encounterWidget ? _encounterWidget->GetSkillPrompt() : nullptr;
+    if (bubble && prompt && prompt->IsVisible())
+        prompt->Hide();
     if (bubble)
     {
         const cocos2d::Vec2 target = GetDefaultScreenPosition();

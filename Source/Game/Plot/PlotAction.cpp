@@ -3,6 +3,7 @@
 #include "Audio/AudioSystem.h"
 #include "Base/Director.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
 #include "Game/Player/Player.h"
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
@@ -76,6 +77,20 @@ void CPlot::SAction::RunBubble(CPlot&, const SAction& action)
     }
     event->Text = Localised(action.texts[0]);
     event->Modal = action.flag;
+    Enqueue(event);
+}
+
+void CPlot::SAction::RunNarrowBubble(CPlot&, const SAction& action)
+{
+    auto* event = new CShowArrowBubbleEvent();
+    event->Position = cocos2d::Vec2(action.x, action.y);
+    event->FirstArrowTarget = GetDefaultScreenPosition();
+    event->SecondArrowTarget = GetDefaultScreenPosition();
+    event->Text = Localised(action.texts[0]);
+    event->FirstArrow = ARROW_NONE;
+    event->SecondArrow = ARROW_NONE;
+    event->Modal = action.flag;
+    event->LineWidth = static_cast<float>(action.number);
     Enqueue(event);
 }
 

@@ -53,7 +53,8 @@ struct CPlot::SAction
     std::vector<std::string> texts;
     int number = 0;
     bool flag = false;
-    // A bubble's place as fractions of the visible size; negative for the default screen position.
+    // A bubble's place as fractions of the visible size, negative for the default screen position;
+    // a narrow bubble's in points.
     float x = -1.0f;
     float y = -1.0f;
 
@@ -171,12 +172,26 @@ struct CPlot::SAction
         action.y = y;
         return action;
     }
-    // The tutorial's prompts about the bottom panel stand above it, in the middle, and below the found
-    // item's name.
+    // The tutorial's prompts about the bottom panel stand above it, right of the middle: lower, or
+    // further left, they would lie over the bar's captions or the player's stats.
     static SAction LowBubble(const char* key)
     {
-        return BubbleAt(key, 0.5f, 0.18f, true);
+        return BubbleAt(key, 0.55f, 0.3f, true);
     }
+    // A bubble closed by a click, at a place in points, its lines no wider than the width: for a
+    // screen whose free place is narrow.
+    static SAction NarrowBubbleAt(const char* key, const cocos2d::Vec2& place, float lineWidth)
+    {
+        SAction action = Make(&RunNarrowBubble, {key}, static_cast<int>(lineWidth), true);
+        action.x = place.x;
+        action.y = place.y;
+        return action;
+    }
+    // The trade screen's one free place, over the two portraits: no control or figure lies under it,
+    // and narrow enough to stay clear of both sides' coin rows.
+    static cocos2d::Vec2 TablePosition() { return cocos2d::Vec2(845.0f, 720.0f); }
+    static constexpr float TableLineWidth = 620.0f;
+    static SAction TableBubble(const char* key) { return NarrowBubbleAt(key, TablePosition(), TableLineWidth); }
     // The popup resolves its keys itself.
     static SAction MultiTextPopup(std::vector<std::string> keys) { return Make(&RunMultiTextPopup, std::move(keys)); }
     static SAction ChapterScreen(const char* titleKey, const char* subtitleKey)
@@ -279,6 +294,7 @@ private:
     static void RunFight(CPlot& plot, const SAction& action);
     static void RunMultiFight(CPlot& plot, const SAction& action);
     static void RunBubble(CPlot& plot, const SAction& action);
+    static void RunNarrowBubble(CPlot& plot, const SAction& action);
     static void RunMultiTextPopup(CPlot& plot, const SAction& action);
     static void RunChapterScreen(CPlot& plot, const SAction& action);
     static void RunCaption(CPlot& plot, const SAction& action);

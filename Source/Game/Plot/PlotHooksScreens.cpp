@@ -8,6 +8,7 @@
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/DialogueWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/SkillSlotsWidget.h"
 #include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
@@ -177,7 +178,13 @@ void CPlot::OnAchievementUnlocked()
     if (_taughtAchievements)
         return;
     Teach("TaughtAchievements", _taughtAchievements);
-    Play({A::Bubble("TUTORIAL_ACHIEVEMENTS_4"), A::Bubble("TUTORIAL_ACHIEVEMENTS_5")});
+    // A deed done at a trade (the tutorial's first one, whose screen may still be opening) is told
+    // over the portraits: in the middle the lesson would lie over the merchant's coins.
+    CWidget* merchant = _mainScene != nullptr ? _mainScene->GetMerchantWidget() : nullptr;
+    if ((merchant != nullptr && merchant->IsVisible()) || InTutorialStep(_chapter, _step, 13))
+        Play({A::TableBubble("TUTORIAL_ACHIEVEMENTS_4"), A::TableBubble("TUTORIAL_ACHIEVEMENTS_5")});
+    else
+        Play({A::Bubble("TUTORIAL_ACHIEVEMENTS_4"), A::Bubble("TUTORIAL_ACHIEVEMENTS_5")});
 }
 
 void CPlot::OnFreeSkillLearned(const std::string&)
@@ -192,7 +199,8 @@ void CPlot::OnFreeSkillLearned(const std::string&)
             _mainScene->OnSkillsButtonTouched();
         skills->SetSkillMode(SKILL_TYPE_FREE);
     }
-    Play({A::Bubble("TUTORIAL_FREE_PASSIVE")});
+    // The lesson stands over the skills screen it opened.
+    Play({A::NarrowBubbleAt("TUTORIAL_FREE_PASSIVE", CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH)});
 }
 
 void CPlot::OnPassiveSkillLearned(const std::string&)

@@ -81,14 +81,11 @@ CShowArrowBubbleEvent* ArrowBubble(const std::string& text, const cocos2d::Vec2&
     return event;
 }
 
-// The trade lesson's prompts stand over the two portraits, the one place of the trade screen with no
-// control or figure under it; they name their button, which glows, instead of pointing at it.
-const cocos2d::Vec2 TablePromptPosition(845.0f, 720.0f);
-const float TablePromptLineWidth = 620.0f;
-
+// The trade lesson's prompts stand over the two portraits; they name their button, which glows,
+// instead of pointing at it.
 CShowArrowBubbleEvent* TablePrompt(const std::string& text)
 {
-    return ArrowBubble(text, TablePromptPosition, ARROW_NONE, GetDefaultScreenPosition(), TablePromptLineWidth);
+    return ArrowBubble(text, A::TablePosition(), ARROW_NONE, GetDefaultScreenPosition(), A::TableLineWidth);
 }
 
 } // namespace
@@ -249,14 +246,14 @@ void CPlot::EndTradeLesson()
     CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
     gui->Enqueue(new CBlockInterfaceEvent());
     auto* bubble = new CShowBubbleEvent();
-    bubble->Position = TablePromptPosition;
+    bubble->Position = A::TablePosition();
     bubble->FirstArrowTarget = GetDefaultScreenPosition();
     bubble->SecondArrowTarget = GetDefaultScreenPosition();
     bubble->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_4");
     bubble->FirstArrow = ARROW_NONE;
     bubble->SecondArrow = ARROW_NONE;
     bubble->Modal = false;
-    bubble->LineWidth = TablePromptLineWidth;
+    bubble->LineWidth = A::TableLineWidth;
     gui->Enqueue(bubble);
     gui->Enqueue(new CUnblockInterfaceEvent());
     if (_mainScene != nullptr)
