@@ -49,28 +49,34 @@ std::string Cell(const std::vector<std::string>& row, size_t column)
     return column < row.size() ? row[column] : std::string();
 }
 
+// Calls `visit(key, note, english, polish)` for every row of the table below its header.
+template <typename Visit>
+void ForEachText(const std::string& table, Visit visit)
+{
+    const Rows rows = ContentLint::TableRows(table);
+    const size_t english = Column(rows, "ENG");
+    const size_t polish = Column(rows, "POL");
+    for (size_t index = 1; index < rows.size(); ++index)
+    {
+        const auto& row = rows[index];
+        visit(Cell(row, 0), Cell(row, 1), Cell(row, english), Cell(row, polish));
+    }
+}
+
 // A fault line per row whose key `selected` picks: a text in one language and not the other (when
 // `complete` asks for both), or placeholders that differ between the two.
 template <typename Selected>
 std::vector<std::string> LanguageFaults(const std::string& table, Selected selected, bool complete)
 {
-    const Rows rows = ContentLint::TableRows(table);
-    const size_t english = Column(rows, "ENG");
-    const size_t polish = Column(rows, "POL");
     std::vector<std::string> faults;
-    for (size_t index = 1; index < rows.size(); ++index)
-    {
-        const auto& row = rows[index];
-        const std::string key = Cell(row, 0);
+    ForEachText(table, [&](const std::string& key, const std::string&, const std::string& eng, const std::string& pol) {
         if (key.empty() || !selected(key))
-            continue;
-        const std::string eng = Cell(row, english);
-        const std::string pol = Cell(row, polish);
+            return;
         if (complete && eng.empty() != pol.empty())
             faults.push_back(key + ": " + (eng.empty() ? "no English" : "no Polish"));
         else if (!eng.empty() && !pol.empty() && Placeholders(eng) != Placeholders(pol))
             faults.push_back(key + ": the placeholders differ between English and Polish");
-    }
+    });
     return faults;
 }
 
@@ -301,17 +307,9 @@ std::vector<std::string> TermFaults(const std::string& table)
     static const std::regex polishPhrases("do wynajęcia|czarodziejsk[a-z]* lud|\\b[Ll]ud[a-z]* [Ww]zg|\\bWygrzany\\b");
     static const std::set<std::string> armour = {"zbroja", "zbroi", "zbroję", "zbroją", "zbroje", "zbrojami", "zbrojom"};
     static const std::regex plate("plate|harness", std::regex::icase);
-    const Rows rows = ContentLint::TableRows(table);
-    const size_t english = Column(rows, "ENG");
-    const size_t polish = Column(rows, "POL");
     std::vector<std::string> faults;
-    for (size_t index = 1; index < rows.size(); ++index)
-    {
-        const auto& row = rows[index];
-        const std::string key = Cell(row, 0);
-        const std::string note = Cell(row, 1);
-        const std::string eng = Cell(row, english);
-        const std::string pol = Cell(row, polish);
+    ForEachText(table, [&](const std::string& key, const std::string& note, const std::string& eng,
+                           const std::string& pol) {
         auto fault = [&](const std::string& what) { faults.push_back(key + ": " + what); };
         std::smatch found;
         if (std::regex_search(eng, found, american))
@@ -343,7 +341,7 @@ std::vector<std::string> TermFaults(const std::string& table)
             for (size_t at = pol.find(capital); at != std::string::npos; at = pol.find(capital, at + 1))
                 if (!OpensSentence(pol, at) && !(name && std::string(capital) == "Faerie"))
                     fault(std::string("the Polish \"") + capital + "\" inside a sentence");
-    }
+    });
     return faults;
 }
 
