@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Builds the game's pictures, music, sounds and font from Debian's packages.
 
-Usage: build-assets.py MANIFEST OUTPUT_FOLDER
+Usage: build-assets.py MANIFEST OUTPUT_FOLDER [STORE_FOLDER]
 
 Reads the manifest (Content/Assets.manifest; its head says how) and writes every resource it names
 below OUTPUT_FOLDER, converted as its line says: pictures with Pillow, sounds with sox, the rest
 copied. A resource whose line is unchanged since the last run, and was made from its package, is
 left as it is, so the build can run this every time (a package installed since is then taken up).
+
+With a STORE_FOLDER, each resource made is also kept there under a key of its line and its source
+file, and another build folder (the sanitizer or Windows builds) takes it from there instead of
+converting it again. Entries unused for a month are removed.
 
 A package that is not installed, or a missing tool, is reported in one line each; the pictures of
 that package are then written as plain faces (one flat colour, the size the line asks for) so that
@@ -15,11 +19,13 @@ takes in its stride. Never fails the build for missing art: only for a malformed
 """
 
 import concurrent.futures
+import hashlib
 import json
 import os
 import shutil
 import subprocess
 import sys
+import time
 
 try:
     from PIL import Image, ImageFilter, ImageOps
@@ -36,6 +42,7 @@ FACE_COLOURS = [
 DEFAULT_FACE = (90, 78, 64, 255)
 
 RECORD_NAME = "Assets.record.json"
+STORE_DAYS = 30
 
 
 class ManifestError(Exception):
@@ -225,9 +232,67 @@ def convert_sound(sox, source, target, steps):
     subprocess.run(command, check=True)
 
 
+def store_key(stamp, source_file):
+    """The store's name for a resource: its line, and the source file as it is now (a package
+    upgrade changes its size or time)."""
+    digest = hashlib.sha256(stamp.encode("utf-8"))
+    try:
+        status = os.stat(source_file)
+        digest.update(("\0%d\0%d" % (status.st_size, status.st_mtime_ns)).encode())
+    except OSError:
+        pass
+    return digest.hexdigest()
+
+
+def place(origin, target):
+    """Puts a file at target as a link to origin (a copy across file systems), replacing what is
+    there rather than writing through an older link."""
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    partial = "%s.%d.part" % (target, os.getpid())
+    try:
+        os.unlink(partial)
+    except FileNotFoundError:
+        pass
+    try:
+        os.link(origin, partial)
+    except OSError:
+        shutil.copyfile(origin, partial)
+    os.replace(partial, target)
+
+
+def from_store(store, key, target):
+    """Takes a resource from the store; False when it is not there."""
+    kept = os.path.join(store, key[:2], key)
+    try:
+        place(kept, target)
+        os.utime(kept)
+    except OSError:
+        return False
+    return True
+
+
+def into_store(store, key, target):
+    try:
+        place(target, os.path.join(store, key[:2], key))
+    except OSError as error:
+        print("Assets: the store %s takes nothing: %s" % (store, error))
+
+
+def prune_store(store):
+    oldest = time.time() - STORE_DAYS * 86400
+    for folder, _, files in os.walk(store):
+        for name in files:
+            path = os.path.join(folder, name)
+            try:
+                if os.stat(path).st_mtime < oldest:
+                    os.unlink(path)
+            except OSError:
+                pass
+
+
 def make_one(job):
     """Makes one resource; returns an error text, or None."""
-    kind, resource, source_file, target, steps, sox, where, _ = job
+    kind, resource, source_file, target, steps, sox, where, _, _ = job
     try:
         os.makedirs(os.path.dirname(target), exist_ok=True)
         if kind == "face":
@@ -244,10 +309,11 @@ def make_one(job):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("Usage: build-assets.py MANIFEST OUTPUT_FOLDER", file=sys.stderr)
+    if len(argv) not in (3, 4):
+        print("Usage: build-assets.py MANIFEST OUTPUT_FOLDER [STORE_FOLDER]", file=sys.stderr)
         return 2
     manifest, output = argv[1], argv[2]
+    store = argv[3] if len(argv) == 4 else None
     try:
         sources, entries = read_manifest(manifest)
     except ManifestError as error:
@@ -275,7 +341,7 @@ def main(argv):
 
     # What each line needs: kept as it is, made from its source, a plain face, or left out.
     jobs = []
-    kept = left_out = 0
+    kept = stored = left_out = 0
     new_record = {}
     for entry in entries:
         resource, steps = entry["resource"], entry["steps"]
@@ -294,21 +360,30 @@ def main(argv):
             left_out += 1
             continue
         stamp = entry["line"] + ("\tface" if kind == "face" else "")
+        key = store and store_key(stamp, source_file)
         if record.get(resource) == stamp and os.path.isfile(target):
             new_record[resource] = stamp
             kept += 1
+            if key and not os.path.isfile(os.path.join(store, key[:2], key)):
+                into_store(store, key, target)
             continue
-        jobs.append((kind, resource, source_file, target, steps, sox, entry["where"], stamp))
+        if key and from_store(store, key, target):
+            new_record[resource] = stamp
+            stored += 1
+            continue
+        jobs.append((kind, resource, source_file, target, steps, sox, entry["where"], stamp, key))
 
     made = faces = 0
     # Pictures take most of the time; a few processes share them (the build runs other work beside).
     with concurrent.futures.ProcessPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
-        for (kind, resource, _, _, _, _, _, stamp), error in zip(jobs, pool.map(make_one, jobs)):
+        for (kind, resource, _, target, _, _, _, stamp, key), error in zip(jobs, pool.map(make_one, jobs)):
             if error:
                 print("Assets: " + error)
                 left_out += 1
                 continue
             new_record[resource] = stamp
+            if key:
+                into_store(store, key, target)
             if kind == "face":
                 faces += 1
             else:
@@ -316,7 +391,10 @@ def main(argv):
 
     with open(record_path, "w", encoding="utf-8") as record_file:
         json.dump(new_record, record_file, indent=0, sort_keys=True)
-    print("Assets: %d made, %d unchanged, %d plain faces, %d left out" % (made, kept, faces, left_out))
+    if store:
+        prune_store(store)
+    print("Assets: %d made, %d unchanged, %d from the store, %d plain faces, %d left out"
+          % (made, kept, stored, faces, left_out))
     return 0
 
 

@@ -31,7 +31,7 @@ done
 toolchain=$repo/cmake/Toolchain-$triple.cmake
 [ -f "$toolchain" ] || { echo "No toolchain file for $triple: $toolchain" >&2; exit 2; }
 
-say() { echo "windows-deps: $*" >&2; }
+say() { echo "windows-deps ($triple): $*" >&2; }
 
 # In build order: each needs only those before it. portaudio19 (the sound output) is last and may
 # be missing: the package registry may refuse its source, and the program then plays without sound
@@ -64,8 +64,9 @@ finish() {
 [ -f "$prefix/.complete" ] && finish
 
 mkdir -p "$cache"
-# One build at a time per cache; whoever waited finds the result of the first.
-exec 9>"$cache/.lock"
+# One build at a time per system and cache (the two systems may build side by side); whoever waited
+# finds the result of the first.
+exec 9>"$cache/.lock-$triple"
 flock 9
 [ -f "$prefix/.complete" ] && finish
 

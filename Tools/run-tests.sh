@@ -61,10 +61,29 @@ cmake --build --preset default -j "$jobs" --target all benchmarks
 stage "Tests"
 ctest --preset default -j "$jobs" -LE window
 
-# The window tests (label "window") need a display: they run on a virtual one, one at a time
-# because some of them move the pointer and click.
+# The window tests (label "window") need a display, and some move the pointer and click: each
+# runs on a virtual display of its own, which ctest hands out from a resource spec file, two side by
+# side (they wait on frames more than they compute).
 stage "Window tests under Xvfb"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -L window
+lanes=$((jobs < 2 ? 1 : 2))
+displays=$(mktemp -d)
+display_pids=()
+stop_displays() { [ ${#display_pids[@]} = 0 ] || kill "${display_pids[@]}" 2>/dev/null || true; rm -rf "$displays"; }
+trap 'stop_displays; rm -f "$times_file"' EXIT
+ids=()
+for lane in $(seq "$lanes"); do
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displays/$lane" 2>"$displays/$lane.log" &
+  display_pids+=($!)
+  # The server writes its display's number once it takes clients.
+  for _ in $(seq 100); do [ -s "$displays/$lane" ] && break; sleep 0.1; done
+  [ -s "$displays/$lane" ] || { cat "$displays/$lane.log"; echo "Xvfb did not start"; exit 1; }
+  ids+=("{ \"id\": \"$(tr -d '\n' <"$displays/$lane")\", \"slots\": 1 }")
+done
+printf '{ "version": { "major": 1, "minor": 0 }, "local": [ { "displays": [ %s ] } ] }\n' \
+  "$(IFS=,; echo "${ids[*]}")" >"$displays/spec.json"
+ctest --preset default -j "$lanes" -L window --resource-spec-file "$displays/spec.json"
+stop_displays
+display_pids=()
 if [ "$quick" = 1 ]; then
   finish
   exit 0
@@ -77,8 +96,14 @@ fi
 # folder under wine64 on the virtual display, with its sound measured. The game's code is built in
 # unity batches through ccache: the same code was compiled and tested above.
 stage "Windows: the libraries"
+# The two systems' libraries are built side by side: much of it is configure checks, one at a time.
+deps64_file=$(mktemp)
+Tools/build-windows-deps.sh --print-prefix x86_64-w64-mingw32 >"$deps64_file" &
+deps64_build=$!
 deps=$(Tools/build-windows-deps.sh --print-prefix)
-deps64=$(Tools/build-windows-deps.sh --print-prefix x86_64-w64-mingw32)
+wait "$deps64_build"
+deps64=$(cat "$deps64_file")
+rm -f "$deps64_file"
 
 stage "Windows: the 32-bit Galdmere.exe and its folder"
 cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps"

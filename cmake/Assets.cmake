@@ -12,6 +12,18 @@ if(NOT GALDMERE_PYTHON3)
 endif()
 
 set(galdmere_assets_manifest ${CMAKE_SOURCE_DIR}/Content/Assets.manifest)
+
+# The resources made are kept in the user's cache folder too, so that the other build folders of a
+# machine (sanitizers, Windows) take them instead of converting them again. Empty: none kept.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(galdmere_asset_store_default $ENV{XDG_CACHE_HOME}/galdmere/assets)
+elseif(DEFINED ENV{HOME})
+  set(galdmere_asset_store_default $ENV{HOME}/.cache/galdmere/assets)
+else()
+  set(galdmere_asset_store_default "")
+endif()
+set(GALDMERE_ASSET_STORE "${galdmere_asset_store_default}" CACHE PATH
+    "Where the made art, music and sounds are kept for every build folder of this machine (empty: nowhere)")
 if(NOT GALDMERE_PYTHON3)
   message(STATUS "Assets: no python3 found; the game runs with its placeholder faces and no sound files")
 else()
@@ -19,6 +31,7 @@ else()
   # installed after an earlier build fell back to plain faces.
   add_custom_target(galdmere_assets ALL
     COMMAND ${GALDMERE_PYTHON3} ${CMAKE_SOURCE_DIR}/Tools/build-assets.py ${galdmere_assets_manifest} ${CMAKE_BINARY_DIR}
+            ${GALDMERE_ASSET_STORE}
     COMMENT "Making the art, music, sounds and font of Content/Assets.manifest"
     VERBATIM)
   add_dependencies(Galdmere galdmere_assets)

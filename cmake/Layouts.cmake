@@ -14,18 +14,15 @@ foreach(test_target TestStudio TestUI)
 endforeach()
 
 # The game's layouts are data in Content/Layouts, copied to where the program looks for them: its
-# first search path, "Assets/1920x1080" below the folder of the program.
+# first search path, "Assets/1920x1080" below the folder of the program. One copy of the whole
+# folder when any of them changes: a command per file cost a process each, a minute of a build.
 file(GLOB_RECURSE galdmere_layout_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Content/Layouts/*.csb)
-set(galdmere_layout_resources)
-foreach(source IN LISTS galdmere_layout_sources)
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/Content/Layouts ${source})
-  set(resource ${CMAKE_BINARY_DIR}/Assets/1920x1080/${relative})
-  add_custom_command(OUTPUT ${resource}
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${resource}
-    DEPENDS ${source} VERBATIM)
-  list(APPEND galdmere_layout_resources ${resource})
-endforeach()
-add_custom_target(galdmere_layouts ALL DEPENDS ${galdmere_layout_resources})
+set(galdmere_layouts_stamp ${CMAKE_BINARY_DIR}/CMakeFiles/galdmere_layouts.stamp)
+add_custom_command(OUTPUT ${galdmere_layouts_stamp}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Content/Layouts ${CMAKE_BINARY_DIR}/Assets/1920x1080
+  COMMAND ${CMAKE_COMMAND} -E touch ${galdmere_layouts_stamp}
+  DEPENDS ${galdmere_layout_sources} VERBATIM)
+add_custom_target(galdmere_layouts ALL DEPENDS ${galdmere_layouts_stamp})
 add_dependencies(Galdmere galdmere_layouts)
 
 # Interface tests read the game's layouts straight from the source tree.

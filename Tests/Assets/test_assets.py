@@ -184,8 +184,9 @@ class BuildStep(unittest.TestCase):
         with open(self.manifest, "w", encoding="utf-8") as manifest:
             manifest.write("# a test manifest\n" + "\n".join(lines) + "\n")
 
-    def run_tool(self):
-        return subprocess.run([sys.executable, TOOL, self.manifest, self.output], capture_output=True, text=True)
+    def run_tool(self, output=None, store=None):
+        command = [sys.executable, TOOL, self.manifest, output or self.output] + ([store] if store else [])
+        return subprocess.run(command, capture_output=True, text=True)
 
     def picture(self, name):
         return self.Image.open(os.path.join(self.output, name))
@@ -218,6 +219,25 @@ class BuildStep(unittest.TestCase):
         result = self.run_tool()
         self.assertIn("1 made", result.stdout)
         self.assertEqual(self.picture("Assets/1920x1080/Characters/Figures/A.png").size, (50, 50))
+
+    def test_a_second_build_folder_takes_what_the_store_keeps(self):
+        store = os.path.join(self.work.name, "store")
+        first = self.run_tool(store=store)
+        self.assertIn("2 made, 0 unchanged, 0 from the store, 1 plain faces", first.stdout)
+        other = os.path.join(self.work.name, "other")
+        second = self.run_tool(other, store)
+        self.assertIn("0 made, 0 unchanged, 3 from the store", second.stdout)
+        for name in ("Characters/Figures/A.png", "Skills/Icons/B.png", "Characters/Figures/C.png"):
+            with open(os.path.join(self.output, ASSETS + name), "rb") as made, \
+                    open(os.path.join(other, ASSETS + name), "rb") as taken:
+                self.assertEqual(made.read(), taken.read(), name)
+        # A changed source file is not the stored one: it is made again.
+        self.Image.new("RGBA", (40, 20), (10, 200, 10, 255)).save(os.path.join(self.present, "wide.png"))
+        os.utime(os.path.join(self.present, "wide.png"), (1, 1))
+        third = self.run_tool(os.path.join(self.work.name, "third"), store)
+        self.assertIn("2 made, 0 unchanged, 1 from the store", third.stdout)
+        green = self.Image.open(os.path.join(self.work.name, "third", ASSETS + "Characters/Figures/A.png"))
+        self.assertEqual(green.getpixel((50, 99))[:3], (10, 200, 10))
 
     def test_malformed_lines_stop_the_build_naming_the_line(self):
         cases = [

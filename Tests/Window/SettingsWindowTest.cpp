@@ -6,6 +6,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,16 @@ const SSettingsCase SettingsCases[] = {
      1080},
 };
 
+// A case's name as a test's and a file's name.
+std::string CaseName(const SSettingsCase& c)
+{
+    std::string name = c.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
 class SettingsWindowTest : public ::testing::TestWithParam<SSettingsCase>
 {
 };
@@ -52,7 +63,8 @@ TEST_P(SettingsWindowTest, StartsWithAWindowTheScreenOffers)
     GTEST_SKIP() << "built without the program's path";
 #else
     const SSettingsCase& c = GetParam();
-    const fs::path report = fs::current_path() / "SettingsWindowTest.txt";
+    // A file of each case's own: the cases run side by side.
+    const fs::path report = fs::current_path() / ("SettingsWindowTest-" + CaseName(c) + ".txt");
     fs::remove(report);
 
     SBotOptions options;
@@ -81,12 +93,7 @@ TEST_P(SettingsWindowTest, StartsWithAWindowTheScreenOffers)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSettings, SettingsWindowTest, ::testing::ValuesIn(SettingsCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(WindowSettings, SettingsWindowTest, ::testing::ValuesIn(SettingsCases),
+                         [](const auto& info) { return CaseName(info.param); });
 
 } // namespace

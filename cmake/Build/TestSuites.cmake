@@ -6,8 +6,9 @@
 # - the instances of a value-parameterised suite ("Prefix/Suite"): the long runs (one play-through
 #   per road), which should run side by side;
 # - the window tests (suites named Window... or LabelWindow...): each opens a real window, and a
-#   process boots one game at most. They carry the label "window": the test command runs them on a
-#   virtual display, one at a time, and the others without one.
+#   process boots one game at most. They carry the label "window" and ask ctest for a display of
+#   their own (cmake/Build/OnDisplay.sh): the test command runs them side by side, each on a virtual
+#   display of its own, and the others without one.
 # Expects: program (the test program), working_dir, list_file (where the listing is kept).
 if(NOT EXISTS "${program}")
   # Not built (yet): nothing to add, and ctest says so when it finds no test.
@@ -33,24 +34,33 @@ function(galdmere_add_test name filter)
   set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${working_dir}" ${ARGN})
 endfunction()
 
+# A window test: on a display of its own where ctest hands out displays.
+function(galdmere_add_window_test name filter)
+  add_test("${name}" "${CMAKE_CURRENT_LIST_DIR}/OnDisplay.sh" "${program}" "--gtest_filter=${filter}")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${working_dir}" LABELS window
+                       RESOURCE_GROUPS displays:1 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endfunction()
+
 set(suite "")
 set(alone FALSE)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.$")
     set(suite "${CMAKE_MATCH_1}")
     set(alone FALSE)
+    set(window FALSE)
     if(suite MATCHES "^(Window|LabelWindow)")
       set(alone TRUE)
-      set(labels LABELS window)
+      set(window TRUE)
     elseif(suite MATCHES "/")
       set(alone TRUE)
-      set(labels "")
     else()
       galdmere_add_test("${suite}" "${suite}.*")
     endif()
+  elseif(window AND line MATCHES "^  ([^ ]+)")
+    galdmere_add_window_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
   elseif(alone AND line MATCHES "^  ([^ ]+)")
     # A test alone says when it skipped (a suite's run could hide a failure behind another's skip).
     galdmere_add_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}"
-                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${labels})
+                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endif()
 endforeach()
