@@ -168,7 +168,8 @@ int main()
 
     const SIdle idle = MeasureIdle(10.0);
     director->setDrawOnlyWhenChanged(false);
-    const SIdle everyFrame = MeasureIdle(10.0);
+    // Drawing every frame costs the same each second: a short stretch tells it.
+    const SIdle everyFrame = MeasureIdle(3.0);
     director->setDrawOnlyWhenChanged(true);
 
 
@@ -186,7 +187,7 @@ int main()
           fightMemory >= 0.0 ? "(a game of its own, with the art)" : "(the fight did not end)");
     Print("CPU over 10 idle seconds on the menu", idle.cpuShare * 100.0, "%", "of a core (goal: under 10 %)");
     std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idle.drawn);
-    Print("the same with every frame drawn", everyFrame.cpuShare * 100.0, "%", "of a core");
+    Print("the same with every frame drawn (3 s)", everyFrame.cpuShare * 100.0, "%", "of a core");
     std::printf("  %-46s %9u\n", "  frames drawn meanwhile", everyFrame.drawn);
     harness.Shutdown();
     return 0;

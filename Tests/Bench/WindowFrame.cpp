@@ -122,7 +122,14 @@ void BM_WindowFrame(benchmark::State& state)
     CloseWindow();
 }
 
-BENCHMARK(BM_WindowFrame)->Args({300, 0})->Args({300, 100})->Args({600, 200})->Unit(benchmark::kMillisecond);
+// Timed by the clock: most of a frame is drawn by the GL driver's threads, so the main thread's CPU
+// time would take a hundred frames to fill the measuring time.
+BENCHMARK(BM_WindowFrame)
+    ->Args({300, 0})
+    ->Args({300, 100})
+    ->Args({600, 200})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Opening the window, building the scene, and drawing and showing the first frame.
 void BM_StartupToFirstFrame(benchmark::State& state)

@@ -366,7 +366,7 @@ TEST(ContentLintTextTable, TheLanguageRulesCatchEachFault)
                                         "ACH_ORPHAN: no English"}));
     // While the column is being written, only the placeholders of the rows with both texts count.
     EXPECT_EQ(LanguageFaults(Fixture, Everything, false).size(), 3u);
-    const std::vector<SFixedLabel> names = {{"test label", 400.0f, 30.0f, IsAchievementTitle}};
+    const std::vector<SFixedLabel> names = {{"test label", 400.0f, 30.0f, IsAchievementTitle, ""}};
     EXPECT_EQ(WidthFaults(Fixture, names).size(), 1u) << ContentLint::Join(WidthFaults(Fixture, names));
     EXPECT_NE(ContentLint::Join(WidthFaults(Fixture, names)).find("ACH_WIDE (POL)"), std::string::npos);
     EXPECT_GT(Width("ąęłńóśźż", 30.0f), Width("aelnoszz", 30.0f) * 0.8f) << "the font sets the Polish letters";

@@ -146,7 +146,7 @@ TEST_F(StatsWidgetTest, ClearAllProtectionEmptiesEveryStat)
 
 TEST_F(StatsWidgetTest, OrientationMirrorsThePanelsOnTheRight)
 {
-    auto flipped = [this](CFormidableWidget* panel) {
+    auto flipped = [](CFormidableWidget* panel) {
         auto* container = dynamic_cast<cocos2d::ui::Widget*>(panel->GetChildByName("Container"));
         return container != nullptr && container->isFlippedX();
     };

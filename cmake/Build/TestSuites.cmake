@@ -3,8 +3,9 @@
 # A process per test cost more than most tests (starting a large program, the more so under the
 # sanitizers); a process per suite still keeps every folder's tests apart from every other's.
 # Each test is a process of its own where that matters:
-# - the instances of a value-parameterised suite ("Prefix/Suite"): the long runs (one play-through
-#   per road), which should run side by side;
+# - the roads of a play-through suite (named "<Prefix>/...RoadsTest"): long runs, which should run
+#   side by side (the other value-parameterised suites are short, and their instances share one
+#   process, whose start costs more than their tests under the sanitizers);
 # - the window tests (suites named Window... or LabelWindow...): each opens a real window, and a
 #   process boots one game at most. They carry the label "window" and ask ctest for a display of
 #   their own (cmake/Build/OnDisplay.sh): the test command runs them side by side, each on a virtual
@@ -51,7 +52,7 @@ foreach(line IN LISTS lines)
     if(suite MATCHES "^(Window|LabelWindow)")
       set(alone TRUE)
       set(window TRUE)
-    elseif(suite MATCHES "/")
+    elseif(suite MATCHES "/.*RoadsTest$")
       set(alone TRUE)
     else()
       galdmere_add_test("${suite}" "${suite}.*")

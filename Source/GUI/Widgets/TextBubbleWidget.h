@@ -41,6 +41,8 @@ public:
     void SetArrows(CTextBubbleArrow* firstArrow, CTextBubbleArrow* secondArrow);
     void SetPlayer(CPlayer* player) { _player = player; }
 
+    // The plain show stays callable beside the one with a text.
+    using CWidget::Show;
     // Shows the bubble centred on `position`. An empty text keeps the current
     // one. The bubble is always modal; with closeOnTouch a tap on it closes it.
     void Show(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch, ARROW firstArrow,

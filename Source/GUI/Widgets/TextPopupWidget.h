@@ -23,6 +23,8 @@ public:
     void Hide() override;
     void RegisterChildren() override;
 
+    // The plain show stays callable beside the one with a text.
+    using CWidget::Show;
     void Show(const std::string& key, bool touchMode);
     // A touch-mode popup that shows the further texts one per tap before closing.
     void ShowWithExtra(const std::string& key, const std::vector<std::string>& extraKeys);

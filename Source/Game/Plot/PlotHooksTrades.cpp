@@ -51,21 +51,6 @@ bool Contains(const std::vector<std::string>& names, const char* name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The bubble points at a button's background from the side; the geometry reads the node in world
-// space.
-struct SButtonFrame
-{
-    cocos2d::Vec2 origin;
-    cocos2d::Size size;
-};
-
-SButtonFrame FrameOf(CButtonWidget* button)
-{
-    // A button drawn without a background of its own is measured by its root node.
-    cocos2d::Node* background = button->GetBackground() != nullptr ? button->GetBackground() : button->GetRootNode();
-    return {background->convertToWorldSpace(background->getPosition()), background->getContentSize()};
-}
-
 CShowArrowBubbleEvent* ArrowBubble(const std::string& text, const cocos2d::Vec2& position, ARROW arrow,
                                    const cocos2d::Vec2& target, float lineWidth)
 {
