@@ -16,10 +16,20 @@
 #include "Game/Plot/Plot.h"
 #include "Support/LuaProbe.h"
 #include "Support/PlayBot.h"
+#include "Support/Sanitized.h"
 #include "Support/ScratchFolder.h"
 
 namespace
 {
+
+// The plays into chapter 1 test the bot's own choices, which the plain build checks; under the
+// sanitizers, whose builds run many times slower, the roads pass through the same game code.
+#define SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED()                                                      \
+    do                                                                                                 \
+    {                                                                                                  \
+        if (SANITIZED_BUILD)                                                                           \
+            GTEST_SKIP() << "a play into chapter 1 is too slow under the sanitizers";                  \
+    } while (false)
 
 TEST(BotScreens, ScrollsTheItemListToTheBladeItMustWield)
 {
@@ -89,6 +99,7 @@ std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
 
 TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
 {
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
     // Past the tutorial the hero is handed a better blade than the battered one he wields: a player
     // puts it on before he travels on.
     SBotResult result;
@@ -99,6 +110,7 @@ TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
 
 TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
 {
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
     // The same blade, asked for by a trade later in the chapter: worn, it would not show on the
     // trade table, so the hero leaves it in his pack.
     SBotOptions options;
@@ -111,6 +123,7 @@ TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
 
 TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
 {
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
     // Early in chapter 1 a penniless hero meets the jewel collector, whose one ware is the chalice
     // his road asks for (96 coins). Of his three valuables (she pays 45, 105 and 225) he sells the
     // cheapest that covers the price and keeps the other two.
