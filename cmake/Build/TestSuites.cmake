@@ -54,6 +54,10 @@ foreach(line IN LISTS lines)
       set(window TRUE)
     elseif(suite MATCHES "/.*RoadsTest$")
       set(alone TRUE)
+    elseif(suite MATCHES "Roads$")
+      # The roads are the longest runs: started first, the short tests fill the cores beside them
+      # (ctest's own record of the times does that from its second run on).
+      galdmere_add_test("${suite}" "${suite}.*" COST 100)
     else()
       galdmere_add_test("${suite}" "${suite}.*")
     endif()
@@ -61,7 +65,8 @@ foreach(line IN LISTS lines)
     galdmere_add_window_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
   elseif(alone AND line MATCHES "^  ([^ ]+)")
     # A test alone says when it skipped (a suite's run could hide a failure behind another's skip).
+    # (The roads, started first as above.)
     galdmere_add_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}"
-                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" COST 100)
   endif()
 endforeach()
