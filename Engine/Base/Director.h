@@ -88,6 +88,9 @@ public:
     // Of them, those drawn in parts of the window, and the share of the window's area all the
     // drawn frames covered, in whole windows (a frame drawn whole counts one).
     unsigned int getPartlyDrawnFrames() const { return _partlyDrawnFrames; }
+    // Of them, those drawn for ambient motion alone (see Redraw): a screen whose other frames have
+    // stopped has settled.
+    unsigned int getAmbientDrawnFrames() const { return _ambientDrawnFrames; }
     double getDrawnWindows() const { return _drawnWindows; }
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
@@ -130,13 +133,14 @@ private:
     unsigned int _totalFrames;
     unsigned int _drawnFrames;
     unsigned int _partlyDrawnFrames;
+    unsigned int _ambientDrawnFrames;
     double _drawnWindows;
     // Frames that ambient motion too small to see has waited (its picture not drawn).
     int _ambientLag;
     static constexpr int kMostAmbientLag = 30;
     // Mist, glows and slow particles are soft and drift: thirty pictures a second show them as
     // sixty do.
-    static constexpr int kAmbientFrames = 2;
+    static constexpr int kAmbientFrames = 4;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;
