@@ -35,7 +35,7 @@ class TextureCache;
 // parts of a frame, a change is drawn and shown in the parts of the window it
 // touches alone (a glow that pulses costs its own few pixels, not the whole
 // window's), from the steps the fingerprint's visit kept. Ambient motion (see
-// Redraw) is drawn at most every other frame, and only once it has moved
+// Redraw) is drawn at most every fifth frame, and only once it has moved
 // something by a pixel or changed a colour by more than a shade, so a slow
 // drift costs a few frames a second.
 class Director : public Ref
@@ -138,9 +138,11 @@ private:
     // Frames that ambient motion too small to see has waited (its picture not drawn).
     int _ambientLag;
     static constexpr int kMostAmbientLag = 30;
-    // Mist, glows and slow particles are soft and drift: thirty pictures a second show them as
-    // sixty do.
-    static constexpr int kAmbientFrames = 4;
+    // Mist, glows and slow particles are soft and drift a few pixels a frame at most: a step of
+    // a few pixels does not show on such blurred pictures, so twelve pictures a second show them
+    // as sixty do, at a fifth of the cost (the bottom bar's mist under a screen that leaves it
+    // uncovered costs some 5 ms of a software renderer per picture).
+    static constexpr int kAmbientFrames = 5;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;
