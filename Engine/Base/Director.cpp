@@ -35,7 +35,7 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
@@ -314,6 +314,7 @@ void Director::drawScene(float dt)
     {
         // Every frame drawn (the skip off) is visited and drawn whole, as the skip's reference.
         drawPicture(forced);
+        _ambientDrawnFrames += marked ? 0 : 1;
     }
     if (_openGLView != nullptr)
     {

@@ -35,7 +35,7 @@ class TextureCache;
 // parts of a frame, a change is drawn and shown in the parts of the window it
 // touches alone (a glow that pulses costs its own few pixels, not the whole
 // window's), from the steps the fingerprint's visit kept. Ambient motion (see
-// Redraw) is drawn at most every other frame, and only once it has moved
+// Redraw) is drawn at most every fifth frame, and only once it has moved
 // something by a pixel or changed a colour by more than a shade, so a slow
 // drift costs a few frames a second.
 class Director : public Ref
@@ -88,6 +88,9 @@ public:
     // Of them, those drawn in parts of the window, and the share of the window's area all the
     // drawn frames covered, in whole windows (a frame drawn whole counts one).
     unsigned int getPartlyDrawnFrames() const { return _partlyDrawnFrames; }
+    // Of them, those drawn for ambient motion alone (see Redraw): a screen whose other frames have
+    // stopped has settled.
+    unsigned int getAmbientDrawnFrames() const { return _ambientDrawnFrames; }
     double getDrawnWindows() const { return _drawnWindows; }
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
@@ -130,13 +133,16 @@ private:
     unsigned int _totalFrames;
     unsigned int _drawnFrames;
     unsigned int _partlyDrawnFrames;
+    unsigned int _ambientDrawnFrames;
     double _drawnWindows;
     // Frames that ambient motion too small to see has waited (its picture not drawn).
     int _ambientLag;
     static constexpr int kMostAmbientLag = 30;
-    // Mist, glows and slow particles are soft and drift: thirty pictures a second show them as
-    // sixty do.
-    static constexpr int kAmbientFrames = 2;
+    // Mist, glows and slow particles are soft and drift a few pixels a frame at most: a step of
+    // a few pixels does not show on such blurred pictures, so twelve pictures a second show them
+    // as sixty do, at a fifth of the cost (the bottom bar's mist under a screen that leaves it
+    // uncovered costs some 5 ms of a software renderer per picture).
+    static constexpr int kAmbientFrames = 5;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;

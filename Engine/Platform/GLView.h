@@ -41,7 +41,7 @@ public:
     // Whether the window can show parts of the drawn frame alone (showParts), keeping the rest of
     // what it shows and the whole drawn frame for the next one to draw over.
     virtual bool canShowParts() const { return false; }
-    // Shows these parts of the drawn frame, in window pixels from the lower left.
+    // Shows these parts of the drawn frame, in window pixels from the lower left; none: all of it.
     virtual void showParts(const std::vector<Rect>&) { swapBuffers(); }
     // Delivers the input that arrived since the last frame.
     virtual void pollEvents();

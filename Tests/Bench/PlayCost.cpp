@@ -7,9 +7,9 @@
 //
 // The screens are those the bot meets in the tutorial (the menu, a fight on the player's turn, a
 // dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
-// achievements and the options, opened as the game opens them. Each stands 4 idle seconds (with
-// every frame drawn, 1.5), and the stretch of road ends at the third step of chapter 1, so that the
-// whole benchmark stays near four minutes.
+// achievements and the options, opened as the game opens them. Each is measured once it has come to
+// rest, for 4 idle seconds (with every frame drawn, 1), and the stretch of road ends at the third
+// step of chapter 1, so that the whole benchmark stays near three minutes.
 
 #include <unistd.h>
 
@@ -50,7 +50,7 @@ namespace
 {
 
 const double kIdleSeconds = 4.0;
-const double kEveryFrameSeconds = 1.5;
+const double kEveryFrameSeconds = 1.0;
 // The screens' own goals: a still one, and one with ambient motion (mist, glows, particles).
 const char* const kStillGoal = "(goal: under 10 %)";
 const char* const kAmbientGoal = "(goal: under 25 %)";
@@ -115,16 +115,33 @@ const SOpenedScreen kOpenedScreens[] = {
      [](CGameManager* manager) { manager->GetGuiMainScene()->GetOptionsWidget()->Show(); }},
 };
 
-// Frames a screen stands shown before it is measured, so that what it opened with has settled.
+// Frames a screen stands shown before it is measured.
 const int kSettleFrames = 2;
+
+// Runs frames until the screen is at rest: for half a second nothing but ambient motion was drawn
+// (what the screen opened with, a change of place and its fade have ended). False when it never
+// came to rest within the time.
+bool Settle()
+{
+    Director* director = Director::getInstance();
+    const int kStillFrames = 30;
+    auto changes = [director] { return director->getDrawnFrames() - director->getAmbientDrawnFrames(); };
+    unsigned int last = changes();
+    int still = 0;
+    return RunUntil(4.0, [&] {
+        const unsigned int now = changes();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= kStillFrames;
+    });
+}
 
 // The screen at rest, measured: a line for the report.
 std::string MeasureScreen(const std::string& name, const char* goal)
 {
     Director* director = Director::getInstance();
     director->setDrawingFrames(true);
-    // The first drawn frame and what the opening left moving.
-    RunUntil(1.0, [] { return false; });
+    const bool settled = Settle();
     const SIdle idle = MeasureIdle(kIdleSeconds);
     director->setDrawOnlyWhenChanged(false);
     const SIdle every = MeasureIdle(kEveryFrameSeconds);
@@ -134,9 +151,9 @@ std::string MeasureScreen(const std::string& name, const char* goal)
     char line[512];
     std::snprintf(line, sizeof line,
                   "  %-26s %6.1f %% of a core %-19s %4u of %4u frames drawn (%u in parts, %5.2f windows);"
-                  " every frame drawn: %6.1f %%\n",
+                  " every frame drawn: %6.1f %%%s\n",
                   name.c_str(), idle.cpuShare * 100.0, goal, idle.drawn, idle.frames, idle.drawnInParts,
-                  idle.windowsDrawn, every.cpuShare * 100.0);
+                  idle.windowsDrawn, every.cpuShare * 100.0, settled ? "" : " (never at rest)");
     return line;
 }
 
@@ -178,17 +195,12 @@ void MeasureScreens(const std::string& programFolder)
                 frames = -1;
                 out << MeasureScreen(kMetScreens[i].name, kMetScreens[i].goal);
             }
-            // At the tutorial's end, on the exploration screen: the screens no road opens.
+            // Where the tutorial ends (the first place of chapter 1, no screen open yet, only the
+            // bottom bar's ambient motion): the screens no road opens.
             if (*openedDone || manager->GetPlot()->GetChapter() < 1)
                 return;
             *openedDone = true;
-            // Exploration again, where the tutorial ends: its first one comes with changes of place.
-            CWidget* exploration = scene->GetExplorationWidget();
-            const bool standingStill = RunUntil(3.0, [exploration, manager] {
-                return exploration->GetState() == CWidget::STATE_SHOWN && BackgroundSettled(manager);
-            });
-            out << MeasureScreen(standingStill ? "exploration, chapter 1" : "exploration, chapter 1 (not shown)",
-                                 kAmbientGoal);
+            out << MeasureScreen("chapter 1, nothing open", kAmbientGoal);
             for (const SOpenedScreen& screen : kOpenedScreens)
             {
                 CWidget* widget = screen.widget(scene);
@@ -280,9 +292,11 @@ int main()
         std::printf("BenchPlayCost needs a display; run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
         return 0;
     }
+    const Clock::time_point start = Clock::now();
     const std::string programFolder = FileUtils::getExecutableDirectory();
     MeasureScreens(programFolder);
     MeasureRoad(programFolder, "in the window at full speed");
     MeasureRoad("", "headless");
+    std::printf("BenchPlayCost ran %.0f s\n", Seconds(Clock::now() - start));
     return 0;
 }

@@ -76,4 +76,38 @@ TEST(RedrawPlay, FightsNeverShowAStalePicture)
     director->mainLoop(0.0f);
 }
 
+// Endless particles are ambient motion: drawn at most every fifth frame (twelve pictures a second),
+// and counted apart from the frames drawn for a change.
+TEST(RedrawPlay, AmbientMotionIsDrawnAtItsOwnRateAndCountedApart)
+{
+    CRecordingView* view = CRecordingView::create();
+    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    director->runWithScene(Scene::create());
+    ParticleSystem* particles = ParticleSystem::createWithTotalParticles(40);
+    particles->setEmissionRate(30.0f);
+    particles->setLife(1.0f);
+    particles->setSpeed(120.0f);
+    particles->setStartSize(8.0f);
+    particles->setPosition(960.0f, 540.0f);
+    director->getRunningScene()->addChild(particles);
+    particles->start();
+    for (int i = 0; i < 30; ++i)
+        director->mainLoop(1.0f / 60.0f);
+    const unsigned int drawn = director->getDrawnFrames();
+    const unsigned int ambient = director->getAmbientDrawnFrames();
+    for (int i = 0; i < 60; ++i)
+        director->mainLoop(1.0f / 60.0f);
+    EXPECT_GE(director->getDrawnFrames() - drawn, 10u);
+    EXPECT_LE(director->getDrawnFrames() - drawn, 13u);
+    EXPECT_EQ(director->getAmbientDrawnFrames() - ambient, director->getDrawnFrames() - drawn);
+    // A change that is not ambient is drawn at once and counted as such.
+    particles->setVisible(false);
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(director->getAmbientDrawnFrames() - ambient, director->getDrawnFrames() - drawn - 1);
+    director->end();
+    director->mainLoop(0.0f);
+}
+
 } // namespace

@@ -128,6 +128,11 @@ TEST_F(SkillListTest, TheFocusFollowsTheTileNearestTheMiddle)
         const int nearest = NearestToMiddle();
         EXPECT_EQ(_list->GetFocusedTile(), Item(nearest));
         EXPECT_EQ(LabelledItems(), std::vector<int>{nearest});
+        // A focus that stays changes nothing on the picture (the still screen is not drawn again).
+        cocos2d::Redraw::clear();
+        RefreshFrame();
+        EXPECT_FALSE(cocos2d::Redraw::isMarked());
+        EXPECT_EQ(LabelledItems(), std::vector<int>{nearest});
     }
 }
 

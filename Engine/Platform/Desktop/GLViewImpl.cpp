@@ -346,6 +346,12 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
         Redraw::force();
         return;
     }
+    // No parts: the whole window, copied too (a swap would lose the back buffer the next parts are
+    // drawn into). The copy also waits for the frame's drawing, which would queue up otherwise.
+    if (pixels.empty())
+    {
+        _showPart(_window, 0, 0, wide, high);
+    }
     for (const Rect& part : pixels)
     {
         _showPart(_window, static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),

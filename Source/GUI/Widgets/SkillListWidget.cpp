@@ -307,18 +307,21 @@ cocos2d::ui::Widget* CSkillListWidget::GetMiddleItem() const
 
 void CSkillListWidget::RefreshFocus(bool scroll)
 {
-    if (_previousFocusedTile != nullptr)
-    {
-        SetLabelVisible(_previousFocusedTile, false);
-    }
+    cocos2d::ui::Widget* unfocused = _previousFocusedTile;
     _previousFocusedTile = _focusedTile;
-    if (_listView == nullptr || _listView->getItems().empty())
+    const bool empty = _listView == nullptr || _listView->getItems().empty();
+    _focusedTile = empty ? nullptr : GetMiddleItem();
+    // This runs every frame: the label of a tile that keeps the focus is not hidden and shown
+    // again, which would count as a change of the picture each frame.
+    if (unfocused != nullptr && unfocused != _focusedTile)
     {
-        _focusedTile = nullptr;
+        SetLabelVisible(unfocused, false);
+    }
+    if (empty)
+    {
         _previousFocusedTile = nullptr;
         return;
     }
-    _focusedTile = GetMiddleItem();
     if (_focusedTile == nullptr)
     {
         return;
