@@ -1,15 +1,15 @@
 // The real program on a display, played as a person plays it: real pointer clicks (xdotool) from
-// the main menu through the options, Play and the opening texts into the first fight, where a
-// skill button, found from its widget's rectangle in the game's own layouts, is pressed and the
-// fight answers. The program's screenshots (the Print key) are kept in the test's folder and
+// the main menu through the options (whose audio tab says that the program, given no sound output,
+// has none; the music is muted and the settings saved), Play and the opening texts into the first
+// fight, where a skill button, found from its widget's rectangle in the game's own layouts, is
+// pressed and the fight answers. The program's screenshots (the Print key) are kept in the test's folder and
 // read back to see that each screen shows its controls. The program's printed lines are read as
 // they come, which only works while its output is not held back in a buffer.
 //
 // The Windows program is played the same way under wine64 when the test command names its folder
 // (GALDMERE_WINDOWS_RELEASE, with GALDMERE_WINE64 and WINEPREFIX): a copy of the folder that a
 // player gets, in a folder and under a name with Polish letters, for a user whose folder's name
-// has them too, and without a sound output; its settings are saved there and read again by a
-// second start. The main menu's music is measured on both systems, through an output that writes
+// has them too; its settings are saved there and read again by a second start. The main menu's music is measured on both systems, through an output that writes
 // a file (OpenAL Soft's wave writer on Linux, an ALSA file output behind Wine's sound on Windows).
 #include "Support/WindowFixture.h"
 
@@ -191,15 +191,15 @@ protected:
         _sceneLayout->retain();
     }
 
-    // The Linux program, with its per-user folder in the test's folder.
+    // The Linux program, with its per-user folder in the test's folder; without sound, OpenAL Soft
+    // is given no output to open (a driver it does not have).
     void StartLinuxProgram(bool sound)
     {
         ReadLayouts(fs::path(_programPath).parent_path());
         _perUser = _config / "Galdmere";
         std::vector<std::string> command = {_programPath};
-        if (!sound)
-            command.push_back("--nosound");
-        std::vector<std::pair<std::string, std::string>> environment = {{"XDG_CONFIG_HOME", _config.string()}};
+        std::vector<std::pair<std::string, std::string>> environment = {{"XDG_CONFIG_HOME", _config.string()},
+                                                                        {"ALSOFT_DRIVERS", "none"}};
         if (sound)
         {
             // OpenAL Soft's wave writer stands in for the sound card.
@@ -209,7 +209,7 @@ protected:
             std::fprintf(file, "[general]\ndrivers=wave\n[wave]\nfile=%s\n", SoundFile().c_str());
             std::fclose(file);
             environment.push_back({"ALSOFT_CONF", conf.string()});
-            environment.push_back({"ALSOFT_DRIVERS", "wave"});
+            environment[1].second = "wave";
         }
         ASSERT_TRUE(_program.Start(command, environment));
     }
@@ -240,10 +240,9 @@ protected:
             EXPECT_FALSE(error) << error.message();
             ReadLayouts(copy);
             _patience = 4;
-            const char* user = std::getenv("USER");
-            _perUser = fs::path(prefix) / "drive_c" / "users" / (user != nullptr ? user : "root") / "AppData" / "Local" / kPolishName;
-            if (_polishUser)
-                _perUser = fs::path(prefix) / "drive_c" / "users" / kPolishUser / "AppData" / "Local" / kPolishName;
+            // Wine names the user's folder after the Unix account, unless it was given another.
+            const std::string user = _polishUser ? kPolishUser : UnixUser();
+            _perUser = fs::path(prefix) / "drive_c" / "users" / user / "AppData" / "Local" / kPolishName;
             fs::remove_all(_perUser, error);
             _screenshots = _perUser / "Screenshots";
         }
@@ -297,6 +296,12 @@ protected:
         EXPECT_EQ(std::system(session.c_str()), 0) << session;
     }
 
+    static std::string UnixUser()
+    {
+        const char* user = std::getenv("USER");
+        return user != nullptr ? user : "root";
+    }
+
     std::string SoundFile() const { return (_folder / "sound.wav").string(); }
 
     // The sound written while the program ran: the RMS amplitude that sox measures (0 to 1). The
@@ -326,11 +331,7 @@ protected:
     {
         _program.Stop();
         if (_polishUser)
-        {
-            const char* user = std::getenv("USER");
-            SetLocalAppData("%USERPROFILE%\\AppData\\Local",
-                            std::string("C:\\users\\") + (user != nullptr ? user : "root") + "\\AppData\\Local");
-        }
+            SetLocalAppData("%USERPROFILE%\\AppData\\Local", "C:\\users\\" + UnixUser() + "\\AppData\\Local");
         if (_sceneLayout != nullptr)
             _sceneLayout->release();
         if (_view != nullptr)
@@ -405,8 +406,9 @@ protected:
         const float top = (_h - kDesign.height * scale) / 2.0f;
         const int x = _x + static_cast<int>(left + design.x * scale);
         const int y = _y + static_cast<int>(top + (kDesign.height - design.y) * scale);
-        ASSERT_EQ(std::system(("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-                               " sleep 0.1 click 1").c_str()),
+        // Without --sync, which waits for the pointer to move, up to 15 s when it is there already
+        // (a second tap on one place); the display takes the move and the click in their order.
+        ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click 1").c_str()),
                   0);
     }
 
@@ -471,7 +473,6 @@ protected:
         for (int i = 0; i < tries * _patience; ++i)
         {
             file = Screenshot(name);
-            _lastShot = file;
             if (shown(file))
             {
                 std::error_code error;
@@ -494,15 +495,13 @@ protected:
         return near;
     }
 
-    // The play itself, the same on both systems: on the way the options screen is opened, its
-    // audio tab shown (which says so when the program has no sound output), the music muted and
-    // the settings saved into the per-user folder. The audio tab's shot is kept in `_audioShot`.
-    void PlayIntoTheFirstFight(bool noSoundOutput);
+    // The play itself, the same on both systems, for a program given no sound output: on the way
+    // the options screen is opened, its audio tab shown (which says so), the music muted and the
+    // settings saved into the per-user folder. The audio tab's shot is kept in `_audioShot`.
+    void PlayIntoTheFirstFight();
 
     // The options screen opened from the main menu, at its audio tab; the tab's shot.
     std::string OpenTheAudioOptions();
-
-    std::string _audioShot;
 
     std::string _programPath;
     NullGLView* _view = nullptr;
@@ -521,7 +520,7 @@ protected:
     int _w = 0;
     int _h = 0;
     int _shots = 0;
-    std::string _lastShot;
+    std::string _audioShot;
     // How many times longer than the Linux program the program may take for each step: the
     // Windows program under Wine draws and loads more slowly.
     int _patience = 1;
@@ -546,7 +545,7 @@ std::string WindowPlayTest::OpenTheAudioOptions()
     return audio;
 }
 
-void WindowPlayTest::PlayIntoTheFirstFight(bool noSoundOutput)
+void WindowPlayTest::PlayIntoTheFirstFight()
 {
     ASSERT_TRUE(FindWindow()) << "the program opened no window:\n" << _program.WaitForLine("\x01", 0.5);
 
@@ -561,15 +560,12 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool noSoundOutput)
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(play) + Vec2(150, 0)), kButtonFill)) << "the play button";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(options) + Vec2(150, 0)), kButtonFill)) << "the options button";
 
-    // The options screen lies over it. Its audio tab says whether there is a sound output; the
+    // The options screen lies over it. Its audio tab says that there is no sound output; the
     // music is muted there, and the confirm button saves that and closes the screen.
     _audioShot = OpenTheAudioOptions();
     const Rect noOutput = DesignRect("OptionsWidget/Root/AudioTab/NoOutputLabel");
-    const int noOutputInk = CountNear(_audioShot, noOutput, Color4B(236, 200, 110, 255));
-    if (noSoundOutput)
-        EXPECT_GT(noOutputInk, 20) << "the audio tab does not say that there is no sound output";
-    else
-        EXPECT_EQ(noOutputInk, 0) << "the audio tab says that there is no sound output";
+    EXPECT_GT(CountNear(_audioShot, noOutput, Color4B(236, 200, 110, 255)), 20)
+        << "the audio tab does not say that there is no sound output";
     const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
     Click(Middle(mute));
     const std::string muted = ShotUntil(
@@ -619,24 +615,26 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool noSoundOutput)
     EXPECT_EQ(_program.Printed().find("LuaVM error"), std::string::npos) << _program.Printed();
 }
 
-TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointer)
-{
-    StartLinuxProgram(false);
-    PlayIntoTheFirstFight(false);
-}
-
-TEST_F(WindowPlayTest, TheMainMenusMusicIsHeard)
-{
-    StartLinuxProgram(true);
-    ExpectTheMainMenusMusic();
-}
-
+// How many times a part comes in a text.
 size_t Count(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointer)
+{
+    StartLinuxProgram(false);
+    PlayIntoTheFirstFight();
+    EXPECT_EQ(Count(_program.Printed(), "no sound output"), 1u) << _program.Printed();
+}
+
+TEST_F(WindowPlayTest, TheMainMenusMusicIsHeard)
+{
+    StartLinuxProgram(true);
+    ExpectTheMainMenusMusic();
 }
 
 // From a folder, and for a user, whose names the code page cannot spell, without a sound output:
@@ -648,7 +646,10 @@ TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFigh
     UsePolishUserFolder();
     if (!StartWindowsProgram(false))
         GTEST_SKIP() << "the test command names no Windows program (GALDMERE_WINDOWS_RELEASE, GALDMERE_WINE64, WINEPREFIX)";
-    PlayIntoTheFirstFight(true);
+    // Under Wine a key pressed while the program still loads, its window just opened, can reach no
+    // window; the main menu's music starts once it has loaded.
+    ASSERT_FALSE(_program.WaitForLine("STARTED playing MUSIC", 60.0 * _patience).empty()) << _program.Printed();
+    PlayIntoTheFirstFight();
     EXPECT_TRUE(fs::is_directory(_screenshots)) << _screenshots;
     for (const char* missing : {"cannot be read", "no such layout file", "no font file", "could not write"})
         EXPECT_EQ(_program.Printed().find(missing), std::string::npos) << _program.Printed();
@@ -661,6 +662,7 @@ TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFigh
     _program.Stop();
     const std::string unmuted = _audioShot;
     ASSERT_TRUE(StartWindowsProgram(false));
+    ASSERT_FALSE(_program.WaitForLine("STARTED playing MUSIC", 60.0 * _patience).empty()) << _program.Printed();
     ASSERT_TRUE(FindWindow()) << "the program opened no window again:\n" << _program.Printed();
     const Rect play = DesignRect("MainMenu/Root/PlayButton/Panel");
     ShotUntil(
