@@ -93,7 +93,8 @@ fi
 # cache folder); the 32-bit Galdmere.exe and its folder and zip, as a build check (this machine
 # runs no 32-bit programs); the same program built for 64-bit Windows, with its folder and zip; the
 # tests of the Windows entry and file calls under wine64; and the 64-bit program played from its
-# folder under wine64 on the virtual display, with its sound measured. The game's code is built in
+# folder under wine64 on the virtual display, for a user whose folder's name has Polish letters,
+# started again to read its saved settings, with its sound measured. The game's code is built in
 # unity batches through ccache: the same code was compiled and tested above.
 stage "Windows: the libraries"
 # The two systems' libraries are built side by side: much of it is configure checks, one at a time.
@@ -126,7 +127,8 @@ if [ -x "$wine64" ] && timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; 
   cmake --build build-windows-tests -j "$jobs"
   ctest --test-dir build-windows-tests --output-on-failure
   # The window play test's Windows cases: the program that a player copies, played by pointer into
-  # the first fight (screenshots in build/WindowPlayTest), and its main menu's music measured.
+  # the first fight and started again (screenshots in build/WindowPlayTest), and its main menu's
+  # music measured.
   GALDMERE_WINDOWS_RELEASE=$PWD/build-windows64/Galdmere-Windows-x86_64 GALDMERE_WINE64=$wine64 \
     xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -L window -R '^WindowPlayTest\.TheWindows'
   # Wine's server outlives its last program by a few seconds; nothing is left running.

@@ -248,6 +248,7 @@ void AppDelegate::applicationGainedFocus()
 void AppDelegate::ReportNoSoundOutput()
 {
     std::printf("Galdmere: no sound output could be opened; the game plays without sound.\n");
+    CAudioSystem::SetNoOutput(true);
 }
 
 void AppDelegate::ReportNoDisplay()

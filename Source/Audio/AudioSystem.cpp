@@ -114,6 +114,7 @@ bool CAudioSystem::_ambientPlaying = false;
 bool CAudioSystem::_ambientFadingOut = false;
 
 bool CAudioSystem::_disabled = false;
+bool CAudioSystem::_noOutput = false;
 bool CAudioSystem::_paused = false;
 
 CFadeOutAction* CAudioSystem::_ambientFadeOutAction = nullptr;
@@ -173,6 +174,16 @@ CAudioSystem* CAudioSystem::GetInstance(bool disabled)
 bool CAudioSystem::IsEnabled()
 {
     return !_disabled;
+}
+
+void CAudioSystem::SetNoOutput(bool noOutput)
+{
+    _noOutput = noOutput;
+}
+
+bool CAudioSystem::HasNoOutput()
+{
+    return _noOutput;
 }
 
 void CAudioSystem::InitPlayerLink(const SAudioPlayerLink& link)

@@ -39,6 +39,10 @@ public:
     // The first call fixes for the whole run whether audio is off; later calls ignore it.
     static CAudioSystem* GetInstance(bool disabled);
     static bool IsEnabled();
+    // Sound was wanted but no output could be opened: the game plays silently, and the audio
+    // settings say so.
+    static void SetNoOutput(bool noOutput);
+    static bool HasNoOutput();
     // Where the player's music choices and current place are read; see SAudioPlayerLink.
     static void InitPlayerLink(const SAudioPlayerLink& link);
     // Keeps the first player it is given.
@@ -172,6 +176,7 @@ private:
     static bool _ambientFadingOut;
 
     static bool _disabled;
+    static bool _noOutput;
     static bool _paused;
 
     static CFadeOutAction* _ambientFadeOutAction;

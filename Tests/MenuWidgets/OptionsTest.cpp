@@ -178,6 +178,26 @@ TEST_F(OptionsTest, VolumesAndMutesTakeEffectBeforeAnySave)
     EXPECT_EQ(CAudioSystem::_musicMute, 1.0f);
 }
 
+// Without a sound output the audio tab says so in a line of its own; its controls still change the
+// settings, which are kept for a run that has one.
+TEST_F(OptionsTest, TheAudioTabSaysWhenTheGameHasNoSoundOutput)
+{
+    Open(nullptr);
+    Press(_options.GetAudioButton());
+    ASSERT_NE(_options.GetNoOutputLabel(), nullptr);
+    EXPECT_FALSE(_options.GetNoOutputLabel()->isVisible());
+
+    CAudioSystem::SetNoOutput(true);
+    Press(_options.GetGeneralButton());
+    Press(_options.GetAudioButton());
+    EXPECT_TRUE(_options.GetNoOutputLabel()->isVisible());
+    EXPECT_EQ(_options.GetNoOutputLabel()->getString(), Text("LABEL_OPTIONS_AUDIO_NO_OUTPUT"));
+    ClickOn(_options.GetMusicSlider()->GetSlider(), 0.75f);
+    EXPECT_EQ(CAudioSystem::_musicVolume, 75);
+    EXPECT_TRUE(_options.IsAudioChanged());
+    CAudioSystem::SetNoOutput(false);
+}
+
 TEST_F(OptionsTest, TheAudioTabResetsTheWindowSizeListAndTheGeneralTabBringsItBack)
 {
     Open(kWindowedConfig);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementListWidget.h"
 #include "GUI/Widgets/AchievementsWidget.h"
@@ -35,6 +36,7 @@
 #include "Game/GameManager.h"
 #include "Support/GameHarness.h"
 #include "Support/PlayBot.h"
+#include "Support/ScreenInspector.h"
 #include "UI/ListView.h"
 #include "Utils/Utils.h"
 
@@ -280,6 +282,18 @@ TEST(WindowMenuScreens, TheMenuScreensAfterTheTutorialAreShotInEnglishAndPolish)
             optionsScreen->SetCurrentScreen(COptionsWidget::OPTION_SCREEN_AUDIO);
             harness.Step(30);
             ShootMenu(folder, prefix + "options-audio");
+            // Where no sound output could be opened, the audio tab says so, whole and clear of its
+            // controls.
+            CAudioSystem::SetNoOutput(true);
+            optionsScreen->SetCurrentScreen(COptionsWidget::OPTION_SCREEN_AUDIO);
+            harness.Step(30);
+            if (!optionsScreen->GetNoOutputLabel()->isVisible())
+                failures << prefix << "the audio tab does not say that there is no sound output\n";
+            CScreenInspector inspector;
+            for (const SScreenFinding& finding : inspector.InspectScene(scene))
+                failures << prefix << "the audio tab without a sound output: " << finding.Line() << "\n";
+            ShootMenu(folder, prefix + "options-audio-no-output");
+            CAudioSystem::SetNoOutput(false);
             optionsScreen->SetCurrentScreen(COptionsWidget::OPTION_SCREEN_GENERAL);
             harness.Step(30);
             optionsScreen->Hide();

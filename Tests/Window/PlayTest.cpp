@@ -1,15 +1,16 @@
 // The real program on a display, played as a person plays it: real pointer clicks (xdotool) from
-// the main menu through the options, Play and the opening texts into the first fight, where a
-// skill button, found from its widget's rectangle in the game's own layouts, is pressed and the
-// fight answers. The program's screenshots (the Print key) are kept in the test's folder and
+// the main menu through the options (whose audio tab says that the program, given no sound output,
+// has none; the music is muted and the settings saved), Play and the opening texts into the first
+// fight, where a skill button, found from its widget's rectangle in the game's own layouts, is
+// pressed and the fight answers. The program's screenshots (the Print key) are kept in the test's folder and
 // read back to see that each screen shows its controls. The program's printed lines are read as
 // they come, which only works while its output is not held back in a buffer.
 //
 // The Windows program is played the same way under wine64 when the test command names its folder
 // (GALDMERE_WINDOWS_RELEASE, with GALDMERE_WINE64 and WINEPREFIX): a copy of the folder that a
-// player gets, in a folder and under a name with Polish letters. The main menu's music is
-// measured on both systems, through an output that writes a file (OpenAL Soft's wave writer on
-// Linux, an ALSA file output behind Wine's sound on Windows).
+// player gets, in a folder and under a name with Polish letters, for a user whose folder's name
+// has them too; its settings are saved there and read again by a second start. The main menu's music is measured on both systems, through an output that writes
+// a file (OpenAL Soft's wave writer on Linux, an ALSA file output behind Wine's sound on Windows).
 #include "Support/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,10 @@ namespace
 namespace fs = std::filesystem;
 
 const Size kDesign(1920.0f, 1080.0f);
+
+// "Gra Żółć" and "Użytkownik Żółć": a folder, and a user, named with letters outside the Western code page.
+const char* const kPolishName = "Gra \xc5\xbb\xc3\xb3\xc5\x82\xc4\x87";
+const char* const kPolishUser = "U\xc5\xbc" "ytkownik \xc5\xbb\xc3\xb3\xc5\x82\xc4\x87";
 
 // With the art's package the controls wear its button and frame pictures; without it the build
 // leaves those clear and the layouts' plain faces show. Either way, as the screenshots show them.
@@ -89,6 +94,7 @@ public:
         }
         close(fds[1]);
         _out = fds[0];
+        _pending.clear();
         fcntl(_out, F_SETFL, O_NONBLOCK);
         return _pid > 0;
     }
@@ -185,14 +191,15 @@ protected:
         _sceneLayout->retain();
     }
 
-    // The Linux program, with its per-user folder in the test's folder.
+    // The Linux program, with its per-user folder in the test's folder; without sound, OpenAL Soft
+    // is given no output to open (a driver it does not have).
     void StartLinuxProgram(bool sound)
     {
         ReadLayouts(fs::path(_programPath).parent_path());
+        _perUser = _config / "Galdmere";
         std::vector<std::string> command = {_programPath};
-        if (!sound)
-            command.push_back("--nosound");
-        std::vector<std::pair<std::string, std::string>> environment = {{"XDG_CONFIG_HOME", _config.string()}};
+        std::vector<std::pair<std::string, std::string>> environment = {{"XDG_CONFIG_HOME", _config.string()},
+                                                                        {"ALSOFT_DRIVERS", "none"}};
         if (sound)
         {
             // OpenAL Soft's wave writer stands in for the sound card.
@@ -202,16 +209,16 @@ protected:
             std::fprintf(file, "[general]\ndrivers=wave\n[wave]\nfile=%s\n", SoundFile().c_str());
             std::fclose(file);
             environment.push_back({"ALSOFT_CONF", conf.string()});
-            environment.push_back({"ALSOFT_DRIVERS", "wave"});
+            environment[1].second = "wave";
         }
         ASSERT_TRUE(_program.Start(command, environment));
     }
 
     // The Windows program under wine64, when the test command names its folder: a copy of it in a
     // folder with Polish letters, the program itself named with them too, so that its per-user
-    // folder (named after the program) has them as a user name with them would give it; Wine
-    // names the user after the Unix account and cannot be given another. Under the Western code
-    // page, which spells none of "Żółć" but the "ó".
+    // folder (named after the program) has them; with sound, Wine's output goes to a file, without
+    // it Wine has no sound output at all. Under the Western code page, which spells none of "Żółć"
+    // but the "ó". Started again, it is the same copy.
     bool StartWindowsProgram(bool sound)
     {
         const char* release = std::getenv("GALDMERE_WINDOWS_RELEASE");
@@ -219,25 +226,27 @@ protected:
         const char* prefix = std::getenv("WINEPREFIX");
         if (release == nullptr || wine == nullptr || prefix == nullptr)
             return false;
-        const std::string name = "Gra \xc5\xbb\xc3\xb3\xc5\x82\xc4\x87";
-        const fs::path copy = _folder / name;
+        _wine = wine;
+        const fs::path copy = _folder / kPolishName;
+        const fs::path program = copy / (std::string(kPolishName) + ".exe");
         std::error_code error;
-        fs::copy(release, copy, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
-        if (error)
-            fs::copy(release, copy, fs::copy_options::recursive, error);
-        EXPECT_FALSE(error) << release << ": " << error.message();
-        fs::rename(copy / "Galdmere.exe", copy / (name + ".exe"), error);
-        EXPECT_FALSE(error) << error.message();
-        ReadLayouts(copy);
-        _patience = 4;
-
-        const char* user = std::getenv("USER");
-        _perUser = fs::path(prefix) / "drive_c" / "users" / (user != nullptr ? user : "root") / "AppData" / "Local" / name;
-        fs::remove_all(_perUser, error);
-        _screenshots = _perUser / "Screenshots";
-        std::vector<std::string> command = {wine, (copy / (name + ".exe")).string()};
-        if (!sound)
-            command.push_back("--nosound");
+        if (!fs::exists(program))
+        {
+            fs::copy(release, copy, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+            if (error)
+                fs::copy(release, copy, fs::copy_options::recursive, error);
+            EXPECT_FALSE(error) << release << ": " << error.message();
+            fs::rename(copy / "Galdmere.exe", program, error);
+            EXPECT_FALSE(error) << error.message();
+            ReadLayouts(copy);
+            _patience = 4;
+            // Wine names the user's folder after the Unix account, unless it was given another.
+            const std::string user = _polishUser ? kPolishUser : UnixUser();
+            _perUser = fs::path(prefix) / "drive_c" / "users" / user / "AppData" / "Local" / kPolishName;
+            fs::remove_all(_perUser, error);
+            _screenshots = _perUser / "Screenshots";
+        }
+        std::vector<std::string> command = {wine, program.string()};
         std::vector<std::pair<std::string, std::string>> environment = {
             {"LC_ALL", "C.UTF-8"}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml=;winepulse.drv=d"}};
         if (sound)
@@ -253,8 +262,44 @@ protected:
             std::fclose(file);
             environment.push_back({"ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + conf.string()});
         }
+        else
+        {
+            environment.back().second += ";winealsa.drv=d";
+        }
         EXPECT_TRUE(_program.Start(command, environment));
         return true;
+    }
+
+    // The user's local application-data folder in a folder whose name has Polish letters, as a
+    // user so named has it; put back as Wine makes it when the test ends.
+    void UsePolishUserFolder()
+    {
+        const char* wine = std::getenv("GALDMERE_WINE64");
+        if (wine == nullptr || std::getenv("WINEPREFIX") == nullptr)
+            return;
+        _wine = wine;
+        const std::string folder = std::string("C:\\users\\") + kPolishUser + "\\AppData\\Local";
+        SetLocalAppData(folder, folder);
+        _polishUser = true;
+    }
+
+    // Both places where Wine keeps that folder: the shell's, from which Wine makes each session's
+    // variables, and the variable of the session running now, which each program starts with.
+    void SetLocalAppData(const std::string& shellFolder, const std::string& variable)
+    {
+        const std::string reg = "LC_ALL=C.UTF-8 WINEDEBUG=-all '" + _wine + "' reg add ";
+        const std::string quiet = " /f >/dev/null 2>&1";
+        const std::string shell = reg + "'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders'" +
+                                  " /v 'Local AppData' /t REG_EXPAND_SZ /d '" + shellFolder + "'" + quiet;
+        const std::string session = reg + "'HKCU\\Volatile Environment' /v LOCALAPPDATA /d '" + variable + "'" + quiet;
+        EXPECT_EQ(std::system(shell.c_str()), 0) << shell;
+        EXPECT_EQ(std::system(session.c_str()), 0) << session;
+    }
+
+    static std::string UnixUser()
+    {
+        const char* user = std::getenv("USER");
+        return user != nullptr ? user : "root";
     }
 
     std::string SoundFile() const { return (_folder / "sound.wav").string(); }
@@ -285,6 +330,8 @@ protected:
     void TearDown() override
     {
         _program.Stop();
+        if (_polishUser)
+            SetLocalAppData("%USERPROFILE%\\AppData\\Local", "C:\\users\\" + UnixUser() + "\\AppData\\Local");
         if (_sceneLayout != nullptr)
             _sceneLayout->release();
         if (_view != nullptr)
@@ -359,8 +406,9 @@ protected:
         const float top = (_h - kDesign.height * scale) / 2.0f;
         const int x = _x + static_cast<int>(left + design.x * scale);
         const int y = _y + static_cast<int>(top + (kDesign.height - design.y) * scale);
-        ASSERT_EQ(std::system(("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-                               " sleep 0.1 click 1").c_str()),
+        // Without --sync, which waits for the pointer to move, up to 15 s when it is there already
+        // (a second tap on one place); the display takes the move and the click in their order.
+        ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click 1").c_str()),
                   0);
     }
 
@@ -425,7 +473,6 @@ protected:
         for (int i = 0; i < tries * _patience; ++i)
         {
             file = Screenshot(name);
-            _lastShot = file;
             if (shown(file))
             {
                 std::error_code error;
@@ -438,9 +485,23 @@ protected:
         return file;
     }
 
-    // The play itself, the same on both systems. Without `whole`, the options screen's round trip
-    // on the way and the use of a skill in the fight are left out.
-    void PlayIntoTheFirstFight(bool whole);
+    // How many points of a grid over a design rectangle of a screenshot have about this colour.
+    int CountNear(const std::string& file, const Rect& area, const Color4B& colour)
+    {
+        int near = 0;
+        for (float y = area.getMinY(); y < area.getMaxY(); y += 2.0f)
+            for (float x = area.getMinX(); x < area.getMaxX(); x += 2.0f)
+                near += WindowTest::Near(PixelAt(file, Vec2(x, y)), colour) ? 1 : 0;
+        return near;
+    }
+
+    // The play itself, the same on both systems, for a program given no sound output: on the way
+    // the options screen is opened, its audio tab shown (which says so), the music muted and the
+    // settings saved into the per-user folder. The audio tab's shot is kept in `_audioShot`.
+    void PlayIntoTheFirstFight();
+
+    // The options screen opened from the main menu, at its audio tab; the tab's shot.
+    std::string OpenTheAudioOptions();
 
     std::string _programPath;
     NullGLView* _view = nullptr;
@@ -449,6 +510,8 @@ protected:
     fs::path _config;
     fs::path _screenshots;
     fs::path _perUser;
+    std::string _wine;
+    bool _polishUser = false;
     CProgram _program;
     std::map<std::string, std::unique_ptr<Image>> _images;
     std::string _window;
@@ -457,13 +520,32 @@ protected:
     int _w = 0;
     int _h = 0;
     int _shots = 0;
-    std::string _lastShot;
+    std::string _audioShot;
     // How many times longer than the Linux program the program may take for each step: the
     // Windows program under Wine draws and loads more slowly.
     int _patience = 1;
 };
 
-void WindowPlayTest::PlayIntoTheFirstFight(bool whole)
+std::string WindowPlayTest::OpenTheAudioOptions()
+{
+    const Rect options = DesignRect("MainMenu/Root/OptionsButton/Panel");
+    Click(Middle(options));
+    const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
+    // On the face, clear of the caption: the frame's edges keep their width as the button widens.
+    const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
+    const std::string general = ShotUntil(
+        "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); }, 5);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(general, confirmFace), kConfirmFill)) << "the confirm button";
+    // The audio tab's rows stand where the general tab's are.
+    Click(Middle(DesignRect("OptionsWidget/Root/AudioButton/Panel")));
+    const Rect rows(500.0f, 300.0f, 900.0f, 500.0f);
+    const std::string audio = ShotUntil(
+        "options-audio", [&](const std::string& file) { return Changed(general, file, rows) > 100; }, 5);
+    EXPECT_GT(Changed(general, audio, rows), 100) << "the audio tab did not show";
+    return audio;
+}
+
+void WindowPlayTest::PlayIntoTheFirstFight()
 {
     ASSERT_TRUE(FindWindow()) << "the program opened no window:\n" << _program.WaitForLine("\x01", 0.5);
 
@@ -478,36 +560,32 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool whole)
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(play) + Vec2(150, 0)), kButtonFill)) << "the play button";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(options) + Vec2(150, 0)), kButtonFill)) << "the options button";
 
-    if (whole)
-    {
-        // The options screen lies over it; its confirm button closes it again.
-        Click(Middle(options));
-        const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
-        // On the face, clear of the caption: the frame's edges keep their width as the button widens.
-        const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
-        const std::string optionsShot = ShotUntil(
-            "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
-            5);
-        EXPECT_TRUE(WindowTest::Near(PixelAt(optionsShot, confirmFace), kConfirmFill)) << "the confirm button";
-        Click(Middle(confirm));
-        const std::string closed = ShotUntil(
-            "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
-            5);
-        EXPECT_TRUE(WindowTest::Near(PixelAt(closed, Middle(play) + Vec2(150, 0)), kButtonFill)) << "back at the menu";
-    }
+    // The options screen lies over it. Its audio tab says that there is no sound output; the
+    // music is muted there, and the confirm button saves that and closes the screen.
+    _audioShot = OpenTheAudioOptions();
+    const Rect noOutput = DesignRect("OptionsWidget/Root/AudioTab/NoOutputLabel");
+    EXPECT_GT(CountNear(_audioShot, noOutput, Color4B(236, 200, 110, 255)), 20)
+        << "the audio tab does not say that there is no sound output";
+    const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
+    Click(Middle(mute));
+    const std::string muted = ShotUntil(
+        "options-music-muted", [&](const std::string& file) { return Changed(_audioShot, file, mute) > 20; }, 5);
+    EXPECT_GT(Changed(_audioShot, muted, mute), 20) << "the mute music box did not take the click";
+    const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
+    const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
+    Click(Middle(confirm));
+    const std::string closed = ShotUntil(
+        "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
+        5);
+    EXPECT_TRUE(WindowTest::Near(PixelAt(closed, Middle(play) + Vec2(150, 0)), kButtonFill)) << "back at the menu";
+    EXPECT_TRUE(fs::is_regular_file(_perUser / "config.sav")) << "no settings saved in " << _perUser;
 
     // Play starts the opening: a text popup in the middle of the screen.
     const Rect popup = DesignRect("TextPopupWidget/Root/Background");
     const Vec2 popupFill = Vec2(popup.getMinX() + 30.0f, popup.getMinY() + 30.0f);
     Click(Middle(play));
-    // As a person does when nothing happens, Play is pressed again while the menu still shows: under
-    // Wine a press soon after the menu first shows is sometimes lost.
-    std::string opening = ShotUntil(
-        "opening", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, popupFill), kPopupFill); }, 6,
-        [&]() {
-            if (WindowTest::Near(PixelAt(_lastShot, Middle(play) + Vec2(150, 0)), kButtonFill))
-                Click(Middle(play));
-        });
+    const std::string opening = ShotUntil(
+        "opening", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, popupFill), kPopupFill); }, 6);
     ASSERT_TRUE(WindowTest::Near(PixelAt(opening, popupFill), kPopupFill)) << "no opening popup after Play:\n" << _program.Printed();
 
     // The opening's texts are tapped away, in the very middle of the screen, until the fight is up.
@@ -520,8 +598,6 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool whole)
     ASSERT_TRUE(WindowTest::Near(PixelAt(fight, skillFill), kSkillButtonFill)) << "the fight's skill buttons never showed";
 
     EXPECT_EQ(_program.Printed().find("LuaVM error"), std::string::npos) << _program.Printed();
-    if (!whole)
-        return;
     // A skill button, found from its widget's rectangle: the first press opens its prompt, the
     // second uses the skill, and the fight's log answers.
     const Rect skill2 = DesignRect("EncounterWidget/Root/SkillButtons/CombatSkill2/Root/Panel");
@@ -539,10 +615,20 @@ void WindowPlayTest::PlayIntoTheFirstFight(bool whole)
     EXPECT_EQ(_program.Printed().find("LuaVM error"), std::string::npos) << _program.Printed();
 }
 
+// How many times a part comes in a text.
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointer)
 {
     StartLinuxProgram(false);
-    PlayIntoTheFirstFight(true);
+    PlayIntoTheFirstFight();
+    EXPECT_EQ(Count(_program.Printed(), "no sound output"), 1u) << _program.Printed();
 }
 
 TEST_F(WindowPlayTest, TheMainMenusMusicIsHeard)
@@ -551,19 +637,40 @@ TEST_F(WindowPlayTest, TheMainMenusMusicIsHeard)
     ExpectTheMainMenusMusic();
 }
 
-// From a folder and into a per-user folder whose names the code page cannot spell: it starts (the
-// layouts, the text table and the fonts are found, or the screens would not show), plays, and
-// writes its screenshots into the per-user folder. Straight from the menu into the fight, where it
-// stops: under Wine the program has taken no click after the options screen's confirm, nor the
-// press of a skill button in the fight, which are still to be found out.
+// From a folder, and for a user, whose names the code page cannot spell, without a sound output:
+// it starts (the layouts, the text table and the fonts are found, or the screens would not show),
+// says once that it has no sound output, plays, and writes its settings and screenshots into the
+// per-user folder; started again, it reads the settings back from there.
 TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFightByPointer)
 {
+    UsePolishUserFolder();
     if (!StartWindowsProgram(false))
         GTEST_SKIP() << "the test command names no Windows program (GALDMERE_WINDOWS_RELEASE, GALDMERE_WINE64, WINEPREFIX)";
-    PlayIntoTheFirstFight(false);
+    // Under Wine a key pressed while the program still loads, its window just opened, can reach no
+    // window; the main menu's music starts once it has loaded.
+    ASSERT_FALSE(_program.WaitForLine("STARTED playing MUSIC", 60.0 * _patience).empty()) << _program.Printed();
+    PlayIntoTheFirstFight();
     EXPECT_TRUE(fs::is_directory(_screenshots)) << _screenshots;
-    for (const char* missing : {"cannot be read", "no such layout file", "no font file"})
+    for (const char* missing : {"cannot be read", "no such layout file", "no font file", "could not write"})
         EXPECT_EQ(_program.Printed().find(missing), std::string::npos) << _program.Printed();
+    EXPECT_EQ(Count(_program.Printed(), "no sound output"), 1u) << _program.Printed();
+    // One screenshot for each press of Print Screen, though Wine reports the key's key-down too.
+    _program.WaitForLine("\x01", 2.0);
+    EXPECT_EQ(Count(_program.Printed(), " saved."), static_cast<size_t>(_shots)) << _program.Printed();
+
+    // Started again: the music is still muted.
+    _program.Stop();
+    const std::string unmuted = _audioShot;
+    ASSERT_TRUE(StartWindowsProgram(false));
+    ASSERT_FALSE(_program.WaitForLine("STARTED playing MUSIC", 60.0 * _patience).empty()) << _program.Printed();
+    ASSERT_TRUE(FindWindow()) << "the program opened no window again:\n" << _program.Printed();
+    const Rect play = DesignRect("MainMenu/Root/PlayButton/Panel");
+    ShotUntil(
+        "main-menu-again",
+        [&](const std::string& file) { return WindowTest::Near(PixelAt(file, Middle(play) + Vec2(150, 0)), kButtonFill); }, 10);
+    const std::string audio = OpenTheAudioOptions();
+    const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
+    EXPECT_GT(Changed(unmuted, audio, mute), 20) << "the saved setting was not read again";
 }
 
 TEST_F(WindowPlayTest, TheWindowsProgramsMainMenuMusicIsHeardUnderWine)

@@ -8,6 +8,10 @@
 
 #include <GLFW/glfw3.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -490,6 +494,15 @@ void GLViewImpl::onGLFWKey(int key, int action)
     {
         return;
     }
+#ifdef _WIN32
+    // Windows sends only the key-up of Print Screen, which the window library reports as a press
+    // and a release; Wine sends its key-down too, reported the same way, so that each press took
+    // two screenshots there. The report made while the key is still down is not passed on.
+    if (key == GLFW_KEY_PRINT_SCREEN && (GetKeyState(VK_SNAPSHOT) & 0x8000) != 0)
+    {
+        return;
+    }
+#endif
     handleKey(engineKey(key), action == GLFW_PRESS);
 }
 

@@ -1,5 +1,6 @@
 #include "GUI/Widgets/OptionsWidget.h"
 
+#include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/DropdownWidget.h"
@@ -75,6 +76,7 @@ COptionsWidget::COptionsWidget()
     , _muteSoundLabel(nullptr)
     , _muteMusicCheckbox(nullptr)
     , _muteSoundCheckbox(nullptr)
+    , _noOutputLabel(nullptr)
     , _masterSlider(nullptr)
     , _soundSlider(nullptr)
     , _musicSlider(nullptr)
@@ -160,6 +162,7 @@ void COptionsWidget::Init(cocos2d::Node* node)
     _muteSoundLabel = Find<cocos2d::ui::Text>(*this, "MuteSoundLabel");
     _muteMusicCheckbox = Find<CheckBox>(*this, "MuteMusicCheckbox");
     _muteSoundCheckbox = Find<CheckBox>(*this, "MuteSoundCheckbox");
+    _noOutputLabel = Find<cocos2d::ui::Text>(*this, "NoOutputLabel");
     _windowSizeLabel = Find<cocos2d::ui::Text>(*this, "WindowSizeLabel");
     _fullScreenLabel = Find<cocos2d::ui::Text>(*this, "FullscreenLabel");
     _fullScreenCheckbox = Find<CheckBox>(*this, "FullScreenCheckbox");
@@ -226,6 +229,7 @@ void COptionsWidget::RefreshLocalizedLabels()
         {_soundLabel, "LABEL_OPTIONS_AUDIO_SOUND"},
         {_muteMusicLabel, "LABEL_OPTIONS_AUDIO_MUTE_MUSIC"},
         {_muteSoundLabel, "LABEL_OPTIONS_AUDIO_MUTE_SOUND"},
+        {_noOutputLabel, "LABEL_OPTIONS_AUDIO_NO_OUTPUT"},
         {_invertLabel, "LABEL_OPTIONS_GENERAL_INVERT"},
         {_resetLabel, "LABEL_OPTIONS_GENERAL_RESET"},
         {_windowSizeLabel, "LABEL_OPTIONS_GRAPHICS_WINDOW_SIZE"},
@@ -255,6 +259,8 @@ void COptionsWidget::RefreshAudioTab()
     }
     SetSelected(_muteMusicCheckbox, CApplicationConfig::IsMusicMuted());
     SetSelected(_muteSoundCheckbox, CApplicationConfig::IsSoundMuted());
+    // The settings stay to be changed and kept for a later run that has an output.
+    SetNodeVisible(_noOutputLabel, CAudioSystem::HasNoOutput());
 }
 
 void COptionsWidget::OnInvertMouseCheckboxUsed(cocos2d::Ref*, CheckBox::EventType type)

@@ -17,7 +17,7 @@ class Text;
 } // namespace cocos2d
 
 // The settings screen over the main menu: wheel inversion and the progress reset (general),
-// the three volumes and the two mutes (audio), full screen and the window size. Every change
+// the three volumes and the two mutes (audio, which says so when the game has no sound output), full screen and the window size. Every change
 // takes effect at once; confirm writes the groups that changed and closes the screen.
 class COptionsWidget : public CWidget, public ISliderWidgetUser
 {
@@ -69,6 +69,7 @@ public:
     cocos2d::ui::CheckBox* GetInvertCheckbox() const { return _invertCheckbox; }
     cocos2d::ui::CheckBox* GetMuteMusicCheckbox() const { return _muteMusicCheckbox; }
     cocos2d::ui::CheckBox* GetMuteSoundCheckbox() const { return _muteSoundCheckbox; }
+    cocos2d::ui::Text* GetNoOutputLabel() const { return _noOutputLabel; }
     cocos2d::ui::CheckBox* GetFullScreenCheckbox() const { return _fullScreenCheckbox; }
     CSliderWidget* GetMasterSlider() const { return _masterSlider; }
     CSliderWidget* GetSoundSlider() const { return _soundSlider; }
@@ -99,6 +100,7 @@ protected:
     cocos2d::ui::Text* _muteSoundLabel;
     cocos2d::ui::CheckBox* _muteMusicCheckbox;
     cocos2d::ui::CheckBox* _muteSoundCheckbox;
+    cocos2d::ui::Text* _noOutputLabel;
     CSliderWidget* _masterSlider;
     CSliderWidget* _soundSlider;
     CSliderWidget* _musicSlider;
