@@ -9,7 +9,7 @@
 // dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
 // achievements and the options, opened as the game opens them. Each stands 4 idle seconds (with
 // every frame drawn, 1.5), and the stretch of road ends at the third step of chapter 1, so that the
-// whole benchmark stays near four minutes.
+// whole benchmark stays near four minutes. PLAYCOST_PART=a or =b runs only that part.
 
 #include <unistd.h>
 
@@ -281,8 +281,13 @@ int main()
         return 0;
     }
     const std::string programFolder = FileUtils::getExecutableDirectory();
-    MeasureScreens(programFolder);
-    MeasureRoad(programFolder, "in the window at full speed");
-    MeasureRoad("", "headless");
+    const char* part = std::getenv("PLAYCOST_PART");
+    if (part == nullptr || std::string(part) == "a")
+        MeasureScreens(programFolder);
+    if (part == nullptr || std::string(part) == "b")
+    {
+        MeasureRoad(programFolder, "in the window at full speed");
+        MeasureRoad("", "headless");
+    }
     return 0;
 }
