@@ -10,7 +10,7 @@
 namespace cocos2d {
 
 Texture2D::Texture2D()
-    : _fileHasAlpha(false), _fileUnreadable(false), _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
+    : _fileHasAlpha(false), _dropPixelsOnceUploaded(false), _fileUnreadable(false), _pixelsWide(0), _pixelsHigh(0), _name(0), _generation(0), _ownsName(true), _antialias(true),
       _filterDirty(false), _contentVersion(0), _opaque(-1)
 {
     ++s_liveCount;
@@ -80,6 +80,7 @@ bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
     }
     releaseGLTexture();
     _file.clear();
+    _dropPixelsOnceUploaded = false;
     const unsigned char* bytes = static_cast<const unsigned char*>(rgba8);
     _pixels.assign(bytes, bytes + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
     takeNewPixels(pixelsWide, pixelsHigh);
@@ -193,9 +194,10 @@ unsigned int Texture2D::getName()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         _filterDirty = true;
-        if (!_file.empty())
+        if (!_file.empty() || _dropPixelsOnceUploaded)
         {
-            // GL has its own copy now; the file gives the pixels again should they be needed.
+            // GL has its own copy now; the file (or the owner) gives the pixels again should they
+            // be needed.
             isOpaque();
             std::vector<unsigned char>().swap(_pixels);
         }
@@ -209,6 +211,11 @@ unsigned int Texture2D::getName()
         _filterDirty = false;
     }
     return _name;
+}
+
+bool Texture2D::isLost() const
+{
+    return _ownsName && _file.empty() && _pixels.empty() && (_name == 0 || _generation != GLContext::generation());
 }
 
 void Texture2D::releaseGLTexture()

@@ -31,6 +31,11 @@ public:
     bool initWithImageFile(const std::string& fullPath);
     // width x height pixels of RGBA, rows from the top; the bytes are copied.
     bool initWithData(const void* rgba8, int pixelsWide, int pixelsHigh);
+    // Pixels given in memory that their owner can make again (a label's text): they are dropped
+    // once GL holds them, and after a new context the texture is lost (isLost) until given new ones.
+    void dropPixelsOnceUploaded() { _dropPixelsOnceUploaded = true; }
+    // Its pixels were dropped and its GL copy belongs to an earlier context: it draws nothing.
+    bool isLost() const;
     // Wraps a texture that GL owns through someone else (a render target);
     // such a texture has no pixels in memory and is never deleted here.
     bool initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh);
@@ -67,6 +72,7 @@ private:
     // The picture file the pixels come from, or empty for pixels given in memory.
     std::string _file;
     bool _fileHasAlpha;
+    bool _dropPixelsOnceUploaded;
     // Decoding the file failed once (said in one line); it is not tried again.
     mutable bool _fileUnreadable;
 

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace cocos2d {
 
 TextureCache::TextureCache() {}
@@ -126,6 +130,11 @@ size_t TextureCache::removeUnusedTextures()
             ++entry;
         }
     }
+#if defined(__GLIBC__)
+    // What went, and whatever else was freed since (a software GL's buffers among it), goes back
+    // to the system rather than staying in the heap's free lists.
+    malloc_trim(0);
+#endif
     return removed;
 }
 

@@ -29,7 +29,8 @@ public:
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
     // Lets go of the textures nothing but the cache holds (their GL copy and all); one asked for
-    // again is read from its file again. Returns how many went.
+    // again is read from its file again. The freed memory goes back to the system. Returns how
+    // many went.
     size_t removeUnusedTextures();
     size_t getTextureCount() const { return _textures.size(); }
 

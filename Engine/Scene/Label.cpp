@@ -244,9 +244,14 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
     {
         return;
     }
+    if (_texture != nullptr && _texture->isLost())
+    {
+        // A new GL context: the pixels went to the old one only.
+        _pictureDirty = true;
+    }
     if (_pictureDirty)
     {
-        // Painted again only after a change; the texture keeps the pixels.
+        // Painted again only after a change; GL keeps the pixels, the label no copy of them.
         _pictureDirty = false;
         CC_SAFE_RELEASE_NULL(_texture);
         const TextRasterizer::Picture picture = renderPicture();
@@ -257,6 +262,10 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
             if (_texture != nullptr && !_texture->initWithData(picture.rgba.data(), picture.width, picture.height))
             {
                 CC_SAFE_RELEASE_NULL(_texture);
+            }
+            else if (_texture != nullptr)
+            {
+                _texture->dropPixelsOnceUploaded();
             }
         }
     }

@@ -1344,6 +1344,9 @@ void CMainScene::EndBackgroundTransition()
     }
     unscheduleUpdate();
     SetBackgroundProgram(false);
+    // The blur held the old backdrop for its drawing; it holds nothing between changes of place.
+    if (cocos2d::GLProgram* blur = CShaderSystem::GetRadialBlur())
+        cocos2d::GLProgramState::getOrCreateWithGLProgram(blur)->setUniformTexture("u_texture", nullptr);
     // A new place: the pictures of the last one that nothing shows any more (its backdrop, the
     // figures and icons of its fights) go, so that memory does not grow with every place visited.
     cocos2d::Director::getInstance()->getTextureCache()->removeUnusedTextures();

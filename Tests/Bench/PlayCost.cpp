@@ -9,7 +9,8 @@
 // dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
 // achievements and the options, opened as the game opens them. Each is measured once it has come to
 // rest, for 4 idle seconds (with every frame drawn, 1), and the stretch of road ends at the third
-// step of chapter 1, so that the whole benchmark stays near three minutes.
+// step of chapter 1, so that the whole benchmark stays near three minutes. PLAYCOST_PART=a or =b
+// runs only that part.
 
 #include <unistd.h>
 
@@ -294,9 +295,14 @@ int main()
     }
     const Clock::time_point start = Clock::now();
     const std::string programFolder = FileUtils::getExecutableDirectory();
-    MeasureScreens(programFolder);
-    MeasureRoad(programFolder, "in the window at full speed");
-    MeasureRoad("", "headless");
+    const char* part = std::getenv("PLAYCOST_PART");
+    if (part == nullptr || std::string(part) == "a")
+        MeasureScreens(programFolder);
+    if (part == nullptr || std::string(part) == "b")
+    {
+        MeasureRoad(programFolder, "in the window at full speed");
+        MeasureRoad("", "headless");
+    }
     std::printf("BenchPlayCost ran %.0f s\n", Seconds(Clock::now() - start));
     return 0;
 }

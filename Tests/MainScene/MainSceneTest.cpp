@@ -48,10 +48,16 @@
 #include "Input/Touch.h"
 #include "Support/MainSceneFixture.h"
 #include "Renderer/GLProgramState.h"
+#include "Renderer/Image.h"
+#include "Renderer/TextureCache.h"
 #include "Settings/ApplicationConfig.h"
 #include "Shaders/ShaderSystem.h"
 #include "UI/ImageView.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -295,6 +301,34 @@ TEST_F(MainSceneTest, BackgroundTransitionBlursTheOldPictureUntilTheAnimationEnd
     const float ended = state->getUniformFloat("u_time", -1.0f);
     step(3);
     EXPECT_EQ(state->getUniformFloat("u_time", -1.0f), ended);
+}
+
+TEST_F(MainSceneTest, AfterABackgroundTransitionTheOldPictureIsLetGo)
+{
+    // The blur draws the old picture during the change; once the new one stands, nothing keeps
+    // the old one, and the cache lets it go.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("galdmere-bg-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Locations" / "Backgrounds");
+    const unsigned char pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    cocos2d::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, 2, 2));
+    for (const char* name : {"Old.png", "New.png"})
+        ASSERT_TRUE(image.saveToFile((folder / "Locations" / "Backgrounds" / name).string(), false));
+    cocos2d::FileUtils::getInstance()->addSearchPath(folder.string() + "/", true);
+    cocos2d::TextureCache* cache = cocos2d::Director::getInstance()->getTextureCache();
+
+    _main->SetBackgroundImage("Old.png");
+    ASSERT_NE(cache->getTextureForKey("Locations/Backgrounds/Old.png"), nullptr);
+    _main->BeginBackgroundTransition("New.png");
+    step(80);
+    EXPECT_EQ(_main->GetBackgroundImage()->getTextureFile(), "Locations/Backgrounds/New.png");
+    EXPECT_EQ(cache->getTextureForKey("Locations/Backgrounds/Old.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("Locations/Backgrounds/New.png"), nullptr);
+
+    std::vector<std::string> paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
+    paths.erase(paths.begin());
+    cocos2d::FileUtils::getInstance()->setSearchPaths(paths);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainSceneTest, FadingTheRightBarWhileTheBarsAreHiddenOnlyRecordsIt)

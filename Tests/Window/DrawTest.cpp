@@ -119,6 +119,30 @@ TEST_F(WindowDrawTest, PictureFilesAreDecodedWhenFirstDrawnAndReadAgainForANewCo
     rmdir(folder);
 }
 
+TEST_F(WindowDrawTest, LabelsArePaintedAgainForANewContext)
+{
+    // A label's pixels go to GL only; a new context has none of them until the label paints again.
+    Label* label = Label::createWithTTF("MMMM", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 40.0f);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    label->setPosition(10, 10);
+    _scene->addChild(label);
+    int litFirst = -1;
+    for (const char* context : {"the first", "a new"})
+    {
+        SCOPED_TRACE(context);
+        SFrame frame = DrawFrame();
+        int lit = 0;
+        for (const Color4B& pixel : frame.pixels)
+            lit += pixel.r > 128 ? 1 : 0;
+        EXPECT_GT(lit, 200);
+        if (litFirst < 0)
+            litFirst = lit;
+        EXPECT_EQ(lit, litFirst);
+        GLContext::onCreated();
+    }
+}
+
 TEST_F(WindowDrawTest, PictureIsUprightAndFlipsAndTextureRectsPickTheirPart)
 {
     // Two by two: red top left, green top right, blue bottom left, white bottom right.

@@ -145,7 +145,7 @@ bool initWindowLibrary()
 } // namespace
 
 GLViewImpl::GLViewImpl()
-    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _shownWide(0), _shownHigh(0), _fullscreen(false), _resizable(false), _mousePressed(false),
+    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
       _cursorX(0.0), _cursorY(0.0)
 {
 }
@@ -308,6 +308,11 @@ void GLViewImpl::end()
         return;
     }
     // The renderer's GL objects go while the context still exists.
+    if (_frameDrawn != nullptr)
+    {
+        glDeleteSync(_frameDrawn);
+        _frameDrawn = nullptr;
+    }
     delete _renderer;
     _renderer = nullptr;
     glfwDestroyWindow(_window);
@@ -328,7 +333,27 @@ void GLViewImpl::swapBuffers()
     if (_window != nullptr)
     {
         glfwSwapBuffers(_window);
+        waitForFrameBefore();
     }
+}
+
+void GLViewImpl::waitForFrameBefore()
+{
+    // A renderer on the processor (Mesa's llvmpipe) takes frames in a queue of its own while the
+    // game draws on; run at full speed, the game gets ahead by dozens of frames, each holding the
+    // memory of its drawing, and the queue's memory stays taken for good. So one frame at most
+    // waits to be drawn while the next is made.
+    if (!GLEW_ARB_sync)
+    {
+        return;
+    }
+    if (_frameDrawn != nullptr)
+    {
+        const GLuint64 kSecond = 1000000000;
+        glClientWaitSync(_frameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        glDeleteSync(_frameDrawn);
+    }
+    _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GLViewImpl::showParts(const std::vector<Rect>& pixels)
@@ -361,6 +386,7 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
         _showPart(_window, static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
                   static_cast<int>(part.size.width), static_cast<int>(part.size.height));
     }
+    waitForFrameBefore();
 }
 
 void GLViewImpl::pollEvents()

@@ -4,6 +4,7 @@
 
 struct GLFWwindow;
 struct GLFWmonitor;
+struct __GLsync;
 
 namespace cocos2d {
 
@@ -67,6 +68,8 @@ protected:
     static bool reachWindowLibrary();
     bool openWindow(int width, int height, GLFWmonitor* monitor);
     Vec2 cursorInFrame() const;
+    // Called after a frame is shown: waits until the frame before it has been drawn.
+    void waitForFrameBefore();
 
     GLFWwindow* _window;
     GLRenderer* _renderer;
@@ -76,6 +79,8 @@ protected:
     // The frame buffer's size at the last frame shown.
     int _shownWide;
     int _shownHigh;
+    // Signalled once the last frame shown has been drawn; null before the first.
+    __GLsync* _frameDrawn;
     bool _fullscreen;
     bool _resizable;
     bool _mousePressed;
