@@ -126,6 +126,9 @@ if [ -x "$wine64" ] && timeout 300 "$wine64" cmd.exe /c exit 0 >/dev/null 2>&1; 
     --toolchain "$PWD/cmake/Toolchain-x86_64-w64-mingw32.cmake"
   cmake --build build-windows-tests -j "$jobs"
   ctest --test-dir build-windows-tests --output-on-failure
+  # The play test's Wine session is its own, started on the virtual display: one that a program
+  # without a display began would open no window.
+  "$(dirname "$wine64")/wineserver" -w || true
   # The window play test's Windows cases: the program that a player copies, played by pointer into
   # the first fight and started again (screenshots in build/WindowPlayTest), and its main menu's
   # music measured.

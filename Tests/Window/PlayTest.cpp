@@ -278,6 +278,13 @@ protected:
         if (wine == nullptr || std::getenv("WINEPREFIX") == nullptr)
             return;
         _wine = wine;
+        // The folder is there, as Windows makes it with the user's profile (a fresh Wine prefix
+        // has only its own user's).
+        std::error_code error;
+        fs::create_directories(fs::path(std::getenv("WINEPREFIX")) / "drive_c" / "users" / kPolishUser / "AppData" /
+                                   "Local",
+                               error);
+        EXPECT_FALSE(error) << error.message();
         const std::string folder = std::string("C:\\users\\") + kPolishUser + "\\AppData\\Local";
         SetLocalAppData(folder, folder);
         _polishUser = true;
