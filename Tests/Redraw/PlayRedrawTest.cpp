@@ -15,6 +15,16 @@ using namespace cocos2d;
 namespace
 {
 
+// A recording view of the design size on which the Director runs an empty scene.
+CRecordingView* RecordAnEmptyScene()
+{
+    CRecordingView* view = CRecordingView::create();
+    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
+    Director::getInstance()->setOpenGLView(view);
+    Director::getInstance()->runWithScene(Scene::create());
+    return view;
+}
+
 TEST(RedrawPlay, TheMenuTheOptionsAndTheStartOfAGameNeverShowAStalePicture)
 {
     CGameHarness harness({"Galdmere", "--nosound"});
@@ -56,11 +66,8 @@ TEST(RedrawPlay, TheMenuTheOptionsAndTheStartOfAGameNeverShowAStalePicture)
 
 TEST(RedrawPlay, FightsNeverShowAStalePicture)
 {
-    CRecordingView* view = CRecordingView::create();
-    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
+    CRecordingView* view = RecordAnEmptyScene();
     Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    director->runWithScene(Scene::create());
     FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
     {
         CEncounterWorld world;
@@ -80,11 +87,8 @@ TEST(RedrawPlay, FightsNeverShowAStalePicture)
 // and counted apart from the frames drawn for a change.
 TEST(RedrawPlay, AmbientMotionIsDrawnAtItsOwnRateAndCountedApart)
 {
-    CRecordingView* view = CRecordingView::create();
-    view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
+    RecordAnEmptyScene();
     Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    director->runWithScene(Scene::create());
     ParticleSystem* particles = ParticleSystem::createWithTotalParticles(40);
     particles->setEmissionRate(30.0f);
     particles->setLife(1.0f);
