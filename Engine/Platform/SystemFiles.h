@@ -29,8 +29,8 @@ std::string executablePath();
 // The variable's value; empty when it is unset.
 std::string environment(const char* name);
 #ifdef _WIN32
-// The user's local application-data folder: LOCALAPPDATA, else the system's known folder; empty
-// when neither says.
+// The user's local application-data folder, with "/" between its parts: LOCALAPPDATA, else the
+// system's known folder; empty when neither says.
 std::string localAppDataFolder();
 #endif
 

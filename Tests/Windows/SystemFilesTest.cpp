@@ -95,7 +95,8 @@ TEST(SystemFiles, EnvironmentAndProgramPathAreUtf8)
     // The per-user folder follows LOCALAPPDATA, and the system's own folder without it.
     const std::string saved = SystemFiles::environment("LOCALAPPDATA");
     ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", L"C:\\Users\\\u0141ucja\\AppData\\Local"), 0);
-    EXPECT_EQ(SystemFiles::localAppDataFolder(), "C:\\Users\\\u0141ucja\\AppData\\Local");
+    // With "/" between its parts, so that the folders below it are made level by level.
+    EXPECT_EQ(SystemFiles::localAppDataFolder(), "C:/Users/\u0141ucja/AppData/Local");
     ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", L""), 0);
     EXPECT_FALSE(SystemFiles::localAppDataFolder().empty());
     _wputenv_s(L"LOCALAPPDATA", NarrowToWide(saved, CP_UTF8).c_str());

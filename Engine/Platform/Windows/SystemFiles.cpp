@@ -29,6 +29,16 @@ std::string utf8(const wchar_t* text)
     return narrow;
 }
 
+// A path the system gave, with "/" between its parts as the program writes its own.
+std::string withSlashes(std::string path)
+{
+    for (char& c : path)
+    {
+        c = c == '\\' ? '/' : c;
+    }
+    return path;
+}
+
 bool statIs(const std::string& path, bool wantDirectory)
 {
     if (path.empty())
@@ -124,12 +134,7 @@ std::string executablePath()
         }
         buffer.resize(buffer.size() * 2);
     }
-    std::string path = utf8(buffer.c_str());
-    for (char& c : path)
-    {
-        c = c == '\\' ? '/' : c;
-    }
-    return path;
+    return withSlashes(utf8(buffer.c_str()));
 }
 
 std::string environment(const char* name)
@@ -141,17 +146,17 @@ std::string environment(const char* name)
 std::string localAppDataFolder()
 {
     std::string folder = environment("LOCALAPPDATA");
-    if (!folder.empty())
+    if (folder.empty())
     {
-        return folder;
+        wchar_t* known = nullptr;
+        if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known) == S_OK)
+        {
+            folder = utf8(known);
+        }
+        CoTaskMemFree(known);
     }
-    wchar_t* known = nullptr;
-    if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known) == S_OK)
-    {
-        folder = utf8(known);
-    }
-    CoTaskMemFree(known);
-    return folder;
+    // With "/" as the program's other paths: the folders below it are made level by level at those.
+    return withSlashes(folder);
 }
 
 } // namespace SystemFiles
