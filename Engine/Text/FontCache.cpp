@@ -50,12 +50,15 @@ std::string FontCache::resolve(const std::string& fontFile)
     if (found == _systemFonts.end())
     {
         found = _systemFonts.emplace(fontFile, FontLocator::findSystemFont(fontFile)).first;
+        // Once per font: the texts in it change face or stay undrawn, and this says why. A text
+        // that names no font is drawn in the system's face by design.
         if (found->second.empty())
-        {
-            // Once per font: the texts in it stay undrawn, and this says why.
             std::printf("Text: no font file \"%s\" nor a stand-in for it in %s; its texts are not drawn.\n",
                         fontFile.c_str(), FileUtils::getInstance()->describeSearchPaths().c_str());
-        }
+        else if (!fontFile.empty())
+            std::printf("Text: no font file \"%s\" in %s; its texts are drawn in \"%s\" instead.\n", fontFile.c_str(),
+                        FileUtils::getInstance()->describeSearchPaths().c_str(), found->second.c_str());
+        std::fflush(stdout);
     }
     return found->second;
 }

@@ -18,17 +18,15 @@
 #include "GUI/Widgets/RestartReplayWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
+#include "Localization/LocalizationSystem.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
 #include "Scripting/LuaDataSource.h"
 
 namespace {
 
-const char* const ProgressSaveName = "Progress";
-const char* const ChapterSaveName = "LastChapter";
 // Played on a first run, before any location has chosen the music.
 const char* const FirstRunMusic = "LocationWastes.ogg";
-const float UnreadableSaveLineWidth = 900.0f;
 
 } // namespace
 
@@ -259,12 +257,11 @@ void CGameManager::Start()
         list->GenerateItemListEntries();
 
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
-    saves->SetSaveFailureListener([this](ESaveResult result) { OnSaveFailed(result); });
-    // A save that cannot be played is moved aside, not taken: the chapter's start stands in for
-    // it, and a new game for both.
-    const ESaveLoad progress = LoadCheckedSave(ProgressSaveName);
-    const ESaveLoad chapter = progress == SAVE_TAKEN ? SAVE_NONE : LoadCheckedSave(ChapterSaveName);
-    _progressLoaded = progress == SAVE_TAKEN || chapter == SAVE_TAKEN;
+    saves->SetSaveFailureListener(
+        [this](const std::string& name, ESaveResult result) { OnSaveFailed(name, result); });
+    // A save that cannot be played is moved aside, not taken: the other stands in for it, and a
+    // new game for both.
+    const bool refused = LoadNewestSave();
     if (!_progressLoaded)
     {
         // The first run's load from empty chunks, also after a refused save, whose reading left
@@ -278,15 +275,13 @@ void CGameManager::Start()
         menu->SetProgressLoaded(_progressLoaded);
         menu->Show();
     }
-    // Told over the menu, below its buttons, so that Resume stays in sight; a touch closes it.
-    CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget);
-    if (bubble != nullptr && (progress == SAVE_REFUSED || chapter == SAVE_REFUSED))
-    {
-        const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-        const cocos2d::Vec2 at(0.5f * visible.width, 0.17f * visible.height);
-        bubble->Show(Text(_progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME"), at, true,
-                     ARROW_NONE, at, ARROW_NONE, at, UnreadableSaveLineWidth);
-    }
+    // Told over the menu, below its buttons, so that Resume stays in sight. A table cut short has
+    // said so on the console; its own row says it here while the table still holds it.
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    if (refused)
+        ShowBubbleNow(Text(_progressLoaded ? "SAVE_UNREADABLE_CHAPTER_RESTORED" : "SAVE_UNREADABLE_NEW_GAME"));
+    else if (!texts->IsComplete() && texts->GetRecord("TEXT_TABLE_INCOMPLETE") != nullptr)
+        ShowBubbleNow(Text("TEXT_TABLE_INCOMPLETE"));
 }
 
 void CGameManager::Update(float delta)

@@ -218,6 +218,17 @@ public:
     // line); start-up refuses a save with a fault.
     std::string FindSaveFault(const CSaveData& tree);
 
+    // Where a chapter's restart took the game from: its checkpoint, the saved progress standing in
+    // for a checkpoint that is missing or damaged, or nothing (the story stays where it stands).
+    enum ERestartFrom
+    {
+        RESTART_CHECKPOINT,
+        RESTART_PROGRESS,
+        RESTART_IN_PLACE,
+    };
+    // The restart's load, through the start's check; what it could not restore is told.
+    ERestartFrom RestoreChapterCheckpoint();
+
     // Queues on the game queue; a deferred event stays behind everything queued after it.
     static void QueueGameEvent(CGameEvent* event, bool deferred = false);
     // A modal text bubble of an already localised text at the default screen position.
@@ -271,14 +282,23 @@ private:
         SAVE_REFUSED,
         SAVE_TAKEN,
     };
-    // Reads the save, takes it when it holds what the game needs, else moves it aside.
-    ESaveLoad LoadCheckedSave(const char* name);
-    // Tells the player once per kind why a save did not reach the disk.
-    void OnSaveFailed(ESaveResult result);
+    // Reads the save into `tree` and checks it: SAVE_TAKEN when it holds what the game needs,
+    // SAVE_REFUSED (said on the console, the file moved aside, the tree left empty) when not.
+    ESaveLoad ReadCheckedSave(const char* name, CSaveData& tree);
+    // Start-up's load: of "Progress" and "LastChapter", the checked one that stands further in the
+    // story. True when a refused save is to be told over the main menu.
+    bool LoadNewestSave();
+    // Chapter, then step, of a checked tree.
+    std::pair<int, int> StoryPosition(const CSaveData& tree) const;
+    // Tells the player once per kind and file why a save or the settings did not reach the disk.
+    void OnSaveFailed(const std::string& name, ESaveResult result);
+    // A text bubble shown at once below the middle of the screen, over the menus; a touch closes it.
+    void ShowBubbleNow(const std::string& text);
 
     bool _progressLoaded;
-    // The kinds of failed save the player has been told of in this run.
-    std::set<ESaveResult> _toldSaveFailures;
+    // The kinds of failed save the player has been told of in this run, with whether they were
+    // the settings'.
+    std::set<std::pair<bool, ESaveResult>> _toldSaveFailures;
 
     // One prototype object per base script, bound to the table of its base class.
     CLuaSaveDataObject _saveDataObject;

@@ -51,7 +51,7 @@ CLocalizationSystem* CLocalizationSystem::GetInstance()
 }
 
 CLocalizationSystem::CLocalizationSystem()
-    : _language(ENG), _bufferLength(0), _rowCount(0), _columnCount(0), _emptyText(EmptyText)
+    : _language(ENG), _bufferLength(0), _rowCount(0), _columnCount(0), _complete(true), _emptyText(EmptyText)
 {
     _emptyRecord.text = _emptyText;
 }
@@ -71,9 +71,11 @@ void CLocalizationSystem::LoadText(const char* resourceRoot)
     std::vector<char> bytes;
     const std::string root = resourceRoot != nullptr ? resourceRoot : "";
     const std::string path = (!root.empty() && root.back() == '/' ? root.substr(0, root.size() - 1) : root) + TablePath;
+    // Without the file nothing is said here: the start-up cannot go on without the table, and
+    // says so in its own line.
+    _complete = true;
     if (!ReadWholeFile(path, bytes))
     {
-        std::printf("Text: the text table %s cannot be read; every text shows its key.\n", path.c_str());
         return;
     }
     for (size_t index = 0; index < bytes.size(); ++index)
@@ -82,6 +84,13 @@ void CLocalizationSystem::LoadText(const char* resourceRoot)
             bytes[index], TextTools::TextEncryptionKey[index % TextTools::TextEncryptionKeyLength]);
     }
     LoadTable(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    if (!_complete)
+    {
+        std::printf("Text: the text table %s ends inside its row %u: it was cut short; the texts of the rows "
+                    "after it show their key in angle brackets.\n",
+                    path.c_str(), _rowCount);
+        std::fflush(stdout);
+    }
 }
 
 void CLocalizationSystem::LoadTable(const char* text, uint32_t length)
@@ -205,6 +214,9 @@ void CLocalizationSystem::SplitCells()
     bool inQuotes = false;
     uint32_t column = 0;
     uint32_t row = 0;
+    // The cells of the row that ends the table: a table cut short ends inside a row or a quote.
+    uint32_t lastRowCells = 1;
+    const bool endsWithBreak = _bufferLength > 0 && bytes[_bufferLength - 1] == '\n';
     StartCell(0, 0, bytes);
     for (uint32_t index = 0; index < _bufferLength; ++index)
     {
@@ -238,11 +250,15 @@ void CLocalizationSystem::SplitCells()
         else if (character == '\n')
         {
             character = '\0';
+            lastRowCells = column + 1;
             ++row;
             column = 0;
             StartCell(0, row, bytes + index + 1);
         }
     }
+    if (!endsWithBreak)
+        lastRowCells = column + 1;
+    _complete = !inQuotes && lastRowCells >= _columnCount;
 }
 
 void CLocalizationSystem::Dump() const

@@ -49,6 +49,8 @@ public:
     void Dump() const;
 
     uint32_t GetRowCount() const { return _rowCount; }
+    // False when the table read ends inside a row or a quoted cell, as a file cut short does.
+    bool IsComplete() const { return _complete; }
     uint32_t GetColumnCount() const { return _columnCount; }
 
 private:
@@ -69,6 +71,7 @@ private:
     STextRecord _emptyRecord;
     uint32_t _rowCount;
     uint32_t _columnCount;
+    bool _complete;
     const char* _emptyText;
 
     static CLocalizationSystem* _instance;

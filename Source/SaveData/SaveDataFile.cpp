@@ -96,7 +96,8 @@ bool IsBlank(char character)
 }
 
 // Removes blanks outside double quotes, compacting the buffer in place; returns the new size.
-std::size_t TrimBuffer(char* buffer, std::size_t size)
+// `closed` tells whether the last quote was closed.
+std::size_t TrimBuffer(char* buffer, std::size_t size, bool& closed)
 {
     bool inQuotes = false;
     std::size_t kept = 0;
@@ -113,6 +114,7 @@ std::size_t TrimBuffer(char* buffer, std::size_t size)
         }
         buffer[kept++] = character;
     }
+    closed = !inQuotes;
     return kept;
 }
 
@@ -295,7 +297,7 @@ private:
     std::unordered_map<std::string, ISaveDataElement*> _first;
 };
 
-void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth);
+void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth, bool& whole);
 
 void ReadElement(CChunkReader& reader, const char* name, std::size_t nameSize, const char* value,
                  std::size_t valueSize)
@@ -349,7 +351,7 @@ void FinishElement(CChunkReader& reader, const char* element, std::size_t size, 
 }
 
 void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSize, const char* body,
-                     std::size_t bodySize, int depth)
+                     std::size_t bodySize, int depth, bool& whole)
 {
     std::string chunkName;
     if (depth > MaxChunkDepth || !ReadName(name, nameSize, chunkName))
@@ -365,7 +367,7 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
     CSaveData* chunk = new CSaveData();
     {
         CChunkReader nestedReader(*chunk);
-        ReadFileRecursive(nestedReader, body, bodySize, depth);
+        ReadFileRecursive(nestedReader, body, bodySize, depth, whole);
     }
     if (existing == nullptr)
     {
@@ -378,8 +380,9 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
     }
 }
 
-// The trimmed text of one chunk's elements, without its braces.
-void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth)
+// The trimmed text of one chunk's elements, without its braces. A "{" that never closes clears
+// `whole`: the writer closes every chunk, so the file was cut short.
+void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth, bool& whole)
 {
     std::size_t elementStart = 0;
     std::size_t equals = NoPosition;
@@ -415,11 +418,12 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
         else if (character == '{')
         {
             const std::size_t close = GetObjectEndIndex(text, i + 1, size);
+            whole = whole && close < size;
             // A "{" with no name before it, or a second one in the same element, is skipped whole.
             if (!elementDone && equals != NoPosition)
             {
                 ReadNestedChunk(reader, text + elementStart, equals - elementStart, text + i + 1, close - i - 1,
-                                depth + 1);
+                                depth + 1, whole);
             }
             elementDone = true;
             i = close;
@@ -608,13 +612,13 @@ ESaveResult WriteFileSafely(const std::string& path, const std::string& bytes)
 }
 } // namespace
 
-CSaveDataFile::CSaveDataFile(const std::string& name) : _encrypted(true), _name(name), _saveData(nullptr)
+CSaveDataFile::CSaveDataFile(const std::string& name) : _encrypted(true), _whole(true), _name(name), _saveData(nullptr)
 {
     InitFilePath();
 }
 
 CSaveDataFile::CSaveDataFile(const std::string& name, const CSaveData* saveData)
-    : _encrypted(true), _name(name), _saveData(saveData != nullptr ? new CSaveData(*saveData) : nullptr)
+    : _encrypted(true), _whole(true), _name(name), _saveData(saveData != nullptr ? new CSaveData(*saveData) : nullptr)
 {
     InitFilePath();
 }
@@ -642,6 +646,7 @@ bool CSaveDataFile::Load()
 
 bool CSaveDataFile::Load(const std::string& path)
 {
+    _whole = true;
     RecoverInterruptedSave(path);
     std::string bytes;
     const bool read = ReadWholeFile(path, bytes);
@@ -654,7 +659,7 @@ bool CSaveDataFile::Load(const std::string& path)
     {
         DecryptBuffer(&bytes[0], bytes.size());
     }
-    ReadText(&bytes[0], bytes.size(), *_saveData);
+    _whole = ReadText(&bytes[0], bytes.size(), *_saveData);
     return true;
 }
 
@@ -694,11 +699,14 @@ std::string CSaveDataFile::WriteText(const CSaveData& saveData)
     return text;
 }
 
-void CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root)
+bool CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root)
 {
-    const std::size_t trimmed = TrimBuffer(buffer, size);
+    bool whole = true;
+    const std::size_t trimmed = TrimBuffer(buffer, size, whole);
     CChunkReader reader(root);
-    ReadFileRecursive(reader, buffer, trimmed, 0);
+    ReadFileRecursive(reader, buffer, trimmed, 0, whole);
+    // The writer puts a comma only between two elements, never after the last.
+    return whole && (trimmed == 0 || buffer[trimmed - 1] != ',');
 }
 
 void CSaveDataFile::EncryptBuffer(char* buffer, std::size_t size)

@@ -44,6 +44,9 @@ public:
     // Reads the file into a new tree; false (and an empty tree) when it cannot be opened.
     bool Load();
     bool Load(const std::string& path);
+    // False when the last Load read a text that ends before its last chunk or text closes, or
+    // with a comma: the writer never leaves one so, a cut file does.
+    bool IsWhole() const { return _whole; }
 
     // Writes the tree by way of a temporary file in the same folder that is flushed to disk and
     // then renamed over the old file, so an interrupted or failed save leaves the previous file
@@ -59,8 +62,9 @@ public:
 
     // The plain text of a tree, as Save writes it before enciphering.
     static std::string WriteText(const CSaveData& saveData);
-    // Parses plain text into `root` (appending to what it holds). The buffer is trimmed in place.
-    static void ReadText(char* buffer, std::size_t size, CSaveData& root);
+    // Parses plain text into `root` (appending to what it holds); false when the text was cut
+    // short (see IsWhole). The buffer is trimmed in place.
+    static bool ReadText(char* buffer, std::size_t size, CSaveData& root);
 
     // The repeating-key XOR with TextTools::TextEncryptionKey; its own inverse.
     static void EncryptBuffer(char* buffer, std::size_t size);
@@ -71,6 +75,7 @@ public:
 
 private:
     bool _encrypted;
+    bool _whole;
     std::string _name;
     std::string _path;
     CSaveData* _saveData;

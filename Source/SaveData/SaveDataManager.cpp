@@ -1,6 +1,7 @@
 #include "SaveData/SaveDataManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "Platform/FileUtils.h"
@@ -43,7 +44,22 @@ void CSaveDataManager::Init()
 
 void CSaveDataManager::LoadConfig()
 {
-    _configFile.Load();
+    // What cannot be read is said here; the settings then say each value they cannot use.
+    const bool read = _configFile.Load();
+    const std::string& path = _configFile.GetPath();
+    if (cocos2d::FileUtils::getInstance()->isDirectoryExist(path))
+    {
+        std::printf("Settings: \"%s\" is a folder, not the settings file; every setting takes its default, and "
+                    "none can be saved until the folder is moved away.\n",
+                    path.c_str());
+    }
+    else if (read && !_configFile.IsWhole())
+    {
+        std::printf("Settings: \"%s\" ends inside a value or a brace: it was cut short or damaged; what could "
+                    "be read of it is used, and the other settings take their defaults.\n",
+                    path.c_str());
+    }
+    std::fflush(stdout);
     const ISaveDataElement* autosave = _configFile.GetSaveData()->FindElement(_autosaveKey);
     if (autosave != nullptr && autosave->GetType() == SAVE_DATA_TYPE_BOOL)
     {
@@ -105,7 +121,11 @@ CSaveData* CSaveDataManager::GetConfig()
 void CSaveDataManager::SaveConfig()
 {
     GetConfig();
-    _configFile.Save();
+    const ESaveResult result = _configFile.Write();
+    if (result != SAVE_WRITTEN && _saveFailureListener)
+    {
+        _saveFailureListener(_configName, result);
+    }
 }
 
 void CSaveDataManager::SetAutosave(bool autosave)
@@ -122,7 +142,7 @@ void CSaveDataManager::Save(const std::string& name)
     const ESaveResult result = file.Write();
     if (result != SAVE_WRITTEN && _saveFailureListener)
     {
-        _saveFailureListener(result);
+        _saveFailureListener(name, result);
     }
 }
 
@@ -139,10 +159,14 @@ bool CSaveDataManager::Load(const std::string& name)
     return read;
 }
 
-bool CSaveDataManager::Read(const std::string& name, CSaveData& tree) const
+bool CSaveDataManager::Read(const std::string& name, CSaveData& tree, bool* whole) const
 {
     CSaveDataFile file(name);
     const bool read = file.Load();
+    if (whole != nullptr)
+    {
+        *whole = file.IsWhole();
+    }
     tree.Clear();
     for (const ISaveDataElement* element = file.GetSaveData()->GetNextElement(nullptr); element != nullptr;
          element = element->GetNext())

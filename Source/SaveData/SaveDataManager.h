@@ -42,9 +42,12 @@ public:
     bool GetAutosave() const { return _autosave; }
     void SetAutosave(bool autosave);
 
-    // Told of every game save that could not be written, with its cause; the game tells the
-    // player (this module shows nothing).
-    void SetSaveFailureListener(std::function<void(ESaveResult)> listener) { _saveFailureListener = std::move(listener); }
+    // Told of every save (the settings "config" included) that could not be written, with its
+    // name and cause; the game tells the player (this module shows nothing).
+    void SetSaveFailureListener(std::function<void(const std::string&, ESaveResult)> listener)
+    {
+        _saveFailureListener = std::move(listener);
+    }
 
     // Writes the whole game tree, enciphered, to "<name>.sav".
     void Save(const std::string& name);
@@ -56,7 +59,8 @@ public:
     // The two halves of Load: reading a save into a tree of the caller's without touching the
     // game (false when the file cannot be read), and making a tree the game tree, every
     // participant re-reading its branch.
-    bool Read(const std::string& name, CSaveData& tree) const;
+    // `whole`, when given, tells whether the file was whole (CSaveDataFile::IsWhole).
+    bool Read(const std::string& name, CSaveData& tree, bool* whole = nullptr) const;
     void Apply(const CSaveData& tree);
     // Moves the save out of the game's way under a name of its own ("<name>.unreadable-N.bak",
     // never one that exists), so that a damaged file is neither read again nor overwritten; the
@@ -89,7 +93,7 @@ private:
     bool _autosave;
     std::vector<std::string> _slotNames;
     std::function<void()> _userSettingsLoader;
-    std::function<void(ESaveResult)> _saveFailureListener;
+    std::function<void(const std::string&, ESaveResult)> _saveFailureListener;
 
     static CSaveDataManager* _instance;
 };

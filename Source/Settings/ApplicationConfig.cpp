@@ -29,13 +29,47 @@ const char* const KeyLanguage = "Language";
 const int DefaultVolume = 100;
 const char* const DefaultLanguage = "ENG";
 
+std::string SettingText(bool value)
+{
+    return value ? "true" : "false";
+}
+std::string SettingText(int value)
+{
+    return std::to_string(value);
+}
+std::string SettingText(const std::string& value)
+{
+    return "\"" + value + "\"";
+}
+
+const char* KindOf(int32_t type)
+{
+    switch (type)
+    {
+    case SAVE_DATA_TYPE_BOOL: return "true or false";
+    case SAVE_DATA_TYPE_INT: return "a whole number";
+    case SAVE_DATA_TYPE_STRING: return "a text in quotes";
+    default: return "a value";
+    }
+}
+
 // The element's value when the settings tree holds one of that name and type, else the default.
+// One of another type is said: the options never replace it, so it stands until it is removed.
 template <typename T>
 T ReadSetting(const CSaveData& settings, const char* name, const T& fallback)
 {
     const ISaveDataElement* element = settings.FindElement(name);
-    if (element == nullptr || element->GetType() != SSaveDataTypeOf<T>::code)
+    if (element == nullptr)
     {
+        return fallback;
+    }
+    if (element->GetType() != SSaveDataTypeOf<T>::code)
+    {
+        std::printf("Settings: %s in \"%s\" is not %s; %s is used, at every start until that line is "
+                    "removed from the file.\n",
+                    name, CSaveDataFile::GetFilePath("config").c_str(), KindOf(SSaveDataTypeOf<T>::code),
+                    SettingText(fallback).c_str());
+        std::fflush(stdout);
         return fallback;
     }
     return static_cast<const CSaveDataElement<T>*>(element)->GetValue();

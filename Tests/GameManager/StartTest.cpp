@@ -15,6 +15,7 @@
 #include "Localization/LocalizationSystem.h"
 #include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataManager.h"
+#include "Settings/ApplicationConfig.h"
 #include "Support/BootedGameFixture.h"
 
 namespace {
@@ -51,16 +52,18 @@ protected:
         }
     }
 
-    // A save of that name whose player holds the given coins, past the tutorial (whose reload
+    // A save of that name whose player holds the given coins and a new game's pools, past the tutorial (whose reload
     // sets a music override of its own), at a step of chapter 1 whose load rebuilds nothing, the
     // hero having travelled to the inn. The tree is written whole, whatever the last load left.
-    void WriteSave(const char* name, int currency)
+    void WriteSave(const char* name, int currency, int chapter = 1, int step = 3)
     {
         CPlot* plot = _manager.GetPlot();
         plot->SetChapter(0);
-        plot->SetChapter(1);
-        plot->SetStep(3);
+        plot->SetChapter(chapter);
+        plot->SetStep(step);
         CPlayer* player = _manager.GetPlayer();
+        // A new game's hero.
+        player->ResetStats();
         player->SetCurrentRing(0);
         player->SetCurrentRing(1);
         player->TravelTo(_manager.GetLocationsManager()->Get("InnLocation"), true);
@@ -166,6 +169,14 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The top-level chunk of that name, from its name to its closing brace.
+std::string ChunkText(const std::string& text, const std::string& name)
+{
+    const std::string head = name + " = \n{";
+    const std::size_t start = text.rfind(head, 0) == 0 ? 0 : text.find("\n" + head) + 1;
+    return text.substr(start, text.find("\n}", start) + 2 - start);
+}
+
 const SDamage Damages[] = {
     {"empty", [](const std::string&) { return std::string(); }},
     {"one byte", [](const std::string& text) { return text.substr(0, 1); }},
@@ -195,6 +206,16 @@ const SDamage Damages[] = {
          return Replace(Replace(text, "Chapter = 1", "Chapter = " + largest), "Step = 3", "Step = " + largest);
      }},
     {"unknown place", [](const std::string& text) { return Replace(text, "\"InnLocation\"", "\"NoSuchInn\""); }},
+    {"step past the chapter's end", [](const std::string& text) { return Replace(text, "Step = 3", "Step = 40"); }},
+    {"step 99", [](const std::string& text) { return Replace(text, "Step = 3", "Step = 99"); }},
+    {"an empty hero", [](const std::string& text) { return Replace(text, ChunkText(text, "Player"), "Player = \n{\n\n}"); }},
+    {"only the story and an empty hero",
+     [](const std::string& text) { return ChunkText(text, "Plot") + ",\nPlayer = \n{\n\n}"; }},
+    {"a hero without Willpower", [](const std::string& text) { return Replace(text, " Willpower = ", " Willpowr = "); }},
+    {"a hero standing nowhere", [](const std::string& text) { return Replace(text, "CurrentLocation", "PastLocation"); }},
+    {"the last brace cut off", [](const std::string& text) { return text.substr(0, text.size() - 1); }},
+    {"cut just before a chunk", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 2); }},
+    {"cut inside a chunk's name", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 5); }},
 };
 
 // Each damaged "Progress" is refused and kept aside as it was; the chapter's start is taken and
@@ -246,21 +267,123 @@ TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlac
     RemoveSaves();
 }
 
-// A folder where "Progress" should be cannot be read: the chapter's start is taken as when the save
-// is missing, with nothing to tell, and the folder is left alone.
-TEST_F(StartTest, AFolderInPlaceOfTheProgressGivesTheChapterStart)
+// A folder where "Progress" should be can be neither read nor replaced by a save: it is moved aside
+// like a damaged save, and told so, and the chapter's start is taken.
+TEST_F(StartTest, AFolderInPlaceOfTheProgressIsSetAsideAndTheChapterStartTaken)
 {
     RemoveSaves();
     WriteSave("LastChapter", 200);
     std::filesystem::create_directory(_game.SavePath("Progress"));
+    ::testing::internal::CaptureStdout();
     _manager.Start();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded());
     EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200);
-    EXPECT_EQ(BubbleText(), "");
-    EXPECT_TRUE(std::filesystem::is_directory(_game.SavePath("Progress")));
+    EXPECT_EQ(BubbleText(), CLocalizationSystem::GetInstance()->Get("SAVE_UNREADABLE_CHAPTER_RESTORED"));
+    EXPECT_NE(printed.find("Progress.sav\" cannot be played (it is a folder)"), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(_game.SavePath("Progress")));
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() + "Progress.unreadable-1.bak"));
+    _game.scene->GetTextBubbleWidget()->ForceHide();
     _manager.Restart();
     _game.Step(60);
     ClearQueues();
+    RemoveSaves();
+}
+
+// Start resumes the save that stands further in the story. At step 0 of a chapter only its start
+// is written: a run that ends there resumes the new chapter, not the last step of the one before.
+TEST_F(StartTest, TheNewerOfProgressAndTheChapterStartIsResumed)
+{
+    const struct
+    {
+        int progressChapter, progressStep, chapterChapter, chapterStep;
+        int currency; // 100 for "Progress", 200 for "LastChapter"
+    } cases[] = {
+        {1, 9, 2, 0, 200},
+        {4, 10, 5, 0, 200},
+        {2, 3, 2, 0, 100},
+        {2, 0, 2, 0, 100},
+    };
+    for (const auto& c : cases)
+    {
+        RemoveSaves();
+        WriteSave("Progress", 100, c.progressChapter, c.progressStep);
+        WriteSave("LastChapter", 200, c.chapterChapter, c.chapterStep);
+        _manager.Start();
+        const std::string label = "progress at " + std::to_string(c.progressChapter) + "." +
+                                  std::to_string(c.progressStep) + ", chapter start at " +
+                                  std::to_string(c.chapterChapter) + "." + std::to_string(c.chapterStep);
+        EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), c.currency) << label;
+        const bool chapterTaken = c.currency == 200;
+        EXPECT_EQ(_manager.GetPlot()->GetChapter(), chapterTaken ? c.chapterChapter : c.progressChapter) << label;
+        EXPECT_EQ(_manager.GetPlot()->GetStep(), chapterTaken ? c.chapterStep : c.progressStep) << label;
+        EXPECT_EQ(BubbleText(), "") << label;
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
+    RemoveSaves();
+}
+
+// A chapter restarted after a lost story fight goes through the start's check: a damaged
+// checkpoint is set aside, a missing one is told, and the progress stands in for it; with neither,
+// the game stays as it is (an empty tree would leave a hero with nothing).
+TEST_F(StartTest, ARestartTakesOnlyACheckedCheckpointAndTellsWhatItCouldNot)
+{
+    const struct
+    {
+        const char* name;
+        bool checkpointDamaged;
+        bool checkpointMissing;
+        bool progress;
+        int currency;     // what the hero holds after the restart: 5 before it
+        const char* told; // the bubble queued, none when empty
+    } cases[] = {
+        {"good checkpoint", false, false, true, 200, ""},
+        {"damaged checkpoint", true, false, true, 100, "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED"},
+        {"missing checkpoint", false, true, true, 100, "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED"},
+        {"missing checkpoint, no progress", false, true, false, 5, "SAVE_CHAPTER_START_LOST"},
+        {"damaged checkpoint, no progress", true, false, false, 5, "SAVE_CHAPTER_START_LOST"},
+    };
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    for (const auto& c : cases)
+    {
+        RemoveSaves();
+        _manager.Start();
+        ClearQueues();
+        WriteSave("LastChapter", 200);
+        if (c.progress)
+            WriteSave("Progress", 100);
+        if (c.checkpointDamaged)
+            WriteFile(_game.SavePath("LastChapter"),
+                      Encipher(Replace(Decipher(ReadFile(_game.SavePath("LastChapter"))), "\"InnLocation\"",
+                                       "\"NoSuchPlace\"")));
+        if (c.checkpointMissing)
+            std::filesystem::remove(_game.SavePath("LastChapter"));
+        _manager.GetPlayer()->SetCurrency(5);
+
+        ::testing::internal::CaptureStdout();
+        _manager.GetPlot()->OnRestartChapter();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), c.currency) << c.name;
+        EXPECT_NE(_manager.GetPlayer()->GetCurrentLocation(), nullptr) << c.name;
+        if (c.checkpointDamaged)
+        {
+            EXPECT_TRUE(std::filesystem::exists(Folder() + "LastChapter.unreadable-1.bak")) << c.name;
+            EXPECT_NE(printed.find("LastChapter.sav\" cannot be played"), std::string::npos) << c.name << printed;
+        }
+        std::vector<std::string> bubbles;
+        for (const CEventBase* event : EventsOf(GameQueue()))
+            if (const auto* bubble = dynamic_cast<const CShowTextBubbleEvent*>(event))
+                bubbles.push_back(bubble->Text);
+        EXPECT_EQ(bubbles, std::string(c.told).empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{texts->Get(c.told)})
+            << c.name;
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
     RemoveSaves();
 }
 
@@ -335,6 +458,22 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
     std::filesystem::remove(_game.SavePath("Progress") + ".tmp");
     CPlot::SaveOnStepUpdate();
     EXPECT_TRUE(std::filesystem::exists(_game.SavePath("Progress")));
+    EXPECT_EQ(QueuedBubbles().size(), 2u);
+
+    // The settings are told apart from the progress, at once (the options may hold the game
+    // queue), and once per kind too.
+    const std::string config = _game.SavePath("config");
+    for (int time = 0; time < 2; ++time)
+    {
+        // A failed write removes its temporary file: the full disk is set up again.
+        std::filesystem::create_symlink("/dev/full", config + ".tmp");
+        ::testing::internal::CaptureStdout();
+        CApplicationConfig::SaveAudioConfig();
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(said.find("config.sav\" (No space left on device)"), std::string::npos) << said;
+        EXPECT_EQ(BubbleText(), time == 0 ? texts->Get("SETTINGS_SAVE_FAILED_DISK_FULL") : "") << time;
+        _game.scene->GetTextBubbleWidget()->ForceHide();
+    }
     EXPECT_EQ(QueuedBubbles().size(), 2u);
 
     _manager.Restart();

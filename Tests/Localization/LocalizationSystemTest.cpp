@@ -192,10 +192,42 @@ TEST_F(LocalizationFileTest, ReadsAndDeciphersTheTableFile)
     EXPECT_EQ(table.Get("CLOG_ATTACK", "Wilk"), "Wilk atakuje!");
 }
 
+// A table cut short plays with what it holds, and says so: cut inside a row or inside a quoted
+// cell. A whole table, with or without its last line break, says nothing.
+TEST_F(LocalizationFileTest, ATableCutShortIsSaid)
+{
+    const std::string whole = "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n\"A\",\"\",\"One\",\"Jeden\"\n\"B\",\"\",\"Two\",\"Dwa\"\n";
+    const struct
+    {
+        std::string text;
+        bool complete;
+    } cases[] = {
+        {whole, true},
+        {whole.substr(0, whole.size() - 1), true},
+        {whole.substr(0, whole.rfind(',')), false},
+        {whole.substr(0, whole.rfind("Dwa")), false},
+        {whole.substr(0, whole.rfind(",\"Two")), false},
+    };
+    for (const auto& c : cases)
+    {
+        WriteEnciphered(c.text);
+        CLocalizationSystem table;
+        ::testing::internal::CaptureStdout();
+        table.LoadText(_root.c_str());
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(table.IsComplete(), c.complete) << c.text;
+        EXPECT_EQ(printed.find("cut short") != std::string::npos, !c.complete) << printed;
+        EXPECT_EQ(table.Get("A"), "One") << c.text;
+    }
+}
+
 TEST_F(LocalizationFileTest, MissingFileGivesKeysInAngleBrackets)
 {
     CLocalizationSystem table;
+    ::testing::internal::CaptureStdout();
     table.LoadText((_root / "nowhere").c_str());
+    // The start-up ends without the table and says so itself.
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(table.Get("CLOG_ATTACK"), "<CLOG_ATTACK>");
     EXPECT_EQ(table.Get("CLOG_ATTACK", "x"), "<CLOG_ATTACK>");
     EXPECT_EQ(table.GetRecord("CLOG_ATTACK"), nullptr);

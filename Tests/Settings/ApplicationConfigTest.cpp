@@ -178,6 +178,42 @@ TEST_F(ApplicationConfigTest, CorrectedValuesAreSaidOnceAndWrittenBack)
     EXPECT_FALSE(CApplicationConfig::TakeCorrections());
 }
 
+// What the settings cannot use is said once each, naming the file: a value of another type with
+// its key, a file cut short, a folder in the file's place.
+TEST_F(ApplicationConfigTest, UnusableSettingsAreSaidNamingTheFileAndTheKey)
+{
+    const struct
+    {
+        const char* name;
+        const char* config; // null: a folder named config.sav
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    } cases[] = {
+        {"values of other types",
+         "WindowWidth = \"wide\",\nVolumeMaster = true,\nLanguage = 3,\nMuteSound = 1,\nVolumeSound = 50",
+         {"WindowWidth in ", "VolumeMaster in ", "Language in ", "MuteSound in ", "is not a whole number",
+          "is not a text in quotes", "is not true or false"},
+         {"VolumeSound"}},
+        {"a brace that never closes", "VolumeMusic = 40,\nBroken = \n{\n  Inner = 1", {"ends inside a value or a brace"}, {}},
+        {"a folder", nullptr, {"is a folder, not the settings file"}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        fs::remove_all(_folder / "config.sav");
+        if (c.config == nullptr)
+            fs::create_directory(_folder / "config.sav");
+        ::testing::internal::CaptureStdout();
+        StartWith(c.config);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find((_folder / "config.sav").string()), std::string::npos) << c.name << ": " << printed;
+        for (const std::string& text : c.said)
+            EXPECT_NE(printed.find(text), std::string::npos) << c.name << ": " << text << " in " << printed;
+        for (const std::string& text : c.unsaid)
+            EXPECT_EQ(printed.find(text), std::string::npos) << c.name << ": " << text << " in " << printed;
+    }
+    fs::remove_all(_folder / "config.sav");
+}
+
 TEST_F(ApplicationConfigTest, GroupsAreAppendedInKeyOrderAfterWhatTheFileHolds)
 {
     StartWith("Autosave = true");

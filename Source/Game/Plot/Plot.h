@@ -166,8 +166,12 @@ public:
     // Loading and restarting: restores the state after a load and rebuilds the scene the save
     // interrupted.
     void OnLoadData() override;
-    // Back to the chapter's restart point after a lost story fight, and its opening again.
+    // Back to the chapter's restart point after a lost story fight, and its opening again; the
+    // checkpoint goes through the game's save check first.
     void OnRestartChapter();
+    // The last step the story's tables can bring a chapter to; AnyValue for a chapter they do not
+    // know.
+    static int GetLastStep(int chapter);
 
     // Hooks of locations, exploration, trades, fights, the combat tutorial and the screens (PlotHooks*.cpp)
     // Entering a location: true when the story takes the visit over.
@@ -295,6 +299,23 @@ public:
     // loading, and never over an element of another type).
     void WriteInt(const char* name, std::int32_t& member, std::int32_t value);
     void WriteBool(const char* name, bool& member, bool value);
+    // The hooks' tables, one per hook that plays rows.
+    static const std::vector<SStoryRow>& OnNextLocationRows();
+    static const std::vector<SStoryRow>& OnLocationButtonClickedRows();
+    static const std::vector<SStoryRow>& OnRingTransitionCompletedRows();
+    static const std::vector<SStoryRow>& OnCombatWonSceneRows();
+    static const std::vector<SStoryRow>& OnCombatLostRows();
+    static const std::vector<SStoryRow>& OnReplayCombatRows();
+    static const std::vector<SStoryRow>& OnEnterLocationRows();
+    static const std::vector<SStoryRow>& TriggerMerrowInnEventRows();
+    static const std::vector<SStoryRow>& TriggerSepulcherEventRows();
+    static const std::vector<SStoryRow>& TriggerInnEventRows();
+    static const std::vector<SStoryRow>& TriggerEtchedOakEventRows();
+    static const std::vector<SStoryRow>& TriggerWitchDenEventRows();
+    static const std::vector<SStoryRow>& TriggerSanctuaryEventRows();
+    static const std::vector<SStoryRow>& TriggerPirateHideoutEventRows();
+    static const std::vector<SStoryRow>& RebuildSceneRows();
+
     // The state read back by a load: chapter, step, counter, the restored lessons and, in chapter 6,
     // the trades.
     void LoadState();

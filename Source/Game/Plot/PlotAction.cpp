@@ -213,3 +213,10 @@ void CPlot::SAction::RunForgetDefeatLessons(CPlot& plot, const SAction&)
     plot._taughtDefeat = false;
     plot._taughtSkillPlacement = false;
 }
+
+bool CPlot::SAction::MovesStepOn() const
+{
+    if (run == &RunFight || run == &RunMultiFight)
+        return flag;
+    return run == &QueueEvent<CAdvancePlotStepEvent> || run == &RunMoveOn || run == &RunStoryDialogue;
+}

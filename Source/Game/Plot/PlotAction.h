@@ -224,6 +224,10 @@ struct CPlot::SAction
     // The defeat and skill-placement lessons can be given again (memory only).
     static SAction ForgetDefeatLessons() { return Make(&RunForgetDefeatLessons); }
 
+    // Whether the story's step moves on after this step: at once, or when the story fight it
+    // starts is won.
+    bool MovesStepOn() const;
+
 private:
     static SAction Make(Run run, std::vector<std::string> texts = {}, int number = 0, bool flag = false)
     {

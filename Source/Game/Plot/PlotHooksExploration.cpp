@@ -16,20 +16,8 @@ using A = CPlot::SAction;
 // The story's reactions to the exploration flow: a location button pressed, the exploration
 // screen presented again, a place entered and a change of ring completed.
 
-bool CPlot::OnLocationButtonClicked(CPlace* destination)
+const std::vector<CPlot::SStoryRow>& CPlot::OnLocationButtonClickedRows()
 {
-    if (_chapter == TutorialChapter && _step == 3)
-    {
-        // The first press answers the location-choice prompt; the arrival is then the next step's.
-        if (!_locationPromptAnswered)
-        {
-            AdvanceStep();
-            HideTextBubble();
-            _locationPromptAnswered = true;
-        }
-        return false;
-    }
-    const std::string place = destination != nullptr ? destination->GetName() : std::string();
     static const std::vector<SStoryRow> rows = {
         SceneRow(3, 2, 2,
                  {A::Dialogue("C303TributeForTheWitch"), A::ItemFound("TributeForTheWitch", true),
@@ -46,6 +34,24 @@ bool CPlot::OnLocationButtonClicked(CPlace* destination)
              A::Fight("GreaterDarkOne", false)},
             true),
     };
+    return rows;
+}
+
+bool CPlot::OnLocationButtonClicked(CPlace* destination)
+{
+    if (_chapter == TutorialChapter && _step == 3)
+    {
+        // The first press answers the location-choice prompt; the arrival is then the next step's.
+        if (!_locationPromptAnswered)
+        {
+            AdvanceStep();
+            HideTextBubble();
+            _locationPromptAnswered = true;
+        }
+        return false;
+    }
+    const std::string place = destination != nullptr ? destination->GetName() : std::string();
+    const std::vector<SStoryRow>& rows = OnLocationButtonClickedRows();
     return RunRows(rows, place);
 }
 
@@ -114,7 +120,7 @@ void CPlot::OnPlaceEnter(const std::string& placeName)
     }
 }
 
-bool CPlot::OnRingTransitionCompleted(int ring)
+const std::vector<CPlot::SStoryRow>& CPlot::OnRingTransitionCompletedRows()
 {
     static const std::vector<SStoryRow> rows = {
         Row(5, 9, 9, When().Ring(3),
@@ -125,6 +131,12 @@ bool CPlot::OnRingTransitionCompleted(int ring)
             {A::Dialogue("C521LeavingWastes"), A::QuestCompleted("QuestLeaveWastes"), A::MoveOn()}, true),
         Row(7, 1, 1, When().Ring(3), {A::QuestCompleted("QuestWastes"), A::MoveOn()}, true),
     };
+    return rows;
+}
+
+bool CPlot::OnRingTransitionCompleted(int ring)
+{
+    const std::vector<SStoryRow>& rows = OnRingTransitionCompletedRows();
     // The ring reached is the one handed over, not read back from the player.
     return RunRows(rows, std::string(), ring);
 }

@@ -321,7 +321,7 @@ void CPlot::OnCombatWonFey(const std::string& enemyName)
         Play({A::ResetLocations(), A::NextLocation()});
 }
 
-void CPlot::OnCombatWonScene()
+const std::vector<CPlot::SStoryRow>& CPlot::OnCombatWonSceneRows()
 {
     // A night in the camp passes in the dark.
     static const Scene night = {A::ShowBlackout(), A::Caption("PLOT_CAPTION_ONE_DAY"), A::HideBlackout()};
@@ -388,6 +388,12 @@ void CPlot::OnCombatWonScene()
                   A::ResetLocations(), A::NextLocation(), A::Bubble("GAME_FINISHED_MESSAGE"), A::UnlockLocationMusic(),
                   A::LockLoopingMusic()}),
     };
+    return rows;
+}
+
+void CPlot::OnCombatWonScene()
+{
+    const std::vector<SStoryRow>& rows = OnCombatWonSceneRows();
     // The special-outcome fights of these steps count only when the story queued them.
     const bool special = (_chapter == 5 && _step == 29) || (_chapter == 6 && _step == 17);
     if (special)
@@ -498,6 +504,20 @@ bool CPlot::OnPlayerDefeated(const std::string& enemyName)
     return false;
 }
 
+const std::vector<CPlot::SStoryRow>& CPlot::OnCombatLostRows()
+{
+    static const std::vector<SStoryRow> rows = {
+        SceneRow(2, 4, 4, {A::NextLocation()}),
+        SceneRow(2, 7, 7, {A::NextLocation()}),
+        SceneRow(2, 12, 12, {A::UnlockLocationMusic(), A::NextLocation()}),
+        SceneRow(4, 6, 7, {A::NextLocation()}),
+        SceneRow(5, 2, 6, {A::NextLocation()}),
+        SceneRow(5, 29, 29, {A::FadeOutMusic(), A::UnlockLocationMusic(), A::NextLocation()}),
+        SceneRow(6, 17, 17, {A::UnlockLocationMusic(), A::NextLocation()}),
+    };
+    return rows;
+}
+
 void CPlot::OnCombatLost(const std::string&)
 {
     if (_restartOnLoss)
@@ -520,19 +540,11 @@ void CPlot::OnCombatLost(const std::string&)
         return;
     }
     // The special-outcome fights whose loss lets the story go on.
-    static const std::vector<SStoryRow> rows = {
-        SceneRow(2, 4, 4, {A::NextLocation()}),
-        SceneRow(2, 7, 7, {A::NextLocation()}),
-        SceneRow(2, 12, 12, {A::UnlockLocationMusic(), A::NextLocation()}),
-        SceneRow(4, 6, 7, {A::NextLocation()}),
-        SceneRow(5, 2, 6, {A::NextLocation()}),
-        SceneRow(5, 29, 29, {A::FadeOutMusic(), A::UnlockLocationMusic(), A::NextLocation()}),
-        SceneRow(6, 17, 17, {A::UnlockLocationMusic(), A::NextLocation()}),
-    };
+    const std::vector<SStoryRow>& rows = OnCombatLostRows();
     RunRows(rows);
 }
 
-void CPlot::OnReplayCombat()
+const std::vector<CPlot::SStoryRow>& CPlot::OnReplayCombatRows()
 {
     // The story fight of the step, again with the restart popup on a loss.
     static const std::vector<SStoryRow> rows = {
@@ -555,6 +567,13 @@ void CPlot::OnReplayCombat()
         SceneRow(7, 4, 6, {A::Fight("RavenousSpecter", true)}),
         SceneRow(7, 8, 8, {A::Fight("VrasugaEnemy", true)}),
     };
+    return rows;
+}
+
+void CPlot::OnReplayCombat()
+{
+    // The story fight of the step, again with the restart popup on a loss.
+    const std::vector<SStoryRow>& rows = OnReplayCombatRows();
     // The camp nights draw a new wraith each time.
     if (_chapter == 5 && _step >= 16 && _step <= 18)
         QueueRandomWraithFight();

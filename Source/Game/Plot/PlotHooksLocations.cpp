@@ -10,10 +10,8 @@ using A = CPlot::SAction;
 // The story's reactions to the player arriving at a location, and the scenes that the location and
 // place scripts start from their "OnEnter".
 
-bool CPlot::OnEnterLocation(const std::string& locationName)
+const std::vector<CPlot::SStoryRow>& CPlot::OnEnterLocationRows()
 {
-    // The story's own reactions to an explorable location, by chapter and step (the tutorial's act
-    // on the scene too, see EnterTutorialLocation).
     static const std::vector<SStoryRow> rows = {
         Row(5, 1, 1, When().Counter(3).Draw(60),
             {A::Dialogue("C502FeyHuntsman"), A::AdvanceStep(), A::SpecialOutcome(),
@@ -67,6 +65,14 @@ bool CPlot::OnEnterLocation(const std::string& locationName)
              A::Fight("VrasugaEnemy", true)},
             true),
     };
+    return rows;
+}
+
+bool CPlot::OnEnterLocation(const std::string& locationName)
+{
+    // The story's own reactions to an explorable location, by chapter and step (the tutorial's act
+    // on the scene too, see EnterTutorialLocation).
+    const std::vector<SStoryRow>& rows = OnEnterLocationRows();
 
     // Inns, merchants and the other places are not the story's to take over here.
     if (FindLocation(locationName) == nullptr)
@@ -125,16 +131,22 @@ void CPlot::TriggerCryptEvent()
           A::Fight("RisenSkeleton", false)});
 }
 
-void CPlot::TriggerMerrowInnEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerMerrowInnEventRows()
 {
-    // The inn's scenes play at the inn of the exploration screen, whatever the story does next.
-    _player->SetCurrentLocation("InnLocation");
     static const std::vector<SStoryRow> rows = {
         SceneRow(AnyValue, 11, 11,
                  {A::Dialogue("C410MessengerPigeon"), A::AdvanceStep(), A::ShowMerchant("MerchantStableBoy")}),
         SceneRow(AnyValue, 12, 12, {A::ShowMerchant("MerchantStableBoy")}),
         SceneRow(AnyValue, 8, 8, {A::ShowMerchant("YoungPirate")}),
     };
+    return rows;
+}
+
+void CPlot::TriggerMerrowInnEvent()
+{
+    // The inn's scenes play at the inn of the exploration screen, whatever the story does next.
+    _player->SetCurrentLocation("InnLocation");
+    const std::vector<SStoryRow>& rows = TriggerMerrowInnEventRows();
     RunRows(rows);
 }
 
@@ -209,7 +221,7 @@ void CPlot::CheckFrogKingEncounter()
         Play({A::ResolveOutcome()});
 }
 
-void CPlot::TriggerSepulcherEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerSepulcherEventRows()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(2, 12, 12,
@@ -221,13 +233,17 @@ void CPlot::TriggerSepulcherEvent()
                   A::QuestReceived("QuestCasparos3"), A::RemoveExtraLocation("BlightedSepulcher", 1),
                   A::ExtraLocation("CultSanctuary", 2), A::MoveOn()}),
     };
+    return rows;
+}
+
+void CPlot::TriggerSepulcherEvent()
+{
+    const std::vector<SStoryRow>& rows = TriggerSepulcherEventRows();
     RunRows(rows);
 }
 
-void CPlot::TriggerInnEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerInnEventRows()
 {
-    // The inn's scenes play at the inn of the exploration screen, whatever the story does next.
-    _player->SetCurrentLocation("InnLocation");
     static const std::vector<SStoryRow> rows = {
         SceneRow(2, 15, 15,
                  {A::FadeOutMusic(), A::LockLocationMusic(), A::QuestCompleted("QuestFindSafety"),
@@ -244,10 +260,18 @@ void CPlot::TriggerInnEvent()
                   A::QuestReceived("QuestExorcise"), A::MoveOn()}),
         SceneRow(5, 26, 26, {A::Dialogue("C523GloomAroundHighRoad"), A::MoveOn()}),
     };
+    return rows;
+}
+
+void CPlot::TriggerInnEvent()
+{
+    // The inn's scenes play at the inn of the exploration screen, whatever the story does next.
+    _player->SetCurrentLocation("InnLocation");
+    const std::vector<SStoryRow>& rows = TriggerInnEventRows();
     RunRows(rows);
 }
 
-bool CPlot::TriggerEtchedOakEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerEtchedOakEventRows()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(4, 28, 28,
@@ -256,10 +280,16 @@ bool CPlot::TriggerEtchedOakEvent()
         SceneRow(6, 2, 2,
                  {A::Dialogue("C602SphinxEtchings"), A::ResetLocations(), A::AdvanceStep(), A::NextLocation()}),
     };
+    return rows;
+}
+
+bool CPlot::TriggerEtchedOakEvent()
+{
+    const std::vector<SStoryRow>& rows = TriggerEtchedOakEventRows();
     return RunRows(rows);
 }
 
-void CPlot::TriggerWitchDenEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerWitchDenEventRows()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(3, 4, 4,
@@ -273,6 +303,12 @@ void CPlot::TriggerWitchDenEvent()
         SceneRow(6, 12, 12, {A::Bubble("PLOT_CHAPTER_6_COMPONENTS_1"), A::ShowMerchant("MerchantMarbanc")}),
         SceneRow(6, 16, 16, {A::Bubble("PLOT_CHAPTER_6_COMPONENTS_2"), A::ShowMerchant("MerchantMarbanc2")}),
     };
+    return rows;
+}
+
+void CPlot::TriggerWitchDenEvent()
+{
+    const std::vector<SStoryRow>& rows = TriggerWitchDenEventRows();
     RunRows(rows);
 }
 
@@ -303,7 +339,7 @@ void CPlot::TriggerMountainsEvent()
     }
 }
 
-void CPlot::TriggerSanctuaryEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerSanctuaryEventRows()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(4, 31, 31,
@@ -317,10 +353,16 @@ void CPlot::TriggerSanctuaryEvent()
                   A::Dialogue("C626Asylum"), A::RemoveExtraLocation("CultSanctuary", 2),
                   A::Unblock("CursedMountainPass"), A::AdvanceChapter(), A::StartChapter(7)}),
     };
+    return rows;
+}
+
+void CPlot::TriggerSanctuaryEvent()
+{
+    const std::vector<SStoryRow>& rows = TriggerSanctuaryEventRows();
     RunRows(rows);
 }
 
-void CPlot::TriggerPirateHideoutEvent()
+const std::vector<CPlot::SStoryRow>& CPlot::TriggerPirateHideoutEventRows()
 {
     static const std::vector<SStoryRow> rows = {
         SceneRow(AnyValue, 3, 3,
@@ -331,6 +373,12 @@ void CPlot::TriggerPirateHideoutEvent()
                  {A::Dialogue("C408FrogKingsHead"), A::QuestCompleted("QuestBoat"), A::QuestReceived("QuestPigeon"),
                   A::RemoveExtraLocation("RiverPirateHideout", 2), A::Block("InnLocation"), A::MoveOn()}),
     };
+    return rows;
+}
+
+void CPlot::TriggerPirateHideoutEvent()
+{
+    const std::vector<SStoryRow>& rows = TriggerPirateHideoutEventRows();
     RunRows(rows);
 }
 

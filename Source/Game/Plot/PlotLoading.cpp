@@ -1,6 +1,9 @@
 #include "Game/Plot/Plot.h"
 
+#include <algorithm>
+
 #include "Audio/AudioSystem.h"
+#include "Game/GameManager.h"
 #include "Game/Plot/PlotAction.h"
 #include "SaveData/SaveDataManager.h"
 
@@ -35,7 +38,7 @@ void CPlot::LoadState()
 
 // Queues again the fight, dialogue or special location that the loaded chapter and step stood at,
 // so that play resumes inside the scene the save interrupted.
-void CPlot::RebuildScene()
+const std::vector<CPlot::SStoryRow>& CPlot::RebuildSceneRows()
 {
     using A = SAction;
     static const Scene stepResetNext = {A::AdvanceStep(), A::ResetLocations(), A::NextLocation()};
@@ -49,7 +52,6 @@ void CPlot::RebuildScene()
         A::UnlockLocationMusic(),
         A::LockLoopingMusic(),
     };
-    static const Scene tutorial = {A::SetPlayerCharacterYoung(), A::SetMusicOverride("LocationWastes.ogg")};
 
     // A chapter's checkpoint is written at its step 0, before its opening has run; where the
     // opening is what moves the story off step 0, it plays again. Chapters 3 and 7 travel at
@@ -138,23 +140,63 @@ void CPlot::RebuildScene()
                  {A::ChangeLocation("CultSanctuary"), A::ChangeRing(2), A::NextLocation(), A::AdvanceStep(),
                   A::UnlockLocationMusic()}),
     };
+    return rebuilds;
+}
+
+void CPlot::RebuildScene()
+{
+    using A = SAction;
+    static const Scene tutorial = {A::SetPlayerCharacterYoung(), A::SetMusicOverride("LocationWastes.ogg")};
+
+    const std::vector<SStoryRow>& rebuilds = RebuildSceneRows();
 
     if (_chapter == TutorialChapter)
         Play(tutorial);
     _openingQueued = RunRows(rebuilds) && _step == 0 && _chapter >= 1 && _chapter <= 7;
 }
 
+int CPlot::GetLastStep(int chapter)
+{
+    const std::vector<SStoryRow>* const tables[] = {
+        &OnNextLocationRows(),         &OnLocationButtonClickedRows(), &OnRingTransitionCompletedRows(),
+        &OnCombatWonSceneRows(),       &OnCombatLostRows(),            &OnReplayCombatRows(),
+        &OnEnterLocationRows(),        &TriggerMerrowInnEventRows(),   &TriggerSepulcherEventRows(),
+        &TriggerInnEventRows(),        &TriggerEtchedOakEventRows(),   &TriggerWitchDenEventRows(),
+        &TriggerSanctuaryEventRows(),  &TriggerPirateHideoutEventRows(), &RebuildSceneRows(),
+    };
+    // A row's scene may move the story one step past the steps the row answers; the hooks written
+    // as code act only on steps that some row names.
+    int last = AnyValue;
+    for (const std::vector<SStoryRow>* table : tables)
+        for (const SStoryRow& row : *table)
+        {
+            if (row.chapter != chapter || row.lastStep == AnyValue)
+                continue;
+            bool movesOn = false;
+            for (const SAction& action : row.scene)
+                movesOn = movesOn || action.MovesStepOn();
+            last = std::max(last, row.lastStep + (movesOn ? 1 : 0));
+        }
+    return last;
+}
+
 void CPlot::OnRestartChapter()
 {
-    // Loading re-runs every participant's load, this story's rebuild included; a missing save
-    // leaves the state in memory, which is then the chapter restarted.
-    CSaveDataManager::GetInstance()->Load("LastChapter");
+    // Through the start's check: a damaged or missing checkpoint is told, and the progress stands
+    // in for it; with neither the state in memory is the chapter restarted. A story without its
+    // game (the story's own tests) takes the checkpoint as it reads.
+    CGameManager::ERestartFrom from = CGameManager::RESTART_IN_PLACE;
+    if (_gameManager != nullptr)
+        from = _gameManager->RestoreChapterCheckpoint();
+    else if (CSaveData tree; CSaveDataManager::GetInstance()->Read("LastChapter", tree))
+        CSaveDataManager::GetInstance()->Apply(tree);
     CAudioSystem::StopAllAmbient();
     CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
     queue->Enqueue(new CFadeOutMusicEvent());
     // These chapters play their opening again, unless the load's rebuild already queued it.
     const bool reopens = _chapter == 1 || _chapter == 3 || _chapter == 5 || _chapter == 6 || _chapter == 7;
-    if (!reopens || _openingQueued)
+    // Resumed progress rebuilds its own scene, as at a start.
+    if (!reopens || _openingQueued || from == CGameManager::RESTART_PROGRESS)
         return;
     auto* start = new CStartChapterEvent();
     start->Chapter = _chapter;

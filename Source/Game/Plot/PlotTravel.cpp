@@ -11,7 +11,7 @@ void CPlot::TriggerStoryDialogue(const std::string& dialogueName)
 // The pacing of the story: a step's beat plays once enough locations were entered since the step
 // began. A beat that moves the story on re-enters here through its own CNextLocationEvent, with the
 // counter back at 0.
-bool CPlot::OnNextLocation()
+const std::vector<CPlot::SStoryRow>& CPlot::OnNextLocationRows()
 {
     using A = SAction;
     static const std::vector<SStoryRow> rows = {
@@ -164,6 +164,12 @@ bool CPlot::OnNextLocation()
         Row(7, 2, 2, When().Counter(3), {A::ExtraLocation("SeatImmortalWarrior", 3), A::MoveOn()}, true),
         Row(7, 8, 8, When().Counter(3), {A::ExtraLocation("EyeOfTheWorld", 3)}, false),
     };
+    return rows;
+}
+
+bool CPlot::OnNextLocation()
+{
+    const std::vector<SStoryRow>& rows = OnNextLocationRows();
 
     return RunRows(rows);
 }
