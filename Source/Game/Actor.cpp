@@ -1,5 +1,6 @@
 #include "Game/Actor.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "GUI/Widgets/StatsDisplay.h"
@@ -356,6 +357,11 @@ int CActor::RunDamageHooks(EPool pool, bool taker, int damage)
             damage = changed;
         },
         nullptr);
+    if (taker && _nextDamageTakenLimit >= 0)
+    {
+        damage = std::min(damage, _nextDamageTakenLimit);
+        _nextDamageTakenLimit = -1;
+    }
     if (total)
     {
         total->SetValue(damage);

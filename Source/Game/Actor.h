@@ -134,6 +134,7 @@ struct SLuaValue<SScriptAmount>
     GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_GAINED, METHOD)            \
     GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_CLEAR, METHOD)                       \
     METHOD(GetLastDamageTakenInOneAction, "")                                \
+    METHOD(LimitNextDamageTaken, "most")                                     \
     METHOD(RefreshExhaustion, "")                                            \
     METHOD(HasRestorativeItem, "")                                           \
     GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_METHODS, METHOD)                \
@@ -205,6 +206,9 @@ public:
     CActor* GetOpponent() const { return _opponent; }
     void SetStatsWidget(IStatsDisplay* widget) { _statsWidget = widget; }
     bool Defeated() { return _defeated; }
+    // The next damage this actor takes is cut to at most that much (0 when negative) after its
+    // effects have changed it, so that a blow's preview, record and loss agree; the limit then ends.
+    void LimitNextDamageTaken(SScriptAmount most) { _nextDamageTakenLimit = most.value < 0 ? 0 : most.value; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
@@ -394,6 +398,8 @@ protected:
     std::vector<CEffectInstance*> _effects;
     IStatsDisplay* _statsWidget;
     bool _defeated;
+    // -1 for none.
+    int _nextDamageTakenLimit = -1;
     // The instances whose hooks are running, innermost last; an entry becomes null when its
     // instance is deleted, so the caller knows not to touch it again.
     std::vector<CEffectInstance*> _runningHooks;

@@ -138,7 +138,21 @@ TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsL
     {
         const char* skill;
         int willpowerLeft; // the foe's Willpower before the blow; -1 leaves it full
-    } rows[] = {{"SteadyBlow", -1}, {"WildSwing", -1}, {"ManaBlast", -1}, {"ManaBlast", 2}, {"ManaBlast", 0}};
+        bool faded;        // the foe in mist, which halves every blow it takes
+        int most;          // the most the preview may promise on any seed (-1: not checked)
+        int least;         // the least it may promise on every seed
+    } rows[] = {
+        {"SteadyBlow", -1, false, -1, 0},
+        {"WildSwing", -1, false, -1, 0},
+        {"ManaBlast", -1, false, -1, 0},
+        {"ManaBlast", 2, false, 2, 2},
+        {"ManaBlast", 0, false, 0, 0},
+        // The ward halves the blow first (3 to 5 becomes 1 or 2), and only then does the pool's
+        // floor cut it.
+        {"ManaBlast", 3, true, 2, 1},
+        {"ManaBlast", 1, true, 1, 1},
+    };
+    int largestFaded = 0;
     for (const auto& row : rows)
         for (unsigned int seed = 1; seed <= 12; ++seed)
         {
@@ -149,6 +163,8 @@ TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsL
             world->Run("Player:AddEffect('CannotFizzleEffect')");
             if (row.willpowerLeft >= 0)
                 world->Run("CurrentEnemy:SetWillpower(" + std::to_string(row.willpowerLeft) + ")");
+            if (row.faded)
+                world->Run("CurrentEnemy:AddEffect('Fade')");
             const int slot = world->encounter.GetSkillSlotFromName(row.skill);
             SCombatSkillTest preview;
             world->encounter.TestCombatSkill(slot, preview);
@@ -169,9 +185,15 @@ TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsL
             EXPECT_EQ(before[1] - after[1], preview.DefenseDamage) << where;
             EXPECT_EQ(before[2] - after[2], preview.WillpowerDamage) << where;
             EXPECT_EQ(logged, preview.WillpowerDamage) << where;
-            if (row.willpowerLeft >= 0)
-                EXPECT_EQ(preview.WillpowerDamage, row.willpowerLeft) << where;
+            if (row.most >= 0)
+            {
+                EXPECT_LE(preview.WillpowerDamage, row.most) << where;
+                EXPECT_GE(preview.WillpowerDamage, row.least) << where;
+            }
+            if (row.faded && row.willpowerLeft == 3)
+                largestFaded = std::max(largestFaded, preview.WillpowerDamage);
         }
+    EXPECT_EQ(largestFaded, 2) << "the halved blow reaches 2 on some seed";
 }
 
 // The opener and the talon read the fight: Backstab is weak after two turns, and the preview

@@ -8,16 +8,17 @@ ManaBlast = CombatSkill:New({
 	SoundEffect = "Spellbomb1.ogg",
 })
 
--- The blast breaks no more Willpower than the foe has left, so the prompt, the log and the foe's
--- pool all tell the same loss; a foe with none left loses nothing.
+-- The blast breaks no more Willpower than the foe has left once its wards have had their say, so
+-- the prompt, the log and the foe's pool all tell the same loss; a foe with none left loses nothing.
 local function Blast()
 	if not CurrentEnemy then
 		return
 	end
 	local blast = 3 + math.random(0, 2) + Player:GetWillpowerDamage()
-	local left = math.max(CurrentEnemy:GetWillpower(), 0)
-	if math.min(blast, left) > 0 then
-		Player:DealWillpowerDamageDirect(math.min(blast, left))
+	local left = CurrentEnemy:GetWillpower()
+	if left > 0 then
+		CurrentEnemy:LimitNextDamageTaken(left)
+		Player:DealWillpowerDamageDirect(blast)
 	end
 end
 
