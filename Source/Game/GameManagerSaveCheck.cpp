@@ -157,7 +157,9 @@ CGameManager::ESaveLoad CGameManager::ReadCheckedSave(const char* name, CSaveDat
     bool whole = true;
     if (!folder && !saves->Read(name, tree, &whole))
         return SAVE_NONE;
-    std::string fault = folder ? "it is a folder" : whole ? FindSaveFault(tree) : "a chunk of it never closes: it was cut short";
+    const std::string fault = folder ? "it is a folder"
+                              : whole ? FindSaveFault(tree)
+                                      : "a chunk of it never closes: it was cut short";
     if (fault.empty())
         return SAVE_TAKEN;
     tree.Clear();

@@ -130,8 +130,9 @@ TEST_F(CombatContent, SkillsDealTheirRangesAndPayTheirCosts)
 
 // In the game a preview and the use that follows it draw from the running generators, with no
 // reseeding between them, and the use still deals what the prompt promised. Mana Blast takes no
-// more Willpower than the foe has left: the preview, the log's loss and the pool agree, and an
-// empty pool loses nothing. Looking at a skill again does not draw its blow anew.
+// more Willpower than the foe has left once the foe's wards have changed the blow: the preview,
+// the log's loss and the pool agree, and an empty pool loses nothing. Looking at a skill again
+// does not draw its blow anew.
 TEST_F(CombatContent, TheUseDealsWhatItsPreviewPromisedAndABlastTakesOnlyWhatIsLeft)
 {
     const struct
