@@ -10,6 +10,7 @@ const size_t CProgramLog::MAX_SIZE = 1024 * 1024;
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -42,24 +43,50 @@ struct CProgramLog::SState
     void Append(const char* bytes, size_t size)
     {
         std::lock_guard<std::mutex> hold(lock);
-        if (file == nullptr)
+        while (file != nullptr && size > 0)
         {
-            return;
-        }
-        if (written > 0 && written + size > maxSize)
-        {
-            std::fclose(file);
-            cocos2d::SystemFiles::replace(path, oldPath);
-            file = cocos2d::SystemFiles::open(path, "wb");
-            written = 0;
-            if (file == nullptr)
+            // What fits, up to the last whole line that does; a line longer than a whole file is cut.
+            size_t part = std::min(size, maxSize - written);
+            if (part < size)
             {
-                return;
+                const char* lineEnd = FindLastNewline(bytes, part);
+                if (lineEnd != nullptr)
+                {
+                    part = static_cast<size_t>(lineEnd - bytes) + 1;
+                }
+                else if (written > 0)
+                {
+                    part = 0;
+                }
+            }
+            written += std::fwrite(bytes, 1, part, file);
+            bytes += part;
+            size -= part;
+            if (size > 0)
+            {
+                std::fclose(file);
+                cocos2d::SystemFiles::replace(path, oldPath);
+                file = cocos2d::SystemFiles::open(path, "wb");
+                written = 0;
             }
         }
-        written += std::fwrite(bytes, 1, size, file);
         // A program that ends abruptly still leaves every line it printed.
-        std::fflush(file);
+        if (file != nullptr)
+        {
+            std::fflush(file);
+        }
+    }
+
+    static const char* FindLastNewline(const char* bytes, size_t size)
+    {
+        for (size_t i = size; i > 0; --i)
+        {
+            if (bytes[i - 1] == '\n')
+            {
+                return bytes + i - 1;
+            }
+        }
+        return nullptr;
     }
 
     void Lead(SStream& into, std::FILE* stream)
