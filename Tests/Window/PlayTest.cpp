@@ -755,8 +755,11 @@ TEST_F(WindowPlayTest, TheWindowsProgramWithoutItsTextTableSaysWhyInAMessageBoxA
     ASSERT_FALSE(box.empty()) << "no message box titled Galdmere:\n" << _program.Printed();
     std::printf("message box %s: %d x %d at %d, %d\n", box.c_str(), _w, _h, _x, _y);
     EXPECT_EQ(_program.WaitForExit(2.0), -1) << "the program ended without waiting for the box to be answered";
-    // Its one button has the keyboard's focus.
-    EXPECT_EQ(std::system("xdotool key Return"), 0);
+    // Its one button takes Return; without a window manager the keys go to the window under the pointer.
+    EXPECT_EQ(std::system(("xdotool mousemove " + std::to_string(_x + _w / 2) + " " + std::to_string(_y + _h / 2) +
+                           " sleep 0.2 key Return")
+                              .c_str()),
+              0);
     EXPECT_EQ(_program.WaitForExit(30.0 * _patience), 1) << _program.Printed();
 
     std::ifstream file(_perUser / "Galdmere.log", std::ios::binary);
