@@ -196,7 +196,7 @@ bool AppDelegate::StartGame()
     // Without any font the texts would not be drawn at all (a stand-in serves for a missing face).
     if (FontCache::getInstance()->getFace(std::string(FontLocator::PlainFamily) + ".ttf", 20.0f) == nullptr)
     {
-        ReportFailedStart("no font for the game's texts in " + FileUtils::getInstance()->describeSearchPaths() + InstallAgain);
+        ReportFailedStart("no font for the game's texts can be read in " + root + "Fonts/" + InstallAgain);
         return false;
     }
     // The layouts' labels name keys of the text table, shown in the language of the settings.

@@ -12,7 +12,6 @@ const size_t CProgramLog::MAX_SIZE = 1024 * 1024;
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <thread>
 
 #include "Platform/SystemFiles.h"
@@ -23,26 +22,21 @@ std::string s_path;
 
 struct CProgramLog::SState
 {
-    // One of the two standard streams, led through a pipe whose reader copies it on.
-    struct SStream
-    {
-        std::FILE* stream = nullptr;
-        int original = -1;
-        int readEnd = -1;
-        std::thread reader;
-    };
-
     std::string path;
     std::string oldPath;
     size_t maxSize = 0;
-    std::mutex lock;
     std::FILE* file = nullptr;
     size_t written = 0;
-    SStream streams[2];
+    // Both standard streams write into one pipe, so that the lines stay in the order in which
+    // they were printed; its reader writes them into the file and on to where standard output
+    // went before (standard error's place where there was no standard output).
+    int readEnd = -1;
+    int originals[2] = {-1, -1};
+    int onward = -1;
+    std::thread reader;
 
     void Append(const char* bytes, size_t size)
     {
-        std::lock_guard<std::mutex> hold(lock);
         while (file != nullptr && size > 0)
         {
             // What fits, up to the last whole line that does; a line longer than a whole file is cut.
@@ -89,14 +83,9 @@ struct CProgramLog::SState
         return nullptr;
     }
 
-    void Lead(SStream& into, std::FILE* stream)
+    // A stream of the C library, led into the pipe's writing end.
+    void Lead(std::FILE* stream, int writeEnd, int& original)
     {
-        into.stream = stream;
-        int ends[2];
-        if (_pipe(ends, 4096, _O_BINARY | _O_NOINHERIT) != 0)
-        {
-            return;
-        }
         // A GUI program started from Explorer has no standard streams at all: the stream is given
         // one, so that it has a descriptor to lead into the pipe.
         if (_fileno(stream) < 0)
@@ -104,48 +93,68 @@ struct CProgramLog::SState
             std::freopen("NUL", "w", stream);
         }
         const int fd = _fileno(stream);
-        into.original = _dup(fd);
-        _dup2(ends[1], fd);
-        _close(ends[1]);
+        original = _dup(fd);
+        _dup2(writeEnd, fd);
         // Lines end as they did before: the C library writes a text stream's newlines as CR LF.
         _setmode(fd, _O_TEXT);
-        into.readEnd = ends[0];
-        into.reader = std::thread([this, &into] {
+    }
+
+    void Start()
+    {
+        int ends[2];
+        if (_pipe(ends, 4096, _O_BINARY | _O_NOINHERIT) != 0)
+        {
+            return;
+        }
+        Lead(stdout, ends[1], originals[0]);
+        Lead(stderr, ends[1], originals[1]);
+        _close(ends[1]);
+        readEnd = ends[0];
+        onward = originals[0] >= 0 ? originals[0] : originals[1];
+        reader = std::thread([this] {
             char buffer[4096];
             int got = 0;
-            while ((got = _read(into.readEnd, buffer, sizeof buffer)) > 0)
+            while ((got = _read(readEnd, buffer, sizeof buffer)) > 0)
             {
-                if (into.original >= 0)
+                if (onward >= 0)
                 {
-                    _write(into.original, buffer, static_cast<unsigned>(got));
+                    _write(onward, buffer, static_cast<unsigned>(got));
                 }
                 Append(buffer, static_cast<size_t>(got));
             }
         });
     }
 
-    void Release(SStream& stream)
+    void Stop()
     {
-        if (!stream.reader.joinable())
+        if (!reader.joinable())
         {
             return;
         }
-        std::fflush(stream.stream);
-        const int fd = _fileno(stream.stream);
-        // The pipe's last writing end goes: its reader reads to the end and stops.
-        if (stream.original >= 0)
+        // The pipe's writing ends go, the streams back where they were: the reader reads to the
+        // end and stops.
+        std::FILE* streams[2] = {stdout, stderr};
+        for (int i = 0; i < 2; ++i)
         {
-            _dup2(stream.original, fd);
+            std::fflush(streams[i]);
+            const int fd = _fileno(streams[i]);
+            if (originals[i] >= 0)
+            {
+                _dup2(originals[i], fd);
+            }
+            else
+            {
+                _close(fd);
+            }
         }
-        else
+        reader.join();
+        _close(readEnd);
+        for (int original : originals)
         {
-            _close(fd);
-        }
-        stream.reader.join();
-        _close(stream.readEnd);
-        if (stream.original >= 0)
-        {
-            _close(stream.original);
+            if (original >= 0)
+            {
+                _close(original);
+            }
         }
     }
 };
@@ -162,16 +171,12 @@ CProgramLog::CProgramLog(const std::string& folder, size_t maxSize) : _state(new
         return;
     }
     s_path = _state->path;
-    _state->Lead(_state->streams[0], stdout);
-    _state->Lead(_state->streams[1], stderr);
+    _state->Start();
 }
 
 CProgramLog::~CProgramLog()
 {
-    for (SState::SStream& stream : _state->streams)
-    {
-        _state->Release(stream);
-    }
+    _state->Stop();
     if (_state->file != nullptr)
     {
         std::fclose(_state->file);

@@ -31,8 +31,9 @@ std::string Read(const std::string& path)
     return text;
 }
 
-// What both standard streams print while the log lives reaches the log file in a folder whose
-// name the code page cannot spell, its lines ended in CR LF; a second start replaces the file.
+// What both standard streams print while the log lives reaches the log file, in the order printed,
+// in a folder whose name the code page cannot spell, its lines ended in CR LF; a second start
+// replaces the file.
 // Past its size the log keeps the newest lines in the file and the part before them in the old
 // file, both under the size, and its path is named while it lives only.
 TEST(ProgramLog, KeepsBothStreamsLinesInAFileReplacedAtEachStartAndSmall)
@@ -46,13 +47,20 @@ TEST(ProgramLog, KeepsBothStreamsLinesInAFileReplacedAtEachStartAndSmall)
     {
         const CProgramLog log(folder);
         EXPECT_EQ(CProgramLog::GetPath(), path);
-        std::printf("printed on standard output\n");
-        std::fprintf(stderr, "printed on standard error\n");
+        for (int i = 0; i < 20; ++i)
+        {
+            std::printf("printed on standard output %d\n", i);
+            std::fprintf(stderr, "printed on standard error %d\n", i);
+        }
     }
     EXPECT_EQ(CProgramLog::GetPath(), "");
+    std::string both;
+    for (int i = 0; i < 20; ++i)
+    {
+        both += "printed on standard output " + std::to_string(i) + "\r\nprinted on standard error " + std::to_string(i) + "\r\n";
+    }
     const std::string first = Read(path);
-    EXPECT_NE(first.find("printed on standard output\r\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("printed on standard error\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find(both), std::string::npos) << first;
 
     const size_t maxSize = 2000;
     std::string printed;
