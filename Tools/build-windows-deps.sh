@@ -7,6 +7,9 @@
 # them (or a change of the recipe) builds them all again. Only the libraries are built: no
 # programs, tests or documentation of those packages.
 #
+# Besides the libraries, licences.txt names each built package, its version and its licence (one line
+# each, cut by tabs), and share/copyright/<package> holds its copyright file.
+#
 # Usage: Tools/build-windows-deps.sh [--print-prefix] [-j JOBS] [TRIPLE]
 #   TRIPLE         i686-w64-mingw32 (the default: the 32-bit Windows program) or x86_64-w64-mingw32
 #   --print-prefix print only the folder of the libraries on standard output (progress goes to
@@ -88,7 +91,9 @@ run() { "$@" >>"$log" 2>&1 || fail "$*"; }
 
 cc="$triple-gcc-posix"
 ar="$triple-ar"
-cflags="-O2"
+# Without assertions, as a release is built; and the paths of this machine's work folder, which a
+# library keeps for its messages (__FILE__), are written as "." instead.
+cflags="-O2 -DNDEBUG -ffile-prefix-map=$work=."
 
 # Unpacks the source package into $work/src and prints its folder. A version whose files the
 # registry refuses gives way to the next older one that apt knows.
@@ -123,7 +128,7 @@ cmake_build() {
   run cmake -S "$dir" -B "$dir/build-$triple" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGALDMERE_WINDOWS_DEPS="$stage" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage" -DCMAKE_PREFIX_PATH="$stage" \
-    -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF "$@"
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=." "$@"
   run cmake --build "$dir/build-$triple" -j "$jobs"
   run cmake --install "$dir/build-$triple"
 }
@@ -139,6 +144,23 @@ Cflags: -I\${prefix}/include $3
 Libs: -L\${prefix}/lib $4
 EOF
 }
+
+# The licence of each library, for the credits file of the Windows program's folder; each
+# package's copyright file (its makers and the licences' full texts) is kept beside them.
+licence_of() {
+  case "$1" in
+    zlib) echo "Zlib" ;;
+    libpng1.6) echo "libpng-2.0" ;;
+    freetype) echo "FreeType License (FTL) or GPL-2.0-or-later" ;;
+    libogg | libvorbis) echo "BSD-3-Clause" ;;
+    lua5.3 | nlohmann-json3) echo "MIT" ;;
+    glfw3) echo "Zlib" ;;
+    glew) echo "BSD-3-Clause and MIT" ;;
+    portaudio19) echo "MIT (PortAudio)" ;;
+    *) return 1 ;;
+  esac
+}
+mkdir -p "$stage/share/copyright"
 
 built=()
 for p in "${packages[@]}"; do
@@ -207,6 +229,8 @@ for p in "${packages[@]}"; do
         "-lportaudio -lwinmm -lole32 -luuid" ""
       ;;
   esac
+  cp "$src/debian/copyright" "$stage/share/copyright/$p" || fail "$p has no debian/copyright"
+  printf '%s\t%s\t%s\n' "$p" "$(tail -n 1 "$stage/versions.txt" | cut -d' ' -f2)" "$(licence_of "$p")" >>"$stage/licences.txt"
   built+=("$p")
   say "$p $(tail -n 1 "$stage/versions.txt" | cut -d' ' -f2): fetched and built in $(( $(date +%s) - package_started )) s"
 done

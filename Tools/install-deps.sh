@@ -18,9 +18,9 @@ packages=(
   wesnoth-1.16-data wesnoth-1.16-music fonts-adf-baskervald fonts-adf-oldania python3-pil
   # the Windows program: mingw-w64 cross compilers (POSIX threads, for std::thread), Debian's tools
   # to fetch and unpack the source packages its libraries are built from, wine64 and the locale
-  # sources (a Japanese code page) for its tests, icoutils for its icon, and the game art the icon
-  # is made from, zip for the program's zip
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix dpkg-dev wine64 locales icoutils wesnoth-1.16-data zip
+  # sources (a Japanese code page) for its tests, icoutils (and Pillow, above) for its icon, and
+  # the game art the icon is made from, zip for the program's zip and unzip to test it
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix dpkg-dev wine64 locales icoutils wesnoth-1.16-data zip unzip
 )
 
 missing=()

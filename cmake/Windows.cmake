@@ -33,20 +33,31 @@ else()
 endif()
 set_property(TARGET engine PROPERTY SOURCES ${galdmere_engine_sources})
 
-# The icon: a picture of the game's art (Debian's wesnoth-1.16-data) made into an icon file by
-# icoutils; a plain generated one where the art or the tool is not installed.
+# The icon: the helmet of a knight's portrait of the game's art (Debian's wesnoth-1.16-data), with
+# its transparency, at the sizes Explorer and the task bar show (16, 32, 48 and 256 pixels; the
+# largest stored as PNG, as Windows expects), put together by icoutils; a plain generated one
+# where the art, Pillow or the tool is not installed.
 set(galdmere_icon ${CMAKE_BINARY_DIR}/Windows/Galdmere.ico)
-set(galdmere_icon_art /usr/share/games/wesnoth/1.16/data/core/images/attacks/greatsword-human.png)
+set(galdmere_icon_art /usr/share/games/wesnoth/1.16/data/core/images/portraits/humans/knight.png)
 find_program(GALDMERE_ICOTOOL icotool)
-if(EXISTS ${galdmere_icon_art} AND GALDMERE_ICOTOOL)
+if(GALDMERE_PYTHON3)
+  execute_process(COMMAND ${GALDMERE_PYTHON3} -c "import PIL" RESULT_VARIABLE galdmere_no_pillow OUTPUT_QUIET ERROR_QUIET)
+else()
+  set(galdmere_no_pillow 1)
+endif()
+if(EXISTS ${galdmere_icon_art} AND GALDMERE_ICOTOOL AND galdmere_no_pillow EQUAL 0)
+  set(galdmere_icon_dir ${CMAKE_BINARY_DIR}/Windows/Icon)
   add_custom_command(OUTPUT ${galdmere_icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Windows
-    COMMAND ${GALDMERE_ICOTOOL} --create --output=${galdmere_icon} ${galdmere_icon_art}
-    DEPENDS ${galdmere_icon_art}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${galdmere_icon_dir}
+    COMMAND ${GALDMERE_PYTHON3} ${CMAKE_SOURCE_DIR}/Tools/make-icon-pictures.py ${galdmere_icon_art} 55,0,245,190
+            ${galdmere_icon_dir} 16 32 48 256
+    COMMAND ${GALDMERE_ICOTOOL} --create --output=${galdmere_icon} ${galdmere_icon_dir}/icon-16.png
+            ${galdmere_icon_dir}/icon-32.png ${galdmere_icon_dir}/icon-48.png --raw=${galdmere_icon_dir}/icon-256.png
+    DEPENDS ${galdmere_icon_art} ${CMAKE_SOURCE_DIR}/Tools/make-icon-pictures.py
     COMMENT "Making the program's icon from the game's art"
     VERBATIM)
 else()
-  message(STATUS "Windows: no wesnoth-1.16-data or icoutils; Galdmere.exe gets a plain placeholder icon")
+  message(STATUS "Windows: no wesnoth-1.16-data, Pillow or icoutils; Galdmere.exe gets a plain placeholder icon")
   include(${CMAKE_SOURCE_DIR}/cmake/Modules/HostProgram.cmake)
   galdmere_host_program(galdmere_placeholder_icon MakePlaceholderIcon
     SOURCES ${CMAKE_SOURCE_DIR}/Tools/MakePlaceholderIcon.cpp)
@@ -74,8 +85,9 @@ target_link_libraries(Galdmere PRIVATE shell32)
 add_dependencies(Galdmere galdmere_windows_icon)
 
 # The Windows program as a player gets it, written by every build: the folder Galdmere-Windows-<cpu>
-# with the stripped Galdmere.exe and every resource folder it reads (nothing else), and its zip,
-# both in the build folder; the symbols stay beside them in Galdmere.debug.
+# with the stripped Galdmere.exe, every resource folder it reads, the licence and the credits
+# (nothing else), and its zip, both in the build folder; the symbols stay beside them in
+# Galdmere.debug.
 set(GALDMERE_WINDOWS_RELEASE ${CMAKE_BINARY_DIR}/Galdmere-Windows-${CMAKE_SYSTEM_PROCESSOR})
 find_program(GALDMERE_ZIP zip REQUIRED)
 add_custom_target(galdmere_windows_release ALL
@@ -83,6 +95,9 @@ add_custom_target(galdmere_windows_release ALL
           -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRELEASE_DIR=${GALDMERE_WINDOWS_RELEASE}
           -DSYMBOLS=${CMAKE_BINARY_DIR}/Galdmere.debug -DZIP=${GALDMERE_WINDOWS_RELEASE}.zip
           "-DRESOURCES=Assets$<SEMICOLON>Audio$<SEMICOLON>Fonts$<SEMICOLON>Localization"
+          -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DCREDITS=${GALDMERE_CREDITS}
+          -DTEXT_TABLE=${CMAKE_SOURCE_DIR}/Content/Localization/Localization.csv
+          -DMANIFEST=${CMAKE_SOURCE_DIR}/Content/Assets.manifest -DDEPS=${GALDMERE_WINDOWS_DEPS}
           -P ${CMAKE_SOURCE_DIR}/cmake/Modules/WindowsRelease.cmake
   COMMENT "Writing the Windows program's folder and zip"
   VERBATIM)

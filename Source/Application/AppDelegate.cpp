@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "Application/FailedStart.h"
 #include "Application/OptParse.h"
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
@@ -15,6 +16,8 @@
 #include "Scripting/ScriptPrecompiler.h"
 #include "Settings/ApplicationConfig.h"
 #include "Shaders/ShaderSystem.h"
+#include "Text/FontCache.h"
+#include "Text/FontLocator.h"
 #include "Utils/MiscTools.h"
 #include "cocos2d.h"
 
@@ -144,8 +147,17 @@ bool AppDelegate::OpenWindow()
     }
     if (window == nullptr)
     {
-        // Nothing can be shown; the start-up ends here instead of running without a view.
-        ReportNoDisplay();
+        // Nothing can be shown; the start-up ends here instead of running without a view. Only a
+        // window system that cannot be reached at all is a missing display.
+        if (GLViewImpl::getOpenFailure() == GLViewImpl::NO_WINDOW_SYSTEM)
+        {
+            ReportNoDisplay();
+        }
+        else
+        {
+            ReportFailedStart("the game's window cannot be opened (" + GLViewImpl::getOpenFailure() +
+                              "): the graphics card's driver may need to be brought up to date");
+        }
         return false;
     }
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
@@ -178,7 +190,13 @@ bool AppDelegate::StartGame()
     // table without the main menu's first word is not the game's (damaged, or another file).
     if (CLocalizationSystem::GetInstance()->GetRecord("LABEL_MAIN_MENU_PLAY") == nullptr)
     {
-        std::fprintf(stderr, "Galdmere: the text table %sLocalization/Localization.dat cannot be read\n", root.c_str());
+        ReportFailedStart("the text table " + root + "Localization/Localization.dat cannot be read" + InstallAgain);
+        return false;
+    }
+    // Without any font the texts would not be drawn at all (a stand-in serves for a missing face).
+    if (FontCache::getInstance()->getFace(std::string(FontLocator::PlainFamily) + ".ttf", 20.0f) == nullptr)
+    {
+        ReportFailedStart("no font for the game's texts can be read in " + root + "Fonts/" + InstallAgain);
         return false;
     }
     // The layouts' labels name keys of the text table, shown in the language of the settings.
@@ -193,7 +211,7 @@ bool AppDelegate::StartGame()
     if (scene == nullptr)
     {
         // Without its layout the scene cannot exist, and every later step needs it.
-        std::fprintf(stderr, "Galdmere: the main scene cannot be created from the resources in %s\n", root.c_str());
+        ReportFailedStart("the main scene cannot be created from the resources in " + root + InstallAgain);
         return false;
     }
     CApplicationConfig::InitMainScene(scene);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,9 @@
 #include <memory>
 #include <filesystem>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <functional>
 #include <poll.h>
 #include <string>
@@ -150,6 +154,23 @@ public:
 
     const std::string& Printed() const { return _printed; }
 
+    // The exit status once the program has ended by itself within `seconds` (its remaining lines
+    // read), -1 while it still runs.
+    int WaitForExit(double seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (_pid > 0 && waitpid(_pid, &status, WNOHANG) == 0)
+        {
+            if (std::chrono::steady_clock::now() >= end)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        _pid = -1;
+        WaitForLine("\x01", 0.5);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
 private:
     pid_t _pid = -1;
     int _out = -1;
@@ -214,12 +235,9 @@ protected:
         ASSERT_TRUE(_program.Start(command, environment));
     }
 
-    // The Windows program under wine64, when the test command names its folder: a copy of it in a
-    // folder with Polish letters, the program itself named with them too, so that its per-user
-    // folder (named after the program) has them; with sound, Wine's output goes to a file, without
-    // it Wine has no sound output at all. Under the Western code page, which spells none of "Żółć"
-    // but the "ó". Started again, it is the same copy.
-    bool StartWindowsProgram(bool sound)
+    // The copy of the Windows program's folder that the test plays (made once per test); false
+    // when the test command names no Windows program.
+    bool CopyWindowsProgram()
     {
         const char* release = std::getenv("GALDMERE_WINDOWS_RELEASE");
         const char* wine = std::getenv("GALDMERE_WINE64");
@@ -246,7 +264,20 @@ protected:
             fs::remove_all(_perUser, error);
             _screenshots = _perUser / "Screenshots";
         }
-        std::vector<std::string> command = {wine, program.string()};
+        _windowsProgram = program;
+        return true;
+    }
+
+    // The Windows program under wine64, when the test command names its folder: a copy of it in a
+    // folder with Polish letters, the program itself named with them too, so that its per-user
+    // folder (named after the program) has them; with sound, Wine's output goes to a file, without
+    // it Wine has no sound output at all. Under the Western code page, which spells none of "Żółć"
+    // but the "ó". Started again, it is the same copy.
+    bool StartWindowsProgram(bool sound)
+    {
+        if (!CopyWindowsProgram())
+            return false;
+        std::vector<std::string> command = {_wine, _windowsProgram.string()};
         std::vector<std::pair<std::string, std::string>> environment = {
             {"LC_ALL", "C.UTF-8"}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml=;winepulse.drv=d"}};
         if (sound)
@@ -518,6 +549,7 @@ protected:
     fs::path _screenshots;
     fs::path _perUser;
     std::string _wine;
+    fs::path _windowsProgram;
     bool _polishUser = false;
     CProgram _program;
     std::map<std::string, std::unique_ptr<Image>> _images;
@@ -685,6 +717,125 @@ TEST_F(WindowPlayTest, TheWindowsProgramsMainMenuMusicIsHeardUnderWine)
     if (!StartWindowsProgram(true))
         GTEST_SKIP() << "the test command names no Windows program (GALDMERE_WINDOWS_RELEASE, GALDMERE_WINE64, WINEPREFIX)";
     ExpectTheMainMenusMusic();
+}
+
+// The text without its line ends (the Windows program's lines end in CR LF).
+std::string WithoutCarriageReturns(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// Without its text table the Windows program cannot go on. It says why in one sentence: printed,
+// in a message box titled with its name (a window of its own, smaller than the game's), which waits
+// for the player, and in its log file in the per-user folder; the box answered, it ends with 1.
+// The log holds the lines printed, the sentence among them.
+TEST_F(WindowPlayTest, TheWindowsProgramWithoutItsTextTableSaysWhyInAMessageBoxAndItsLog)
+{
+    if (!CopyWindowsProgram())
+        GTEST_SKIP() << "the test command names no Windows program (GALDMERE_WINDOWS_RELEASE, GALDMERE_WINE64, WINEPREFIX)";
+    fs::remove(_windowsProgram.parent_path() / "Localization" / "Localization.dat");
+    ASSERT_TRUE(StartWindowsProgram(false));
+    const std::string line = WithoutCarriageReturns(_program.WaitForLine("Galdmere: the text table", 60.0 * _patience));
+    ASSERT_NE(line.find("Localization/Localization.dat cannot be read"), std::string::npos) << _program.Printed();
+
+    std::string box;
+    for (int i = 0; i < 100 && box.empty(); ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string ids = Output("xdotool search --onlyvisible --name '^Galdmere$' 2>/dev/null");
+        for (size_t begin = 0, end; begin < ids.size() && box.empty(); begin = end + 1)
+        {
+            end = std::min(ids.find('\n', begin), ids.size());
+            _window = ids.substr(begin, end - begin);
+            if (!_window.empty() && ReadGeometry() && _w < 1000 && _h < 600)
+                box = _window;
+        }
+    }
+    ASSERT_FALSE(box.empty()) << "no message box titled Galdmere:\n" << _program.Printed();
+    std::printf("message box %s: %d x %d at %d, %d\n", box.c_str(), _w, _h, _x, _y);
+    EXPECT_EQ(_program.WaitForExit(2.0), -1) << "the program ended without waiting for the box to be answered";
+    // Its one button takes Return; without a window manager the keys go to the window under the pointer.
+    EXPECT_EQ(std::system(("xdotool mousemove " + std::to_string(_x + _w / 2) + " " + std::to_string(_y + _h / 2) +
+                           " sleep 0.2 key Return")
+                              .c_str()),
+              0);
+    EXPECT_EQ(_program.WaitForExit(30.0 * _patience), 1) << _program.Printed();
+
+    std::ifstream file(_perUser / "Galdmere.log", std::ios::binary);
+    ASSERT_TRUE(file.is_open()) << "no log file in " << _perUser;
+    const std::string log = WithoutCarriageReturns(std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_NE(log.find(line + "\n"), std::string::npos) << log;
+    const std::string printed = WithoutCarriageReturns(_program.Printed());
+    for (size_t begin = 0, end; begin < log.size(); begin = end + 1)
+    {
+        end = std::min(log.find('\n', begin), log.size());
+        EXPECT_NE(printed.find(log.substr(begin, end - begin)), std::string::npos)
+            << "a line of the log that was not printed: " << log.substr(begin, end - begin);
+    }
+}
+
+// The Windows program's folder holds what the README lists for it, nothing more and nothing less,
+// and its zip the same folder, the program and the layouts compressed, the pictures stored; the
+// program carries its icon at the usual sizes with transparency, and none of the build machine's
+// paths (those of the cross-built libraries' cache or of the sources).
+TEST_F(WindowPlayTest, TheWindowsFolderHoldsWhatTheReadmeListsAndItsZipCompresses)
+{
+    const char* release = std::getenv("GALDMERE_WINDOWS_RELEASE");
+    if (release == nullptr)
+        GTEST_SKIP() << "the test command names no Windows program (GALDMERE_WINDOWS_RELEASE)";
+    std::ifstream readme(fs::path(GALDMERE_SOURCE_DIR) / "README.md");
+    std::set<std::string> listed;
+    bool inList = false;
+    for (std::string row; std::getline(readme, row);)
+    {
+        if (row.find("The folder holds these") != std::string::npos)
+            inList = true;
+        else if (inList && row.rfind("- `", 0) == 0)
+            listed.insert(row.substr(3, row.find('`', 3) - 3));
+        else if (inList && !listed.empty() && row.rfind("  ", 0) != 0)
+            break;
+    }
+    std::set<std::string> present;
+    for (const fs::directory_entry& entry : fs::directory_iterator(release))
+        present.insert(entry.path().filename().string() + (entry.is_directory() ? "/" : ""));
+    EXPECT_GE(listed.size(), 5u) << "the README's list of the folder was not found";
+    EXPECT_EQ(present, listed) << "the folder " << release << " against the README's list";
+
+    const std::string name = fs::path(release).filename().string();
+    const std::string zip = std::string(release) + ".zip";
+    std::set<std::string> zipped;
+    const std::string entries = Output("unzip -Z1 '" + zip + "'");
+    for (size_t begin = 0, end; begin < entries.size(); begin = end + 1)
+    {
+        end = std::min(entries.find('\n', begin), entries.size());
+        const std::string entry = entries.substr(begin, end - begin);
+        if (entry.rfind(name + "/", 0) != 0 || entry.size() == name.size() + 1)
+            continue;
+        const size_t slash = entry.find('/', name.size() + 1);
+        zipped.insert(entry.substr(name.size() + 1, slash == std::string::npos ? std::string::npos : slash - name.size()));
+    }
+    EXPECT_EQ(zipped, listed) << zip;
+    const std::string methods = Output("unzip -v '" + zip + "' | awk '{ print $2, $NF }'");
+    EXPECT_NE(methods.find("Defl:N " + name + "/Galdmere.exe\n"), std::string::npos) << "the program is not compressed";
+    EXPECT_NE(methods.find("Defl:N " + name + "/Assets/1920x1080/Scenes/MainScene.csb\n"), std::string::npos)
+        << "the layouts are not compressed";
+    EXPECT_EQ(Output("unzip -v '" + zip + "' | awk '$NF ~ /\\.png$/ && $2 != \"Stored\"' | head -3"), "")
+        << "pictures deflated again";
+
+    const fs::path program = fs::path(release) / "Galdmere.exe";
+    // icotool reads the largest picture, kept as PNG, only from a file.
+    const fs::path icon = _folder / "Galdmere.ico";
+    const std::string icons =
+        Output("wrestool -x --type=14 '" + program.string() + "' >'" + icon.string() + "' && icotool -l '" + icon.string() + "' 2>&1");
+    for (const char* size : {"16", "32", "48", "256"})
+        EXPECT_NE(icons.find(std::string("--width=") + size + " --height=" + size + " --bit-depth=32"), std::string::npos)
+            << "no " << size << " pixel icon with transparency:\n" << icons;
+    std::ifstream exe(program, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(exe)), {});
+    EXPECT_GT(bytes.size(), 1000000u);
+    for (const std::string& path : {std::string("galdmere/windows-deps/"), std::string(GALDMERE_SOURCE_DIR) + "/"})
+        EXPECT_EQ(bytes.find(path), std::string::npos) << "the program holds a path of the build machine: " << path;
 }
 
 } // namespace

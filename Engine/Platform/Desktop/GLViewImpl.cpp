@@ -27,6 +27,15 @@ bool s_libraryReady = false;
 
 const Rect kDefaultRect(0.0f, 0.0f, 960.0f, 640.0f);
 
+std::string s_openFailure;
+
+// A window that could not be opened is said in one line; the program may say it again its own way.
+void reportOpenFailure(const std::string& reason)
+{
+    s_openFailure = reason;
+    std::printf("GLViewImpl: %s\n", reason.c_str());
+}
+
 // GLFW key to engine key. Keys missing here arrive as KEY_NONE.
 #define GDM_KEYS(X)                                                                                           \
     X(GLFW_KEY_PAUSE, KEY_PAUSE) X(GLFW_KEY_SCROLL_LOCK, KEY_SCROLL_LOCK) X(GLFW_KEY_PRINT_SCREEN, KEY_PRINT)   \
@@ -155,6 +164,13 @@ GLViewImpl::~GLViewImpl()
     end();
 }
 
+const char* const GLViewImpl::NO_WINDOW_SYSTEM = "the window system cannot be reached (no display?); no window opened";
+
+const std::string& GLViewImpl::getOpenFailure()
+{
+    return s_openFailure;
+}
+
 bool GLViewImpl::isWindowLibraryInUse()
 {
     return s_libraryReady;
@@ -177,7 +193,7 @@ bool GLViewImpl::reachWindowLibrary()
     {
         return true;
     }
-    std::printf("GLViewImpl: the window system cannot be reached (no display?); no window opened\n");
+    reportOpenFailure(NO_WINDOW_SYSTEM);
     return false;
 }
 
@@ -244,7 +260,7 @@ bool GLViewImpl::initWithFullScreen(const std::string& viewName)
     const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
     if (mode == nullptr)
     {
-        std::printf("GLViewImpl: no monitor to show a full-screen window on\n");
+        reportOpenFailure("no monitor to show a full-screen window on");
         return false;
     }
     glfwWindowHint(GLFW_REFRESH_RATE, mode->refreshRate);
@@ -272,14 +288,16 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwDefaultWindowHints();
     if (_window == nullptr)
     {
-        std::printf("GLViewImpl: the window \"%s\" cannot be created\n", getViewName().c_str());
+        reportOpenFailure("the window \"" + getViewName() + "\" cannot be created");
         return false;
     }
     glfwMakeContextCurrent(_window);
     glewExperimental = GL_TRUE;
-    if (glewInit() != GLEW_OK)
+    // Windows' own OpenGL 1.1 loads, but has neither shaders nor frame buffers, which the
+    // renderer calls without asking.
+    if (glewInit() != GLEW_OK || glCreateShader == nullptr || glGenFramebuffers == nullptr)
     {
-        std::printf("GLViewImpl: the GL functions cannot be loaded\n");
+        reportOpenFailure("the GL functions cannot be loaded");
         glfwDestroyWindow(_window);
         _window = nullptr;
         return false;

@@ -32,6 +32,10 @@ public:
     // The size of the primary monitor's video mode, 0 x 0 without a display. It initialises the
     // window library for the run, so the window opened next needs no second connection.
     static Size getPrimaryScreenSize();
+    // Why the last create function returned null, in the words of the line it printed; the first
+    // of them is NO_WINDOW_SYSTEM.
+    static const std::string& getOpenFailure();
+    static const char* const NO_WINDOW_SYSTEM;
 
     void end() override;
     bool isOpenGLReady() override;

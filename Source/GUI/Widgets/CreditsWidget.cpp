@@ -1,5 +1,7 @@
 #include "GUI/Widgets/CreditsWidget.h"
 
+#include "CreditsText.h"
+
 #include "Actions/CallFunc.h"
 #include "Actions/MoveTo.h"
 #include "Actions/Sequence.h"
@@ -17,26 +19,35 @@ namespace {
 // One category of the credits: its heading key and the people it names (plain, not localised).
 struct SCreditsEntry
 {
-    const char* headingKey;
+    std::string headingKey;
     std::vector<std::string> entries;
 };
 
-// The pictures, sounds, music and lettering come from free packages (Content/Assets.manifest); their
-// makers and licences are named here, one short line each so that no line wraps.
-const SCreditsEntry CREDITS[] = {
-    {"CREDITS_ART_GAME_DESIGN",
-     {"The Galdmere design team", "", "Figures, landscapes, icons and sounds:", "the artists of The Battle for Wesnoth",
-      "(Debian: wesnoth-1.16-data, GPL-2.0-or-later)", "", "Title lettering: Oldania ADF",
-      "by Hirwen Harendal, Arkandis Digital Foundry", "(Debian: fonts-adf-oldania,",
-      "GPL-2.0-or-later with the font exception)", "", "Text: DejaVu Serif, the DejaVu fonts team",
-      "(Debian: fonts-dejavu-core, Bitstream Vera licence)"}},
-    {"CREDITS_PROGRAMMING", {"The Galdmere programming team"}},
-    {"CREDITS_MUSIC",
-     {"The composers of The Battle for Wesnoth", "(Debian: wesnoth-1.16-music, GPL-2.0-or-later)"}},
-    {"CREDITS_SPECIAL_THANKS",
-     {"Our families and friends", "Everyone who played the early builds",
-      "The Debian maintainers of these packages"}},
-};
+// The categories of Content/Credits.txt (the one source of the credits, which the Windows
+// program's credits file is written from too): "[KEY]" begins one, every other line is one of its
+// names, "#" begins a comment line; a category's trailing empty lines go.
+std::vector<SCreditsEntry> ReadCredits(const std::string& text)
+{
+    std::vector<SCreditsEntry> credits;
+    size_t begin = 0;
+    while (begin < text.size())
+    {
+        size_t end = text.find('\n', begin);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!line.empty() && line[0] == '#')
+            continue;
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']')
+            credits.push_back({line.substr(1, line.size() - 2), {}});
+        else if (!credits.empty())
+            credits.back().entries.push_back(line);
+    }
+    for (SCreditsEntry& credit : credits)
+        while (!credit.entries.empty() && credit.entries.back().empty())
+            credit.entries.pop_back();
+    return credits;
+}
 
 // A label copied from a layout text node, with its own string; null when no font is found.
 cocos2d::Label* AddLine(cocos2d::ui::Text* textTemplate, const std::string& text, cocos2d::Node* parent,
@@ -93,8 +104,8 @@ void CCreditsWidget::Init(cocos2d::Node* node)
         _headingTemplate ? dynamic_cast<cocos2d::ui::Text*>(_headingTemplate->getChildByName("Names1")) : nullptr;
 
     CLocalizationSystem* localization = CLocalizationSystem::GetInstance();
-    for (const SCreditsEntry& credit : CREDITS)
-        CreateCategory(localization->Get(credit.headingKey), credit.entries);
+    for (const SCreditsEntry& credit : ReadCredits(CREDITS_TEXT))
+        CreateCategory(localization->Get(credit.headingKey.c_str()), credit.entries);
 
     const float gap = 1.5f * HeightOf(_headingTemplate);
     // The templates go with the content's children; only the built categories stay.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Application/AppDelegate.h"
+#include "Application/ProgramLog.h"
 #include "Platform/Windows/WindowsArguments.h"
 #include "cocos2d.h"
 
@@ -16,6 +17,9 @@
 // command-line text.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, LPWSTR commandLine, int /*showCommand*/)
 {
+    // Everything the program prints from here on, the exit steps of the delegate included, is kept
+    // in the per-user folder too, beside the saves: a GUI program's lines reach no console.
+    const CProgramLog log(cocos2d::FileUtils::getInstance()->getWritablePath());
     // The diagnostic lines reach a file or a pipe as they are printed, not at exit (the Windows
     // C library buffers a line-buffered stream fully).
     std::setvbuf(stdout, nullptr, _IONBF, 0);
