@@ -36,7 +36,7 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
-    bool canShowParts() const override { return _showPart != nullptr; }
+    bool canShowParts() const override { return _showPart != nullptr && !_partCopyHidden; }
     void showParts(const std::vector<Rect>& pixels) override;
     void pollEvents() override;
     bool windowShouldClose() override;
@@ -49,6 +49,12 @@ public:
     void setWindowed(int width, int height);
     bool isFullscreen() const { return _fullscreen; }
     bool isResizable() const { return _resizable; }
+    // Whether the window's GL can copy a part of the back buffer to the window (Mesa's GLX), and
+    // whether that copy is left unused, as it is from the start when the environment names
+    // GALDMERE_NO_PART_COPY: frames are then drawn whole and swapped, as on drivers without one
+    // (NVIDIA's, EGL, Wayland, Windows), so that their path can be played and measured here.
+    bool hasPartCopy() const { return _showPart != nullptr; }
+    void setPartCopyHidden(bool hidden);
     // The window library's window, or null once ended.
     GLFWwindow* getWindow() const { return _window; }
 
@@ -76,6 +82,7 @@ protected:
     // Copies a part of the back buffer to the window (Mesa's GLX offers it), null where there is
     // none: the back buffer then lasts only until the next swap.
     void (*_showPart)(GLFWwindow* window, int x, int y, int width, int height);
+    bool _partCopyHidden;
     // The frame buffer's size at the last frame shown.
     int _shownWide;
     int _shownHigh;
