@@ -35,6 +35,7 @@
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
 #include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/OptionsWidget.h"
@@ -85,6 +86,15 @@ bool BackgroundSettled(CGameManager* manager)
     return background == nullptr || next == nullptr || background->getTextureFile() == next->getTextureFile();
 }
 
+// The tutorial's exploration step as the player meets it: the place settled, its bubble up and both
+// location buttons glowing.
+bool ChoosingWhereToGo(CGameManager* manager)
+{
+    const CExplorationWidget* exploration = manager->GetGuiMainScene()->GetExplorationWidget();
+    return BackgroundSettled(manager) && exploration->GetAButton() != nullptr && exploration->GetAButton()->IsGlowing() &&
+           exploration->GetBButton() != nullptr && exploration->GetBButton()->IsGlowing();
+}
+
 // The screens the bot's tutorial shows, in the order it meets them.
 const SScreen kMetScreens[] = {
     {"main menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
@@ -92,7 +102,7 @@ const SScreen kMetScreens[] = {
      PlayersTurn, kAmbientGoal},
     {"dialogue line", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
     {"exploration, tutorial", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); },
-     BackgroundSettled, kAmbientGoal},
+     ChoosingWhereToGo, kAmbientGoal},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
@@ -139,14 +149,14 @@ bool Settle()
     });
 }
 
-// The window's part copy, on or hidden (frames drawn whole and swapped, as on drivers without one);
-// false where the window has none to hide.
-bool UsePartCopy(bool use)
+// The window's part copy hidden or not (frames drawn whole and swapped, as on drivers without
+// one); false where the window has none to hide.
+bool HidePartCopy(bool hidden)
 {
     auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
     if (view == nullptr || !view->hasPartCopy())
         return false;
-    view->setPartCopyHidden(!use);
+    view->setPartCopyHidden(hidden);
     return true;
 }
 
@@ -156,16 +166,15 @@ std::string MeasureScreen(const std::string& name, const char* goal)
     Director* director = Director::getInstance();
     director->setDrawingFrames(true);
     const bool settled = Settle();
-    const bool bothPaths = UsePartCopy(true);
     const SIdle idle = MeasureIdle(kIdleSeconds);
     SIdle whole;
+    const bool bothPaths = HidePartCopy(true);
     if (bothPaths)
     {
-        UsePartCopy(false);
         // The frame that the switch forces is not the screen's own.
         RunFrame();
         whole = MeasureIdle(kIdleSeconds);
-        UsePartCopy(true);
+        HidePartCopy(false);
     }
     director->setDrawOnlyWhenChanged(false);
     const SIdle every = MeasureIdle(kEveryFrameSeconds);
@@ -175,12 +184,13 @@ std::string MeasureScreen(const std::string& name, const char* goal)
     char line[640];
     char wholeColumn[128] = "   (the window has no part copy)";
     if (bothPaths)
-        std::snprintf(wholeColumn, sizeof wholeColumn, " %6.1f %% (%4u drawn)", whole.cpuShare * 100.0, whole.drawn);
+        std::snprintf(wholeColumn, sizeof wholeColumn, " %6.1f %% (%3u of %4u drawn)", whole.cpuShare * 100.0, whole.drawn,
+                      whole.frames);
     std::snprintf(line, sizeof line,
                   "  %-26s %6.1f %% of a core %-19s %4u of %4u frames drawn (%u in parts, %5.2f windows);"
-                  " no part copy:%s; every frame drawn: %6.1f %%%s\n",
+                  " no part copy:%s; every frame drawn: %6.1f %% (%u frames)%s\n",
                   name.c_str(), idle.cpuShare * 100.0, goal, idle.drawn, idle.frames, idle.drawnInParts,
-                  idle.windowsDrawn, wholeColumn, every.cpuShare * 100.0, settled ? "" : " (never at rest)");
+                  idle.windowsDrawn, wholeColumn, every.cpuShare * 100.0, every.frames, settled ? "" : " (never at rest)");
     return line;
 }
 
