@@ -374,6 +374,10 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     int high = 0;
     glfwGetFramebufferSize(_window, &wide, &high);
     const bool resized = wide != _shownWide || high != _shownHigh;
+    if (_firstShown.time_since_epoch().count() == 0)
+    {
+        _firstShown = std::chrono::steady_clock::now();
+    }
     _shownWide = wide;
     _shownHigh = high;
     if (!canShowParts() || resized)

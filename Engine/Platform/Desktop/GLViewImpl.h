@@ -2,6 +2,8 @@
 
 #include "Platform/GLView.h"
 
+#include <chrono>
+
 struct GLFWwindow;
 struct GLFWmonitor;
 struct __GLsync;
@@ -55,6 +57,8 @@ public:
     // (NVIDIA's, EGL, Wayland, Windows), so that their path can be played and measured here.
     bool hasPartCopy() const { return _showPart != nullptr; }
     void setPartCopyHidden(bool hidden);
+    // When the window showed its first picture (the epoch until it has).
+    std::chrono::steady_clock::time_point getFirstShownTime() const { return _firstShown; }
     // The window library's window, or null once ended.
     GLFWwindow* getWindow() const { return _window; }
 
@@ -88,6 +92,7 @@ protected:
     int _shownHigh;
     // Signalled once the last frame shown has been drawn; null before the first.
     __GLsync* _frameDrawn;
+    std::chrono::steady_clock::time_point _firstShown;
     bool _fullscreen;
     bool _resizable;
     bool _mousePressed;
