@@ -41,7 +41,7 @@ void CheckBox::draw(Renderer* renderer, const AffineTransform& transform, uint32
 
 void CheckBox::onTouchEndedInside()
 {
-    _isSelected = !_isSelected;
+    setSelected(!_isSelected);
     ccCheckBoxCallback callback = _eventCallback;
     if (callback)
     {

@@ -24,7 +24,7 @@ public:
     bool init() override;
 
     // Fires no event (only clicks do).
-    void setSelected(bool selected) { _isSelected = selected; }
+    void setSelected(bool selected) { Redraw::set(_isSelected, selected); }
     bool isSelected() const { return _isSelected; }
     void addEventListener(const ccCheckBoxCallback& callback) { _eventCallback = callback; }
 

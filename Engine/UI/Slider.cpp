@@ -23,12 +23,12 @@ bool Slider::init()
 
 void Slider::setPercent(int percent)
 {
-    _percent = std::min(std::max(percent, 0), std::max(_maxPercent, 0));
+    Redraw::set(_percent, std::min(std::max(percent, 0), std::max(_maxPercent, 0)));
 }
 
 void Slider::setMaxPercent(int percent)
 {
-    _maxPercent = percent;
+    Redraw::set(_maxPercent, percent);
     setPercent(_percent);
 }
 

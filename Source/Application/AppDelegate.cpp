@@ -118,7 +118,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     CSteamIntegrationSystem::GetInstance();
     CApplicationConfig::GetInstance();
     // A view set beforehand (the windowless one of the tests) is kept.
-    if (view == nullptr && !OpenWindow())
+    const bool ownWindow = view == nullptr;
+    if (ownWindow && !OpenWindow())
     {
         _textLoad.join();
         return false;
@@ -129,6 +130,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setAnimationInterval(1.0f / 60.0f);
     view->setDesignResolutionSize(largeResolutionSize.width, largeResolutionSize.height, ResolutionPolicy::SHOW_ALL);
     SetResourcePaths();
+    if (ownWindow)
+        ShowLoadingPicture();
     return StartGame();
 }
 
@@ -167,6 +170,26 @@ bool AppDelegate::OpenWindow()
                                        [this](EventCustom*) { applicationLostFocus(); });
     Director::getInstance()->setOpenGLView(window);
     return true;
+}
+
+// The window's first picture, shown while the game loads: the main menu's backdrop, over which the
+// menu then shows its buttons (the menu reads the same picture from the texture cache). Without it
+// the window is black for as long as the loading takes.
+void AppDelegate::ShowLoadingPicture()
+{
+    Director* director = Director::getInstance();
+    Scene* loading = Scene::create();
+    if (Sprite* backdrop = Sprite::create("Gfx/Backgrounds/MainMenu.png"))
+    {
+        const Size design = director->getWinSize();
+        const Size& size = backdrop->getContentSize();
+        backdrop->setPosition(design.width / 2.0f, design.height / 2.0f);
+        if (size.width > 0.0f && size.height > 0.0f)
+            backdrop->setScale(design.width / size.width, design.height / size.height);
+        loading->addChild(backdrop);
+    }
+    director->runWithScene(loading);
+    director->mainLoop(0.0f);
 }
 
 std::string AppDelegate::ResolveResourceRoot(const std::string& defaultRoot)

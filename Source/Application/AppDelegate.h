@@ -44,6 +44,7 @@ private:
     // False when no window could be opened.
     bool OpenWindow();
     void SetResourcePaths();
+    void ShowLoadingPicture();
     bool StartGame();
 
     CLuaVM _luaVM;

@@ -1,6 +1,7 @@
 // What playing costs in a real window (run it under Xvfb): (a) the CPU time of the whole process
 // per second while each screen stands still with nobody touching it, with frames drawn only when
-// something changed and, beside it, with every frame drawn; (b) the resident memory and its peak
+// something changed (with the window's part copy and without it) and, beside it, with every frame
+// drawn; (b) the resident memory and its peak
 // after each step of the story while the play-through bot plays the window at full speed (frames
 // not waited out) along a fixed stretch of the ordinary road, and the same road headless. Prints
 // the figures beside their goals; asserts nothing.
@@ -8,7 +9,8 @@
 // The screens are those the bot meets in the tutorial (the menu, a fight on the player's turn, a
 // dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
 // achievements and the options, opened as the game opens them. Each is measured once it has come to
-// rest, for 4 idle seconds (with every frame drawn, 1), and the stretch of road ends at the third
+// rest, for 2.5 idle seconds with the window's part copy, as long without it (the path of other
+// drivers and of Windows) and 1 with every frame drawn, and the stretch of road ends at the third
 // step of chapter 1, so that the whole benchmark stays near three minutes. PLAYCOST_PART=a or =b
 // runs only that part.
 
@@ -33,6 +35,7 @@
 #include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
 #include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/OptionsWidget.h"
@@ -50,7 +53,7 @@ using namespace BenchWindow;
 namespace
 {
 
-const double kIdleSeconds = 4.0;
+const double kIdleSeconds = 2.5;
 const double kEveryFrameSeconds = 1.0;
 // The screens' own goals: a still one, and one with ambient motion (mist, glows, particles).
 const char* const kStillGoal = "(goal: under 10 %)";
@@ -83,6 +86,15 @@ bool BackgroundSettled(CGameManager* manager)
     return background == nullptr || next == nullptr || background->getTextureFile() == next->getTextureFile();
 }
 
+// The tutorial's exploration step as the player meets it: the place settled, its bubble up and both
+// location buttons glowing.
+bool ChoosingWhereToGo(CGameManager* manager)
+{
+    const CExplorationWidget* exploration = manager->GetGuiMainScene()->GetExplorationWidget();
+    return BackgroundSettled(manager) && exploration->GetAButton() != nullptr && exploration->GetAButton()->IsGlowing() &&
+           exploration->GetBButton() != nullptr && exploration->GetBButton()->IsGlowing();
+}
+
 // The screens the bot's tutorial shows, in the order it meets them.
 const SScreen kMetScreens[] = {
     {"main menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
@@ -90,7 +102,7 @@ const SScreen kMetScreens[] = {
      PlayersTurn, kAmbientGoal},
     {"dialogue line", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
     {"exploration, tutorial", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); },
-     BackgroundSettled, kAmbientGoal},
+     ChoosingWhereToGo, kAmbientGoal},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
@@ -137,24 +149,48 @@ bool Settle()
     });
 }
 
-// The screen at rest, measured: a line for the report.
+// The window's part copy hidden or not (frames drawn whole and swapped, as on drivers without
+// one); false where the window has none to hide.
+bool HidePartCopy(bool hidden)
+{
+    auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
+    if (view == nullptr || !view->hasPartCopy())
+        return false;
+    view->setPartCopyHidden(hidden);
+    return true;
+}
+
+// The screen at rest, measured on both paths: a line for the report.
 std::string MeasureScreen(const std::string& name, const char* goal)
 {
     Director* director = Director::getInstance();
     director->setDrawingFrames(true);
     const bool settled = Settle();
     const SIdle idle = MeasureIdle(kIdleSeconds);
+    SIdle whole;
+    const bool bothPaths = HidePartCopy(true);
+    if (bothPaths)
+    {
+        // The frame that the switch forces is not the screen's own.
+        RunFrame();
+        whole = MeasureIdle(kIdleSeconds);
+        HidePartCopy(false);
+    }
     director->setDrawOnlyWhenChanged(false);
     const SIdle every = MeasureIdle(kEveryFrameSeconds);
     director->setDrawOnlyWhenChanged(true);
     // The bot plays on without the window's frames: they would show nobody anything.
     director->setDrawingFrames(false);
-    char line[512];
+    char line[640];
+    char wholeColumn[128] = "   (the window has no part copy)";
+    if (bothPaths)
+        std::snprintf(wholeColumn, sizeof wholeColumn, " %6.1f %% (%3u of %4u drawn)", whole.cpuShare * 100.0, whole.drawn,
+                      whole.frames);
     std::snprintf(line, sizeof line,
                   "  %-26s %6.1f %% of a core %-19s %4u of %4u frames drawn (%u in parts, %5.2f windows);"
-                  " every frame drawn: %6.1f %%%s\n",
+                  " no part copy:%s; every frame drawn: %6.1f %% (%u frames)%s\n",
                   name.c_str(), idle.cpuShare * 100.0, goal, idle.drawn, idle.frames, idle.drawnInParts,
-                  idle.windowsDrawn, every.cpuShare * 100.0, settled ? "" : " (never at rest)");
+                  idle.windowsDrawn, wholeColumn, every.cpuShare * 100.0, every.frames, settled ? "" : " (never at rest)");
     return line;
 }
 
@@ -215,8 +251,9 @@ void MeasureScreens(const std::string& programFolder)
             }
         });
     });
-    std::printf("(a) CPU of the whole process per second of wall time, each screen still for %.0f s (every frame "
-                "drawn: %.0f s); 1920 x 1080 window, no sound\n",
+    std::printf("(a) CPU of the whole process per second of wall time, each screen still for %.1f s with the window's "
+                "part copy and as long without it (frames drawn whole and swapped, as on drivers without one; every "
+                "frame drawn: %.0f s); 1920 x 1080 window, no sound\n",
                 kIdleSeconds, kEveryFrameSeconds);
     std::ifstream in(file);
     std::string line;

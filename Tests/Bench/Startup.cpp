@@ -1,5 +1,5 @@
-// The real game in a real window (run it under Xvfb): how long the start-up takes to the first
-// drawn main menu and to the menu at rest (the first frames the director had nothing to draw),
+// The real game in a real window (run it under Xvfb): how long the start-up takes to the window's
+// first picture, to the first drawn main menu and to the menu at rest (the first frames the director had nothing to draw),
 // the resident memory on that menu and after the first fight, and the CPU the game takes over ten
 // idle seconds on the menu, with frames drawn only when something changed and, for comparison,
 // with every frame drawn. Prints the figures beside their goals; asserts nothing.
@@ -136,6 +136,10 @@ int main()
         return 1;
     }
     const double launched = Seconds(Clock::now() - startUp);
+    const auto* window = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
+    const double firstPicture = window != nullptr && window->getFirstShownTime().time_since_epoch().count() != 0
+                                    ? Seconds(window->getFirstShownTime() - startUp)
+                                    : -1.0;
 
     Director* director = Director::getInstance();
     const unsigned int drawnAtLaunch = director->getDrawnFrames();
@@ -175,6 +179,7 @@ int main()
 
     std::printf("Start-up, memory and idle cost of the game in a 1920 x 1080 window (no sound)\n");
     Print("process start to the start-up's beginning", processToStartUp, "s", "");
+    Print("start-up to the window's first picture", firstPicture, "s", "(the menu's backdrop while the game loads)");
     Print("start-up (launch) itself", launched, "s", "");
     Print("start-up to the first drawn main menu", firstDrawn, "s", "");
     Print("start-up to the menu at rest", settled, "s", rested ? "(goal: under 0.5 s)" : "(never came to rest)");

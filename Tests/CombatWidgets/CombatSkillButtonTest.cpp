@@ -159,3 +159,27 @@ TEST_F(CombatSkillButton, AHighlightResetOrADisplaceKeepsTheRunningHoldsPaired)
     EXPECT_EQ(Locks(GameQueue()), 0);
     EXPECT_EQ(Picture(button), "Skills/Icons/strike.png");
 }
+
+// Waiting for the player, a button keeps its full size, whether it rests after a highlight reset
+// or after its push-in.
+TEST_F(CombatSkillButton, ARestingButtonKeepsItsSize)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Show();
+    button->Set("strike.png");
+    step(30);
+    for (const bool pushed : {false, true})
+    {
+        SCOPED_TRACE(pushed ? "after a push-in" : "after a highlight reset");
+        if (pushed)
+            button->PlayPushInAnim();
+        else
+            button->HideHighlight();
+        step(30);
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            step(1);
+            ASSERT_FLOAT_EQ(button->GetRootNode()->getScale(), 1.0f) << "frame " << frame;
+        }
+    }
+}

@@ -11,8 +11,10 @@
 #include "Scene/ClippingNode.h"
 #include "Scene/Label.h"
 #include "Scene/ParticleSystem.h"
+#include "UI/CheckBox.h"
 #include "UI/Layout.h"
 #include "UI/Scale9Sprite.h"
+#include "UI/Slider.h"
 
 #include <functional>
 #include <string>
@@ -63,6 +65,14 @@ protected:
         _scene->addChild(_panel);
         _layout = ui::Layout::create();
         _scene->addChild(_layout);
+        _checkBox = ui::CheckBox::create();
+        _checkBox->setContentSize(Size(40.0f, 40.0f));
+        _checkBox->setPosition(Vec2(100.0f, 100.0f));
+        _scene->addChild(_checkBox);
+        _slider = ui::Slider::create();
+        _slider->setContentSize(Size(200.0f, 30.0f));
+        _slider->setPosition(Vec2(200.0f, 100.0f));
+        _scene->addChild(_slider);
         // The first frames show the new scene.
         step(2);
     }
@@ -82,6 +92,8 @@ public:
     ClippingNode* _clipping = nullptr;
     ui::Scale9Sprite* _panel = nullptr;
     ui::Layout* _layout = nullptr;
+    ui::CheckBox* _checkBox = nullptr;
+    ui::Slider* _slider = nullptr;
 };
 
 TEST_F(RedrawTest, AStillSceneIsNotDrawnWhileTheSchedulerKeepsStepping)
@@ -141,6 +153,9 @@ TEST_F(RedrawTest, EachChangeThatShowsDrawsTheNextFrame)
          }, false},
         {"layout background colour", [](RedrawTest& t) { t._layout->setBackGroundColor(Color3B(9, 8, 7)); }, false},
         {"layout background opacity", [](RedrawTest& t) { t._layout->setBackGroundColorOpacity(99); }, false},
+        {"checkbox selected", [](RedrawTest& t) { t._checkBox->setSelected(true); }, false},
+        {"slider moved", [](RedrawTest& t) { t._slider->setPercent(70); }, false},
+        {"slider's range", [](RedrawTest& t) { t._slider->setMaxPercent(200); }, false},
         {"uniform", [](RedrawTest& t) { t._sprite->getGLProgramState()->setUniformFloat("u_amount", 0.25f); }, false},
         {"child added", [](RedrawTest& t) { t._scene->addChild(Node::create()); }, true},
         {"child removed", [](RedrawTest& t) { t._scene->removeChild(t._scene->getChildren().back()); }, true},

@@ -26,9 +26,10 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
-#include <functional>
+#include <sstream>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -169,6 +170,25 @@ public:
         _pid = -1;
         WaitForLine("\x01", 0.5);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // The processor time (user and system) that the program's own process has taken, in seconds;
+    // under Wine that process is the Windows program itself, which Wine's loader becomes.
+    double ProcessSeconds() const
+    {
+        std::ifstream file("/proc/" + std::to_string(_pid) + "/stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The fields after the command's name, which stands in parentheses and may hold spaces:
+        // the state is the third field, user and system time the fourteenth and fifteenth.
+        const size_t name = stat.rfind(')');
+        if (name == std::string::npos)
+            return 0.0;
+        std::istringstream fields(stat.substr(name + 1));
+        std::string field;
+        double ticks = 0.0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            ticks += i >= 14 ? std::atof(field.c_str()) : 0.0;
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
 private:
@@ -541,6 +561,13 @@ protected:
     // The options screen opened from the main menu, at its audio tab; the tab's shot.
     std::string OpenTheAudioOptions();
 
+    // What the program costs while the screen stands still and nobody touches it: its process's
+    // processor time per second of wall time (1: one core), printed and kept for the report.
+    void MeasureRest(const std::string& screen);
+    // The report of the figures, with the Linux program's beside the Windows program's (the
+    // Linux play runs first in the test command and leaves its figures in a file beside).
+    void PrintRest(bool windows);
+
     std::string _programPath;
     NullGLView* _view = nullptr;
     Node* _sceneLayout = nullptr;
@@ -560,6 +587,7 @@ protected:
     int _h = 0;
     int _shots = 0;
     std::string _audioShot;
+    std::vector<std::pair<std::string, double>> _rest;
     // How many times longer than the Linux program the program may take for each step: the
     // Windows program under Wine draws and loads more slowly.
     int _patience = 1;
@@ -584,6 +612,57 @@ std::string WindowPlayTest::OpenTheAudioOptions()
     return audio;
 }
 
+void WindowPlayTest::MeasureRest(const std::string& screen)
+{
+    // The screenshot just taken, and what the screen still opened with, have been drawn.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    const double before = _program.ProcessSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _rest.emplace_back(screen, (_program.ProcessSeconds() - before) / wall);
+}
+
+// The rest figures of the Linux program's play, kept for the Windows program's.
+fs::path LinuxRestFile()
+{
+    return fs::current_path() / "WindowPlayTest" / "rest-linux.txt";
+}
+
+void WindowPlayTest::PrintRest(bool windows)
+{
+    std::map<std::string, double> linuxFigures;
+    if (windows)
+    {
+        std::ifstream in(LinuxRestFile());
+        std::string line;
+        while (std::getline(in, line))
+            if (const size_t tab = line.find('\t'); tab != std::string::npos)
+                linuxFigures[line.substr(tab + 1)] = std::atof(line.substr(0, tab).c_str());
+    }
+    else
+    {
+        std::ofstream out(LinuxRestFile());
+        for (const auto& [screen, share] : _rest)
+            out << share << '\t' << screen << '\n';
+    }
+    std::printf("%s at rest, its process's processor time per second of wall time:\n",
+                windows ? "The Windows program under wine64" : "The Linux program");
+    for (const auto& [screen, share] : _rest)
+    {
+        std::string beside;
+        if (const auto found = linuxFigures.find(screen); found != linuxFigures.end())
+        {
+            char text[160];
+            std::snprintf(text, sizeof text, "; the Linux program %.1f %% (goal: at most twice that)", found->second * 100.0);
+            beside = text;
+        }
+        else if (windows)
+            beside = "; the Linux program's figure is not at hand (its play did not run first)";
+        std::printf("  %-28s %6.1f %% of a core%s\n", screen.c_str(), share * 100.0, beside.c_str());
+    }
+}
+
 void WindowPlayTest::PlayIntoTheFirstFight()
 {
     ASSERT_TRUE(FindWindow()) << "the program opened no window:\n" << _program.WaitForLine("\x01", 0.5);
@@ -598,6 +677,7 @@ void WindowPlayTest::PlayIntoTheFirstFight()
     EXPECT_FALSE(WindowTest::Near(PixelAt(menu, Vec2(300, 150)), Color4B(0, 0, 0, 255), 8)) << "the menu's backdrop";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(play) + Vec2(150, 0)), kButtonFill)) << "the play button";
     EXPECT_TRUE(WindowTest::Near(PixelAt(menu, Middle(options) + Vec2(150, 0)), kButtonFill)) << "the options button";
+    MeasureRest("the main menu");
 
     // The options screen lies over it. Its audio tab says that there is no sound output; the
     // music is muted there, and the confirm button saves that and closes the screen.
@@ -635,6 +715,7 @@ void WindowPlayTest::PlayIntoTheFirstFight()
         "fight", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, skillFill), kSkillButtonFill); },
         20, [&]() { Click(Vec2(960.0f, 540.0f)); });
     ASSERT_TRUE(WindowTest::Near(PixelAt(fight, skillFill), kSkillButtonFill)) << "the fight's skill buttons never showed";
+    MeasureRest("the fight, the player's turn");
 
     EXPECT_EQ(_program.Printed().find("LuaVM error"), std::string::npos) << _program.Printed();
     // A skill button, found from its widget's rectangle: the first press opens its prompt, the
@@ -667,6 +748,7 @@ TEST_F(WindowPlayTest, FromTheMainMenuThroughTheOpeningIntoTheFirstFightByPointe
 {
     StartLinuxProgram(false);
     PlayIntoTheFirstFight();
+    PrintRest(false);
     EXPECT_EQ(Count(_program.Printed(), "no sound output"), 1u) << _program.Printed();
 }
 
@@ -689,6 +771,7 @@ TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFigh
     // window; the main menu's music starts once it has loaded.
     ASSERT_FALSE(_program.WaitForLine("STARTED playing MUSIC", 60.0 * _patience).empty()) << _program.Printed();
     PlayIntoTheFirstFight();
+    PrintRest(true);
     EXPECT_TRUE(fs::is_directory(_screenshots)) << _screenshots;
     for (const char* missing : {"cannot be read", "no such layout file", "no font file", "could not write"})
         EXPECT_EQ(_program.Printed().find(missing), std::string::npos) << _program.Printed();

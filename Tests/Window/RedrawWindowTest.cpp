@@ -150,4 +150,25 @@ TEST_F(WindowRedrawTest, AWindowShownAgainOrResizedShowsWhatIsThere)
     EXPECT_TRUE(ShowsWhatIsThere("resized"));
 }
 
+// Without the part copy (the path of drivers that have none, and of Windows): the still menu is
+// neither drawn nor swapped again, and a change is drawn whole, swapped once, and shows.
+TEST_F(WindowRedrawTest, WithoutThePartCopyAStillScreenIsNotDrawnAndAChangeIsDrawnWhole)
+{
+    _view->setPartCopyHidden(true);
+    EXPECT_FALSE(_view->canShowParts());
+    Step(3);
+    const unsigned int drawn = director()->getDrawnFrames();
+    const unsigned int inParts = director()->getPartlyDrawnFrames();
+    Step(60);
+    EXPECT_EQ(director()->getDrawnFrames(), drawn) << "the still menu is drawn again";
+    EXPECT_TRUE(_harness->Click("OptionsButton"));
+    Step(6);
+    EXPECT_TRUE(ShowsWhatIsThere("whole-animating"));
+    Step(120);
+    EXPECT_GT(director()->getDrawnFrames(), drawn);
+    EXPECT_EQ(director()->getPartlyDrawnFrames(), inParts);
+    EXPECT_TRUE(ShowsWhatIsThere("whole-opened"));
+    _view->setPartCopyHidden(false);
+}
+
 } // namespace

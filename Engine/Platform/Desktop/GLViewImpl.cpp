@@ -154,7 +154,7 @@ bool initWindowLibrary()
 } // namespace
 
 GLViewImpl::GLViewImpl()
-    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
+    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _partCopyHidden(false), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
       _cursorX(0.0), _cursorY(0.0)
 {
 }
@@ -316,6 +316,7 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwSetFramebufferSizeCallback(_window, framebufferSizeCallback);
     _renderer = new GLRenderer();
     _showPart = findWindowPartCopy(_window);
+    _partCopyHidden = std::getenv("GALDMERE_NO_PART_COPY") != nullptr;
     return true;
 }
 
@@ -374,6 +375,13 @@ void GLViewImpl::waitForFrameBefore()
     _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+void GLViewImpl::setPartCopyHidden(bool hidden)
+{
+    _partCopyHidden = hidden;
+    // The back buffer is the window's picture on one path and a spent one on the other.
+    Redraw::force();
+}
+
 void GLViewImpl::showParts(const std::vector<Rect>& pixels)
 {
     if (_window == nullptr)
@@ -383,26 +391,38 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     int wide = 0;
     int high = 0;
     glfwGetFramebufferSize(_window, &wide, &high);
-    if (_showPart == nullptr || wide != _shownWide || high != _shownHigh)
+    const bool resized = wide != _shownWide || high != _shownHigh;
+    if (_firstShown.time_since_epoch().count() == 0)
     {
-        // A window of a new size takes its new buffers at a swap; the buffer drawn next may then
-        // hold anything, so that frame is drawn whole.
+        _firstShown = std::chrono::steady_clock::now();
+    }
+    _shownWide = wide;
+    _shownHigh = high;
+    if (!canShowParts() || resized)
+    {
+        // Without a part copy each frame is drawn whole and swapped in; what the back buffer holds
+        // after the swap does not matter, since the next frame covers all of it. A window of a new
+        // size takes its new buffers at a swap too, and the buffer that the part copy draws into
+        // next may then hold anything, so that frame is drawn whole.
         glfwSwapBuffers(_window);
-        _shownWide = wide;
-        _shownHigh = high;
-        Redraw::force();
-        return;
+        if (canShowParts())
+        {
+            Redraw::force();
+        }
     }
-    // No parts: the whole window, copied too (a swap would lose the back buffer the next parts are
-    // drawn into). The copy also waits for the frame's drawing, which would queue up otherwise.
-    if (pixels.empty())
+    else
     {
-        _showPart(_window, 0, 0, wide, high);
-    }
-    for (const Rect& part : pixels)
-    {
-        _showPart(_window, static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
-                  static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+        // No parts: the whole window, copied too (a swap would lose the back buffer the next parts
+        // are drawn into).
+        if (pixels.empty())
+        {
+            _showPart(_window, 0, 0, wide, high);
+        }
+        for (const Rect& part : pixels)
+        {
+            _showPart(_window, static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
+                      static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+        }
     }
     waitForFrameBefore();
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/GLView.h"
 
+#include <chrono>
+
 struct GLFWwindow;
 struct GLFWmonitor;
 struct __GLsync;
@@ -40,7 +42,7 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
-    bool canShowParts() const override { return _showPart != nullptr; }
+    bool canShowParts() const override { return _showPart != nullptr && !_partCopyHidden; }
     void showParts(const std::vector<Rect>& pixels) override;
     void pollEvents() override;
     bool windowShouldClose() override;
@@ -53,6 +55,14 @@ public:
     void setWindowed(int width, int height);
     bool isFullscreen() const { return _fullscreen; }
     bool isResizable() const { return _resizable; }
+    // Whether the window's GL can copy a part of the back buffer to the window (Mesa's GLX), and
+    // whether that copy is left unused, as it is from the start when the environment names
+    // GALDMERE_NO_PART_COPY: frames are then drawn whole and swapped, as on drivers without one
+    // (NVIDIA's, EGL, Wayland, Windows), so that their path can be played and measured here.
+    bool hasPartCopy() const { return _showPart != nullptr; }
+    void setPartCopyHidden(bool hidden);
+    // When the window showed its first picture (the epoch until it has).
+    std::chrono::steady_clock::time_point getFirstShownTime() const { return _firstShown; }
     // The window library's window, or null once ended.
     GLFWwindow* getWindow() const { return _window; }
 
@@ -80,11 +90,13 @@ protected:
     // Copies a part of the back buffer to the window (Mesa's GLX offers it), null where there is
     // none: the back buffer then lasts only until the next swap.
     void (*_showPart)(GLFWwindow* window, int x, int y, int width, int height);
+    bool _partCopyHidden;
     // The frame buffer's size at the last frame shown.
     int _shownWide;
     int _shownHigh;
     // Signalled once the last frame shown has been drawn; null before the first.
     __GLsync* _frameDrawn;
+    std::chrono::steady_clock::time_point _firstShown;
     bool _fullscreen;
     bool _resizable;
     bool _mousePressed;
