@@ -123,9 +123,9 @@ bool CPlot::OnRingTransitionCompleted(int ring)
             true),
         Row(5, 24, 24, When().Ring(2),
             {A::Dialogue("C521LeavingWastes"), A::QuestCompleted("QuestLeaveWastes"), A::MoveOn()}, true),
-        // Back in the Wastes the way down closes until the ending: the Seat and the Eye that the story
-        // adds next are places of this ring, and a hero who wandered down before they came would
-        // have to beat the guardians again to reach them.
+        // Back in the Wastes the way down closes (the ending takes the hero down itself): the Seat and
+        // the Eye that the story adds next are places of this ring, and a hero who wandered down
+        // before they came would have to beat the guardians again to reach them.
         Row(7, 1, 1, When().Ring(3),
             {A::QuestCompleted("QuestWastes"), A::Block("CursedMountainPass"), A::MoveOn()}, true),
     };
