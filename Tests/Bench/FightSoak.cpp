@@ -3,7 +3,8 @@
 // for each world tier's kit against the foes of that tier and of the two above, the win rate, the
 // player turns per fight and the damage each side deals per turn. A tier without a finished regular
 // enemy is met by a stand-in with the content guide's regular numbers of that tier; the table says
-// which. Nothing here asserts a rate; the content guide states the targets.
+// which. Nothing here asserts a rate; the content guide states the targets. An argument plays only
+// the rows whose label holds it.
 
 #include <algorithm>
 #include <chrono>
@@ -157,6 +158,11 @@ const SStoryFight StoryFights[] = {
     {"0/10 TutorialLich without Vavizovu", {"TutorialLich"}, "lich alone", 0},
     {"1/0 BarPatron", {"BarPatron"}, "chapter 1", 0},
     {"1/9 TheLadyOfTheWelkin (rarely won)", {"TheLadyOfTheWelkin"}, "Aeternus", 0},
+    // The climb into the Wastes (5/9, and again at 7/1): the three guardians in a row, met by the
+    // hero of the river country rested or two fights on, and by one who has gone on to the next tier.
+    {"5/9 and 7/1 the pass's guardians", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 0},
+    {"the pass's guardians, two fights on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 2},
+    {"the pass's guardians, tier 6 kit", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 6", 0},
 };
 
 // Enemies met only where the story puts them; the tiers' fights draw from the others.
@@ -483,8 +489,10 @@ std::string Names(const std::vector<std::string>& names)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::string only = argc > 1 ? argv[1] : "";
+    const auto wanted = [&only](const std::string& label) { return label.find(only) != std::string::npos; };
     Table();
     const auto started = std::chrono::steady_clock::now();
     CSoak soak;
@@ -492,6 +500,8 @@ int main()
                  "dealt/turn", "taken/turn", "stuck");
     for (const SStoryFight& story : StoryFights)
     {
+        if (!wanted(story.label))
+            continue;
         SResult total;
         bool known = true;
         for (const std::string& enemy : story.enemies)
@@ -506,6 +516,8 @@ int main()
         const std::string kit = "tier " + std::to_string(tier);
         for (int above = 0; above <= 2; ++above)
         {
+            if (!wanted(kit + " kit vs enemy tier " + std::to_string(tier + above)))
+                continue;
             // The finished regular enemies of the tier, else the guide's regular foe of it.
             std::vector<std::string> enemies = soak.RandomEnemies(tier + above);
             const std::string foes = enemies.empty() ? "stand-in" : "real: " + Names(enemies);

@@ -38,6 +38,9 @@ class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsign
 TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
 {
     SBotOptions options;
+    // A road is bounded by frames, which a loaded machine does not stretch (a whole road takes
+    // about half a million); the test's time limit only catches a hang.
+    options.frameLimit = 1500000;
     options.ending = std::get<0>(GetParam());
     options.seed = std::get<1>(GetParam());
     const bool polish = std::get<2>(GetParam());

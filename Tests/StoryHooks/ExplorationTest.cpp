@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ TEST_F(StoryHooksTest, RingTransitionsMoveTheStoryOnOnlyAtTheirRing)
         {
             EXPECT_EQ(events.back(), "NextLocation");
         }
+        // Back up in chapter 7 the way down closes: the story's last places are on this ring.
+        const bool closes = std::find(events.begin(), events.end(), "Block CursedMountainPass") != events.end();
+        EXPECT_EQ(closes, c.chapter == 7 && c.result);
     }
 }
 

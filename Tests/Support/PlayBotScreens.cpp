@@ -198,6 +198,9 @@ bool CPlayBot::StaysOnRing() const
     const int ring = player->GetCurrentRing();
     for (const std::string& name : need->values)
     {
+        // The gate itself asked for is the climb: from its upper ring the way up starts by going down.
+        if (player->GetCurrentLocation() != nullptr && player->GetCurrentLocation()->GetName() == name)
+            continue;
         for (const ExtraLocation& extra : player->GetExtraLocations())
         {
             if (extra.LocationName == name && extra.Ring == ring)

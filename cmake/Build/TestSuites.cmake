@@ -42,6 +42,11 @@ function(galdmere_add_window_test name filter)
                        RESOURCE_GROUPS displays:1 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
+# A road is bounded by its frames (the bot stops a road that takes more than its frame limit, or
+# stays at one step too long), not by the wall clock, which a loaded machine stretches many times:
+# the time limit of a road only catches a program that hangs inside a frame.
+set(road_timeout 7200)
+
 set(suite "")
 set(alone FALSE)
 foreach(line IN LISTS lines)
@@ -57,7 +62,7 @@ foreach(line IN LISTS lines)
     elseif(suite MATCHES "Roads$")
       # The roads are the longest runs: started first, the short tests fill the cores beside them
       # (ctest's own record of the times does that from its second run on).
-      galdmere_add_test("${suite}" "${suite}.*" COST 100)
+      galdmere_add_test("${suite}" "${suite}.*" COST 100 TIMEOUT ${road_timeout})
     else()
       galdmere_add_test("${suite}" "${suite}.*")
     endif()
@@ -67,6 +72,6 @@ foreach(line IN LISTS lines)
     # A test alone says when it skipped (a suite's run could hide a failure behind another's skip).
     # (The roads, started first as above.)
     galdmere_add_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}"
-                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" COST 100)
+                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" COST 100 TIMEOUT ${road_timeout})
   endif()
 endforeach()

@@ -2,9 +2,9 @@
 DisembodiedVillain = Enemy:New({
 	GUINode = "GhostNode",
 	Tier = 5,
-	Fortitude = 18,
+	Fortitude = 17,
 	Defense = 4,
-	Willpower = 14,
+	Willpower = 12,
 	LootDropChance = 50,
 	Types = { "EvilSpirit" },
 })
@@ -19,7 +19,7 @@ function DisembodiedVillain:AttackAction()
 end
 
 function DisembodiedVillain:DevouringBolt()
-	self:DealWillpowerRandomDamage(4, 7)
+	self:DealWillpowerRandomDamage(2, 5)
 end
 
 -- Hidden in the dark, it takes only half of every blow until its foe's next turn is over.

@@ -129,7 +129,11 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnRingTransitionCompletedRows()
             true),
         Row(5, 24, 24, When().Ring(2),
             {A::Dialogue("C521LeavingWastes"), A::QuestCompleted("QuestLeaveWastes"), A::MoveOn()}, true),
-        Row(7, 1, 1, When().Ring(3), {A::QuestCompleted("QuestWastes"), A::MoveOn()}, true),
+        // Back in the Wastes the way down closes (the ending takes the hero down itself): the Seat and
+        // the Eye that the story adds next are places of this ring, and a hero who wandered down
+        // before they came would have to beat the guardians again to reach them.
+        Row(7, 1, 1, When().Ring(3),
+            {A::QuestCompleted("QuestWastes"), A::Block("CursedMountainPass"), A::MoveOn()}, true),
     };
     return rows;
 }
