@@ -27,7 +27,7 @@ const SRegistryCase Registries[] = {
     { "combatSkills", &LuaData::_combatSkills, 32 },
     { "effects", &LuaData::_effects, 102 },
     { "dialogues", &LuaData::_dialogues, 157 },
-    { "characters", &LuaData::_characters, 62 },
+    { "characters", &LuaData::_characters, 63 },
     { "achievements", &LuaData::_achievements, 155 },
     { "quests", &LuaData::_quests, 64 },
     { "scriptedEvents", &LuaData::_scriptedEvents, 42 },
@@ -88,7 +88,7 @@ TEST(RegistriesTest, EachRegistryHoldsItsScriptsAndNoKeyTwice)
             EXPECT_NE(text, nullptr) << key;
         }
     }
-    EXPECT_EQ(total, 1046u);
+    EXPECT_EQ(total, 1047u);
 }
 
 TEST(RegistriesTest, KeysRunInByteOrder)

@@ -378,6 +378,8 @@ TEST_F(ContentLintDialogues, TheStoryGetsFromEachDialogueWhatItLeavesToIt)
         {"C429FreeingCasparos", {"ShowItem", "RitualTrinkets", "#false"}},
         {"C520FakeCarbuncle", {"ShowItem", "CarbuncleOfTheGoddess", "#false"}},
         {"E05VolsicsMemory4", {"ShowItem", "MemoryDevice", "#false"}},
+        // Estie's things, carried from the witch's den, go back to her once she is safe.
+        {"C626Asylum", {"ShowItem", "EstiesBelongings", "#false"}},
         // The ordinary ending rolls the credits, as the alternate one does.
         {"E08Ending", {"ShowCredits"}},
         {"C531CasparosChat", {"ShowQuest", "QuestCasparos4", "#true"}},

@@ -155,13 +155,25 @@ constexpr SRoleFigures RoleFigures[] = {
 // "" when the pools fit the band of the tier and role, else what is off. The regular numbers of
 // tier t are Fortitude 20 + 2t, Defense 2 + t / 2 and Willpower 10 + 2t; a role's Fortitude and
 // Willpower may lie 30 % either side of its figure, its Defense 2 either side (armoured foes 2
-// more); a tutorial foe is at most the regular; story bosses and unwinnable foes are tuned by hand.
+// more); a tutorial foe is at most the regular; unwinnable foes are tuned by hand, and so are story
+// bosses, within reach of their tier: their pools in all (Willpower left out for a mindless one)
+// from 70 % of the tier's regular, a foe fought several times in a row, to 150 %, the goddess.
 std::string BandFault(const SPools& pools, int tier, char role)
 {
     const int fortitude = 20 + 2 * tier;
     const int willpower = 10 + 2 * tier;
-    if (role == 'K' || role == 'U')
+    if (role == 'U')
         return "";
+    if (role == 'K')
+    {
+        const int regular = fortitude + 2 + tier / 2 + (pools.mindless ? 0 : willpower);
+        const int mine = pools.fortitude + pools.defense + (pools.mindless ? 0 : pools.willpower);
+        const int low = (regular * 7 + 9) / 10;
+        const int high = regular * 15 / 10;
+        return mine < low || mine > high ? "pools " + std::to_string(mine) + " in all, outside " + std::to_string(low) +
+                                               "-" + std::to_string(high) + " for a story boss of its tier"
+                                         : "";
+    }
     if (role == 'T')
         return pools.fortitude > fortitude || pools.willpower > willpower ? "a tutorial foe above the regular numbers" : "";
     const SRoleFigures* figures = nullptr;
@@ -257,7 +269,10 @@ TEST_F(ContentLintEnemies, TheBandsTellEachFault)
         {{12, 2, 8, false}, 1, 'T', ""},
         {{31, 2, 12, false}, 1, 'T', "a tutorial foe above the regular numbers"},
         {{60, 12, 45, false}, 8, 'U', ""},
-        {{8, 3, 6, false}, 2, 'K', ""},
+        {{8, 3, 6, false}, 2, 'K', "pools 17 in all, outside 29-61 for a story boss of its tier"},
+        {{20, 3, 12, false}, 2, 'K', ""},
+        {{28, 3, 0, true}, 3, 'K', ""},
+        {{60, 8, 40, false}, 8, 'K', "pools 108 in all, outside 48-102 for a story boss of its tier"},
         {{20, 3, 14, false}, 2, 'X', "no role X"},
     };
     for (const auto& c : cases)
@@ -270,4 +285,21 @@ TEST_F(ContentLintEnemies, TheBandsTellEachFault)
     EXPECT_EQ(rows.at("Wyrmling").parent, "Wyrm");
     EXPECT_EQ(rows.at("Lich").tier, 5);
     EXPECT_EQ(rows.at("Lich").role, 'C');
+}
+
+// A story's last fight is its hardest: Casparos on the ramparts and Vrasuga at the Eye have the
+// largest pools of the story's bosses, Vrasuga the larger, all but the goddess of chapter 1, whose
+// fight is meant to be lost.
+TEST_F(ContentLintEnemies, TheLastFightsAreTheStorysHardest)
+{
+    const std::map<std::string, SGuideEnemy> guide = GuideEnemies(ContentLint::ContentFile("Guide.md"));
+    const int casparos = Total(PoolsOf(world.vm, "CasparosEnemy"));
+    const int vrasuga = Total(PoolsOf(world.vm, "VrasugaEnemy"));
+    EXPECT_GE(vrasuga, casparos) << "the last fight, Vrasuga's, is weaker than Casparos's";
+    for (const auto& [name, row] : guide)
+    {
+        if (row.role != 'K' || name == "CasparosEnemy" || name == "VrasugaEnemy" || name == "TheLadyOfTheWelkin")
+            continue;
+        EXPECT_LE(Total(PoolsOf(world.vm, name)), casparos) << name << " has more pools than the last fights";
+    }
 }

@@ -80,7 +80,7 @@ TEST_F(ScriptsLoadTest, EveryScriptLoadsWithoutALuaError)
     ExpectAllLoaded(_world.questsManager, LuaData::_quests, "quest");
     ExpectAllLoaded(_world.scriptedEventsManager, LuaData::_scriptedEvents, "scripted event");
     ExpectAllLoaded(_world.merchantsManager, LuaData::_merchants, "merchant");
-    EXPECT_EQ(_loaded, 1046u);
+    EXPECT_EQ(_loaded, 1047u);
     EXPECT_EQ(CScriptsManager::GetCurrentScriptManager(), nullptr);
 }
 

@@ -4,9 +4,9 @@ LoadGameObject("Bandit")
 BanditLeaderEnemy = Bandit:New({
 	GUINode = "BanditLeaderEnemyNode",
 	Tier = 4,
-	Fortitude = 16,
+	Fortitude = 22,
 	Defense = 4,
-	Willpower = 14,
+	Willpower = 15,
 	FizzleChance = 5,
 	LootDropChance = 45,
 	PassiveSkills = { "Vengeance" },

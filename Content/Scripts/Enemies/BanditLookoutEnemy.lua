@@ -4,9 +4,9 @@ LoadGameObject("Bandit")
 BanditLookoutEnemy = Bandit:New({
 	GUINode = "BanditLookoutEnemyNode",
 	Tier = 3,
-	Fortitude = 17,
+	Fortitude = 20,
 	Defense = 2,
-	Willpower = 12,
+	Willpower = 13,
 	FizzleChance = 5,
 	LootDropChance = 40,
 })

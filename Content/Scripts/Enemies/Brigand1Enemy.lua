@@ -4,9 +4,9 @@ LoadGameObject("Bandit")
 Brigand1Enemy = Bandit:New({
 	GUINode = "Brigand1EnemyNode",
 	Tier = 2,
-	Fortitude = 8,
+	Fortitude = 17,
 	Defense = 3,
-	Willpower = 6,
+	Willpower = 10,
 	FizzleChance = 20,
 	LootDropChance = 35,
 	OpensWithBackstab = false,

@@ -1,9 +1,9 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 30,
-	Defense = 5,
-	Willpower = 24,
+	Fortitude = 32,
+	Defense = 6,
+	Willpower = 28,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "CasparosEnemyNode",

@@ -1,9 +1,9 @@
 -- The cultist of Casparos: a robed follower of the sorcerer, sworn to his dark patrons, who fought in the siege of the sanctuary; the root of the cult's family.
 CultistOfCasparos = Enemy:New({
 	Tier = 5,
-	Fortitude = 16,
+	Fortitude = 26,
 	Defense = 4,
-	Willpower = 14,
+	Willpower = 18,
 	LootDropChance = 50,
 	Types = { "Human" },
 	GUINode = "CultistOfCasparosNode",

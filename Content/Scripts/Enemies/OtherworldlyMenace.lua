@@ -4,7 +4,7 @@ OtherworldlyMenace = Enemy:New({
 	Tier = 6,
 	Fortitude = 20,
 	Defense = 5,
-	Willpower = 14,
+	Willpower = 17,
 	LootDropChance = 55,
 	Types = { "Horror" },
 })

@@ -1,9 +1,9 @@
 -- The unholy lurker: a horror that crept out of the cult's rites to besiege the sanctuary in chapter 5; it makes the blood boil in the veins and drinks it.
 UnholyLurker = Enemy:New({
 	Tier = 6,
-	Fortitude = 20,
+	Fortitude = 21,
 	Defense = 5,
-	Willpower = 20,
+	Willpower = 16,
 	LootDropChance = 55,
 	Types = { "Horror" },
 	GUINode = "NightmareNode",

@@ -1,17 +1,17 @@
--- Vrasuga: the immortal warrior met at the Eye of the World in the last fight of the game; he assaults without pause, bolsters himself when wounded and strips away the hero's wards.
+-- Vrasuga: the warlord of Talonpoint, Volsic's pupil, met at the Eye of the World in the last fight of the game; she assaults without pause, bolsters herself when wounded and strips away the hero's wards.
 VrasugaEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 30,
-	Defense = 7,
-	Willpower = 24,
+	Fortitude = 46,
+	Defense = 8,
+	Willpower = 28,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "VrasugaEnemyNode",
-	-- How many times a fight he bolsters himself.
+	-- How many times a fight she bolsters herself.
 	Bolsters = 2,
 })
 
--- The wards and boons he strips from the hero with PurgeMagic.
+-- The wards and boons she strips from the hero with PurgeMagic.
 local Wards = {
 	"DmgPreventionFort", "DmgPreventionDef", "DmgPreventionWp", "ProtectiveSphereEffect",
 	"SoulshieldEffect", "EmberguardEffect", "Celerity", "Truesight", "CannotFizzleEffect",
@@ -40,16 +40,16 @@ function VrasugaEnemy:AttackAction()
 end
 
 function VrasugaEnemy:FerociousAssault()
-	self:DealFortitudeRandomDamage(6, 10)
+	self:DealFortitudeRandomDamage(9, 13)
 end
 
--- A rush that leaves him poised for another blow at once.
+-- A rush that leaves her poised for another blow at once.
 function VrasugaEnemy:ImpetuousAssault()
-	self:DealFortitudeRandomDamage(3, 7)
+	self:DealFortitudeRandomDamage(6, 10)
 	self:TakeExtraTurn()
 end
 
--- He steadies himself: wounds close and his arm grows heavier for the rest of the fight.
+-- She steadies herself: wounds close and her arm grows heavier for the rest of the fight.
 function VrasugaEnemy:Bolster()
 	local mend = math.min(6, self:GetBaseFortitude() - self:GetFortitude())
 	if mend > 0 then
@@ -64,5 +64,5 @@ function VrasugaEnemy:PurgeMagic()
 			Player:RemoveAllEffectStacks(ward)
 		end
 	end
-	self:DealWillpowerRandomDamage(3, 6)
+	self:DealWillpowerRandomDamage(5, 8)
 end

@@ -1,0 +1,292 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "ContentLint/ContentLint.h"
+
+// One thing keeps one name in each language: the variants a writer reaches for without thinking
+// (a second word for the fen, the American spelling, a turn of speech nobody in this world would
+// use) are listed here with the word the table uses instead. A text that tells the player which
+// control to press names it by the words on the control, so a label renamed in the layouts' rows
+// shows up here as the texts it strands. (A namespace of its own: the folder is built as one unit.)
+namespace TermsLint
+{
+struct SRow
+{
+    std::string key, note, english, polish;
+};
+
+std::vector<SRow> Rows(const std::string& table)
+{
+    const std::vector<std::vector<std::string>> rows = ContentLint::TableRows(table);
+    std::vector<SRow> found;
+    if (rows.empty())
+        return found;
+    auto column = [&](const char* name) {
+        const auto& header = rows.front();
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const size_t english = column("ENG");
+    const size_t polish = column("POL");
+    auto cell = [](const std::vector<std::string>& row, size_t at) { return at < row.size() ? row[at] : std::string(); };
+    for (size_t index = 1; index < rows.size(); ++index)
+        found.push_back({cell(rows[index], 0), cell(rows[index], 1), cell(rows[index], english),
+                         cell(rows[index], polish)});
+    return found;
+}
+
+// A variant not to use in one language, with what to write instead. `when` (may be empty) limits
+// the rule to rows whose English says it, for a word that is right elsewhere (a bog is bagno, the
+// fen is not); `prose` limits it to rows that are not names or titles. The patterns are read on the
+// UTF-8 bytes: a letter outside ASCII is written out, never inside brackets, and a word's end is
+// the look-ahead WORD_END (a \b would also end a word before its Polish letter).
+struct STerm
+{
+    bool polish;
+    const char* variant;
+    const char* instead;
+    const char* when;
+    bool prose;
+    // Letters every match holds, in lower case: a row without them skips the pattern, which
+    // keeps the lint quick over the whole table.
+    const char* needle;
+};
+
+#define WORD_END "(?=[ .,;:!?{)]|$)"
+
+const STerm Terms[] = {
+    {false, "Sepulchers?\\b|sepulchers?\\b", "sepulchre", "", false, "epulcher"},
+    {false, "\\b(P|p)aralyz", "paralyse", "", false, "aralyz"},
+    {false, "Merrow inn", "the Merrow Inn", "", false, "merrow inn"},
+    {false, "\\blowlands?\\b", "the Lowlands, with a capital", "", false, "lowland"},
+    {false, "\\bbraces\\b", "bracers", "", false, "braces"},
+    {false, "\\bminutes?\\b", "a turn without clocks, which this world has not", "", false, "minute"},
+    {false, "o'clock|\\bclocks?\\b", "a turn without clocks, which this world has not", "", false, "clock"},
+    {false, "(P|p)leasure doing business", "a turn of this world's speech", "", false, "doing business"},
+    {false, "change of scenery", "a turn of this world's speech", "", false, "scenery"},
+    {false, "\\bdo not get to\\b", "a turn of this world's speech", "", false, "get to"},
+    {false, "\\bis sort of\\b", "a turn of this world's speech", "", false, "sort of"},
+    {false, "\\bokay\\b", "a turn of this world's speech", "", false, "okay"},
+    {true, "Otwartych Nauk", "Jawnych Nauk", "", false, "otwartych"},
+    {true, "(Ś|ś)lubowa", "przyrzeczenie for a pledge, ślub for a vow", "", false, "lubowa"},
+    {true, "(S|s)zklarn", "oranżeria, the buried conservatory", "", false, "zklarn"},
+    {true, "(M|m)okradł", "moczary, the fen", "", false, "okradł"},
+    {true, "\\b(B|b)ag(no|na|nie|nem)" WORD_END "|(B|b)agienn", "moczary, the fen", "\\bfens?\\b", false, "bag"},
+    {true, "\\b(G|g)ór(y|ach|ami|om)?" WORD_END "|\\b(G|g)órsk|\\b(G|g)óral", "wzgórza, the hills", "\\bhills?\\b", false, "gór"},
+    {true, "(R|r)zeczn\\w* kraj|\\b(K|k)raj\\w* rzek", "kraina rzek, the river country", "", false, "kraj"},
+    {true, "(S|s)zar\\w* szat", "szare habity, the grey robes", "", false, " szat"},
+    {true, "\\b(L|l)icz(a|em|owi|e)?" WORD_END, "lisz, the lich", "\\blich", false, "licz"},
+    {true, "(B|b)lachar", "kowal, the smith", "", false, "blachar"},
+    {true, "\\bodwal", "a turn of this world's speech", "", false, "odwal"},
+    {true, "\\bw sumie\\b", "a turn of this world's speech", "", false, "w sumie"},
+    {true, "\\b(S|s)zef(ie|a|owi|em)?\\b", "a turn of this world's speech", "", false, "szef"},
+    {true, "\\brazem razem\\b", "a turn of this world's speech", "", false, "razem razem"},
+    {true, "\\bspoko\\b", "a turn of this world's speech", "", false, "spoko"},
+    {true, "\\bokej\\b", "a turn of this world's speech", "", false, "okej"},
+    {true, "Żabi\\w* Kr(ó|o)l", "żabi król, in lower case inside prose", "", true, "abi kr"},
+    {true, "(R|r)yt\\w* D(ę|ą)b", "ryty dąb, in lower case inside prose", "", true, "ryt"},
+};
+
+#undef WORD_END
+
+// Lower case in ASCII: the Polish letters stay as they are.
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::vector<std::string> NameFaults(const std::vector<SRow>& rows)
+{
+    struct SCompiled
+    {
+        const STerm* term;
+        std::regex variant, when;
+    };
+    std::vector<SCompiled> compiled;
+    for (const STerm& term : Terms)
+        compiled.push_back({&term, std::regex(term.variant), std::regex(term.when)});
+    static const std::regex quotes("„|”|“|«|»");
+    std::vector<std::string> faults;
+    for (const SRow& row : rows)
+    {
+        const bool name = row.note.find("name") != std::string::npos || row.note.find("title") != std::string::npos;
+        const std::string english = Lower(row.english), polish = Lower(row.polish);
+        for (const SCompiled& rule : compiled)
+        {
+            const std::string& text = rule.term->polish ? row.polish : row.english;
+            if ((rule.term->polish ? polish : english).find(rule.term->needle) == std::string::npos)
+                continue;
+            std::smatch found;
+            if ((rule.term->prose && name) || !std::regex_search(text, found, rule.variant) ||
+                (*rule.term->when != '\0' && !std::regex_search(row.english, rule.when)))
+                continue;
+            faults.push_back(row.key + ": " + (rule.term->polish ? "the Polish \"" : "the English \"") + found.str() +
+                             "\" (" + rule.term->instead + ")");
+        }
+        for (const std::string* text : {&row.english, &row.polish})
+        {
+            // The marks' first bytes first: few rows hold any of them.
+            const bool marks = text->find("\xE2\x80") != std::string::npos || text->find("\xC2\xAB") != std::string::npos ||
+                               text->find("\xC2\xBB") != std::string::npos;
+            if (marks && std::regex_search(*text, quotes))
+                faults.push_back(row.key + ": quotation marks (say it without them)");
+        }
+    }
+    return faults;
+}
+
+// ---- Controls named by the texts ------------------------------------------------------------------
+
+bool IsLabel(const SRow& row)
+{
+    return row.key.rfind("LAYOUT_", 0) == 0;
+}
+
+bool HoldsWord(const std::string& text, const std::string& word)
+{
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    {
+        const size_t end = at + word.size();
+        auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(text[i])) || (text[i] & 0x80); };
+        if ((at == 0 || !letter(at - 1)) && (end == text.size() || !letter(end)))
+            return true;
+    }
+    return false;
+}
+
+// The texts that tell the player to press a control, and the label row of that control: each names
+// it by what the control says, in both languages.
+const std::pair<const char*, const char*> NamedControls[] = {
+    {"C107Gryphon_BUBBLE_1", "LAYOUT_BAR_GEAR"},   {"QuestEquip_DESC", "LAYOUT_BAR_GEAR"},
+    {"TUTORIAL_EQUIPMENT_2", "LAYOUT_BAR_GEAR"},   {"TUTORIAL_SKILLS_5", "LAYOUT_BAR_SKILLS"},
+    {"TUTORIAL_VALUABLES_2", "LAYOUT_BAR_BAG"},    {"TUTORIAL_ACHIEVEMENTS_2", "LAYOUT_DEEDS"},
+    {"TUTORIAL_ACHIEVEMENTS_5", "LAYOUT_DEEDS"},
+};
+
+// A fault per text that names a control by a word no control shows: an English "X button" whose X
+// is no label (this button, pointed at, is fine), a Polish "przycisk X" likewise (ten przycisk,
+// tym przyciskiem are fine), and a text of the list above without its control's label.
+std::vector<std::string> ControlFaults(const std::vector<SRow>& rows)
+{
+    std::set<std::string> english, polish;
+    std::map<std::string, const SRow*> byKey;
+    for (const SRow& row : rows)
+    {
+        byKey[row.key] = &row;
+        if (IsLabel(row))
+        {
+            english.insert(Lower(row.english));
+            polish.insert(row.polish);
+        }
+    }
+    static const std::regex englishButton("([A-Za-z]+) buttons?\\b");
+    static const std::regex polishButton("(\\S+) (przycisk\\S*)(?: (\\S+))?");
+    static const std::set<std::string> pointing = {"this", "that", "a", "the", "each", "every", "one", "any", "which"};
+    static const std::set<std::string> pointingPolish = {"ten", "tym", "tego", "temu", "Ten", "Tym", "Tego", "Temu"};
+    std::vector<std::string> faults;
+    for (const SRow& row : rows)
+    {
+        if (IsLabel(row))
+            continue;
+        const bool namesButton = row.english.find("button") != std::string::npos;
+        for (std::sregex_iterator it = namesButton ? std::sregex_iterator(row.english.begin(), row.english.end(), englishButton)
+                                                   : std::sregex_iterator(),
+                                  end;
+             it != end; ++it)
+        {
+            const std::string word = Lower((*it)[1]);
+            if (pointing.count(word) == 0 && english.count(word) == 0)
+                faults.push_back(row.key + ": the English names the \"" + it->str() + "\", which no control is labelled");
+        }
+        const bool namesPrzycisk = row.polish.find("przycisk") != std::string::npos;
+        for (std::sregex_iterator it = namesPrzycisk ? std::sregex_iterator(row.polish.begin(), row.polish.end(), polishButton)
+                                                     : std::sregex_iterator(),
+                                  end;
+             it != end; ++it)
+        {
+            std::string next = (*it)[3];
+            while (!next.empty() && std::string(".,;:!?").find(next.back()) != std::string::npos)
+                next.pop_back();
+            if (pointingPolish.count((*it)[1]) == 0 && polish.count(next) == 0)
+                faults.push_back(row.key + ": the Polish names the \"" + (*it)[2].str() + " " + next +
+                                 "\", which no control is labelled");
+        }
+    }
+    for (const auto& [text, label] : NamedControls)
+    {
+        const auto row = byKey.find(text);
+        const auto control = byKey.find(label);
+        if (row == byKey.end() || control == byKey.end())
+        {
+            faults.push_back(std::string(text) + " or " + label + ": no such row");
+            continue;
+        }
+        if (!HoldsWord(row->second->english, control->second->english))
+            faults.push_back(std::string(text) + ": the English does not name its control \"" +
+                             control->second->english + "\"");
+        if (!HoldsWord(row->second->polish, control->second->polish))
+            faults.push_back(std::string(text) + ": the Polish does not name its control \"" +
+                             control->second->polish + "\"");
+    }
+    return faults;
+}
+} // namespace TermsLint
+
+TEST(ContentLintTerms, EveryRowKeepsOneNameForEachThing)
+{
+    const std::vector<std::string> faults = TermsLint::NameFaults(TermsLint::Rows(ContentLint::TextTable()));
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+TEST(ContentLintTerms, EveryTextNamesAControlByItsLabel)
+{
+    const std::vector<std::string> faults = TermsLint::ControlFaults(TermsLint::Rows(ContentLint::TextTable()));
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// Each rule on a row made to break it, beside the forms it leaves alone: the bog that is no fen,
+// the hill's word where the English says mountain, a name that keeps its capitals, a pointed-at
+// button and a label named as it reads.
+TEST(ContentLintTerms, TheRulesCatchEachFault)
+{
+    const std::vector<TermsLint::SRow> terms = {
+        {"OK", "prose", "Into the bog, by the mountain, to the Lowlands.", "Na bagno, w góry, na Niziny."},
+        {"NAME", "enemy name", "Frog King", "Żabi Król"},
+        {"EN", "prose", "The lowlands sepulcher, ten minutes later.", "Ok."},
+        {"FEN", "prose", "Out of the fen and into the hills.", "Z bagna w góry."},
+        {"PL", "prose", "The frog king's grey robes.", "Żabi Król w szarych szatach, „cytat”."},
+    };
+    EXPECT_EQ(TermsLint::NameFaults(terms),
+              (std::vector<std::string>{"EN: the English \"sepulcher\" (sepulchre)",
+                                        "EN: the English \"lowlands\" (the Lowlands, with a capital)",
+                                        "EN: the English \"minutes\" (a turn without clocks, which this world has not)",
+                                        "FEN: the Polish \"bagna\" (moczary, the fen)",
+                                        "FEN: the Polish \"góry\" (wzgórza, the hills)",
+                                        "PL: the Polish \"szarych szat\" (szare habity, the grey robes)",
+                                        "PL: the Polish \"Żabi Król\" (żabi król, in lower case inside prose)",
+                                        "PL: quotation marks (say it without them)"}));
+    std::vector<TermsLint::SRow> controls = {
+        {"LAYOUT_BAR_GEAR", "", "Gear", "Sprzęt"},
+        {"LAYOUT_DEEDS", "", "Deeds", "Czyny"},
+        {"TUTORIAL_EQUIPMENT_2", "", "This button, Gear, opens it.", "Tym przyciskiem, Sprzęt, otworzysz."},
+        {"TUTORIAL_ACHIEVEMENTS_5", "", "See them with the achievements button.",
+         "Zobaczysz je pod przyciskiem osiągnięć."},
+        {"POINTED", "", "Press the Gear button, or this button.", "Naciśnij przycisk Sprzęt albo ten przycisk."},
+    };
+    const std::vector<std::string> faults = TermsLint::ControlFaults(controls);
+    for (const char* fault :
+         {"TUTORIAL_ACHIEVEMENTS_5: the English names the \"achievements button\", which no control is labelled",
+          "TUTORIAL_ACHIEVEMENTS_5: the Polish names the \"przyciskiem osiągnięć\", which no control is labelled",
+          "TUTORIAL_ACHIEVEMENTS_5: the English does not name its control \"Deeds\"",
+          "TUTORIAL_ACHIEVEMENTS_5: the Polish does not name its control \"Czyny\""})
+        EXPECT_NE(std::find(faults.begin(), faults.end(), fault), faults.end()) << fault << "\n" << ContentLint::Join(faults);
+    for (const std::string& fault : faults)
+        EXPECT_EQ(fault.find("POINTED"), std::string::npos) << fault;
+    EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                            [](const std::string& f) { return f.rfind("TUTORIAL_EQUIPMENT_2", 0) == 0; }),
+              0);
+}
