@@ -231,37 +231,49 @@ TEST_F(CombatScreen, LogShowsNewestLineFirst)
     EXPECT_TRUE(items.empty());
 }
 
-// The log does not scroll: a line that would stand partly below its box goes, so the box shows
-// whole lines only, the newest on top, however long the fight or its lines.
-TEST_F(CombatScreen, LogKeepsOnlyTheWholeLinesItsBoxHolds)
+// The log keeps every turn of the fight, the newest on top in view: a player's turn and the
+// enemy's answer stand whole in the box together, and the wheel reads back to the opening line
+// and returns to the newest.
+TEST_F(CombatScreen, LogKeepsTheWholeFightForTheWheel)
 {
     CEncounterWorld& w = Fight();
     CEncounterWidget& screen = w.widget;
     cocos2d::ui::ListView* log = screen.GetLogList();
     screen.ClearLog();
-    for (int line = 0; line < 30; ++line)
-        screen.PushLog(line % 3 == 0 ? "Line " + std::to_string(line) +
-                                           ": a long line of the fight that wraps in the box of the log, "
-                                           "as a skill's name and an enemy's name often make it do."
-                                     : "Line " + std::to_string(line));
+    screen.PushLog("Beastman attacks!\n---");
+    for (int round = 1; round <= 8; ++round)
+    {
+        screen.PushLog("The hero uses Steady Blow.\nBeastman loses " + std::to_string(round) +
+                       " Fortitude.\nBeastman loses 2 Defense.\n---");
+        screen.PushLog("Beastman uses Ominous Roar.\nThe hero loses 3 Willpower.\nThe hero is affected by "
+                       "Ominous Roar.\n---");
+    }
     auto& items = log->getItems();
-    ASSERT_GE(items.size(), 2u);
-    float used = 0.0f;
-    for (size_t i = 0; i < items.size(); ++i)
-        used += (i > 0 ? log->getItemsMargin() : 0.0f) + items.at(i)->getContentSize().height;
-    EXPECT_LE(used, log->getContentSize().height);
-    EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(items.at(0))), "Line 29");
+    ASSERT_EQ(items.size(), 17u) << "no turn is dropped";
+    EXPECT_EQ(Text(dynamic_cast<cocos2d::ui::Text*>(items.at(0))).rfind("Beastman uses Ominous Roar.", 0), 0u)
+        << "a turn keeps the line that names who acted";
+    log->doLayout();
+    const float both = items.at(0)->getContentSize().height + log->getItemsMargin() + items.at(1)->getContentSize().height;
+    EXPECT_LE(both, log->getContentSize().height) << "the last turn of each side stands whole in the box";
+    EXPECT_FLOAT_EQ(log->getScrolledPercentVertical(), 0.0f);
 
-    // A turn of more lines than the box holds keeps its latest ones, whole.
-    std::string turn;
-    for (int line = 0; line < 12; ++line)
-        turn += (line > 0 ? "\n" : "") + std::string("Turn line ") + std::to_string(line);
-    screen.PushLog(turn);
-    ASSERT_EQ(items.size(), 1u);
-    auto* kept = dynamic_cast<cocos2d::ui::Text*>(items.at(0));
-    EXPECT_LE(kept->getContentSize().height, log->getContentSize().height);
-    EXPECT_LE(kept->getStringNumLines() * kept->getLabel()->getLineHeight(), kept->getContentSize().height);
-    const std::string shown = Text(kept);
-    EXPECT_EQ(shown.substr(shown.size() - std::string("Turn line 11").size()), "Turn line 11") << shown;
-    EXPECT_EQ(shown.find("Turn line 0\n"), std::string::npos) << shown;
+    for (int turn = 0; turn < 200; ++turn)
+    {
+        screen.OnMouseScrolled(SCROLL_DOWN);
+        step(15);
+    }
+    EXPECT_FLOAT_EQ(log->getScrolledPercentVertical(), 100.0f) << "the wheel reaches the opening line";
+    for (int turn = 0; turn < 200; ++turn)
+    {
+        screen.OnMouseScrolled(SCROLL_UP);
+        step(15);
+    }
+    EXPECT_FLOAT_EQ(log->getScrolledPercentVertical(), 0.0f);
+
+    // A new turn brings the view back to the top, where it stands.
+    for (int turn = 0; turn < 3; ++turn)
+        screen.OnMouseScrolled(SCROLL_DOWN);
+    step(15);
+    screen.PushLog("The hero uses Mana Blast.\n---");
+    EXPECT_FLOAT_EQ(log->getScrolledPercentVertical(), 0.0f);
 }

@@ -153,6 +153,26 @@ TEST_F(LinesTest, TheNameStandsUnderTheFigureItNames)
     EXPECT_NE(x("Character1Slot"), x("Character1ZoomedSlot"));
 }
 
+// The balloon's tail points at the place its speaker stands in, the zoomed one as well.
+TEST_F(LinesTest, TheTailPointsAtTheSpeakersPlace)
+{
+    auto tailX = [this]() {
+        cocos2d::Node* balloon = Prompt(_dialogue->GetCurrentPrompt())->GetLeftBalloon();
+        cocos2d::Node* tail = balloon->getChildByName("Tail");
+        return balloon->convertToWorldSpace(tail->getPosition()).x;
+    };
+    auto placeX = [this](const char* node) {
+        cocos2d::Node* place = _dialogue->GetChildByName(node);
+        return place->getParent()->convertToWorldSpace(place->getPosition()).x;
+    };
+    Show("Hero", CHARACTER_SLOT_LEFT);
+    Show("Innkeep", CHARACTER_SLOT_LEFT_ZOOMED);
+    Say("Innkeep", "LINE_1");
+    EXPECT_NEAR(tailX(), placeX("Character0ZoomedSlot"), 1.0f);
+    Say("Hero", "LINE_1");
+    EXPECT_NEAR(tailX(), placeX("Character0Slot"), 1.0f);
+}
+
 TEST_F(LinesTest, LinesFasterThanTheirAnimationsStillLetTheScreenFinishAndTheLastLineBeClicked)
 {
     // Every prompt is pushed back or reused while its own show or hide still runs.

@@ -3,6 +3,7 @@
 #include "Game/Actor.h"
 #include "GUI/Widgets/FormidableWidget.h"
 #include "GUI/Widgets/SimpleAnimatedWidget.h"
+#include "GUI/Widgets/StatNumberWidget.h"
 #include "GUI/Widgets/StatWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "Support/ScriptWorld.h"
@@ -62,6 +63,20 @@ TEST_F(StatsWidgetTest, BindsItsChildrenAndPutsTheGlowBehind)
     for (cocos2d::Node* child : root->getChildren())
         behind = behind || (child->getChildByName("Panel") != nullptr && child->getLocalZOrder() == -1);
     EXPECT_TRUE(behind);
+}
+
+// A stat has one colour on the screen: its figure in the panels is that of its floating numbers.
+TEST_F(StatsWidgetTest, EachStatIsShownInTheColourOfItsFloatingNumbers)
+{
+    const std::pair<EStat, cocos2d::Color4B> stats[] = {{CStatsWidget::STAT_FORTITUDE, CStatNumberWidget::_colorFort},
+                                                        {CStatsWidget::STAT_DEFENSE, CStatNumberWidget::_colorDef},
+                                                        {CStatsWidget::STAT_WILLPOWER, CStatNumberWidget::_colorWp}};
+    for (const auto& [stat, colour] : stats)
+    {
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(_widget->GetStat(stat)->GetChildByName("Value"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getTextColor(), colour) << "stat " << stat;
+    }
 }
 
 TEST_F(StatsWidgetTest, SetValueShowsTheNamedStatRaisedToZero)

@@ -137,6 +137,11 @@ TEST_F(AchievementsScreenTest, QuestsFilterListsReceivedQuestsGreyingThoseInProg
     EXPECT_EQ(Part(open, "AwardIcon")->getGLProgram(), CShaderSystem::GetGrayscale());
     for (SObjectiveTile* tile : _list->GetTiles())
         EXPECT_EQ(IconOf(tile), "Gfx/DefaultQuest.png");
+    // The open quests come first, where a long list of finished ones cannot bury them.
+    std::vector<std::string> statuses;
+    for (SObjectiveTile* tile : _list->GetTiles())
+        statuses.push_back(TextOf(tile, "StatusText"));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Open", "Open", "Open", "Done", "Done"}));
 
     // The filter survives closing the screen.
     _screen->Hide();

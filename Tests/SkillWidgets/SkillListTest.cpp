@@ -145,7 +145,9 @@ TEST_F(SkillListTest, RefreshingTheFocusWithScrollingBringsTheFocusedTileToTheMi
     cocos2d::ui::Widget* focused = _list->GetFocusedTile();
     ASSERT_EQ(focused, Item(4));
     step(90);
-    EXPECT_NEAR(MiddleY(focused), 540.0f, 0.5f);
+    cocos2d::ui::ListView* view = _list->GetListView();
+    EXPECT_NEAR(MiddleY(focused), view->convertToWorldSpace(cocos2d::Vec2(0.0f, view->getContentSize().height / 2.0f)).y,
+                0.5f);
     // Without the flag the list stays where it is.
     SetInnerY(-470.0f);
     _list->RefreshFocus(false);

@@ -76,7 +76,14 @@ std::string CAchievementListWidget::GetAwardIconFile(int awardType, const std::s
     case AWARD_TYPE_PASSIVE_SKILL:
         return "Skills/Icons/" + awardIcon;
     case AWARD_TYPE_ITEM:
-        return "Items/Gfx/" + awardIcon;
+    {
+        // An item without a picture of its own shows the shared one, here as in the bag (where
+        // the art was not made at all, the asked name stays, for the missing picture to be named).
+        const std::string path = "Items/Gfx/" + awardIcon;
+        const char* const shared = "Items/Gfx/DefaultItem.png";
+        FileUtils* files = FileUtils::getInstance();
+        return files->isFileExist(path) || !files->isFileExist(shared) ? path : shared;
+    }
     default:
         return awardIcon;
     }
@@ -141,15 +148,18 @@ void CAchievementListWidget::Refresh()
     }
     else if (_filter == FILTER_QUESTS && _questsManager)
     {
-        for (CQuest& quest : _questsManager->GetObjects())
-        {
-            if (!quest.GetReceived())
-                continue;
-            ++_questTotal;
-            if (quest.GetCompleted())
-                ++_questCounter;
-            AddQuest(&quest);
-        }
+        // The open quests first, so that the few still to do are not lost among the many done;
+        // each group in the order of the story.
+        for (const bool completed : {false, true})
+            for (CQuest& quest : _questsManager->GetObjects())
+            {
+                if (!quest.GetReceived() || quest.GetCompleted() != completed)
+                    continue;
+                ++_questTotal;
+                if (completed)
+                    ++_questCounter;
+                AddQuest(&quest);
+            }
     }
 }
 

@@ -336,6 +336,11 @@ void CDialogueWidget::PushText(const std::string& speaker, const std::string& te
             prompt->ShowRight();
         else
             prompt->ShowLeft();
+        // A side has two places: the tail points at the one the speaker stands in.
+        CCharacterSlot* place = GetCharacterSlot(speaker);
+        cocos2d::Node* root = place != nullptr ? place->GetRootNode() : nullptr;
+        if (root != nullptr && root->getParent() != nullptr)
+            prompt->PointTailsAt(root->getParent()->convertToWorldSpace(root->getPosition()).x);
     }
     _lineSpeakerKeys[_currentPrompt] = speakerKey;
     _lineTextKeys[_currentPrompt] = textKey;

@@ -15,6 +15,7 @@
 #include "GUI/Widgets/EmptyPanelWidget.h"
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterSpeechWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/LogFrameWidget.h"
 #include "GUI/Widgets/SkillAnimSlot.h"
 #include "GUI/Widgets/SkillPromptWidget.h"
@@ -25,6 +26,7 @@
 #include "Studio/ActionTimeline.h"
 #include "UI/ListView.h"
 #include "UI/Text.h"
+#include "Utils/Utils.h"
 
 const char* const CEncounterWidget::LAYOUT_FILE = "Widgets/EncounterWidget.csb";
 
@@ -35,6 +37,7 @@ const char* const kHideCombatSkills = "HideCombatSkills";
 const char* const kPlayer = "Player";
 const char* const kStats[] = {"Fortitude", "Defense", "Willpower"};
 const char* const kSkillButtonNodes[] = {"CombatSkill0", "CombatSkill1", "CombatSkill2"};
+const float LOG_SCROLL_TIME = 0.2f;
 
 CEventSystemBase* EncounterQueue()
 {
@@ -200,8 +203,14 @@ bool CEncounterWidget::IsActive()
     return IsVisible();
 }
 
-void CEncounterWidget::OnMouseScrolled(EScrollDirection)
+void CEncounterWidget::OnMouseScrolled(EScrollDirection direction)
 {
+    // The wheel reads back over the fight, a few lines a turn of it.
+    if (_logList == nullptr || _logEntryTemplate == nullptr)
+        return;
+    const float step = 3.0f * _logEntryTemplate->getContentSize().height;
+    _logList->stopOverallScroll();
+    _logList->scrollToPercentVertical(CalculateScrollPercent(_logList, step, direction == SCROLL_UP), LOG_SCROLL_TIME, true);
 }
 
 void CEncounterWidget::Show()
@@ -226,8 +235,13 @@ void CEncounterWidget::Show(const std::string&)
 
 void CEncounterWidget::Hide()
 {
-    if (_logFrame != nullptr)
+    // The frame takes the exploration screen's header when that screen is there to fill it; after
+    // a fight that leads elsewhere (a popup, a dialogue) an empty band would stand at the top.
+    CExplorationWidget* exploration = _mainScene != nullptr ? _mainScene->GetExplorationWidget() : nullptr;
+    if (_logFrame != nullptr && exploration != nullptr && exploration->IsVisible())
         _logFrame->ShowAsExploration();
+    else if (_logFrame != nullptr)
+        _logFrame->Hide();
     ClearLog();
     CWidget::Hide();
 }
@@ -460,41 +474,9 @@ void CEncounterWidget::PushLog(const std::string& text)
         return;
     SetTextWrapped(line, text);
     line->setVisible(true);
-    // The newest line on top.
+    // The newest line on top; the older ones stay below it, for the wheel to bring back.
     _logList->insertCustomItem(line, 0);
-    DropLogLinesPastTheBox();
     _logList->jumpToTop();
-}
-
-void CEncounterWidget::DropLogLinesPastTheBox()
-{
-    // The combat log does not scroll, so a line that would stand partly or wholly below the box
-    // could never be read; it goes, and the box shows only whole lines.
-    const float room = _logList->getContentSize().height - _logList->getTopPadding() - _logList->getBottomPadding();
-    // A record taller than the box on its own keeps its latest lines, those the box can hold.
-    if (auto* newest = dynamic_cast<cocos2d::ui::Text*>(_logList->getItem(0)))
-    {
-        std::string text = newest->getString();
-        while (newest->getContentSize().height > room && text.find('\n') != std::string::npos)
-        {
-            text.erase(0, text.find('\n') + 1);
-            newest->setContentSize(_logEntryTemplate->getContentSize());
-            SetTextWrapped(newest, text);
-        }
-    }
-    float used = 0.0f;
-    const ptrdiff_t count = static_cast<ptrdiff_t>(_logList->getItems().size());
-    for (ptrdiff_t index = 0; index < count; ++index)
-    {
-        used += (index > 0 ? _logList->getItemsMargin() : 0.0f) + _logList->getItem(index)->getContentSize().height;
-        if (index > 0 && used > room)
-        {
-            while (static_cast<ptrdiff_t>(_logList->getItems().size()) > index)
-                _logList->removeLastItem();
-            break;
-        }
-    }
-    _logList->requestDoLayout();
 }
 
 void CEncounterWidget::ClearLog()

@@ -123,7 +123,6 @@ private:
     std::string GetEnemyDisplayName() const;
     void ShowPromptPreview(int index);
     void ReleaseNumbers();
-    void DropLogLinesPastTheBox();
 
     CMainScene* _mainScene;
     CEncounterSpeechWidget* _speechWidget;

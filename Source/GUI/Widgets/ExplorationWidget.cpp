@@ -233,6 +233,16 @@ void CExplorationWidget::HideLocationButtons()
     SetShown(_specialButton, false);
 }
 
+void CExplorationWidget::OnHide()
+{
+    CWidget::OnHide();
+    // The frame of the header goes with it: left standing, it would be an empty band over the
+    // popups and pictures that follow.
+    CLogFrameWidget* frame = _mainScene != nullptr ? _mainScene->GetLogFrameWidget() : nullptr;
+    if (frame != nullptr && frame->GetLayout() == CLogFrameWidget::LAYOUT_EXPLORATION)
+        frame->Hide();
+}
+
 void CExplorationWidget::OnHideAnimEnd()
 {
     if (_animating)

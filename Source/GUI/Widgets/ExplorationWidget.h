@@ -29,6 +29,7 @@ public:
 
     void Show() override;
     void RegisterChildren() override;
+    void OnHide() override;
     void OnHideAnimEnd() override;
 
     // Added virtual operations, in this order.

@@ -1,5 +1,7 @@
 #include "GUI/Widgets/SpeechPromptWidget.h"
 
+#include <algorithm>
+
 #include "Localization/LocalizationSystem.h"
 #include "Scene/Node.h"
 #include "UI/Text.h"
@@ -126,4 +128,19 @@ void CSpeechPromptWidget::ForceHide()
         FinishTransition();
     // The ordinary hide, so that a prompt still shown fades out through "Hide".
     CWidget::Hide();
+}
+
+void CSpeechPromptWidget::PointTailsAt(float screenX)
+{
+    // The tail keeps clear of the balloon's rounded ends.
+    const float margin = 60.0f;
+    for (cocos2d::Node* balloon : {_leftBalloon, _rightBalloon})
+    {
+        cocos2d::Node* tail = balloon != nullptr ? balloon->getChildByName("Tail") : nullptr;
+        if (tail == nullptr)
+            continue;
+        const float x = balloon->convertToNodeSpace(cocos2d::Vec2(screenX, 0.0f)).x;
+        const float width = balloon->getContentSize().width;
+        tail->setPositionX(std::max(margin, std::min(width - margin, x)));
+    }
 }

@@ -36,6 +36,9 @@ public:
     void ShowLeft();
     void ShowRight();
     bool IsOnScreen() const { return _onScreen; }
+    // Turns the tails of both balloons towards a point of the screen (the speaker's place), kept
+    // within the balloon's width.
+    void PointTailsAt(float screenX);
 
     int GetSide() const { return _side; }
     int GetFadeStage() const { return _fadeStage; }
