@@ -21,6 +21,7 @@ class CItem;
 class CItemListWidget;
 class CMerchantWidget;
 class CScreenInspector;
+struct SScreenFinding;
 class CWidget;
 
 struct SBotOptions
@@ -257,6 +258,7 @@ private:
     void Print(const std::string& line);
     // Looks at the screen once it has settled after a change, and notes what is new of its faults.
     void InspectScreen(SBotResult& result, const SGameSnapshot& snapshot);
+    void KeepFindings(SBotResult& result, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings);
 
     SBotOptions _options;
     std::function<void()> _frameHook;
@@ -306,6 +308,8 @@ private:
     bool _inspectPending = true;
     std::set<std::string> _faultsSeen;
     std::unique_ptr<CScreenInspector> _inspector;
+    // The floating numbers last looked at.
+    std::string _numbersKey;
 
     // Stall watch.
     std::string _fingerprint;
