@@ -194,6 +194,13 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t.Frame(root, "Card", Vec2(960.0f, 540.0f), Size(300.0f, 400.0f));
              t.Text(t.Popup("ItemPopup", false), "Footer", "Flagon of Mead", Vec2(960.0f, 500.0f));
          }, "popup over a picture not its own", "ItemPopup/Footer"},
+        {"a story bubble over the hero's portrait", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(t.Widget("Dialogue")->GetRootNode(), "Figure", Vec2(330.0f, 665.0f), Size(520.0f, 520.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 700.0f),
+                                    Size(700.0f, 200.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {}, {});
+             (void)root;
+         }, "caption over a picture not its own", "Bubble"},
         {"a picture cut by the panel that holds it", [](ScreenInspectorTest& t, Node* root) {
              auto* place = ui::Layout::create();
              place->setClippingEnabled(true);
@@ -218,8 +225,10 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              list->setName("ListView");
              root->addChild(list);
              t.Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
-             t.Frame(t.Widget("BottomPanel")->GetRootNode(), "MusicButton", Vec2(220.0f, 40.0f), Size(120.0f, 80.0f))
-                 ->setTouchEnabled(true);
+             // The bottom panel is drawn first, the list over it.
+             Node* panel = t.Widget("BottomPanel")->GetRootNode();
+             panel->setLocalZOrder(-1);
+             t.Frame(panel, "MusicButton", Vec2(220.0f, 40.0f), Size(120.0f, 80.0f))->setTouchEnabled(true);
          }, "entry outside its list", "Screen/ListView/Icon"},
         {"a banner with nothing in it", [](ScreenInspectorTest& t, Node* root) {
              t.Panel(root, "Frame", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f));

@@ -258,6 +258,7 @@ private:
     void Print(const std::string& line);
     // Looks at the screen once it has settled after a change, and notes what is new of its faults.
     void InspectScreen(SBotResult& result, const SGameSnapshot& snapshot);
+    CScreenInspector& Inspector();
     void KeepFindings(SBotResult& result, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings);
 
     SBotOptions _options;

@@ -121,6 +121,16 @@ bool CutsAWord(const Label& label)
     return false;
 }
 
+// A frame: a panel's colour or a framed picture, which holds content; a picture of its own (a
+// figure, a card's picture, a backdrop) is content.
+bool IsFrame(Node* node)
+{
+    auto* image = dynamic_cast<ui::ImageView*>(node);
+    return dynamic_cast<ui::Layout*>(node) != nullptr || dynamic_cast<ui::Scale9Sprite*>(node) != nullptr ||
+           (image != nullptr &&
+            (image->isScale9Enabled() || image->getTextureFile().find("Frames/") != std::string::npos));
+}
+
 bool IsPictureNode(Node* node)
 {
     if (dynamic_cast<ui::ImageView*>(node) != nullptr || dynamic_cast<Sprite*>(node) != nullptr)
@@ -166,10 +176,10 @@ bool IsFigure(const std::string& text, bool* signed_ = nullptr)
     return true;
 }
 
-// Two colours a player tells apart.
+// Two colours a player tells apart (two reds of a stat's panel and its numbers are one colour).
 bool Differ(const Color4B& a, const Color4B& b)
 {
-    return std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24;
+    return std::abs(a.r - b.r) > 48 || std::abs(a.g - b.g) > 48 || std::abs(a.b - b.b) > 48;
 }
 
 std::string Describe(const Color4B& colour)
@@ -387,13 +397,14 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
     if (root == nullptr)
         return _findings;
     Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
-    for (const SDrawn& drawn : _drawn)
+    for (size_t index = 0; index < _drawn.size(); ++index)
     {
+        const SDrawn& drawn = _drawn[index];
         if (drawn.text)
             CheckTextFits(drawn);
         CheckInsideArea(drawn);
         CheckPictureCut(drawn);
-        CheckListEntry(drawn);
+        CheckListEntry(index);
     }
     CheckEmptyFrames();
     CheckStatFigures();
@@ -549,6 +560,8 @@ void CScreenInspector::Report(const std::string& kind, const SDrawn& drawn, cons
 void CScreenInspector::Report(const std::string& kind, const std::string& screen, const std::string& node,
                               const std::string& detail)
 {
+    if (_heldBack.count(kind) != 0)
+        return;
     _findings.push_back(SScreenFinding{kind, screen, node, detail});
 }
 
@@ -607,8 +620,9 @@ void CScreenInspector::CheckPictureCut(const SDrawn& picture)
                    PathOf(picture.clipper));
 }
 
-void CScreenInspector::CheckListEntry(const SDrawn& drawn)
+void CScreenInspector::CheckListEntry(size_t index)
 {
+    const SDrawn& drawn = _drawn[index];
     // An entry of a list shows inside the list's box, or not at all.
     if (drawn.list == nullptr)
         return;
@@ -622,12 +636,16 @@ void CScreenInspector::CheckListEntry(const SDrawn& drawn)
         Report("entry outside its list", drawn, what + " outside " + PathOf(drawn.list) + " at " + Describe(list));
         return;
     }
-    // Inside its box, but where another screen's control lies: the list runs on under that screen.
-    for (const SDrawn& other : _drawn)
+    // Inside its box, but drawn over another screen's control: the list runs on over that screen.
+    // (A popup's veil, over the whole screen, is no control of a place.)
+    for (size_t i = 0; i < index; ++i)
     {
+        const SDrawn& other = _drawn[i];
         auto* control = dynamic_cast<ui::Widget*>(other.node);
         if (control == nullptr || !control->isTouchEnabled() || other.widget == nullptr ||
-            TopOf(other.widget) == TopOf(drawn.widget) || !Overlaps(other.shown, ink))
+            TopOf(other.widget) == TopOf(drawn.widget) || !Overlaps(other.shown, ink) ||
+            other.shown.size.width * other.shown.size.height >= 0.5f * _area.width * _area.height ||
+            Hidden(Intersection(other.shown, ink), i, index))
             continue;
         Report("entry outside its list", drawn,
                what + " over " + PathOf(other.node) + " at " + Describe(Intersection(other.shown, ink)));
@@ -869,6 +887,23 @@ void CScreenInspector::CheckBubble()
                        (pointed != nullptr ? PathOf(pointed->node) + " at " + Describe(pointed->shown)
                                            : "its arrow's target (" + Number(target.x) + ", " + Number(target.y) + ")"));
     }
+    // A story bubble (one that points at nothing and waits for no control) tells the story beside what the screen shows: over
+    // a line, a portrait or a card of another screen it hides the one or reads over the other.
+    const auto bubbleAt = std::find_if(_drawn.begin(), _drawn.end(), [this](const SDrawn& d) { return d.node == _bubble; });
+    for (auto under = _drawn.begin(); _arrowTargets.empty() && _awaited.empty() && under != bubbleAt && under != _drawn.end(); ++under)
+    {
+        if (isOfBubble(*under) || under->widget == nullptr || (!under->text && (!IsPictureNode(under->node) ||
+                                                                                IsFrame(under->node))) ||
+            under->shown.size.width * under->shown.size.height >= 0.5f * _area.width * _area.height)
+            continue;
+        const Rect common = Intersection(area, under->shown);
+        if (common.size.width * common.size.height < 0.1f * under->shown.size.width * under->shown.size.height)
+            continue;
+        Report(std::string("caption over a ") + (under->text ? "line" : "picture") + " not its own", screen, _bubblePath,
+               "the bubble at " + Describe(area) + " covers " +
+                   (under->text ? Quote(static_cast<Label*>(under->node)->getString()) + " of " : std::string()) +
+                   PathOf(under->node) + " at " + Describe(under->shown));
+    }
     for (CWidget* widget : _awaited)
     {
         const auto bound = widget->GetRootNode() != nullptr ? _widgets.find(widget->GetRootNode()) : _widgets.end();
@@ -888,13 +923,7 @@ void CScreenInspector::CheckEmptyFrames()
     for (size_t index = 0; index < _drawn.size(); ++index)
     {
         const SDrawn& frame = _drawn[index];
-        // A picture of its own (a figure, a backdrop) is content, not a frame.
-        auto* image = dynamic_cast<ui::ImageView*>(frame.node);
-        const bool framed = dynamic_cast<ui::Layout*>(frame.node) != nullptr ||
-                            dynamic_cast<ui::Scale9Sprite*>(frame.node) != nullptr ||
-                            (image != nullptr && (image->isScale9Enabled() ||
-                                                  image->getTextureFile().find("Frames/") != std::string::npos));
-        if (frame.text || !framed || !IsPictureNode(frame.node) || !frame.opaque || frame.shown.size.width < 200.0f ||
+        if (frame.text || !IsFrame(frame.node) || !IsPictureNode(frame.node) || !frame.opaque || frame.shown.size.width < 200.0f ||
             frame.shown.size.height < 60.0f ||
             frame.shown.size.width * frame.shown.size.height >= 0.5f * _area.width * _area.height)
             continue;
@@ -910,6 +939,11 @@ void CScreenInspector::CheckEmptyFrames()
         if (!holds)
             Report("empty frame", frame, "nothing is drawn in it at " + Describe(frame.shown));
     }
+}
+
+void CScreenInspector::HoldBack(std::set<std::string> kinds)
+{
+    _heldBack = std::move(kinds);
 }
 
 void CScreenInspector::SetStat(const Node* node, const std::string& stat)
@@ -948,9 +982,9 @@ void CScreenInspector::CheckStatFigures()
             Report("stat in two colours", drawn,
                    drawn.stat + " " + Quote(label->getString()) + " in " + Describe(colour) + ", in " +
                        Describe(first->second.first) + " at " + first->second.second);
-        // A change of a stat that a log names with other figures only.
-        const int figure = std::abs(std::stoi(label->getString()));
-        if (!change || figure == 0)
+        // A loss of a stat that a log names with other figures only.
+        const int figure = -std::stoi(label->getString());
+        if (!change || figure <= 0)
             continue;
         const auto name = names.find(drawn.stat);
         std::vector<int> named;

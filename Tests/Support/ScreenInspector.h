@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     // are known without it. An empty stat forgets the node.
     void SetStat(const cocos2d::Node* node, const std::string& stat);
 
+    // Faults of these kinds are not reported.
+    void HoldBack(std::set<std::string> kinds);
+
     // The findings of the tree below root, in drawing order.
     std::vector<SScreenFinding> Inspect(cocos2d::Node* root);
 
@@ -109,7 +113,7 @@ private:
     // Cut by its clipping panel where the panel cannot scroll to the rest.
     static bool CutForGood(const SDrawn& drawn, const cocos2d::Rect& ink, float slackY);
     void CheckPictureCut(const SDrawn& picture);
-    void CheckListEntry(const SDrawn& drawn);
+    void CheckListEntry(size_t index);
     void CheckEmptyFrames();
     void CheckStatFigures();
     void CheckInsideArea(const SDrawn& drawn);
@@ -147,6 +151,7 @@ private:
     std::map<const SWidgetInfo*, cocos2d::Rect> _widgetAreas;
     std::vector<SScreenFinding> _findings;
     std::map<const cocos2d::Node*, std::string> _stats;
+    std::set<std::string> _heldBack;
     // The colour each stat's figures were first seen in, and where.
     std::map<std::string, std::pair<cocos2d::Color4B, std::string>> _statColours;
     const cocos2d::ui::ScrollView* _walkList = nullptr;
