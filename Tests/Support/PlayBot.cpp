@@ -725,11 +725,7 @@ CScreenInspector& CPlayBot::Inspector()
     if (!_inspector)
     {
         _inspector = std::make_unique<CScreenInspector>();
-        // Faults the roads still show, each mended apart from the inspector that finds them: the
-        // combat log's lost turns (a floating loss it names otherwise), the floating numbers'
-        // colours, the empty banner of the log frame and the kill button's bare face. Each kind
-        // is reported again once its screens are mended.
-        _inspector->HoldBack({"figure named otherwise", "stat in two colours", "empty frame"});
+        _inspector->HoldBack(_options.heldBackFaults);
     }
     return *_inspector;
 }

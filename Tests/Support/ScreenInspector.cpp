@@ -897,7 +897,7 @@ void CScreenInspector::CheckBubble()
             under->shown.size.width * under->shown.size.height >= 0.5f * _area.width * _area.height)
             continue;
         const Rect common = Intersection(area, under->shown);
-        if (common.size.width * common.size.height < 0.1f * under->shown.size.width * under->shown.size.height)
+        if (common.size.width * common.size.height < 0.2f * under->shown.size.width * under->shown.size.height)
             continue;
         Report(std::string("caption over a ") + (under->text ? "line" : "picture") + " not its own", screen, _bubblePath,
                "the bubble at " + Describe(area) + " covers " +

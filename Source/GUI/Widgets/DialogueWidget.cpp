@@ -103,6 +103,7 @@ void ShowItemPopup(CMainScene* scene, EItemType type, const std::string& node, c
 CDialogueWidget::CDialogueWidget()
     : CWidget(LAYOUT_FILE, true)
     , _paused(false)
+    , _linesUnderBubble(false)
     , _player(nullptr)
     , _plot(nullptr)
     , _mainScene(nullptr)
@@ -194,6 +195,12 @@ void CDialogueWidget::Update(float)
 {
     if (!IsVisible())
         return;
+    CWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
+    if (_linesUnderBubble && (bubble == nullptr || bubble->GetState() == STATE_HIDDEN))
+    {
+        _linesUnderBubble = false;
+        RestorePrompts();
+    }
     // Checked here, not left to the pass: a paused pass still reports an empty queue, and a
     // paused dialogue must not end.
     if (DialogueQueue()->IsPaused())
@@ -258,6 +265,7 @@ void CDialogueWidget::RestorePrompts()
 void CDialogueWidget::Clear()
 {
     _currentPrompt = 0;
+    _linesUnderBubble = false;
     ClearCharacterNames();
     for (CCharacterSlot* slot : _characterSlots)
     {
@@ -419,6 +427,13 @@ void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& p
     CTextBubbleWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
     if (bubble == nullptr)
         return;
+    // The line before the bubble would read on beside it (what the scripts hid themselves stays hidden).
+    for (CSpeechPromptWidget* prompt : _speechPrompts)
+    {
+        if (prompt != nullptr && prompt->IsOnScreen() && prompt->GetRootNode()->isVisible())
+            _linesUnderBubble = true;
+    }
+    SuppressPrompts();
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
     bubble->Show(text, position, closeOnTouch, ARROW_NONE, centre, ARROW_NONE, centre, kBubbleLineWidth);
 }
@@ -486,7 +501,13 @@ bool CDialogueWidget::ProcessEvent<CResumeDialogueEvent>(const CResumeDialogueEv
 template <>
 bool CDialogueWidget::ProcessEvent<CDialogueBubbleEvent>(const CDialogueBubbleEvent* event)
 {
-    ShowBubble(event->Text, event->Position, event->Modal);
+    // A story bubble at the screen's middle would stand over the portraits and their names: it
+    // takes the place of the lines instead, which are hidden while it stands.
+    cocos2d::Vec2 position = event->Position;
+    cocos2d::Node* line = _speechPrompts[0] != nullptr ? _speechPrompts[0]->GetRootNode() : nullptr;
+    if (position.equals(GetDefaultScreenPosition()) && line != nullptr && line->getParent() != nullptr)
+        position = line->getParent()->convertToWorldSpace(line->getPosition());
+    ShowBubble(event->Text, position, event->Modal);
     return true;
 }
 
