@@ -41,7 +41,11 @@ struct SScreenFinding
 // lying partly outside the design area, texts drawn over one another or over a picture that is not
 // their own background, two widgets of one layout (two speech lines, two portraits) or two popups
 // shown in one place, a tutorial bubble over what its arrow points at or over the control that
-// glows for the step, and a label where a figure or a name belongs left empty.
+// glows for the step, a label where a figure or a name belongs left empty, a popup's text over
+// another screen's line, card or portrait that its veil only dims (and a story bubble over them),
+// a picture cut by the panel that clips it where it cannot scroll, a list's entry outside its
+// list, a frame with nothing in it, a stat's figures in two colours and a floating loss that the
+// combat log names with another figure.
 //
 // What belongs together is read off the tree and the game widgets bound to it: a text's own
 // backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
