@@ -64,7 +64,8 @@ struct SBotOptions
     // Kinds of fault the inspector does not report: those the roads still show, each mended apart
     // from the inspector that finds them (the combat log's lost turns, whose floating losses it names
     // otherwise; the floating numbers' colours; the log frame's empty banner and the kill button's
-    // bare face; the tutorial's bubbles at 0.0 and 0.6 over the wraith and the item's name). Each
+    // bare face; the story's bubbles outside dialogues at the screen's middle, over the places' cards
+    // at 6.0, and the tutorial's at 0.0 and 0.6 over the wraith and the item's name). Each
     // kind is reported again once its screens are mended.
     std::set<std::string> heldBackFaults = {"figure named otherwise", "stat in two colours", "empty frame",
                                             "caption over a picture not its own", "caption over a line not its own"};

@@ -113,9 +113,6 @@ void ShootChapter(int chapter, const std::string& settings, const fs::path& fold
     options.settings = settings;
     options.untilChapter = chapter;
     options.untilStep = kChapterUntilStep[chapter - 2];
-    // The story's bubbles of these chapters stand where they cover no line, portrait or card.
-    options.heldBackFaults.erase("caption over a picture not its own");
-    options.heldBackFaults.erase("caption over a line not its own");
     const fs::path checkpoint = ChapterCheckpoint(chapter);
     const SBotResult result = CPlayBot::PlayInChild(options, [checkpoint, chapter, folder](CPlayBot& bot) {
         // The screenshots draw the scene themselves; the window's own frames would show nobody anything.

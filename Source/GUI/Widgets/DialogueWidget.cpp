@@ -1,5 +1,6 @@
 #include "GUI/Widgets/DialogueWidget.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Audio/AudioSystem.h"
@@ -41,6 +42,10 @@ const char* const CDialogueWidget::LAYOUT_FILE = "Widgets/DialogWidget.csb";
 namespace {
 
 constexpr float kBubbleLineWidth = 900.0f;
+// A story bubble in the lines' place is as wide as their balloon allows, and stands no higher
+// than its top edge (the balloon is 220 high in its layout), under the characters' names.
+constexpr float kLinePlaceWidth = 1400.0f;
+constexpr float kLinePlaceHalfHeight = 110.0f;
 const char* const kKillButtonKey = "LABEL_KILL_BUTTON";
 const char* const kStoryFirstArgument = "\n\n";
 
@@ -422,7 +427,8 @@ void CDialogueWidget::ClearCharacterNames()
     SetCharacterName(std::string(), CHARACTER_SLOT_RIGHT);
 }
 
-void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch)
+void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch,
+                                 float lineWidth)
 {
     CTextBubbleWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
     if (bubble == nullptr)
@@ -435,7 +441,7 @@ void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& p
     }
     SuppressPrompts();
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    bubble->Show(text, position, closeOnTouch, ARROW_NONE, centre, ARROW_NONE, centre, kBubbleLineWidth);
+    bubble->Show(text, position, closeOnTouch, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------
@@ -503,11 +509,16 @@ bool CDialogueWidget::ProcessEvent<CDialogueBubbleEvent>(const CDialogueBubbleEv
 {
     // A story bubble at the screen's middle would stand over the portraits and their names: it
     // takes the place of the lines instead, which are hidden while it stands.
-    cocos2d::Vec2 position = event->Position;
     cocos2d::Node* line = _speechPrompts[0] != nullptr ? _speechPrompts[0]->GetRootNode() : nullptr;
-    if (position.equals(GetDefaultScreenPosition()) && line != nullptr && line->getParent() != nullptr)
-        position = line->getParent()->convertToWorldSpace(line->getPosition());
-    ShowBubble(event->Text, position, event->Modal);
+    if (!event->Position.equals(GetDefaultScreenPosition()) || line == nullptr || line->getParent() == nullptr)
+    {
+        ShowBubble(event->Text, event->Position, event->Modal, kBubbleLineWidth);
+        return true;
+    }
+    cocos2d::Vec2 position = line->getParent()->convertToWorldSpace(line->getPosition());
+    const float height = GetDynamicBubbleSize(event->Text, kLinePlaceWidth).height;
+    position.y = std::min(position.y, position.y + kLinePlaceHalfHeight - 0.5f * height);
+    ShowBubble(event->Text, position, event->Modal, kLinePlaceWidth);
     return true;
 }
 
@@ -520,7 +531,7 @@ bool CDialogueWidget::ProcessEvent<CDialogueBubbleAtCharacterEvent>(const CDialo
     CCharacterSlot* slot = GetCharacterSlot(event->Character);
     const float y = slot != nullptr && slot->GetRootNode() != nullptr ? slot->GetRootNode()->getPosition().y
                                                                        : GetDefaultScreenPosition().y;
-    ShowBubble(event->Text, cocos2d::Vec2(x, y), event->Modal);
+    ShowBubble(event->Text, cocos2d::Vec2(x, y), event->Modal, kBubbleLineWidth);
     return true;
 }
 
