@@ -77,8 +77,9 @@ void WriteCheckpoints()
     ASSERT_TRUE(road.Succeeded("ordinary")) << road.Summary();
 }
 
-// Frames a screen stands unchanged before it is shot, so that what it opened with has settled.
-const int kChapterSettleFrames = 12;
+// Frames a screen stands unchanged before it is shot, so that what it opened with has settled (the
+// bot clicks a popup away a few frames after its show).
+const int kChapterSettleFrames = 3;
 // The step of each chapter (2 to 7) the play goes to: past its opening, its first dialogues and
 // a fight; in chapters 3 and 7 the second step lies a long road further.
 const int kChapterUntilStep[] = {2, 1, 2, 2, 2, 1};
