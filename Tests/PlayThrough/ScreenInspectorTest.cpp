@@ -46,18 +46,51 @@ public:
         return text;
     }
     // A game widget bound to a new node of the scene, shown.
-    CWidget* Widget(const std::string& name, const std::string& file = std::string())
+    CWidget* Widget(const std::string& name, const std::string& file = std::string(), bool modal = false)
     {
         Node* root = Node::create();
         root->setName(name);
         _scene->addChild(root);
-        _widgets.push_back(std::make_unique<CWidget>(std::string(), false));
+        _widgets.push_back(std::make_unique<CWidget>(std::string(), modal));
         CWidget* widget = _widgets.back().get();
         widget->Init(root);
         widget->SetFileName(file);
         widget->ForceShow();
         _inspector.AddWidget(widget, name);
         return widget;
+    }
+    // A popup over the whole screen: its veil, which dims what is under it, and a panel of its own
+    // under its texts when it has one.
+    Node* Popup(const std::string& name, bool panel)
+    {
+        Node* root = Widget(name, std::string(), true)->GetRootNode();
+        Frame(root, "Veil", Vec2(960.0f, 540.0f), Size(1920.0f, 1080.0f))->setOpacity(160);
+        if (panel)
+            Frame(root, "Face", Vec2(960.0f, 540.0f), Size(1000.0f, 600.0f));
+        return root;
+    }
+    // A panel's colour of that size with its middle at the point.
+    ui::Layout* Panel(Node* parent, const std::string& name, Vec2 middle, Size size)
+    {
+        auto* panel = ui::Layout::create();
+        panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        panel->setBackGroundColor(Color3B(52, 44, 36));
+        panel->setContentSize(size);
+        panel->setAnchorPoint(Vec2(0.5f, 0.5f));
+        panel->setPosition(middle);
+        panel->setName(name);
+        parent->addChild(panel);
+        return panel;
+    }
+    // A stat's panel as the stats widget lays it out: its figure in the stat's colour over its name.
+    void StatPanel(Node* parent, const std::string& stat, const std::string& value, Color4B colour, Vec2 middle)
+    {
+        Node* node = Node::create();
+        node->setName(stat);
+        node->setPosition(middle);
+        parent->addChild(node);
+        Text(node, "Value", value, Vec2::ZERO)->setTextColor(colour);
+        Text(node, "Caption", stat, Vec2(0.0f, -48.0f));
     }
     std::vector<SScreenFinding> Inspect() { return _inspector.Inspect(_scene); }
     static std::string Lines(const std::vector<SScreenFinding>& findings)
@@ -153,6 +186,60 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t._inspector.SetBubble(bubble, "Bubble", {}, {button});
              (void)root;
          }, "bubble over the control", "Bubble"},
+        {"a quest popup's text over a dialogue line, through its veil", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Line", "You have done well, hero.", Vec2(960.0f, 540.0f));
+             t.Text(t.Popup("QuestPopup", false), "Header", "Quest completed", Vec2(960.0f, 540.0f));
+         }, "popup over a line not its own", "QuestPopup/Header"},
+        {"an item popup's text over a destination card, through its veil", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(root, "Card", Vec2(960.0f, 540.0f), Size(300.0f, 400.0f));
+             t.Text(t.Popup("ItemPopup", false), "Footer", "Flagon of Mead", Vec2(960.0f, 500.0f));
+         }, "popup over a picture not its own", "ItemPopup/Footer"},
+        {"a story bubble over the hero's portrait", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(t.Widget("Dialogue")->GetRootNode(), "Figure", Vec2(330.0f, 665.0f), Size(520.0f, 520.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 700.0f),
+                                    Size(700.0f, 200.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {}, {});
+             (void)root;
+         }, "caption over a picture not its own", "Bubble"},
+        {"a picture cut by the panel that holds it", [](ScreenInspectorTest& t, Node* root) {
+             auto* place = ui::Layout::create();
+             place->setClippingEnabled(true);
+             place->setContentSize(Size(520.0f, 520.0f));
+             place->setPosition(Vec2(1330.0f, 290.0f));
+             place->setName("Place");
+             root->addChild(place);
+             t.Frame(place, "Wing", Vec2(460.0f, 260.0f), Size(300.0f, 200.0f));
+         }, "picture cut by its panel", "Screen/Place/Wing"},
+        {"an entry drawn below its list", [](ScreenInspectorTest& t, Node* root) {
+             auto* list = ui::ScrollView::create();
+             list->setContentSize(Size(400.0f, 600.0f));
+             list->setPosition(Vec2(100.0f, 300.0f));
+             list->setClippingEnabled(false);
+             list->setName("ListView");
+             root->addChild(list);
+             t.Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, -60.0f), Size(100.0f, 100.0f));
+         }, "entry outside its list", "Screen/ListView/Icon"},
+        {"a list's entry over another screen's button", [](ScreenInspectorTest& t, Node* root) {
+             auto* list = ui::ScrollView::create();
+             list->setContentSize(Size(400.0f, 1080.0f));
+             list->setName("ListView");
+             root->addChild(list);
+             t.Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
+             // The bottom panel is drawn first, the list over it.
+             Node* panel = t.Widget("BottomPanel")->GetRootNode();
+             panel->setLocalZOrder(-1);
+             t.Frame(panel, "MusicButton", Vec2(220.0f, 40.0f), Size(120.0f, 80.0f))->setTouchEnabled(true);
+         }, "entry outside its list", "Screen/ListView/Icon"},
+        {"a banner with nothing in it", [](ScreenInspectorTest& t, Node* root) {
+             t.Panel(root, "Frame", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f));
+         }, "empty frame", "Screen/Frame"},
+        {"a stat's floating number in another colour than its panel", [](ScreenInspectorTest& t, Node* root) {
+             t.StatPanel(root, "Willpower", "9", Color4B(150, 220, 130, 255), Vec2(400.0f, 200.0f));
+             ui::Text* number = t.Text(t.Widget("Numbers")->GetRootNode(), "Text", "-3", Vec2(560.0f, 700.0f));
+             number->setTextColor(Color4B(129, 157, 255, 255));
+             t._inspector.SetStat(number, "Willpower");
+             (void)root;
+         }, "stat in two colours", "Numbers/Text"},
     };
     for (const SCase& c : cases)
     {
@@ -202,6 +289,121 @@ TEST_F(ScreenInspectorTest, FindsALineCutByItsPanelOnlyWhereItCannotScroll)
             EXPECT_TRUE(findings.empty()) << Lines(findings);
         }
     }
+}
+
+// A popup whose texts stand on a panel of its own hides what it comes over; its veil alone does
+// not, and neither does a caption fading in over the line.
+TEST_F(ScreenInspectorTest, FindsAPopupOverAScreensLineUnlessItsPanelHidesIt)
+{
+    for (const bool panel : {false, true})
+    {
+        SCOPED_TRACE(panel ? "on a panel of its own" : "on its veil only");
+        _scene->removeAllChildren();
+        _widgets.clear();
+        _inspector = CScreenInspector();
+        Node* dialogue = Widget("Dialogue")->GetRootNode();
+        Frame(dialogue, "Portrait", Vec2(500.0f, 500.0f), Size(520.0f, 520.0f));
+        Text(dialogue, "Line", "We leave at dawn.", Vec2(1000.0f, 600.0f));
+        Node* popup = Popup("QuestPopup", panel);
+        Text(popup, "Header", "New quest", Vec2(960.0f, 600.0f));
+        Text(popup, "Name", "The Mountain Pass", Vec2(700.0f, 500.0f));
+        const auto findings = Inspect();
+        if (panel)
+        {
+            EXPECT_TRUE(findings.empty()) << Lines(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 2u) << Lines(findings);
+        EXPECT_EQ(findings[0].kind, "popup over a line not its own");
+        EXPECT_EQ(findings[0].node, "QuestPopup/Header");
+        EXPECT_EQ(findings[1].kind, "popup over a picture not its own");
+        EXPECT_EQ(findings[1].node, "QuestPopup/Name");
+    }
+}
+
+// A combat log that names the stat's change with another figure than the floating number shows,
+// in either language's word order; the same log naming the figure shown is right.
+TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
+{
+    struct SCase
+    {
+        const char* stat;
+        const char* line;
+        bool fault;
+    };
+    const SCase cases[] = {
+        {"Fortitude", "The hero loses 8 Fortitude.", true},
+        {"Fortitude", "The hero loses 13 Fortitude.", false},
+        {"Krzepa", "Bohater: Krzepy o 8 mniej.", true},
+        {"Krzepa", "Bohater: Krzepy o 13 mniej.", false},
+        // A line about another stat says nothing of this one.
+        {"Fortitude", "The hero loses 3 Willpower.", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        _scene->removeAllChildren();
+        _widgets.clear();
+        _inspector = CScreenInspector();
+        Node* combat = Widget("Combat")->GetRootNode();
+        auto* log = ui::ListView::create();
+        log->setContentSize(Size(1000.0f, 120.0f));
+        log->setPosition(Vec2(460.0f, 900.0f));
+        log->setName("Log");
+        combat->addChild(log);
+        Text(log->getInnerContainer(), "Entry", c.line, Vec2(500.0f, 60.0f));
+        Node* stats = Widget("PlayerStats")->GetRootNode();
+        Node* fortitude = Node::create();
+        fortitude->setName("Fortitude");
+        fortitude->setPosition(Vec2(190.0f, 200.0f));
+        stats->addChild(fortitude);
+        Text(fortitude, "Value", "7", Vec2::ZERO)->setTextColor(Color4B(240, 120, 100, 255));
+        Text(fortitude, "Caption", c.stat, Vec2(0.0f, -48.0f));
+        ui::Text* number = Text(Widget("Numbers")->GetRootNode(), "Text", "-13", Vec2(560.0f, 700.0f));
+        number->setTextColor(Color4B(240, 120, 100, 255));
+        _inspector.SetStat(number, "Fortitude");
+        const auto findings = Inspect();
+        if (!c.fault)
+        {
+            EXPECT_TRUE(findings.empty()) << Lines(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+        EXPECT_EQ(findings[0].kind, "figure named otherwise");
+        EXPECT_EQ(findings[0].node, "Numbers/Text");
+    }
+}
+
+// What is meant to be cut or empty is not a fault: a picture laid out to bleed past its panel, a
+// portrait cut to its mask, a list's entry inside it, a banner holding its text.
+TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
+{
+    Node* root = Widget("Screen")->GetRootNode();
+    auto* place = ui::Layout::create();
+    place->setClippingEnabled(true);
+    place->setContentSize(Size(520.0f, 520.0f));
+    place->setPosition(Vec2(1330.0f, 290.0f));
+    root->addChild(place);
+    Frame(place, "Mist", Vec2(460.0f, 260.0f), Size(300.0f, 200.0f))->setBleeding(true);
+    Node* mask = Node::create();
+    mask->setContentSize(Size(200.0f, 200.0f));
+    auto* masked = ClippingNode::create(mask);
+    masked->setPosition(Vec2(100.0f, 100.0f));
+    root->addChild(masked);
+    Frame(masked, "Portrait", Vec2(150.0f, 150.0f), Size(300.0f, 300.0f));
+    auto* list = ui::ListView::create();
+    list->setContentSize(Size(400.0f, 600.0f));
+    list->setPosition(Vec2(100.0f, 300.0f));
+    root->addChild(list);
+    Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
+    Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
+         Vec2(710.0f, 70.0f));
+    StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));
+    ui::Text* number = Text(Widget("Numbers")->GetRootNode(), "Text", "-2", Vec2(1200.0f, 700.0f));
+    number->setTextColor(Color4B(130, 170, 240, 255));
+    _inspector.SetStat(number, "Defense");
+    const auto findings = Inspect();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 
 } // namespace

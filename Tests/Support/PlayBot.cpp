@@ -34,6 +34,8 @@
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
 #include "Support/ScreenInspector.h"
+#include "GUI/Widgets/StatNumberWidget.h"
+#include "GUI/Widgets/StatsChangeWidget.h"
 #include "cocos2d.h"
 
 namespace {
@@ -691,6 +693,20 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
         _screenKey = key.str();
         _inspectPending = true;
     }
+    // The floating numbers never stand still: their figures are looked at once each set of them
+    // has come up whole.
+    std::string numbers;
+    for (CStatsChangeWidget* column : {scene->GetPlayerStatsChangeWidget(), scene->GetEnemyStatsChangeWidget()})
+        for (int index = 0; column != nullptr && index < 3; ++index)
+        {
+            CStatNumberWidget* number = column->GetNumber(index);
+            if (number != nullptr && number->IsInUse() && number->GetText() != nullptr &&
+                number->GetRootNode()->getDisplayedOpacity() == 255)
+                numbers += std::to_string(index) + number->GetText()->getString() + "|";
+        }
+    if (!numbers.empty() && numbers != _numbersKey)
+        KeepFindings(result, snapshot, Inspector().InspectStatFigures(scene));
+    _numbersKey = numbers;
     // It is looked at as a player sees it: once nothing on it is still coming or going.
     if (!_inspectPending || snapshot.AnyAnimation() || _harness->IsPressed())
         return;
@@ -701,9 +717,22 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
     }
     _inspectPending = false;
     ++result.screensInspected;
+    KeepFindings(result, snapshot, Inspector().InspectScene(scene));
+}
+
+CScreenInspector& CPlayBot::Inspector()
+{
     if (!_inspector)
+    {
         _inspector = std::make_unique<CScreenInspector>();
-    for (const SScreenFinding& finding : _inspector->InspectScene(scene))
+        _inspector->HoldBack(_options.heldBackFaults);
+    }
+    return *_inspector;
+}
+
+void CPlayBot::KeepFindings(SBotResult& result, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
+{
+    for (const SScreenFinding& finding : findings)
     {
         if (!_faultsSeen.insert(finding.kind + " " + finding.node).second)
             continue;

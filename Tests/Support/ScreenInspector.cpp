@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/BlackoutWidget.h"
+#include "GUI/Widgets/StatNumberWidget.h"
+#include "GUI/Widgets/StatsChangeWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/Widget.h"
@@ -25,6 +28,9 @@ constexpr float OVERLAP = 4.0f;
 // What is drawn at least this opaque hides what lies under it, or dims it (a popup's veil) so that
 // what is drawn over it reads.
 constexpr int OPAQUE = 128;
+// What is drawn at least this opaque hides what lies under it for good: under a veil that only dims,
+// a line or a portrait still reads through what a popup draws over it.
+constexpr int HIDES = 224;
 
 Rect WorldRect(const Node* node, const Rect& local)
 {
@@ -115,6 +121,16 @@ bool CutsAWord(const Label& label)
     return false;
 }
 
+// A frame: a panel's colour or a framed picture, which holds content; a picture of its own (a
+// figure, a card's picture, a backdrop) is content.
+bool IsFrame(Node* node)
+{
+    auto* image = dynamic_cast<ui::ImageView*>(node);
+    return dynamic_cast<ui::Layout*>(node) != nullptr || dynamic_cast<ui::Scale9Sprite*>(node) != nullptr ||
+           (image != nullptr &&
+            (image->isScale9Enabled() || image->getTextureFile().find("Frames/") != std::string::npos));
+}
+
 bool IsPictureNode(Node* node)
 {
     if (dynamic_cast<ui::ImageView*>(node) != nullptr || dynamic_cast<Sprite*>(node) != nullptr)
@@ -139,6 +155,106 @@ bool HoldsAFigureOrName(const std::string& name)
             return true;
     }
     return false;
+}
+
+// The stats a figure stands for, as the nodes that hold their figures are named.
+const std::string STATS[] = {"Fortitude", "Defense", "Willpower"};
+
+// A figure: a whole number, with its sign when it is a change.
+bool IsFigure(const std::string& text, bool* signed_ = nullptr)
+{
+    size_t at = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        at = 1;
+    if (signed_ != nullptr)
+        *signed_ = at == 1;
+    if (at >= text.size())
+        return false;
+    for (size_t i = at; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// Two colours a player tells apart (two reds of a stat's panel and its numbers are one colour).
+bool Differ(const Color4B& a, const Color4B& b)
+{
+    return std::abs(a.r - b.r) > 48 || std::abs(a.g - b.g) > 48 || std::abs(a.b - b.b) > 48;
+}
+
+std::string Describe(const Color4B& colour)
+{
+    return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ")";
+}
+
+std::u32string Lower(const std::string& text)
+{
+    std::u32string codes = decodeUtf8(text);
+    for (char32_t& code : codes)
+    {
+        if (code < 128)
+            code = static_cast<char32_t>(std::tolower(static_cast<int>(code)));
+        else if (code >= 0x100 && code < 0x180 && code % 2 == 0)
+            code += 1; // the Latin letters with marks: capital, then small
+        else if (code >= 0xC0 && code <= 0xDE && code != 0xD7)
+            code += 0x20;
+    }
+    return codes;
+}
+
+bool IsDigit(char32_t code)
+{
+    return code >= U'0' && code <= U'9';
+}
+
+int NumberAt(const std::u32string& codes, size_t first, size_t last)
+{
+    int value = 0;
+    for (size_t i = first; i < last && i < first + 6; ++i)
+        value = value * 10 + static_cast<int>(codes[i] - U'0');
+    return value;
+}
+
+// The figures a text names for a stat: the numbers beside a word that starts as the stat's name
+// does (its last letter may change with the sentence), a few letters either side.
+std::vector<int> FiguresNamed(const std::string& text, const std::string& statName)
+{
+    std::vector<int> figures;
+    const std::u32string name = Lower(statName);
+    if (name.size() < 4)
+        return figures;
+    const std::u32string stem = name.substr(0, name.size() - 1);
+    const std::u32string codes = Lower(text);
+    constexpr size_t NEAR = 8;
+    for (size_t at = codes.find(stem); at != std::u32string::npos; at = codes.find(stem, at + 1))
+    {
+        size_t end = at + stem.size();
+        while (end < codes.size() && !IsSpace(codes[end]) && codes[end] != U'.' && codes[end] != U',')
+            ++end;
+        // The nearest number before the word, else after it.
+        int found = -1;
+        for (size_t i = at; i > 0 && at - i < NEAR && found < 0; --i)
+        {
+            if (!IsDigit(codes[i - 1]))
+                continue;
+            size_t first = i - 1;
+            while (first > 0 && IsDigit(codes[first - 1]))
+                --first;
+            found = NumberAt(codes, first, i);
+        }
+        for (size_t i = end; i < codes.size() && i - end < NEAR && found < 0; ++i)
+        {
+            if (!IsDigit(codes[i]))
+                continue;
+            size_t last = i;
+            while (last < codes.size() && IsDigit(codes[last]))
+                ++last;
+            found = NumberAt(codes, i, last);
+        }
+        if (found >= 0)
+            figures.push_back(found);
+    }
+    return figures;
 }
 
 } // namespace
@@ -208,6 +324,25 @@ void CScreenInspector::AddScene(CMainScene* scene)
             AddWidget(entry.second, entry.first);
         _sceneWidgetCount = count;
     }
+    // A floating number's stat is the one its colour stands for in the numbers' own table.
+    for (CStatsChangeWidget* column : {scene->GetPlayerStatsChangeWidget(), scene->GetEnemyStatsChangeWidget()})
+    {
+        for (int index = 0; column != nullptr && index < 3; ++index)
+        {
+            CStatNumberWidget* number = column->GetNumber(index);
+            if (number == nullptr || number->GetText() == nullptr)
+                continue;
+            const Color4B& colour = number->GetText()->getTextColor();
+            const std::pair<const Color4B*, const char*> table[] = {{&CStatNumberWidget::_colorFort, "Fortitude"},
+                                                                     {&CStatNumberWidget::_colorDef, "Defense"},
+                                                                     {&CStatNumberWidget::_colorWp, "Willpower"}};
+            std::string stat;
+            for (const auto& entry : table)
+                if (colour == *entry.first)
+                    stat = entry.second;
+            SetStat(number->GetText(), stat);
+        }
+    }
     SetBubble(nullptr, std::string(), {}, {});
     CTextBubbleWidget* bubble = scene->GetTextBubbleWidget();
     if (bubble == nullptr || !bubble->IsVisible() || bubble->GetBackground() == nullptr)
@@ -239,20 +374,40 @@ std::vector<SScreenFinding> CScreenInspector::InspectScene(CMainScene* scene)
     return Inspect(scene);
 }
 
+std::vector<SScreenFinding> CScreenInspector::InspectStatFigures(CMainScene* scene)
+{
+    AddScene(scene);
+    _drawn.clear();
+    _widgetAreas.clear();
+    _findings.clear();
+    _walkList = nullptr;
+    _walkStat.clear();
+    Walk(scene, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
+    CheckStatFigures();
+    return _findings;
+}
+
 std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
 {
     _drawn.clear();
     _widgetAreas.clear();
     _findings.clear();
+    _walkList = nullptr;
+    _walkStat.clear();
     if (root == nullptr)
         return _findings;
     Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
-    for (const SDrawn& drawn : _drawn)
+    for (size_t index = 0; index < _drawn.size(); ++index)
     {
+        const SDrawn& drawn = _drawn[index];
         if (drawn.text)
             CheckTextFits(drawn);
         CheckInsideArea(drawn);
+        CheckPictureCut(drawn);
+        CheckListEntry(index);
     }
+    CheckEmptyFrames();
+    CheckStatFigures();
     CheckOverlaps();
     CheckHiddenTexts();
     CheckSlots();
@@ -303,14 +458,29 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
         innerClipper = node;
     }
 
+    // What a node stands for reaches what it holds: the entries of a list, the figure of a stat.
+    const ui::ScrollView* list = _walkList;
+    const std::string stat = _walkStat;
+    // A scroll view's children are those of its inner container.
+    const auto* scroll = dynamic_cast<const ui::ScrollView*>(node);
+    if (const auto tagged = _stats.find(node); tagged != _stats.end())
+        _walkStat = tagged->second;
+    else if (std::find(std::begin(STATS), std::end(STATS), node->getName()) != std::end(STATS))
+        _walkStat = node->getName();
+
     // In the order the drawing goes: the children below zero, the node, the others.
     const auto& children = node->getChildren();
     size_t i = 0;
+    _walkList = scroll != nullptr ? scroll : list;
     for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
         Walk(children.at(i), inner, innerClipper, widget);
+    _walkList = list;
     AddDrawn(node, clip, clipper, widget);
+    _walkList = scroll != nullptr ? scroll : list;
     for (; i < children.size(); ++i)
         Walk(children.at(i), inner, innerClipper, widget);
+    _walkList = list;
+    _walkStat = stat;
 }
 
 void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
@@ -323,6 +493,8 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
     drawn.clip = clip;
     drawn.clipper = clipper;
     drawn.widget = widget;
+    drawn.list = _walkList;
+    drawn.stat = _walkStat;
     drawn.box = WorldRect(node, Rect(0.0f, 0.0f, size.width, size.height));
     if (auto* label = dynamic_cast<Label*>(node))
     {
@@ -350,7 +522,12 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
     else if (IsPictureNode(node))
     {
         drawn.shown = Intersection(drawn.box, clip);
-        drawn.opaque = node->getDisplayedOpacity() >= OPAQUE;
+        int alpha = node->getDisplayedOpacity();
+        // A layout's colour is drawn at its own opacity as well.
+        if (auto* layout = dynamic_cast<ui::Layout*>(node))
+            alpha = alpha * layout->getBackGroundColorOpacity() / 255;
+        drawn.opaque = alpha >= OPAQUE;
+        drawn.hides = alpha >= HIDES;
     }
     else if (auto* touchable = dynamic_cast<ui::Widget*>(node); touchable != nullptr && touchable->isTouchEnabled())
     {
@@ -383,6 +560,8 @@ void CScreenInspector::Report(const std::string& kind, const SDrawn& drawn, cons
 void CScreenInspector::Report(const std::string& kind, const std::string& screen, const std::string& node,
                               const std::string& detail)
 {
+    if (_heldBack.count(kind) != 0)
+        return;
     _findings.push_back(SScreenFinding{kind, screen, node, detail});
 }
 
@@ -403,24 +582,75 @@ void CScreenInspector::CheckTextFits(const SDrawn& text)
     // Cut off by the panel it is clipped to, where that cannot scroll to show the rest.
     if (text.clipper == nullptr || Contains(text.clip, text.ink, EDGE, LINE_SLACK * line))
         return;
-    auto* scroll = dynamic_cast<ui::ScrollView*>(text.clipper);
-    bool atEnd = true;
-    if (scroll != nullptr)
-    {
-        const Vec2 position = scroll->getInnerContainerPosition();
-        const Size inner = scroll->getInnerContainerSize();
-        const Size view = scroll->getContentSize();
-        const bool cutBelow = text.ink.getMinY() < text.clip.getMinY() - LINE_SLACK * line;
-        const bool cutAbove = text.ink.getMaxY() > text.clip.getMaxY() + LINE_SLACK * line;
-        const bool cutLeft = text.ink.getMinX() < text.clip.getMinX() - EDGE;
-        const bool cutRight = text.ink.getMaxX() > text.clip.getMaxX() + EDGE;
-        // The view shows the end of its content on a side when it cannot scroll further that way.
-        atEnd = (cutBelow && position.y >= -EDGE) || (cutAbove && position.y + inner.height <= view.height + EDGE) ||
-                (cutLeft && position.x >= -EDGE) || (cutRight && position.x + inner.width <= view.width + EDGE);
-    }
-    if (atEnd)
+    if (CutForGood(text, text.ink, LINE_SLACK * line))
         Report("text cut by its panel", text,
                what + " at " + Describe(text.ink) + " shows only " + Describe(text.shown));
+}
+
+bool CScreenInspector::CutForGood(const SDrawn& drawn, const Rect& ink, float slackY)
+{
+    auto* scroll = dynamic_cast<ui::ScrollView*>(drawn.clipper);
+    if (scroll == nullptr)
+        return true;
+    const Vec2 position = scroll->getInnerContainerPosition();
+    const Size inner = scroll->getInnerContainerSize();
+    const Size view = scroll->getContentSize();
+    const bool cutBelow = ink.getMinY() < drawn.clip.getMinY() - slackY;
+    const bool cutAbove = ink.getMaxY() > drawn.clip.getMaxY() + slackY;
+    const bool cutLeft = ink.getMinX() < drawn.clip.getMinX() - EDGE;
+    const bool cutRight = ink.getMaxX() > drawn.clip.getMaxX() + EDGE;
+    // The view shows the end of its content on a side when it cannot scroll further that way.
+    return (cutBelow && position.y >= -EDGE) || (cutAbove && position.y + inner.height <= view.height + EDGE) ||
+           (cutLeft && position.x >= -EDGE) || (cutRight && position.x + inner.width <= view.width + EDGE);
+}
+
+void CScreenInspector::CheckPictureCut(const SDrawn& picture)
+{
+    // A mask (a clipping node's stencil) cuts a picture to its shape on purpose; a panel that clips
+    // its content cuts it only where it cannot scroll to the rest.
+    if (picture.text || picture.clipper == nullptr || dynamic_cast<ClippingNode*>(picture.clipper) != nullptr ||
+        !IsPictureNode(picture.node) || Contains(picture.clip, picture.box, EDGE, EDGE))
+        return;
+    for (const Node* node = picture.node; node != nullptr && node != picture.clipper; node = node->getParent())
+        if (node->isBleeding())
+            return;
+    if (CutForGood(picture, picture.box, EDGE))
+        Report("picture cut by its panel", picture,
+               "at " + Describe(picture.box) + " shows only " + Describe(picture.shown) + " inside " +
+                   PathOf(picture.clipper));
+}
+
+void CScreenInspector::CheckListEntry(size_t index)
+{
+    const SDrawn& drawn = _drawn[index];
+    // An entry of a list shows inside the list's box, or not at all.
+    if (drawn.list == nullptr)
+        return;
+    const Size size = drawn.list->getContentSize();
+    const Rect list = WorldRect(drawn.list, Rect(0.0f, 0.0f, size.width, size.height));
+    const Rect ink = drawn.text ? Intersection(drawn.ink, drawn.clip) : drawn.shown;
+    const std::string what =
+        (drawn.text ? Quote(static_cast<Label*>(drawn.node)->getString()) + " " : std::string()) + "at " + Describe(ink);
+    if (ink.size.width > 0.0f && !Contains(list, ink, EDGE, EDGE))
+    {
+        Report("entry outside its list", drawn, what + " outside " + PathOf(drawn.list) + " at " + Describe(list));
+        return;
+    }
+    // Inside its box, but drawn over another screen's control: the list runs on over that screen.
+    // (A popup's veil, over the whole screen, is no control of a place.)
+    for (size_t i = 0; i < index; ++i)
+    {
+        const SDrawn& other = _drawn[i];
+        auto* control = dynamic_cast<ui::Widget*>(other.node);
+        if (control == nullptr || !control->isTouchEnabled() || other.widget == nullptr ||
+            TopOf(other.widget) == TopOf(drawn.widget) || !Overlaps(other.shown, ink) ||
+            other.shown.size.width * other.shown.size.height >= 0.5f * _area.width * _area.height ||
+            Hidden(Intersection(other.shown, ink), i, index))
+            continue;
+        Report("entry outside its list", drawn,
+               what + " over " + PathOf(other.node) + " at " + Describe(Intersection(other.shown, ink)));
+        return;
+    }
 }
 
 void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
@@ -461,12 +691,43 @@ bool CScreenInspector::IsOwnBackground(const SDrawn& picture, const SDrawn& text
     if (picture.widget == nullptr || Contains(picture.shown, text.shown, EDGE, EDGE))
         return true;
     // Else a picture of the same screen: its parts are laid out together.
-    auto top = [](const SWidgetInfo* info) {
-        while (info != nullptr && info->parent != nullptr)
-            info = info->parent;
-        return info;
-    };
-    return top(picture.widget) == top(text.widget);
+    return TopOf(picture.widget) == TopOf(text.widget);
+}
+
+const CScreenInspector::SWidgetInfo* CScreenInspector::TopOf(const SWidgetInfo* info)
+{
+    while (info != nullptr && info->parent != nullptr)
+        info = info->parent;
+    return info;
+}
+
+bool CScreenInspector::Hidden(const Rect& region, size_t after, size_t before) const
+{
+    for (size_t i = after + 1; i < before && i < _drawn.size(); ++i)
+    {
+        if (_drawn[i].hides && Contains(_drawn[i].shown, region, 0.0f, 0.0f))
+            return true;
+    }
+    return false;
+}
+
+bool CScreenInspector::PopupOverAnother(const SDrawn& under, size_t lower, const SDrawn& text, size_t upper)
+{
+    // A popup's or a caption's text over what another screen shows (a line, a card, a portrait): a
+    // veil between them only dims it, so both read at once unless the popup has a panel of its own
+    // under its text. The scene's backdrop and whole-screen pictures are no one's.
+    if (!StandsOverTheScreen(text) || under.widget == nullptr || TopOf(under.widget) == TopOf(text.widget) ||
+        (under.shown.size.width >= _area.width - EDGE && under.shown.size.height >= _area.height - EDGE))
+        return false;
+    const Rect common = Intersection(under.shown, text.shown);
+    if (Hidden(common, lower, upper))
+        return false;
+    const std::string what = under.text ? "line" : "picture";
+    Report("popup over a " + what + " not its own", text,
+           Quote(static_cast<Label*>(text.node)->getString()) + " over " +
+               (under.text ? Quote(static_cast<Label*>(under.node)->getString()) + " of " : std::string()) +
+               PathOf(under.node) + " at " + Describe(common));
+    return true;
 }
 
 void CScreenInspector::CheckOverlaps()
@@ -480,7 +741,11 @@ void CScreenInspector::CheckOverlaps()
         {
             const SDrawn& under = _drawn[lower];
             const Rect common = Intersection(under.shown, text.shown);
-            if (common.size.width < OVERLAP || common.size.height < OVERLAP || Covered(common, lower, upper))
+            if (common.size.width < OVERLAP || common.size.height < OVERLAP)
+                continue;
+            if ((under.text || IsPictureNode(under.node)) && PopupOverAnother(under, lower, text, upper))
+                continue;
+            if (Covered(common, lower, upper))
                 continue;
             if (under.text)
             {
@@ -509,10 +774,9 @@ bool CScreenInspector::StandsOverTheScreen(const SDrawn& drawn) const
 {
     // A popup is modal: it comes over whatever the screen shows and goes again. The tutorial's
     // bubble is modal too, but it is put where it hides nothing.
-    const SWidgetInfo* top = drawn.widget;
-    while (top != nullptr && top->parent != nullptr)
-        top = top->parent;
-    if (top == nullptr || !top->widget->IsModal())
+    const SWidgetInfo* top = TopOf(drawn.widget);
+    // A caption is a blackout's: it stands over the screen as a popup does.
+    if (top == nullptr || (!top->widget->IsModal() && dynamic_cast<CBlackoutWidget*>(top->widget) == nullptr))
         return false;
     for (const Node* node = _bubble; node != nullptr; node = node->getParent())
         if (node == top->widget->GetRootNode())
@@ -623,6 +887,23 @@ void CScreenInspector::CheckBubble()
                        (pointed != nullptr ? PathOf(pointed->node) + " at " + Describe(pointed->shown)
                                            : "its arrow's target (" + Number(target.x) + ", " + Number(target.y) + ")"));
     }
+    // A story bubble (one that points at nothing and waits for no control) tells the story beside what the screen shows: over
+    // a line, a portrait or a card of another screen it hides the one or reads over the other.
+    const auto bubbleAt = std::find_if(_drawn.begin(), _drawn.end(), [this](const SDrawn& d) { return d.node == _bubble; });
+    for (auto under = _drawn.begin(); _arrowTargets.empty() && _awaited.empty() && under != bubbleAt && under != _drawn.end(); ++under)
+    {
+        if (isOfBubble(*under) || under->widget == nullptr || (!under->text && (!IsPictureNode(under->node) ||
+                                                                                IsFrame(under->node))) ||
+            under->shown.size.width * under->shown.size.height >= 0.5f * _area.width * _area.height)
+            continue;
+        const Rect common = Intersection(area, under->shown);
+        if (common.size.width * common.size.height < 0.2f * under->shown.size.width * under->shown.size.height)
+            continue;
+        Report(std::string("caption over a ") + (under->text ? "line" : "picture") + " not its own", screen, _bubblePath,
+               "the bubble at " + Describe(area) + " covers " +
+                   (under->text ? Quote(static_cast<Label*>(under->node)->getString()) + " of " : std::string()) +
+                   PathOf(under->node) + " at " + Describe(under->shown));
+    }
     for (CWidget* widget : _awaited)
     {
         const auto bound = widget->GetRootNode() != nullptr ? _widgets.find(widget->GetRootNode()) : _widgets.end();
@@ -632,6 +913,96 @@ void CScreenInspector::CheckBubble()
         if (drawn != _widgetAreas.end() && widget->IsVisible() && Overlaps(area, drawn->second))
             Report("bubble over the control", screen, _bubblePath,
                    "the bubble at " + Describe(area) + " covers " + bound->second.path + ", which the step waits for");
+    }
+}
+
+void CScreenInspector::CheckEmptyFrames()
+{
+    // A frame (a panel's colour, a framed picture) of a banner's size or more in which nothing is
+    // drawn: the place of a text or a picture that is not there. Whole-screen veils hold nothing.
+    for (size_t index = 0; index < _drawn.size(); ++index)
+    {
+        const SDrawn& frame = _drawn[index];
+        if (frame.text || !IsFrame(frame.node) || !IsPictureNode(frame.node) || !frame.opaque || frame.shown.size.width < 200.0f ||
+            frame.shown.size.height < 60.0f ||
+            frame.shown.size.width * frame.shown.size.height >= 0.5f * _area.width * _area.height)
+            continue;
+        bool holds = false;
+        for (size_t i = index + 1; i < _drawn.size() && !holds; ++i)
+        {
+            const SDrawn& inside = _drawn[i];
+            const Vec2 middle(inside.shown.getMidX(), inside.shown.getMidY());
+            // What holds the frame (a panel's fill over its border) is no content of it.
+            holds = (inside.text || IsPictureNode(inside.node)) && frame.shown.containsPoint(middle) &&
+                    !Contains(inside.shown, frame.shown, EDGE, EDGE);
+        }
+        if (!holds)
+            Report("empty frame", frame, "nothing is drawn in it at " + Describe(frame.shown));
+    }
+}
+
+void CScreenInspector::HoldBack(std::set<std::string> kinds)
+{
+    _heldBack = std::move(kinds);
+}
+
+void CScreenInspector::SetStat(const Node* node, const std::string& stat)
+{
+    if (stat.empty())
+        _stats.erase(node);
+    else
+        _stats[node] = stat;
+}
+
+void CScreenInspector::CheckStatFigures()
+{
+    // One colour for each stat's figures wherever they are drawn (its panel, its floating
+    // numbers), here and on the screens looked at before.
+    std::map<std::string, std::string> names;
+    for (const SDrawn& drawn : _drawn)
+    {
+        if (drawn.text && !drawn.stat.empty() && !IsFigure(static_cast<Label*>(drawn.node)->getString()))
+            names.emplace(drawn.stat, static_cast<Label*>(drawn.node)->getString());
+    }
+    for (const SDrawn& drawn : _drawn)
+    {
+        if (!drawn.text || drawn.stat.empty())
+            continue;
+        auto* label = static_cast<Label*>(drawn.node);
+        bool change = false;
+        if (!IsFigure(label->getString(), &change))
+            continue;
+        // A figure in plain white or grey claims no stat's colour.
+        const Color4B& colour = label->getTextColor();
+        const bool neutral = std::max({colour.r, colour.g, colour.b}) - std::min({colour.r, colour.g, colour.b}) <= 24;
+        const auto first = neutral ? _statColours.end()
+                                   : _statColours.emplace(drawn.stat, std::make_pair(colour, PathOf(drawn.node))).first;
+        if (first != _statColours.end() && first->second.second != PathOf(drawn.node) &&
+            Differ(first->second.first, colour))
+            Report("stat in two colours", drawn,
+                   drawn.stat + " " + Quote(label->getString()) + " in " + Describe(colour) + ", in " +
+                       Describe(first->second.first) + " at " + first->second.second);
+        // A loss of a stat that a log names with other figures only.
+        const int figure = -std::stoi(label->getString());
+        if (!change || figure <= 0)
+            continue;
+        const auto name = names.find(drawn.stat);
+        std::vector<int> named;
+        std::string where;
+        for (const SDrawn& entry : _drawn)
+        {
+            if (!entry.text || &entry == &drawn || PathOf(entry.node).find("Log") == std::string::npos)
+                continue;
+            for (int other : FiguresNamed(static_cast<Label*>(entry.node)->getString(),
+                                          name != names.end() ? name->second : drawn.stat))
+            {
+                named.push_back(other);
+                where = Quote(static_cast<Label*>(entry.node)->getString());
+            }
+        }
+        if (!named.empty() && std::find(named.begin(), named.end(), figure) == named.end())
+            Report("figure named otherwise", drawn,
+                   drawn.stat + " changes by " + label->getString() + " where the log says " + where);
     }
 }
 

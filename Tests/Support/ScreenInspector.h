@@ -1,15 +1,20 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Base/Color4B.h"
 #include "Base/Rect.h"
 #include "Base/Size.h"
 #include "Base/Vec2.h"
 
 namespace cocos2d {
 class Node;
+namespace ui {
+class ScrollView;
+}
 }
 class CMainScene;
 class CWidget;
@@ -36,7 +41,11 @@ struct SScreenFinding
 // lying partly outside the design area, texts drawn over one another or over a picture that is not
 // their own background, two widgets of one layout (two speech lines, two portraits) or two popups
 // shown in one place, a tutorial bubble over what its arrow points at or over the control that
-// glows for the step, and a label where a figure or a name belongs left empty.
+// glows for the step, a label where a figure or a name belongs left empty, a popup's text over
+// another screen's line, card or portrait that its veil only dims (and a story bubble over them),
+// a picture cut by the panel that clips it where it cannot scroll, a list's entry outside its
+// list, a frame with nothing in it, a stat's figures in two colours and a floating loss that the
+// combat log names with another figure.
 //
 // What belongs together is read off the tree and the game widgets bound to it: a text's own
 // backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
@@ -56,11 +65,21 @@ public:
     // its tutorial bubble when it is up and the controls that glow.
     void AddScene(CMainScene* scene);
 
+    // The node shows a figure of this stat ("Fortitude", "Defense", "Willpower"); nodes named so
+    // are known without it. An empty stat forgets the node.
+    void SetStat(const cocos2d::Node* node, const std::string& stat);
+
+    // Faults of these kinds are not reported.
+    void HoldBack(std::set<std::string> kinds);
+
     // The findings of the tree below root, in drawing order.
     std::vector<SScreenFinding> Inspect(cocos2d::Node* root);
 
     // The same for the game's running scene: AddScene, then Inspect.
     std::vector<SScreenFinding> InspectScene(CMainScene* scene);
+    // Only the stats' figures (their colours, and what a log says of them) on the running scene:
+    // for the moments the floating numbers stand, which move until they go.
+    std::vector<SScreenFinding> InspectStatFigures(CMainScene* scene);
 
 private:
     struct SWidgetInfo
@@ -81,7 +100,12 @@ private:
         cocos2d::Rect clip;
         cocos2d::Node* clipper = nullptr;
         bool opaque = false;
+        // Opaque enough that nothing under it reads through (a veil is opaque but does not hide).
+        bool hides = false;
         const SWidgetInfo* widget = nullptr;
+        // The list whose entry it is, and the stat whose figure or name it shows.
+        const cocos2d::ui::ScrollView* list = nullptr;
+        std::string stat;
     };
 
     void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
@@ -90,6 +114,12 @@ private:
     std::string PathOf(const cocos2d::Node* node) const;
 
     void CheckTextFits(const SDrawn& text);
+    // Cut by its clipping panel where the panel cannot scroll to the rest.
+    static bool CutForGood(const SDrawn& drawn, const cocos2d::Rect& ink, float slackY);
+    void CheckPictureCut(const SDrawn& picture);
+    void CheckListEntry(size_t index);
+    void CheckEmptyFrames();
+    void CheckStatFigures();
     void CheckInsideArea(const SDrawn& drawn);
     void CheckOverlaps();
     void CheckHiddenTexts();
@@ -99,6 +129,11 @@ private:
     void CheckBubble();
     void CheckEmptyLabels();
 
+    static const SWidgetInfo* TopOf(const SWidgetInfo* info);
+    // Something opaque enough to hide what is under it, drawn in between, covers the region.
+    bool Hidden(const cocos2d::Rect& region, size_t after, size_t before) const;
+    // Reports a popup's text over another screen's line or picture that still reads through.
+    bool PopupOverAnother(const SDrawn& under, size_t lower, const SDrawn& text, size_t upper);
     // Something opaque drawn after the first and before the second index covers the region.
     bool Covered(const cocos2d::Rect& region, size_t after, size_t before) const;
     // The picture is a background of the text: it holds the whole text, or it is part of the same
@@ -119,4 +154,10 @@ private:
     // The visible widgets' drawn area, by widget.
     std::map<const SWidgetInfo*, cocos2d::Rect> _widgetAreas;
     std::vector<SScreenFinding> _findings;
+    std::map<const cocos2d::Node*, std::string> _stats;
+    std::set<std::string> _heldBack;
+    // The colour each stat's figures were first seen in, and where.
+    std::map<std::string, std::pair<cocos2d::Color4B, std::string>> _statColours;
+    const cocos2d::ui::ScrollView* _walkList = nullptr;
+    std::string _walkStat;
 };

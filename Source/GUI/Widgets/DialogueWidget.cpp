@@ -1,5 +1,6 @@
 #include "GUI/Widgets/DialogueWidget.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Audio/AudioSystem.h"
@@ -41,6 +42,10 @@ const char* const CDialogueWidget::LAYOUT_FILE = "Widgets/DialogWidget.csb";
 namespace {
 
 constexpr float kBubbleLineWidth = 900.0f;
+// A story bubble in the lines' place is as wide as their balloon allows, and stands no higher
+// than its top edge (the balloon is 220 high in its layout), under the characters' names.
+constexpr float kLinePlaceWidth = 1400.0f;
+constexpr float kLinePlaceHalfHeight = 110.0f;
 const char* const kKillButtonKey = "LABEL_KILL_BUTTON";
 const char* const kStoryFirstArgument = "\n\n";
 
@@ -103,6 +108,7 @@ void ShowItemPopup(CMainScene* scene, EItemType type, const std::string& node, c
 CDialogueWidget::CDialogueWidget()
     : CWidget(LAYOUT_FILE, true)
     , _paused(false)
+    , _linesUnderBubble(false)
     , _player(nullptr)
     , _plot(nullptr)
     , _mainScene(nullptr)
@@ -194,6 +200,12 @@ void CDialogueWidget::Update(float)
 {
     if (!IsVisible())
         return;
+    CWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
+    if (_linesUnderBubble && (bubble == nullptr || bubble->GetState() == STATE_HIDDEN))
+    {
+        _linesUnderBubble = false;
+        RestorePrompts();
+    }
     // Checked here, not left to the pass: a paused pass still reports an empty queue, and a
     // paused dialogue must not end.
     if (DialogueQueue()->IsPaused())
@@ -258,6 +270,7 @@ void CDialogueWidget::RestorePrompts()
 void CDialogueWidget::Clear()
 {
     _currentPrompt = 0;
+    _linesUnderBubble = false;
     ClearCharacterNames();
     for (CCharacterSlot* slot : _characterSlots)
     {
@@ -419,13 +432,21 @@ void CDialogueWidget::ClearCharacterNames()
     SetCharacterName(std::string(), CHARACTER_SLOT_RIGHT);
 }
 
-void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch)
+void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch,
+                                 float lineWidth)
 {
     CTextBubbleWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
     if (bubble == nullptr)
         return;
+    // The line before the bubble would read on beside it (what the scripts hid themselves stays hidden).
+    for (CSpeechPromptWidget* prompt : _speechPrompts)
+    {
+        if (prompt != nullptr && prompt->IsOnScreen() && prompt->GetRootNode()->isVisible())
+            _linesUnderBubble = true;
+    }
+    SuppressPrompts();
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    bubble->Show(text, position, closeOnTouch, ARROW_NONE, centre, ARROW_NONE, centre, kBubbleLineWidth);
+    bubble->Show(text, position, closeOnTouch, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------
@@ -491,7 +512,18 @@ bool CDialogueWidget::ProcessEvent<CResumeDialogueEvent>(const CResumeDialogueEv
 template <>
 bool CDialogueWidget::ProcessEvent<CDialogueBubbleEvent>(const CDialogueBubbleEvent* event)
 {
-    ShowBubble(event->Text, event->Position, event->Modal);
+    // A story bubble at the screen's middle would stand over the portraits and their names: it
+    // takes the place of the lines instead, which are hidden while it stands.
+    cocos2d::Node* line = _speechPrompts[0] != nullptr ? _speechPrompts[0]->GetRootNode() : nullptr;
+    if (!event->Position.equals(GetDefaultScreenPosition()) || line == nullptr || line->getParent() == nullptr)
+    {
+        ShowBubble(event->Text, event->Position, event->Modal, kBubbleLineWidth);
+        return true;
+    }
+    cocos2d::Vec2 position = line->getParent()->convertToWorldSpace(line->getPosition());
+    const float height = GetDynamicBubbleSize(event->Text, kLinePlaceWidth).height;
+    position.y = std::min(position.y, position.y + kLinePlaceHalfHeight - 0.5f * height);
+    ShowBubble(event->Text, position, event->Modal, kLinePlaceWidth);
     return true;
 }
 
@@ -504,7 +536,7 @@ bool CDialogueWidget::ProcessEvent<CDialogueBubbleAtCharacterEvent>(const CDialo
     CCharacterSlot* slot = GetCharacterSlot(event->Character);
     const float y = slot != nullptr && slot->GetRootNode() != nullptr ? slot->GetRootNode()->getPosition().y
                                                                        : GetDefaultScreenPosition().y;
-    ShowBubble(event->Text, cocos2d::Vec2(x, y), event->Modal);
+    ShowBubble(event->Text, cocos2d::Vec2(x, y), event->Modal, kBubbleLineWidth);
     return true;
 }
 

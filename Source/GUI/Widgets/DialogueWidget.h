@@ -111,10 +111,12 @@ private:
     static std::string GetDisplayNameKey(CCharacter* character);
     // Hides or redraws the prompts on screen.
     void SetPromptsDrawn(bool drawn);
-    // Shows the text bubble without arrows at a position.
-    void ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch);
+    // Shows the text bubble without arrows at a position; the lines wait hidden until it has gone.
+    void ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch, float lineWidth);
 
     bool _paused;
+    // The lines were hidden for a bubble, to be drawn again when it has gone.
+    bool _linesUnderBubble;
     CPlayer* _player;
     CPlot* _plot;
     CMainScene* _mainScene;
