@@ -161,23 +161,20 @@ const SStoryFight StoryFights[] = {
     {"0/10 TutorialLich without Vavizovu", {"TutorialLich"}, "lich alone", 0},
     {"1/0 BarPatron", {"BarPatron"}, "chapter 1", 0},
     {"1/9 TheLadyOfTheWelkin (rarely won)", {"TheLadyOfTheWelkin"}, "Aeternus", 0},
-<<<<<<< HEAD
-    // The climb into the Wastes (5/9, and again at 7/1): the three guardians in a row, met by the
-    // hero of the river country rested or two fights on, and by one who has gone on to the next tier.
-    {"5/9 and 7/1 the pass's guardians", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 0},
-    {"the pass's guardians, two fights on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 2},
-    {"the pass's guardians, tier 6 kit", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 6", 0},
-=======
     {"3/10 Brigand1Enemy, Brigand2Enemy", {"Brigand1Enemy", "Brigand2Enemy"}, "tier 4", 0, 120},
     {"3/11 BanditLookoutEnemy", {"BanditLookoutEnemy"}, "tier 4", 1, 120},
     {"3/12 BanditLeaderEnemy", {"BanditLeaderEnemy"}, "tier 4", 2, 120},
     {"4/6 FrogKing", {"FrogKing"}, "tier 5", 0, 120},
+    // The climb into the Wastes (5/9, and again at 7/1): the three guardians in a row, met by the
+    // hero of the river country rested or two fights on, and by one who has gone on to the next tier.
+    {"5/9 and 7/1 the pass's guardians", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 0, 200},
+    {"the pass's guardians, two fights on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 2, 200},
+    {"the pass's guardians, tier 6 kit", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 6", 0, 200},
     {"5/31 CultistOfCasparos", {"CultistOfCasparos"}, "tier 6", 1, 120},
     {"5/32 UnholyLurker, OtherworldlyMenace", {"UnholyLurker", "OtherworldlyMenace"}, "tier 6", 2, 120},
     {"5/33 the siege's last three", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 3, 120},
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 120},
     {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 120},
->>>>>>> i43
 };
 
 // Enemies met only where the story puts them; the tiers' fights draw from the others.
