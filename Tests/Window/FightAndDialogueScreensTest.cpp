@@ -169,19 +169,18 @@ void ShootTheMoments(const std::string& settings, const fs::path& folder)
             if (StoodFor(*moments, "victory-" + where, fight->GetVictoryAnim()->GetState() == CWidget::STATE_SHOWING, 20))
             {
                 Shoot(folder / ("victory-" + where + ".png"));
-                // The log's lines, as the fight ended, stand whole in its box.
+                // The log keeps the whole fight and scrolls back over it: each entry's text stands
+                // whole in its line, and the newest, on top, whole in the box.
                 ui::ListView* log = fight->GetLogList();
-                float used = 0.0f;
                 for (ui::Widget* item : log->getItems())
                 {
                     auto* line = dynamic_cast<ui::Text*>(item);
-                    used += item->getContentSize().height;
                     if (line != nullptr && line->getStringNumLines() * line->getLabel()->getLineHeight() >
                                                item->getContentSize().height)
                         Note(folder, "victory-" + where + ": a log entry's text is taller than its line");
                 }
-                if (used > log->getContentSize().height)
-                    Note(folder, "victory-" + where + ": the log's lines run past its box");
+                if (!log->getItems().empty() && log->getItem(0)->getContentSize().height > log->getContentSize().height)
+                    Note(folder, "victory-" + where + ": the newest log entry runs past its box");
             }
         });
     });
