@@ -61,14 +61,13 @@ struct SBotOptions
     std::string settings;
     // Look at every new screen with the screen inspector and keep what it finds.
     bool inspectScreens = true;
-    // Kinds of fault the inspector does not report: those the roads still show, each mended apart
-    // from the inspector that finds them (the combat log's lost turns, whose floating losses it names
-    // otherwise; the floating numbers' colours; the log frame's empty banner and the kill button's
-    // bare face; the story's bubbles outside dialogues at the screen's middle, over the places' cards
-    // at 6.0, and the tutorial's at 0.0 and 0.6 over the wraith and the item's name). Each
+    // Kinds of fault the inspector does not report: those the roads still show, each to be mended
+    // apart from the inspector that finds them (a floating loss that the combat log names with
+    // another figure; the story's bubbles outside dialogues at the screen's middle, over the places'
+    // cards at 6.0, and the tutorial's at 0.0 and 0.6 over the wraith and the item's name). Each
     // kind is reported again once its screens are mended.
-    std::set<std::string> heldBackFaults = {"figure named otherwise", "stat in two colours", "empty frame",
-                                            "caption over a picture not its own", "caption over a line not its own"};
+    std::set<std::string> heldBackFaults = {"figure named otherwise", "caption over a picture not its own",
+                                            "caption over a line not its own"};
 };
 
 struct SBotResult
