@@ -890,7 +890,16 @@ void CScreenInspector::CheckBubble()
     // A story bubble (one that points at nothing and waits for no control) tells the story beside what the screen shows: over
     // a line, a portrait or a card of another screen it hides the one or reads over the other.
     const auto bubbleAt = std::find_if(_drawn.begin(), _drawn.end(), [this](const SDrawn& d) { return d.node == _bubble; });
-    for (auto under = _drawn.begin(); _arrowTargets.empty() && _awaited.empty() && under != bubbleAt && under != _drawn.end(); ++under)
+    // A bubble that draws nothing (faded out, or hidden under a screen opened over it) reads over nothing.
+    const bool bubbleHidden =
+        std::none_of(_drawn.begin(), _drawn.end(),
+                     [&](const SDrawn& d) {
+                         return isOfBubble(d) && (d.text ? !static_cast<Label*>(d.node)->getString().empty() : d.opaque);
+                     }) ||
+        (bubbleAt != _drawn.end() && Hidden(area, static_cast<size_t>(bubbleAt - _drawn.begin()), _drawn.size()));
+    for (auto under = _drawn.begin(); !bubbleHidden && _arrowTargets.empty() && _awaited.empty() && under != bubbleAt &&
+                                      under != _drawn.end();
+         ++under)
     {
         if (isOfBubble(*under) || under->widget == nullptr || (!under->text && (!IsPictureNode(under->node) ||
                                                                                 IsFrame(under->node))) ||
