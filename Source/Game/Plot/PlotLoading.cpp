@@ -150,8 +150,12 @@ void CPlot::RebuildScene()
 
     const std::vector<SStoryRow>& rebuilds = RebuildSceneRows();
 
+    // The slot keeps whichever figure it held before the load: a game restarted over a later
+    // chapter's save from the tutorial would go on with the young hero.
     if (_chapter == TutorialChapter)
         Play(tutorial);
+    else if (_mainScene)
+        _mainScene->SetPlayerCharacterOld();
     _openingQueued = RunRows(rebuilds) && _step == 0 && _chapter >= 1 && _chapter <= 7;
 }
 
