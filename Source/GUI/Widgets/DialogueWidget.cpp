@@ -33,6 +33,7 @@
 #include "Game/Plot/Plot.h"
 #include "Game/Player/Player.h"
 #include "Localization/LocalizationSystem.h"
+#include "Scene/Label.h"
 #include "Scene/Node.h"
 #include "UI/Text.h"
 #include "Utils/Utils.h"
@@ -349,11 +350,19 @@ void CDialogueWidget::PushText(const std::string& speaker, const std::string& te
             prompt->ShowRight();
         else
             prompt->ShowLeft();
-        // A side has two places: the tail points at the one the speaker stands in.
+        // A side has two places: the tail points at the one the speaker stands in, beside the
+        // speaker's name standing under it rather than over its letters.
         CCharacterSlot* place = GetCharacterSlot(speaker);
         cocos2d::Node* root = place != nullptr ? place->GetRootNode() : nullptr;
+        const bool right = IsRightSide(side);
+        cocos2d::ui::Text* name = right ? _rightNameText : _leftNameText;
+        const bool named = name != nullptr && name->isVisible() && (right ? _rightNameKey : _leftNameKey) == speakerKey;
+        float nameHalfWidth = 0.0f;
+        if (named && name->getLabel() != nullptr)
+            for (const cocos2d::LaidLine& line : name->getLabel()->getLines())
+                nameHalfWidth = std::max(nameHalfWidth, line.width * name->getScaleX() / 2.0f);
         if (root != nullptr && root->getParent() != nullptr)
-            prompt->PointTailsAt(root->getParent()->convertToWorldSpace(root->getPosition()).x);
+            prompt->PointTailsAt(root->getParent()->convertToWorldSpace(root->getPosition()).x, nameHalfWidth);
     }
     _lineSpeakerKeys[_currentPrompt] = speakerKey;
     _lineTextKeys[_currentPrompt] = textKey;

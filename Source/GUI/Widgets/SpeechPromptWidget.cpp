@@ -130,17 +130,21 @@ void CSpeechPromptWidget::ForceHide()
     CWidget::Hide();
 }
 
-void CSpeechPromptWidget::PointTailsAt(float screenX)
+void CSpeechPromptWidget::PointTailsAt(float screenX, float besideHalfWidth)
 {
     // The tail keeps clear of the balloon's rounded ends.
     const float margin = 60.0f;
+    // Half the tail's width and its lean: what it needs beside a name to stay off its letters.
+    const float clearance = besideHalfWidth > 0.0f ? besideHalfWidth + 54.0f : 0.0f;
     for (cocos2d::Node* balloon : {_leftBalloon, _rightBalloon})
     {
         cocos2d::Node* tail = balloon != nullptr ? balloon->getChildByName("Tail") : nullptr;
         if (tail == nullptr)
             continue;
-        const float x = balloon->convertToNodeSpace(cocos2d::Vec2(screenX, 0.0f)).x;
+        float x = balloon->convertToNodeSpace(cocos2d::Vec2(screenX, 0.0f)).x;
         const float width = balloon->getContentSize().width;
+        // Beside the name, on the balloon's inner side, so that it still leans towards the speaker.
+        x += x < width / 2.0f ? clearance : -clearance;
         tail->setPositionX(std::max(margin, std::min(width - margin, x)));
     }
 }

@@ -38,7 +38,8 @@ public:
     bool IsOnScreen() const { return _onScreen; }
     // Turns the tails of both balloons towards a point of the screen (the speaker's place), kept
     // within the balloon's width.
-    void PointTailsAt(float screenX);
+    // The tail points at screenX, or beside a name centred there that is twice besideHalfWidth wide.
+    void PointTailsAt(float screenX, float besideHalfWidth = 0.0f);
 
     int GetSide() const { return _side; }
     int GetFadeStage() const { return _fadeStage; }
