@@ -21,6 +21,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/SpeechPromptWidget.h"
 #include "Game/GameManager.h"
 #include "Game/Plot/Plot.h"
 #include "Support/GameHarness.h"
@@ -103,7 +104,12 @@ std::string ChapterScreenKey(CMainScene* scene)
             key += name + (widget->GetState() == CWidget::STATE_SHOWN ? " " : "~ ");
     }
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget(); dialogue != nullptr && dialogue->IsVisible())
-        key += "| line " + std::to_string(dialogue->GetCurrentPrompt());
+    {
+        // The line's balloon fades in on its own: a shot before it stands shows the line half drawn.
+        const CSpeechPromptWidget* prompt = dialogue->GetSpeechPrompt(dialogue->GetCurrentPrompt());
+        const bool stands = prompt == nullptr || prompt->GetState() == CWidget::STATE_SHOWN;
+        key += "| line " + std::to_string(dialogue->GetCurrentPrompt()) + (stands ? "" : "~");
+    }
     return key;
 }
 
