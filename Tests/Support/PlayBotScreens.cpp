@@ -312,6 +312,25 @@ bool CPlayBot::HoldsGoodsFor(const SBotNeed& need) const
     return false;
 }
 
+bool CPlayBot::LostWaresOf(const SBotNeed& need) const
+{
+    if (!need.give.empty() || need.take.empty())
+        return false;
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    for (const std::string& name : need.take)
+    {
+        if (player->HasItem(name))
+            return false;
+        for (const SBotNeed& other : _road.GetNeeds())
+        {
+            if (other.kind == SBotNeed::TRADE && other.chapter == need.chapter && other.step == need.step &&
+                std::find(other.give.begin(), other.give.end(), name) != other.give.end())
+                return false;
+        }
+    }
+    return true;
+}
+
 int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
 {
     if (offered.empty())
@@ -782,7 +801,7 @@ bool CPlayBot::OnMerchant(SAction& action)
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
     const SBotNeed* need = _road.FindTrade(_options.ending, plot->GetChapter(), plot->GetStep(), merchantName);
-    if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need)))
+    if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need) || LostWaresOf(*need)))
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
         CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
