@@ -112,6 +112,36 @@ TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
     EXPECT_NE(road.find("\nwear Longsword at 1."), std::string::npos) << road;
 }
 
+TEST(BotScreens, TakesOffTheArmourThatTheAccessoryItPutOnNoLongerAllows)
+{
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // The visor lets the hero wear his rank-2 plate; the diadem he finds is the better accessory,
+    // and once it replaces the visor the plate may not stay on: the screen will not close (its
+    // warning shows instead) until he puts on a coat he may wear, as a player who reads it does.
+    SBotOptions options;
+    options.untilChapter = 1;
+    options.untilStep = 5;
+    options.stepFrames = 60000;
+    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+        CGameManager* manager = bot.GetHarness().GetGameManager();
+        bot.SetFrameHook([manager]() {
+            static bool given = false;
+            if (given || manager->GetPlot()->GetChapter() != 1)
+                return;
+            given = true;
+            CPlayer* player = manager->GetPlayer();
+            for (const char* item : {"GloryVisor", "InscribedPlate", "OgrehideCoat", "ManaDiadem"})
+                player->AddItem(item);
+            player->SetAccessory("GloryVisor");
+            player->SetGarb("InscribedPlate");
+        });
+    });
+    const std::string road = RoadLines(result);
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_NE(road.find("\nwear ManaDiadem at 1."), std::string::npos) << road;
+    EXPECT_NE(road.find("\nwear OgrehideCoat at 1."), std::string::npos) << road;
+}
+
 TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
 {
     SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();

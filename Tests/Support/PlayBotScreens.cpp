@@ -257,8 +257,11 @@ CItem* CPlayBot::BetterItem(int type) const
     std::vector<CItem*> items;
     inventory->GetItems(static_cast<EItemType>(type), items);
     CItem* best = nullptr;
-    // What is kept for a trade comes off for anything else.
-    double bestWorth = KeptForTrade(worn) ? -1e9 : ItemWorth(worn);
+    // What is kept for a trade comes off for anything else; so does a piece the hero may no longer
+    // wear (another piece that let him wear it came off), which keeps him on the equipment screen.
+    const bool mayStay = worn == nullptr || player->CanWearItem(worn) ||
+                         (type == ITEM_TYPE_ACCESSORY && worn->GetType() == ITEM_TYPE_WEAPON);
+    double bestWorth = KeptForTrade(worn) || !mayStay ? -1e9 : ItemWorth(worn);
     for (CItem* item : items)
     {
         const auto tries = _equipTries.find(item->GetName());
