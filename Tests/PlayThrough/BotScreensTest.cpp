@@ -82,20 +82,24 @@ std::string RoadLines(const SBotResult& result)
     return road;
 }
 
-// Plays to chapter 1 step 5, a blade better than the hero's handed to him as chapter 1 begins; the road's lines.
-std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
+// Plays to chapter 1 step 5, the hero given what the hook hands him as chapter 1 begins (by default
+// a blade better than his); the road's lines.
+std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result,
+                                   const std::function<void(CPlayer*)>& handOver = [](CPlayer* player) {
+                                       player->AddItem("Longsword");
+                                   })
 {
     SBotOptions options = given;
     options.untilChapter = 1;
     options.untilStep = 5;
-    result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+    result = CPlayBot::PlayInChild(options, [handOver](CPlayBot& bot) {
         CGameManager* manager = bot.GetHarness().GetGameManager();
-        bot.SetFrameHook([manager]() {
+        bot.SetFrameHook([manager, handOver]() {
             static bool given = false;
             if (given || manager->GetPlot()->GetChapter() != 1)
                 return;
             given = true;
-            manager->GetPlayer()->AddItem("Longsword");
+            handOver(manager->GetPlayer());
         });
     });
     return RoadLines(result);
@@ -119,24 +123,14 @@ TEST(BotScreens, TakesOffTheArmourThatTheAccessoryItPutOnNoLongerAllows)
     // and once it replaces the visor the plate may not stay on: the screen will not close (its
     // warning shows instead) until he puts on a coat he may wear, as a player who reads it does.
     SBotOptions options;
-    options.untilChapter = 1;
-    options.untilStep = 5;
     options.stepFrames = 60000;
-    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
-        CGameManager* manager = bot.GetHarness().GetGameManager();
-        bot.SetFrameHook([manager]() {
-            static bool given = false;
-            if (given || manager->GetPlot()->GetChapter() != 1)
-                return;
-            given = true;
-            CPlayer* player = manager->GetPlayer();
-            for (const char* item : {"GloryVisor", "InscribedPlate", "OgrehideCoat", "ManaDiadem"})
-                player->AddItem(item);
-            player->SetAccessory("GloryVisor");
-            player->SetGarb("InscribedPlate");
-        });
+    SBotResult result;
+    const std::string road = PlayUntilChapter1Step5(options, result, [](CPlayer* player) {
+        for (const char* item : {"GloryVisor", "InscribedPlate", "OgrehideCoat", "ManaDiadem"})
+            player->AddItem(item);
+        player->SetAccessory("GloryVisor");
+        player->SetGarb("InscribedPlate");
     });
-    const std::string road = RoadLines(result);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_NE(road.find("\nwear ManaDiadem at 1."), std::string::npos) << road;
     EXPECT_NE(road.find("\nwear OgrehideCoat at 1."), std::string::npos) << road;
