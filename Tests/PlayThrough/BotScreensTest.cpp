@@ -5,13 +5,17 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "Game/GameManager.h"
 #include "Game/Merchants/Merchant.h"
+#include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
 #include "Support/LuaProbe.h"
@@ -78,20 +82,24 @@ std::string RoadLines(const SBotResult& result)
     return road;
 }
 
-// Plays to chapter 1 step 5, a blade better than the hero's handed to him as chapter 1 begins; the road's lines.
-std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result)
+// Plays to chapter 1 step 5, the hero given what the hook hands him as chapter 1 begins (by default
+// a blade better than his); the road's lines.
+std::string PlayUntilChapter1Step5(const SBotOptions& given, SBotResult& result,
+                                   const std::function<void(CPlayer*)>& handOver = [](CPlayer* player) {
+                                       player->AddItem("Longsword");
+                                   })
 {
     SBotOptions options = given;
     options.untilChapter = 1;
     options.untilStep = 5;
-    result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+    result = CPlayBot::PlayInChild(options, [handOver](CPlayBot& bot) {
         CGameManager* manager = bot.GetHarness().GetGameManager();
-        bot.SetFrameHook([manager]() {
+        bot.SetFrameHook([manager, handOver]() {
             static bool given = false;
             if (given || manager->GetPlot()->GetChapter() != 1)
                 return;
             given = true;
-            manager->GetPlayer()->AddItem("Longsword");
+            handOver(manager->GetPlayer());
         });
     });
     return RoadLines(result);
@@ -108,6 +116,26 @@ TEST(BotScreens, PutsOnTheBetterWeaponItFinds)
     EXPECT_NE(road.find("\nwear Longsword at 1."), std::string::npos) << road;
 }
 
+TEST(BotScreens, TakesOffTheArmourThatTheAccessoryItPutOnNoLongerAllows)
+{
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // The visor lets the hero wear his rank-2 plate; the diadem he finds is the better accessory,
+    // and once it replaces the visor the plate may not stay on: the screen will not close (its
+    // warning shows instead) until he puts on a coat he may wear, as a player who reads it does.
+    SBotOptions options;
+    options.stepFrames = 60000;
+    SBotResult result;
+    const std::string road = PlayUntilChapter1Step5(options, result, [](CPlayer* player) {
+        for (const char* item : {"GloryVisor", "InscribedPlate", "OgrehideCoat", "ManaDiadem"})
+            player->AddItem(item);
+        player->SetAccessory("GloryVisor");
+        player->SetGarb("InscribedPlate");
+    });
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_NE(road.find("\nwear ManaDiadem at 1."), std::string::npos) << road;
+    EXPECT_NE(road.find("\nwear OgrehideCoat at 1."), std::string::npos) << road;
+}
+
 TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
 {
     SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
@@ -121,12 +149,12 @@ TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
     EXPECT_EQ(road.find("wear Longsword"), std::string::npos) << road;
 }
 
-TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
+// Early in chapter 1, with the exploration screen up, the jewel collector's screen opens at each of
+// the given visits (counted from 0), her one ware the chalice the road asks for (96 coins); the
+// hook prepares each visit. The road's lines.
+std::string VisitTheJewelCollector(int visits, const std::function<void(CGameManager*, int)>& prepare,
+                                   SBotResult& result)
 {
-    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
-    // Early in chapter 1 a penniless hero meets the jewel collector, whose one ware is the chalice
-    // his road asks for (96 coins). Of his three valuables (she pays 45, 105 and 225) he sells the
-    // cheapest that covers the price and keeps the other two.
     std::string rows;
     for (int step = 0; step <= 4; ++step)
         rows += "any 1." + std::to_string(step) + " trade take=SilverChalice at=JewelCollector\n";
@@ -134,29 +162,75 @@ TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
     options.roadFile = RoadTableWith(rows);
     options.untilChapter = 1;
     options.untilStep = 5;
-    const SBotResult result = CPlayBot::PlayInChild(options, [](CPlayBot& bot) {
+    result = CPlayBot::PlayInChild(options, [visits, prepare](CPlayBot& bot) {
         CGameManager* manager = bot.GetHarness().GetGameManager();
-        bot.SetFrameHook([manager]() {
-            static bool shown = false;
-            CPlayer* player = manager->GetPlayer();
-            if (shown || manager->GetPlot()->GetChapter() != 1 ||
-                !manager->GetGuiMainScene()->GetExplorationWidget()->IsVisible())
+        bot.SetFrameHook([manager, visits, prepare]() {
+            static int shown = 0;
+            CMainScene* scene = manager->GetGuiMainScene();
+            if (shown >= visits || manager->GetPlot()->GetChapter() != 1 ||
+                !scene->GetExplorationWidget()->IsVisible() || scene->GetMerchantWidget()->IsVisible())
                 return;
-            shown = true;
             CMerchant* collector = manager->GetMerchantsManager()->Get("JewelCollector");
             LuaProbe::Run(*collector->GetLuaVM(), "JewelCollector.Wares = { { 100, \"SilverChalice\" } }");
             collector->LoadWares();
-            player->SetCurrency(0);
-            for (const char* valuable : {"AncientCoin", "MoonstoneComb", "TortoiseShellCenser"})
-                player->AddItem(valuable);
+            prepare(manager, shown++);
             manager->ShowMerchant("JewelCollector");
         });
     });
-    const std::string road = RoadLines(result);
+    return RoadLines(result);
+}
+
+TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
+{
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // A penniless hero with three valuables (she pays 45, 105 and 225) sells the cheapest that
+    // covers the price and keeps the other two.
+    SBotResult result;
+    const std::string road = VisitTheJewelCollector(
+        1,
+        [](CGameManager* manager, int) {
+            manager->GetPlayer()->SetCurrency(0);
+            for (const char* valuable : {"AncientCoin", "MoonstoneComb", "TortoiseShellCenser"})
+                manager->GetPlayer()->AddItem(valuable);
+        },
+        result);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_NE(road.find(": handed over nothing asked; received SilverChalice; sold MoonstoneComb\n"),
               std::string::npos)
         << road;
+}
+
+TEST(BotScreens, BuysAgainWhatTheRoadAsksForOnceItIsLost)
+{
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // The chalice bought, a dearer valuable found in a full pack pushes it out; the story still
+    // waits for it, so at her next screen the hero buys another.
+    SBotResult result;
+    const std::string road = VisitTheJewelCollector(
+        2,
+        [](CGameManager* manager, int visit) {
+            CPlayer* player = manager->GetPlayer();
+            player->SetCurrency(500);
+            if (visit == 0)
+                return;
+            // Beside the chalice (120) four dearer valuables fill the pack; the censer (450) comes fifth.
+            std::vector<CItem*> held;
+            player->GetInventory()->GetUniqueItems(ITEM_TYPE_VALUABLE, held);
+            for (CItem* item : held)
+            {
+                if (item->GetName() != "SilverChalice")
+                    player->RemoveItem(item);
+            }
+            for (const char* valuable : {"MoonstoneComb", "RubyRing", "BlackConch", "BlackConch"})
+                player->AddItem(valuable);
+            player->AddItem("TortoiseShellCenser");
+        },
+        result);
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    const std::string bought = "trade with JewelCollector at 1.2: handed over nothing asked; received SilverChalice";
+    const size_t first = road.find(bought);
+    ASSERT_NE(first, std::string::npos) << road;
+    EXPECT_NE(road.find(bought, first + 1), std::string::npos) << road;
 }
 
 } // namespace

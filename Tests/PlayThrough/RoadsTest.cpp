@@ -1,5 +1,6 @@
 // Both roads of the story played by the bot from the main menu to their endings, with three
-// seeds each in English and the first seed of each in Polish (the bot's and the game's rolls come
+// seeds each in English (and on the ordinary road a seed that once walled the bot in) and the
+// first seed of each in Polish (the bot's and the game's rolls come
 // from the seed, so a road is the same every run). Every screen the road shows is looked at by the
 // screen inspector: any fault on it fails the road, and the road prints how many it met.
 // The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
@@ -28,7 +29,9 @@ std::string Road(const SBotResult& result)
     return text;
 }
 
-const unsigned int ORDINARY_SEEDS[] = {1, 2, 3};
+// Seed 60: a better accessory took away the leave to wear the hero's armour, and the equipment
+// screen would not close.
+const unsigned int ORDINARY_SEEDS[] = {1, 2, 3, 60};
 const unsigned int ALTERNATE_SEEDS[] = {1, 10, 81};
 
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int, bool>>

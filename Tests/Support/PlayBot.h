@@ -210,6 +210,10 @@ private:
     // True when the hero holds, unworn, something the trade hands over: the trade is made again
     // at the same merchant and step (goods that come one by one add up).
     bool HoldsGoodsFor(const SBotNeed& need) const;
+    // True when the hero bought what a trade takes and has lost all of it since (a dearer valuable
+    // found pushes the cheapest out of a full pack) while no trade of this step hands it over: the
+    // story still waits for it, so it is bought again, as a player who read the loss does.
+    bool LostWaresOf(const SBotNeed& need) const;
 
     // Drags the item from the equipment screen's list onto its slot, its kind shown and its tile
     // scrolled into sight first: acting (a press chosen), waiting for the list, or failed.

@@ -257,8 +257,11 @@ CItem* CPlayBot::BetterItem(int type) const
     std::vector<CItem*> items;
     inventory->GetItems(static_cast<EItemType>(type), items);
     CItem* best = nullptr;
-    // What is kept for a trade comes off for anything else.
-    double bestWorth = KeptForTrade(worn) ? -1e9 : ItemWorth(worn);
+    // What is kept for a trade comes off for anything else; so does a piece the hero may no longer
+    // wear (another piece that let him wear it came off), which keeps him on the equipment screen.
+    const bool mayStay = worn == nullptr || player->CanWearItem(worn) ||
+                         (type == ITEM_TYPE_ACCESSORY && worn->GetType() == ITEM_TYPE_WEAPON);
+    double bestWorth = KeptForTrade(worn) || !mayStay ? -1e9 : ItemWorth(worn);
     for (CItem* item : items)
     {
         const auto tries = _equipTries.find(item->GetName());
@@ -310,6 +313,25 @@ bool CPlayBot::HoldsGoodsFor(const SBotNeed& need) const
             return true;
     }
     return false;
+}
+
+bool CPlayBot::LostWaresOf(const SBotNeed& need) const
+{
+    if (!need.give.empty() || need.take.empty())
+        return false;
+    CPlayer* player = _harness->GetGameManager()->GetPlayer();
+    for (const std::string& name : need.take)
+    {
+        if (player->HasItem(name))
+            return false;
+        for (const SBotNeed& other : _road.GetNeeds())
+        {
+            if (other.kind == SBotNeed::TRADE && other.chapter == need.chapter && other.step == need.step &&
+                std::find(other.give.begin(), other.give.end(), name) != other.give.end())
+                return false;
+        }
+    }
+    return true;
 }
 
 int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
@@ -782,7 +804,7 @@ bool CPlayBot::OnMerchant(SAction& action)
     const std::string merchantName = merchant->GetMerchant() != nullptr ? merchant->GetMerchant()->GetName() : "";
     const std::string tradeKey = merchantName + " at " + StepText(plot->GetChapter(), plot->GetStep());
     const SBotNeed* need = _road.FindTrade(_options.ending, plot->GetChapter(), plot->GetStep(), merchantName);
-    if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need)))
+    if (need != nullptr && (_tradesDone.count(tradeKey) == 0 || HoldsGoodsFor(*need) || LostWaresOf(*need)))
     {
         CTradeWidget* playerTable = merchant->GetPlayerTradeWidget();
         CTradeWidget* merchantTable = merchant->GetMerchantTradeWidget();
