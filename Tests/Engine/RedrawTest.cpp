@@ -212,18 +212,36 @@ TEST_F(RedrawTest, ParticlesDrawWhileAnyLivesAndOnceMoreWhenTheLastDies)
     EXPECT_EQ(DrawnIn(10), 0u);
 }
 
+// The fingerprint's visit of the scene as it stands; the first one is the shown picture.
+struct SVisits
+{
+    explicit SVisits(Scene* scene) : scene(scene)
+    {
+        fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
+        Visit();
+        fingerprint.keepTextures();
+    }
+    void Visit()
+    {
+        fingerprint.beginFrame();
+        scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
+        fingerprint.endFrame();
+    }
+    uint64_t Picture()
+    {
+        Visit();
+        return fingerprint.getValue();
+    }
+    Scene* scene;
+    PictureFingerprint fingerprint;
+};
+
 // A full-screen opaque layer hides what is drawn under it, so the picture's number stays while that
 // moves; a layer that lets anything through (or only might) keeps it in the number.
 TEST_F(RedrawTest, WhatMovesUnderAFullScreenOpaqueLayerLeavesThePictureAsItIs)
 {
-    PictureFingerprint fingerprint;
-    fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
-    auto picture = [&]() {
-        fingerprint.beginFrame();
-        _scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
-        fingerprint.endFrame();
-        return fingerprint.getValue();
-    };
+    SVisits visits(_scene);
+    auto picture = [&visits] { return visits.Picture(); };
     struct Cover
     {
         const char* name;
@@ -277,14 +295,8 @@ TEST_F(RedrawTest, WhatMovesUnderAFullScreenOpaqueLayerLeavesThePictureAsItIs)
 // as it is; what reaches past the face, or shows through it, counts.
 TEST_F(RedrawTest, WhatChangesWhollyUnderAnOpaqueFaceLeavesThePictureAsItIs)
 {
-    PictureFingerprint fingerprint;
-    fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
-    auto picture = [&]() {
-        fingerprint.beginFrame();
-        _scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
-        fingerprint.endFrame();
-        return fingerprint.getValue();
-    };
+    SVisits visits(_scene);
+    auto picture = [&visits] { return visits.Picture(); };
     auto plain = [](const Size& size, const Vec2& position) {
         ui::Layout* layout = ui::Layout::create();
         layout->setContentSize(size);
@@ -362,24 +374,6 @@ TEST_F(RedrawTest, ANewSceneIsDrawn)
     EXPECT_EQ(_director->getRunningScene(), next);
 }
 
-// The fingerprint's visit of the scene as it stands; the first one is the shown picture.
-struct SVisits
-{
-    explicit SVisits(Scene* scene) : scene(scene)
-    {
-        fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
-        Visit();
-        fingerprint.keepTextures();
-    }
-    void Visit()
-    {
-        fingerprint.beginFrame();
-        scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
-        fingerprint.endFrame();
-    }
-    Scene* scene;
-    PictureFingerprint fingerprint;
-};
 
 bool Covers(const std::vector<Rect>& parts, const Rect& area)
 {
