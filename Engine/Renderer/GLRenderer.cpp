@@ -68,9 +68,10 @@ bool GLRenderer::isDrawing() const
     return GLContext::isCurrent();
 }
 
-void GLRenderer::setWindowTarget(const Size& framePixels, const Rect& viewport, const Size& designSize)
+void GLRenderer::setWindowTarget(const Size& framePixels, const Rect& viewport, const Size& designSize,
+                                 unsigned int frameBuffer)
 {
-    _window.frameBuffer = 0;
+    _window.frameBuffer = frameBuffer;
     _window.viewport[0] = static_cast<int>(viewport.origin.x);
     _window.viewport[1] = static_cast<int>(viewport.origin.y);
     _window.viewport[2] = static_cast<int>(viewport.size.width + 0.5f);
@@ -113,7 +114,7 @@ void GLRenderer::begin(const Rect* designArea)
     _ignoredClips = 0;
     _writingStencil = false;
     _scissored = designArea != nullptr;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _window.frameBuffer);
     if (_scissored)
     {
         const Rect pixels = toWindowPixels(*designArea);

@@ -20,7 +20,9 @@ public:
 
     // The window's frame buffer in pixels and where the design area lands in
     // it (pixels from the lower left).
-    void setWindowTarget(const Size& framePixels, const Rect& viewport, const Size& designSize);
+    // The window's frames go to frameBuffer (0: the window's own back buffer).
+    void setWindowTarget(const Size& framePixels, const Rect& viewport, const Size& designSize,
+                         unsigned int frameBuffer = 0);
 
     void beginFrame() override;
     void beginFrameIn(const Rect& designArea) override;

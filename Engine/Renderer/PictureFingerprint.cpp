@@ -54,12 +54,13 @@ void PictureFingerprint::beginFrame()
     _steps.clear();
     _areas.assign(1, _shownArea);
     _clipDepth = 0;
+    _maskDrawing.clear();
     _renderTargetSeen = false;
     mix(_value, 'a', &_shownArea, sizeof _shownArea);
 }
 
-bool PictureFingerprint::coversShownArea(const V2F_C4B_T2F_Quad& quad, Texture2D* texture,
-                                         GLProgramState* programState, const BlendFunc& blend) const
+bool PictureFingerprint::paintsOver(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
+                                    const BlendFunc& blend, Rect& rect) const
 {
     // Only the default program draws the texture times the colour; another may discard or tint.
     if (_areas.size() != 1 || _clipDepth != 0 || _renderTargetSeen || programState != nullptr || texture == nullptr ||
@@ -93,8 +94,35 @@ bool PictureFingerprint::coversShownArea(const V2F_C4B_T2F_Quad& quad, Texture2D
     const float right = std::max(quad.bl.vertices.x, quad.br.vertices.x);
     const float bottom = std::min(quad.bl.vertices.y, quad.tl.vertices.y);
     const float top = std::max(quad.bl.vertices.y, quad.tl.vertices.y);
-    return left <= _shownArea.getMinX() && right >= _shownArea.getMaxX() && bottom <= _shownArea.getMinY() &&
-           top >= _shownArea.getMaxY();
+    rect = Rect(left, bottom, right - left, top - bottom);
+    return true;
+}
+
+void PictureFingerprint::hideUnder(const Rect& rect)
+{
+    // A pixel is drawn when its centre lies inside a quad, so a quad inside the rectangle draws no
+    // pixel that the rectangle does not paint again.
+    const size_t before = _steps.size();
+    _steps.erase(std::remove_if(_steps.begin(), _steps.end(),
+                                [&rect](const SStep& step) {
+                                    return step.kind == STEP_QUAD && !step.masks &&
+                                           step.bounds.getMinX() >= rect.getMinX() &&
+                                           step.bounds.getMaxX() <= rect.getMaxX() &&
+                                           step.bounds.getMinY() >= rect.getMinY() &&
+                                           step.bounds.getMaxY() <= rect.getMaxY();
+                                }),
+                 _steps.end());
+    if (_steps.size() == before)
+    {
+        return;
+    }
+    // No render target was drawn into, so the steps are all that the number holds.
+    _value = kEmpty;
+    mix(_value, 'a', &_shownArea, sizeof _shownArea);
+    for (const SStep& step : _steps)
+    {
+        mix(_value, 's', &step.hash, sizeof step.hash);
+    }
 }
 
 void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
@@ -117,12 +145,21 @@ void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* textu
     {
         return;
     }
-    if (coversShownArea(quad, texture, programState, blend))
+    Rect painted;
+    if (paintsOver(quad, texture, programState, blend, painted))
     {
-        // Nothing drawn so far shows through: the picture starts here.
-        _value = kEmpty;
-        mix(_value, 'a', &_shownArea, sizeof _shownArea);
-        _steps.clear();
+        if (painted.getMinX() <= _shownArea.getMinX() && painted.getMaxX() >= _shownArea.getMaxX() &&
+            painted.getMinY() <= _shownArea.getMinY() && painted.getMaxY() >= _shownArea.getMaxY())
+        {
+            // Nothing drawn so far shows through: the picture starts here.
+            _value = kEmpty;
+            mix(_value, 'a', &_shownArea, sizeof _shownArea);
+            _steps.clear();
+        }
+        else
+        {
+            hideUnder(painted);
+        }
     }
     SStep step{};
     step.kind = STEP_QUAD;
@@ -130,6 +167,7 @@ void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* textu
     step.texture = texture;
     step.programState = programState;
     step.blend = blend;
+    step.masks = !_maskDrawing.empty() && _maskDrawing.back();
     step.bounds = Rect(left, bottom, right - left, top - bottom);
     step.hash = kEmpty;
     mix(step.hash, 'q', &quad, sizeof quad);
@@ -153,6 +191,7 @@ void PictureFingerprint::drawQuad(const V2F_C4B_T2F_Quad& quad, Texture2D* textu
 void PictureFingerprint::pushClip(float alphaThreshold, bool inverted)
 {
     ++_clipDepth;
+    _maskDrawing.push_back(true);
     SStep step{};
     step.kind = STEP_PUSH_CLIP;
     step.values[0] = alphaThreshold;
@@ -165,6 +204,10 @@ void PictureFingerprint::pushClip(float alphaThreshold, bool inverted)
 
 void PictureFingerprint::beginClippedContent()
 {
+    if (!_maskDrawing.empty())
+    {
+        _maskDrawing.back() = false;
+    }
     SStep step{};
     step.kind = STEP_CLIPPED_CONTENT;
     step.hash = kEmpty;
@@ -175,6 +218,10 @@ void PictureFingerprint::beginClippedContent()
 void PictureFingerprint::popClip()
 {
     _clipDepth = std::max(0, _clipDepth - 1);
+    if (!_maskDrawing.empty())
+    {
+        _maskDrawing.pop_back();
+    }
     SStep step{};
     step.kind = STEP_POP_CLIP;
     step.hash = kEmpty;

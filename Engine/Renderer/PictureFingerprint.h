@@ -16,7 +16,8 @@ namespace cocos2d {
 // draw the same picture. Nothing reaches GL, but the nodes draw as for a window (text is painted).
 //
 // An opaque quad that covers the whole shown area hides everything drawn before it, so the number
-// starts again there: what moves under a full-screen opaque layer does not count.
+// starts again there: what moves under a full-screen opaque layer does not count. So does what an
+// opaque upright rectangle drawn later covers wholly (a glow under its button's face).
 //
 // The director compares it with the last drawn frame's number, so that changes nobody can see
 // (a node animating outside the window or under a full-screen opaque layer, a value set again)
@@ -90,6 +91,8 @@ private:
         Texture2D* texture;
         GLProgramState* programState;
         BlendFunc blend;
+        // Drawn into a clip's mask: it decides what later steps show, so it is never left out.
+        bool masks;
         // The texture's and program state's versions when the step was taken.
         unsigned int textureVersion;
         unsigned int stateVersion;
@@ -99,15 +102,20 @@ private:
 
     void mix(uint64_t& value, char tag, const void* bytes, size_t size) const;
     void addStep(SStep& step);
-    // Whether the quad paints every pixel of the shown area over whatever was there.
-    bool coversShownArea(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
-                         const BlendFunc& blend) const;
+    // Whether the quad paints every pixel of its upright rectangle (given back) over whatever was
+    // there.
+    bool paintsOver(const V2F_C4B_T2F_Quad& quad, Texture2D* texture, GLProgramState* programState,
+                    const BlendFunc& blend, Rect& rect) const;
+    // Leaves out the quads drawn so far that lie wholly inside the rectangle.
+    void hideUnder(const Rect& rect);
 
     Rect _shownArea;
     // The area quads land in: the shown area, or the design area of each render target.
     std::vector<Rect> _areas;
     // Clips open now: their stencil may keep a quad from covering anything.
     int _clipDepth = 0;
+    // Per open clip: whether its mask is being drawn (not yet its content).
+    std::vector<bool> _maskDrawing;
     // Whether this visit drew into a render target: its picture may be shown only after a
     // covering quad, so nothing before such a quad is left out then.
     bool _renderTargetSeen = false;

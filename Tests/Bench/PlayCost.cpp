@@ -149,8 +149,8 @@ bool Settle()
     });
 }
 
-// The window's part copy hidden or not (frames drawn whole and swapped, as on drivers without
-// one); false where the window has none to hide.
+// The window's part copy hidden or not (frames drawn into the window's kept picture, copied to
+// the back buffer whole and swapped, as on drivers without one); false where the window has none to hide.
 bool HidePartCopy(bool hidden)
 {
     auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
@@ -252,8 +252,8 @@ void MeasureScreens(const std::string& programFolder)
         });
     });
     std::printf("(a) CPU of the whole process per second of wall time, each screen still for %.1f s with the window's "
-                "part copy and as long without it (frames drawn whole and swapped, as on drivers without one; every "
-                "frame drawn: %.0f s); 1920 x 1080 window, no sound\n",
+                "part copy and as long without it (changes drawn into the window's kept picture, copied whole and "
+                "swapped, as on drivers without one; every frame drawn: %.0f s); 1920 x 1080 window, no sound\n",
                 kIdleSeconds, kEveryFrameSeconds);
     std::ifstream in(file);
     std::string line;

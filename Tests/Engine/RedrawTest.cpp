@@ -212,18 +212,36 @@ TEST_F(RedrawTest, ParticlesDrawWhileAnyLivesAndOnceMoreWhenTheLastDies)
     EXPECT_EQ(DrawnIn(10), 0u);
 }
 
+// The fingerprint's visit of the scene as it stands; the first one is the shown picture.
+struct SVisits
+{
+    explicit SVisits(Scene* scene) : scene(scene)
+    {
+        fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
+        Visit();
+        fingerprint.keepTextures();
+    }
+    void Visit()
+    {
+        fingerprint.beginFrame();
+        scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
+        fingerprint.endFrame();
+    }
+    uint64_t Picture()
+    {
+        Visit();
+        return fingerprint.getValue();
+    }
+    Scene* scene;
+    PictureFingerprint fingerprint;
+};
+
 // A full-screen opaque layer hides what is drawn under it, so the picture's number stays while that
 // moves; a layer that lets anything through (or only might) keeps it in the number.
 TEST_F(RedrawTest, WhatMovesUnderAFullScreenOpaqueLayerLeavesThePictureAsItIs)
 {
-    PictureFingerprint fingerprint;
-    fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
-    auto picture = [&]() {
-        fingerprint.beginFrame();
-        _scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
-        fingerprint.endFrame();
-        return fingerprint.getValue();
-    };
+    SVisits visits(_scene);
+    auto picture = [&visits] { return visits.Picture(); };
     struct Cover
     {
         const char* name;
@@ -273,6 +291,58 @@ TEST_F(RedrawTest, WhatMovesUnderAFullScreenOpaqueLayerLeavesThePictureAsItIs)
     }
 }
 
+// What an opaque face drawn later covers wholly (a glow pulsing under its button) leaves the number
+// as it is; what reaches past the face, or shows through it, counts.
+TEST_F(RedrawTest, WhatChangesWhollyUnderAnOpaqueFaceLeavesThePictureAsItIs)
+{
+    SVisits visits(_scene);
+    auto picture = [&visits] { return visits.Picture(); };
+    auto plain = [](const Size& size, const Vec2& position) {
+        ui::Layout* layout = ui::Layout::create();
+        layout->setContentSize(size);
+        layout->setPosition(position);
+        layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        return layout;
+    };
+    struct Case
+    {
+        const char* name;
+        Size glowSize;
+        Vec2 glowAt;
+        std::function<void(ui::Layout*)> face;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"the same size", Size(400.0f, 400.0f), Vec2(500.0f, 400.0f), [](ui::Layout*) {}, true},
+        {"inside it", Size(300.0f, 200.0f), Vec2(550.0f, 450.0f), [](ui::Layout*) {}, true},
+        {"one unit past its edge", Size(400.0f, 400.0f), Vec2(501.0f, 400.0f), [](ui::Layout*) {}, false},
+        {"under a translucent face", Size(300.0f, 200.0f), Vec2(550.0f, 450.0f),
+         [](ui::Layout* face) { face->setOpacity(250); }, false},
+        {"under a turned face", Size(300.0f, 200.0f), Vec2(550.0f, 450.0f),
+         [](ui::Layout* face) { face->setRotation(3.0f); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ui::Layout* glow = plain(c.glowSize, c.glowAt);
+        ui::Layout* face = plain(Size(400.0f, 400.0f), Vec2(500.0f, 400.0f));
+        c.face(face);
+        _scene->addChild(glow, 5);
+        _scene->addChild(face, 6);
+        glow->setOpacity(160);
+        const uint64_t bright = picture();
+        glow->setOpacity(100);
+        EXPECT_EQ(picture() == bright, c.hides);
+        // The face hides only what was drawn before it.
+        glow->setLocalZOrder(7);
+        const uint64_t above = picture();
+        glow->setOpacity(160);
+        EXPECT_NE(picture(), above);
+        glow->removeFromParent();
+        face->removeFromParent();
+    }
+}
+
 TEST_F(RedrawTest, WithTheSkipOffEveryFrameIsDrawn)
 {
     _director->setDrawOnlyWhenChanged(false);
@@ -304,24 +374,6 @@ TEST_F(RedrawTest, ANewSceneIsDrawn)
     EXPECT_EQ(_director->getRunningScene(), next);
 }
 
-// The fingerprint's visit of the scene as it stands; the first one is the shown picture.
-struct SVisits
-{
-    explicit SVisits(Scene* scene) : scene(scene)
-    {
-        fingerprint.setShownArea(Rect(0.0f, 0.0f, 1920.0f, 1080.0f));
-        Visit();
-        fingerprint.keepTextures();
-    }
-    void Visit()
-    {
-        fingerprint.beginFrame();
-        scene->visit(&fingerprint, AffineTransform::IDENTITY, 0);
-        fingerprint.endFrame();
-    }
-    Scene* scene;
-    PictureFingerprint fingerprint;
-};
 
 bool Covers(const std::vector<Rect>& parts, const Rect& area)
 {
@@ -348,7 +400,8 @@ TEST_F(RedrawTest, TheChangedPartsHoldWhatChangedAndNothingThatStoodStill)
     for (Node* node : std::vector<Node*>{_label, _clipping, _panel, _layout})
         node->setVisible(false);
     _sprite->setScale(10.0f);
-    _sprite->setPosition(100.0f, 100.0f);
+    // Clear of the checkbox, whose opaque face would hide it.
+    _sprite->setPosition(100.0f, 300.0f);
     _other->setScale(10.0f);
     _other->setPosition(1500.0f, 800.0f);
     const Rect still(1480.0f, 780.0f, 40.0f, 40.0f);
@@ -356,12 +409,12 @@ TEST_F(RedrawTest, TheChangedPartsHoldWhatChangedAndNothingThatStoodStill)
     {
         SCOPED_TRACE("moved");
         SVisits visits(_scene);
-        _sprite->setPosition(130.0f, 100.0f);
+        _sprite->setPosition(130.0f, 300.0f);
         visits.Visit();
         const std::vector<Rect> parts = visits.fingerprint.changedParts();
-        EXPECT_TRUE(Covers(parts, Rect(80.0f, 80.0f, 70.0f, 40.0f)));
+        EXPECT_TRUE(Covers(parts, Rect(80.0f, 280.0f, 70.0f, 40.0f)));
         EXPECT_FALSE(Touches(parts, still));
-        _sprite->setPosition(100.0f, 100.0f);
+        _sprite->setPosition(100.0f, 300.0f);
     }
     {
         SCOPED_TRACE("a node added and one tinted");
@@ -374,7 +427,7 @@ TEST_F(RedrawTest, TheChangedPartsHoldWhatChangedAndNothingThatStoodStill)
         visits.Visit();
         const std::vector<Rect> parts = visits.fingerprint.changedParts();
         EXPECT_TRUE(Covers(parts, Rect(880.0f, 480.0f, 40.0f, 40.0f)));
-        EXPECT_TRUE(Covers(parts, Rect(80.0f, 80.0f, 40.0f, 40.0f)));
+        EXPECT_TRUE(Covers(parts, Rect(80.0f, 280.0f, 40.0f, 40.0f)));
         EXPECT_FALSE(Touches(parts, still));
         added->removeFromParent();
         _sprite->setColor(Color3B::WHITE);

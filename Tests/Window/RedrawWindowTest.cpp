@@ -151,23 +151,39 @@ TEST_F(WindowRedrawTest, AWindowShownAgainOrResizedShowsWhatIsThere)
 }
 
 // Without the part copy (the path of drivers that have none, and of Windows): the still menu is
-// neither drawn nor swapped again, and a change is drawn whole, swapped once, and shows.
-TEST_F(WindowRedrawTest, WithoutThePartCopyAStillScreenIsNotDrawnAndAChangeIsDrawnWhole)
+// neither drawn nor swapped again, and a change is drawn in the parts it touches into the window's
+// kept picture, which is swapped in whole and shows what a fresh drawing shows.
+TEST_F(WindowRedrawTest, WithoutThePartCopyAStillScreenIsNotDrawnAndAChangeIsDrawnInItsParts)
 {
     _view->setPartCopyHidden(true);
-    EXPECT_FALSE(_view->canShowParts());
     Step(3);
+    EXPECT_TRUE(_view->canShowParts()) << "no kept picture was made";
     const unsigned int drawn = director()->getDrawnFrames();
     const unsigned int inParts = director()->getPartlyDrawnFrames();
     Step(60);
     EXPECT_EQ(director()->getDrawnFrames(), drawn) << "the still menu is drawn again";
+    // A small text on top that changes: only its part is drawn.
+    Label* label = Label::createWithTTF("1", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30.0f);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(Vec2(200.0f, 200.0f));
+    director()->getRunningScene()->addChild(label, 1000);
+    Step(2);
+    label->setString("22");
+    Step(2);
+    EXPECT_GT(director()->getPartlyDrawnFrames(), inParts);
+    EXPECT_TRUE(ShowsWhatIsThere("kept-part"));
+    label->removeFromParent();
     EXPECT_TRUE(_harness->Click("OptionsButton"));
     Step(6);
-    EXPECT_TRUE(ShowsWhatIsThere("whole-animating"));
+    EXPECT_TRUE(ShowsWhatIsThere("kept-animating"));
     Step(120);
     EXPECT_GT(director()->getDrawnFrames(), drawn);
-    EXPECT_EQ(director()->getPartlyDrawnFrames(), inParts);
-    EXPECT_TRUE(ShowsWhatIsThere("whole-opened"));
+    EXPECT_TRUE(ShowsWhatIsThere("kept-opened"));
+    // A window of a new size makes its kept picture anew.
+    _view->setWindowed(800, 450);
+    Step(20);
+    EXPECT_EQ(Shown().width, 800);
+    EXPECT_TRUE(ShowsWhatIsThere("kept-resized"));
     _view->setPartCopyHidden(false);
 }
 

@@ -154,7 +154,8 @@ bool initWindowLibrary()
 } // namespace
 
 GLViewImpl::GLViewImpl()
-    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _partCopyHidden(false), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
+    : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _partCopyHidden(false), _picture(0), _pictureColour(0), _pictureStencil(0),
+      _pictureWide(0), _pictureHigh(0), _pictureFresh(false), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
       _cursorX(0.0), _cursorY(0.0)
 {
 }
@@ -327,6 +328,7 @@ void GLViewImpl::end()
         return;
     }
     // The renderer's GL objects go while the context still exists.
+    releasePicture();
     if (_frameDrawn != nullptr)
     {
         glDeleteSync(_frameDrawn);
@@ -398,12 +400,29 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     }
     _shownWide = wide;
     _shownHigh = high;
-    if (!canShowParts() || resized)
+    if (_picture != 0)
     {
-        // Without a part copy each frame is drawn whole and swapped in; what the back buffer holds
-        // after the swap does not matter, since the next frame covers all of it. A window of a new
-        // size takes its new buffers at a swap too, and the buffer that the part copy draws into
-        // next may then hold anything, so that frame is drawn whole.
+        // The kept picture, whole, to the back buffer; the frame buffer is the window's again for
+        // whoever reads it.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, _pictureWide, _pictureHigh, 0, 0, _pictureWide, _pictureHigh, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glfwSwapBuffers(_window);
+        _pictureFresh = false;
+        if (resized)
+        {
+            Redraw::force();
+        }
+    }
+    else if (!canShowParts() || resized)
+    {
+        // Without a part copy nor a kept picture each frame is drawn whole and swapped in; what the
+        // back buffer holds after the swap does not matter, since the next frame covers all of it.
+        // A window of a new size takes its new buffers at a swap too, and the buffer that the part
+        // copy draws into next may then hold anything, so that frame is drawn whole.
         glfwSwapBuffers(_window);
         if (canShowParts())
         {
@@ -449,14 +468,77 @@ Renderer* GLViewImpl::getRenderer()
     int pixelsWide = 0;
     int pixelsHigh = 0;
     glfwGetFramebufferSize(_window, &pixelsWide, &pixelsHigh);
+    const unsigned int target = pictureFor(pixelsWide, pixelsHigh);
     // The view port is in frame points; the frame buffer may have more pixels per point.
     float ratioX = _screenSize.width > 0.0f ? static_cast<float>(pixelsWide) / _screenSize.width : 1.0f;
     float ratioY = _screenSize.height > 0.0f ? static_cast<float>(pixelsHigh) / _screenSize.height : 1.0f;
     Rect viewport(_viewPortRect.origin.x * ratioX, _viewPortRect.origin.y * ratioY,
                   _viewPortRect.size.width * ratioX, _viewPortRect.size.height * ratioY);
     _renderer->setWindowTarget(Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)), viewport,
-                               _designResolutionSize);
+                               _designResolutionSize, target);
     return _renderer;
+}
+
+unsigned int GLViewImpl::pictureFor(int wide, int high)
+{
+    if (usesPartCopy() || wide < 1 || high < 1)
+    {
+        releasePicture();
+        return 0;
+    }
+    if (_picture != 0 && wide == _pictureWide && high == _pictureHigh)
+    {
+        return _picture;
+    }
+    releasePicture();
+    // A GL without the copy between frame buffers draws each changed frame whole into the back
+    // buffer instead.
+    if (glBlitFramebuffer == nullptr)
+    {
+        return 0;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenRenderbuffers(1, &_pictureColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, _pictureColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wide, high);
+    // Clipping draws its masks into the stencil.
+    glGenRenderbuffers(1, &_pictureStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _pictureStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, wide, high);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &_picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pictureColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _pictureStencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete)
+    {
+        releasePicture();
+        return 0;
+    }
+    _pictureWide = wide;
+    _pictureHigh = high;
+    _pictureFresh = true;
+    return _picture;
+}
+
+void GLViewImpl::releasePicture()
+{
+    if (_picture == 0 && _pictureColour == 0 && _pictureStencil == 0)
+    {
+        return;
+    }
+    glDeleteFramebuffers(1, &_picture);
+    glDeleteRenderbuffers(1, &_pictureColour);
+    glDeleteRenderbuffers(1, &_pictureStencil);
+    _picture = 0;
+    _pictureColour = 0;
+    _pictureStencil = 0;
+    _pictureWide = 0;
+    _pictureHigh = 0;
+    _pictureFresh = false;
 }
 
 void GLViewImpl::setCursorVisible(bool isVisible)

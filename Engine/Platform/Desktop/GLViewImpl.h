@@ -42,7 +42,7 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
-    bool canShowParts() const override { return _showPart != nullptr && !_partCopyHidden; }
+    bool canShowParts() const override { return usesPartCopy() || (_picture != 0 && !_pictureFresh); }
     void showParts(const std::vector<Rect>& pixels) override;
     void pollEvents() override;
     bool windowShouldClose() override;
@@ -57,8 +57,9 @@ public:
     bool isResizable() const { return _resizable; }
     // Whether the window's GL can copy a part of the back buffer to the window (Mesa's GLX), and
     // whether that copy is left unused, as it is from the start when the environment names
-    // GALDMERE_NO_PART_COPY: frames are then drawn whole and swapped, as on drivers without one
-    // (NVIDIA's, EGL, Wayland, Windows), so that their path can be played and measured here.
+    // GALDMERE_NO_PART_COPY: changes are then drawn into the kept picture, which is copied whole and
+    // swapped in, as on drivers without one (NVIDIA's, EGL, Wayland, Windows), so that their path
+    // can be played and measured here.
     bool hasPartCopy() const { return _showPart != nullptr; }
     void setPartCopyHidden(bool hidden);
     // When the window showed its first picture (the epoch until it has).
@@ -84,6 +85,11 @@ protected:
     Vec2 cursorInFrame() const;
     // Called after a frame is shown: waits until the frame before it has been drawn.
     void waitForFrameBefore();
+    bool usesPartCopy() const { return _showPart != nullptr && !_partCopyHidden; }
+    // The frame buffer that the frames are drawn into: the window's kept picture, made (or made
+    // anew at a new size) when the window's part copy is not used, or 0, the back buffer.
+    unsigned int pictureFor(int wide, int high);
+    void releasePicture();
 
     GLFWwindow* _window;
     GLRenderer* _renderer;
@@ -91,6 +97,16 @@ protected:
     // none: the back buffer then lasts only until the next swap.
     void (*_showPart)(GLFWwindow* window, int x, int y, int width, int height);
     bool _partCopyHidden;
+    // Without the part copy the window keeps its picture in a frame buffer of its own size, so
+    // that a change is drawn in the parts it touches as with the copy; each changed frame is then
+    // copied whole to the back buffer and swapped. Fresh: made since the last frame shown, holding
+    // nothing yet (the next frame is drawn whole).
+    unsigned int _picture;
+    unsigned int _pictureColour;
+    unsigned int _pictureStencil;
+    int _pictureWide;
+    int _pictureHigh;
+    bool _pictureFresh;
     // The frame buffer's size at the last frame shown.
     int _shownWide;
     int _shownHigh;
