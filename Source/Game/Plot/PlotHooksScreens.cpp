@@ -241,8 +241,9 @@ void CPlot::OnCrucibleScreenOpened()
     if (_taughtCrucible)
         return;
     Teach("TaughtCrucible", _taughtCrucible);
-    // The screen is open now; the bubble must not wait behind the game queue.
-    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1");
+    // The screen is open now; the bubble must not wait behind the game queue. It stands under the
+    // filter buttons, left of the info panel: in the middle it lay over the crucible and its fire.
+    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", cocos2d::Vec2(770.0f, 760.0f), 480.0f);
 }
 
 void CPlot::OnAmalgamationScreenOpened()
