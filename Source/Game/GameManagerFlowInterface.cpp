@@ -151,8 +151,12 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
         const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-        bubble->Show(event->Text, event->Position, event->Modal, ARROW_NONE, centre, ARROW_NONE, centre,
-                     BubbleLineWidth);
+        // The skills screen (opened by itself when an item took its skill away) leaves no room in the
+        // middle: a line of the story told over it stands in its free place.
+        CSkillsWidget* skills = SceneWidget(&CMainScene::GetSkillsWidget);
+        const bool overSkills = skills != nullptr && skills->IsVisible() && event->Position == centre;
+        bubble->Show(event->Text, overSkills ? CSkillsWidget::BubblePlace() : event->Position, event->Modal, ARROW_NONE,
+                     centre, ARROW_NONE, centre, overSkills ? CSkillsWidget::BUBBLE_LINE_WIDTH : BubbleLineWidth);
     }
     return true;
 }

@@ -376,6 +376,42 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
 
 // What is meant to be cut or empty is not a fault: a picture laid out to bleed past its panel, a
 // portrait cut to its mask, a list's entry inside it, a banner holding its text.
+// A story bubble over a portrait reads over it, unless a screen opened over the portrait's (a trade
+// opened from a dialogue) hides it, or the portrait is a trader's, over whom the trade's lessons stand.
+TEST_F(ScreenInspectorTest, FindsABubbleOverAPortraitUnlessHiddenOrAtTheTradesLessonPlace)
+{
+    enum EPortrait
+    {
+        DIALOGUE,
+        UNDER_A_TRADE,
+        TRADER
+    };
+    for (const EPortrait portrait : {DIALOGUE, UNDER_A_TRADE, TRADER})
+    {
+        SCOPED_TRACE(portrait);
+        _widgets.clear();
+        _inspector = CScreenInspector();
+        Node* slot = Node::create();
+        slot->setName("PlayerCharacterSlot");
+        Widget(portrait == TRADER ? "MerchantWidget" : "Dialogue")->GetRootNode()->addChild(slot);
+        Frame(slot, "Figure", Vec2(1500.0f, 500.0f), Size(400.0f, 500.0f));
+        if (portrait == UNDER_A_TRADE)
+            Panel(Widget("Trade")->GetRootNode(), "Panel", Vec2(960.0f, 600.0f), Size(1920.0f, 960.0f));
+        Node* bubble = Frame(Widget("Bubble")->GetRootNode(), "Background", Vec2(1545.0f, 440.0f), Size(480.0f, 170.0f));
+        _inspector.SetBubble(bubble, "Bubble", {}, {});
+        const auto findings = Inspect();
+        if (portrait == DIALOGUE)
+        {
+            ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+            EXPECT_EQ(findings[0].kind, "caption over a picture not its own");
+        }
+        else
+        {
+            EXPECT_TRUE(findings.empty()) << Lines(findings);
+        }
+    }
+}
+
 TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
 {
     Node* root = Widget("Screen")->GetRootNode();

@@ -94,6 +94,18 @@ TEST_F(ScreensTest, OncePerGameLessonsQueueTheirBubblesOnce)
         EXPECT_EQ(Saved(lesson), "true") << lesson;
 }
 
+// The tutorial's first deed comes as the innkeeper's dialogue gives way to his table: the next deed
+// tells the lesson.
+TEST_F(ScreensTest, TheTutorialsFirstDeedLeavesItsLessonToTheNext)
+{
+    At(0, 13);
+    _plot.OnAchievementUnlocked();
+    EXPECT_EQ(DrainGame(), Events{});
+    At(1, 1);
+    _plot.OnAchievementUnlocked();
+    EXPECT_EQ(DrainGame(), (Events{"Bubble TUTORIAL_ACHIEVEMENTS_4", "Bubble TUTORIAL_ACHIEVEMENTS_5"}));
+}
+
 TEST_F(ScreensTest, PassiveSkillBubbleHangsBelowThePassiveSlots)
 {
     At(3, 2);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "GUI/MainScene.h"
@@ -31,6 +33,9 @@ constexpr int OPAQUE = 128;
 // What is drawn at least this opaque hides what lies under it for good: under a veil that only dims,
 // a line or a portrait still reads through what a popup draws over it.
 constexpr int HIDES = 224;
+// Pictures a story bubble may stand over: the trade table's portraits, the one place of that screen
+// without a slot, a coin row or a control, where its lessons are told.
+const char* const LESSON_PLACES[] = {"MerchantWidget/PlayerCharacterSlot/", "MerchantWidget/MerchantCharacterSlot/"};
 
 Rect WorldRect(const Node* node, const Rect& local)
 {
@@ -907,6 +912,15 @@ void CScreenInspector::CheckBubble()
             continue;
         const Rect common = Intersection(area, under->shown);
         if (common.size.width * common.size.height < 0.2f * under->shown.size.width * under->shown.size.height)
+            continue;
+        const std::string path = PathOf(under->node);
+        if (!under->text && std::any_of(std::begin(LESSON_PLACES), std::end(LESSON_PLACES), [&](const char* place) {
+                return path.compare(0, std::strlen(place), place) == 0;
+            }))
+            continue;
+        // Under a screen opened over it (a dialogue under the trade it opened), it is not seen at all.
+        if (bubbleAt != _drawn.end() && Hidden(under->shown, static_cast<size_t>(under - _drawn.begin()),
+                                               static_cast<size_t>(bubbleAt - _drawn.begin())))
             continue;
         Report(std::string("caption over a ") + (under->text ? "line" : "picture") + " not its own", screen, _bubblePath,
                "the bubble at " + Describe(area) + " covers " +

@@ -19,6 +19,7 @@
 #include "GUI/Widgets/LogFrameWidget.h"
 #include "GUI/Widgets/SkillAnimSlot.h"
 #include "GUI/Widgets/SkillPromptWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/TriggerPopupWidget.h"
 #include "GUI/Widgets/VictoryAnim.h"
 #include "GUI/Widgets/WidgetCallback.h"
@@ -500,7 +501,7 @@ void CEncounterWidget::OnCombatSkillButton(int index)
     CCombatSkillButton* button = GetCombatSkillButton(index);
     // Once the fight is decided a press would queue a use that strikes a fallen fighter.
     if (button == nullptr || _encounter == nullptr || !_encounter->IsActive() || _encounter->IsDecided() ||
-        _skillsLocked || button->IsPushing() || button->IsDisplacing())
+        _skillsLocked || button->IsPushing() || button->IsDisplacing() || UnderALesson())
         return;
 
     if (button->IsLocked())
@@ -531,6 +532,25 @@ void CEncounterWidget::OnCombatSkillButton(int index)
     }
     if (_plot != nullptr)
         _plot->OnCombatSkillButton(static_cast<unsigned int>(index));
+}
+
+bool CEncounterWidget::UnderALesson() const
+{
+    // A bubble closed by a tap takes every touch while it stands; a press begun just before it came
+    // would open the prompt under it.
+    CTextBubbleWidget* bubble = _mainScene != nullptr ? _mainScene->GetTextBubbleWidget() : nullptr;
+    return bubble != nullptr && bubble->IsVisible() && bubble->GetPanel() != nullptr &&
+           bubble->GetPanel()->isTouchEnabled();
+}
+
+void CEncounterWidget::CloseSkillPrompt()
+{
+    if (_skillPrompt == nullptr || !_skillPrompt->IsVisible())
+        return;
+    // At once: one still coming in cannot start its fade, and a fading one would show through what
+    // comes in its place.
+    _skillPrompt->ForceHide();
+    OnHideSkillPrompt();
 }
 
 void CEncounterWidget::ShowPromptPreview(int index)

@@ -107,6 +107,8 @@ public:
     bool GetKnockbackPlayer() const { return _knockbackPlayer; }
     bool GetKnockbackEnemy() const { return _knockbackEnemy; }
     CSkillPromptWidget* GetSkillPrompt() const { return _skillPrompt; }
+    // Puts the skill prompt away at once, whether it stands, comes in or fades.
+    void CloseSkillPrompt();
     CEncounterKillWidget* GetKillWidget() const { return _killWidget; }
     CVictoryAnim* GetVictoryAnim() const { return _victoryAnim; }
     CDefeatAnim* GetDefeatAnim() const { return _defeatAnim; }
@@ -122,6 +124,8 @@ private:
     // The enemy's name as shown: the localised instance name of the current enemy.
     std::string GetEnemyDisplayName() const;
     void ShowPromptPreview(int index);
+    // A lesson's bubble stands and takes the touches: the skill buttons wait for it.
+    bool UnderALesson() const;
     void ReleaseNumbers();
 
     CMainScene* _mainScene;

@@ -395,6 +395,13 @@ void CTextBubbleWidget::Hide()
     {
         _panel->setTouchEnabled(false);
     }
+    // Still coming in, it could not start its fade and would stay over the screen that follows
+    // (a lesson's owner that moves on at once): it goes at once.
+    if (GetState() == STATE_SHOWING)
+    {
+        ForceHide();
+        return;
+    }
     CWidget::Hide();
 }
 

@@ -1130,14 +1130,15 @@ bool CEncounter::ProcessEvent(const CEncounterBubbleEvent* event)
     CTextBubbleWidget* bubble = _mainScene ? _mainScene->GetTextBubbleWidget() : nullptr;
     // A lesson told in the middle of the fight closes the prompt of a skill chosen before it came:
     // the bubble would lie over the prompt's texts.
-    CSkillPromptWidget* prompt = _encounterWidget ? _encounterWidget->GetSkillPrompt() : nullptr;
-    if (bubble && prompt && prompt->IsVisible())
-        prompt->Hide();
+    if (bubble && _encounterWidget)
+        _encounterWidget->CloseSkillPrompt();
     if (bubble)
     {
+        // No wider than the prompt, in whose place it stands: wider, it would reach the log and the foe.
+        const float lineWidth = 560.0f;
         const cocos2d::Vec2 target = GetDefaultScreenPosition();
         bubble->Show(event->Text, event->Position, event->Modal, static_cast<ARROW>(0), target,
-                     static_cast<ARROW>(0), target, 900.0f);
+                     static_cast<ARROW>(0), target, lineWidth);
     }
     return true;
 }

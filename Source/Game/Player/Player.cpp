@@ -10,6 +10,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
@@ -681,9 +682,12 @@ void CPlayer::RemoveSkillFromItem(const std::string skillName)
     if (_mainScene == nullptr)
         return;
     _mainScene->OnSkillsButtonTouched();
-    const cocos2d::Vec2 position = GetDefaultScreenPosition();
+    // Over the skills screen just opened, in its free place: in the middle the warning would lie over
+    // the description of the skill or of the item.
+    const cocos2d::Vec2 position = CSkillsWidget::BubblePlace();
     _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get("SKILL_FROM_ITEM_REMOVED_WARNING"),
-                                            position, true, ARROW_NONE, position, ARROW_NONE, position, 900.0f);
+                                            position, true, ARROW_NONE, position, ARROW_NONE, position,
+                                            CSkillsWidget::BUBBLE_LINE_WIDTH);
 }
 
 float CPlayer::GetSkillFizzleChance(std::string skillName)

@@ -16,6 +16,10 @@ class CMainScene;
 class CMerchant;
 class CPlace;
 class CPlayer;
+namespace cocos2d
+{
+class Vec2;
+}
 
 // The script binding of the chaptered story (script class "Plot"), in the order the natives are
 // installed. The location and place scripts ask for the chapter and step and start the scenes that
@@ -288,6 +292,7 @@ public:
     void ShowEquipmentBubble();
     void ShowPassiveSkillBubble();
     void ShowTextBubbleNow(const char* key);
+    void ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float lineWidth);
 
     // The story's tests read the lesson and trade flags, which nothing outside the story reads.
     friend struct SPlotProbe;

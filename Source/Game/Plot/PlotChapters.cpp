@@ -101,7 +101,8 @@ void CPlot::StartTutorial()
         A::HideInterface(),
         A::MultiTextPopup({"TUTORIAL_INTRODUCTION_1", "TUTORIAL_INTRODUCTION_2"}),
         A::ShowFirstEnemy(),
-        A::BubbleAt("TUTORIAL_ENEMY", 0.7f, 0.3f, true),
+        // Low between the two figures: under the wraith it would hide the wraith's robe.
+        A::BubbleAt("TUTORIAL_ENEMY", 0.5f, 0.3f, true),
         A::FightShownEnemy("FeebleWraith"),
     };
     Play(opening);

@@ -9,6 +9,7 @@
 #include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/EmptyPanelWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/SkillPromptWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
@@ -39,6 +40,17 @@ template <class TEvent>
 void Encounter()
 {
     EncounterQueue()->Enqueue(new TEvent());
+}
+
+// A lesson or a story line told during a fight stands where the skill prompt does (the prompt
+// closes for it): at the screen's middle it would lie over the skill buttons, the prompt's figures
+// and the foe.
+cocos2d::Vec2 FightTalePlace(CMainScene* scene)
+{
+    CEncounterWidget* encounter = scene != nullptr ? scene->GetEncounterWidget() : nullptr;
+    if (encounter == nullptr || encounter->GetSkillPrompt() == nullptr)
+        return GetDefaultScreenPosition();
+    return encounter->GetSkillPrompt()->GetRootNode()->convertToWorldSpace(cocos2d::Vec2::ZERO);
 }
 
 void EncounterBubble(const char* key, const cocos2d::Vec2& position)
@@ -106,13 +118,17 @@ const float kArrowRoom = CTextBubbleWidget::ARROW_ROOM;
 // What a bubble keeps clear of the window's edges.
 const float kEdgeMargin = 24.0f;
 
+// The stats prompts are as narrow as the foe's side, so that over the stats they stay clear of the
+// skill buttons.
+const float kStatsPromptLineWidth = 560.0f;
+
 // Under the stats, pointing up at them, when the bubble fits there; otherwise over them, pointing
 // down, so that the whole bubble stays inside the window.
 void EnemyStatsArrowBubble(CMainScene* scene, const char* key)
 {
     const SEnemyStats stats = EnemyStatsOf(scene);
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    const cocos2d::Size bubble = GetDynamicBubbleSize(Text(key), 900.0f);
+    const cocos2d::Size bubble = GetDynamicBubbleSize(Text(key), kStatsPromptLineWidth);
     cocos2d::Vec2 at(visible.width - 0.5f * bubble.width - kEdgeMargin,
                      stats.bottom - kArrowRoom - 0.5f * bubble.height);
     ARROW arrow = ARROW_ABOVE;
@@ -121,7 +137,7 @@ void EnemyStatsArrowBubble(CMainScene* scene, const char* key)
         at.y = stats.top + kArrowRoom + 0.5f * bubble.height;
         arrow = ARROW_BELOW;
     }
-    EncounterArrowBubble(key, at, stats.position, true, arrow);
+    EncounterArrowBubble(key, at, stats.position, true, arrow, kStatsPromptLineWidth);
 }
 
 cocos2d::Vec2 ThirdSkillButton(CMainScene* scene)
@@ -482,7 +498,7 @@ bool CPlot::OnPlayerDefeated(const std::string& enemyName)
     {
         Encounter<CHidePlayerEvent>();
         Encounter<CEncounterFadeOutMusicEvent>();
-        EncounterBubble("PLOT_CHAPTER_1_FINALE", GetDefaultScreenPosition());
+        EncounterBubble("PLOT_CHAPTER_1_FINALE", FightTalePlace(_mainScene));
         Encounter<CHideEncounterDarkScreenEvent>();
         FinishEncounter(false, true);
         Play({A::AdvanceChapter(), A::StartChapter(2)});
@@ -492,8 +508,8 @@ bool CPlot::OnPlayerDefeated(const std::string& enemyName)
     if (_chapter == 5 && _step == 34)
     {
         Encounter<CHidePlayerEvent>();
-        EncounterBubble("PLOT_CHAPTER_5_DEFEAT_1", GetDefaultScreenPosition());
-        EncounterBubble("PLOT_CHAPTER_5_DEFEAT_2", GetDefaultScreenPosition());
+        EncounterBubble("PLOT_CHAPTER_5_DEFEAT_1", FightTalePlace(_mainScene));
+        EncounterBubble("PLOT_CHAPTER_5_DEFEAT_2", FightTalePlace(_mainScene));
         FinishEncounter(false, true);
         Play({A::ClearMusicOverride(), A::FadeOutMusic(), A::LockLocationMusic(), A::ShowBlackout(),
               A::Caption("PLOT_CAPTION_SOME_DAYS"), A::ChangeLocation("InnLocation"), A::HideBlackout(),
@@ -619,7 +635,7 @@ void CPlot::OnEncounterStart(const std::string&, bool formidable)
     if (_taughtFormidable || !formidable)
         return;
     Teach("TaughtFormidable", _taughtFormidable);
-    EncounterBubble("TUTORIAL_FORMIDABLE_1", GetDefaultScreenPosition());
+    EncounterBubble("TUTORIAL_FORMIDABLE_1", FightTalePlace(_mainScene));
     if (_mainScene != nullptr)
         EnemyStatsArrowBubble(_mainScene, "TUTORIAL_FORMIDABLE_2");
 }
@@ -646,16 +662,15 @@ void CPlot::OnCombatSkillUsed(const std::string& skillName)
     if (!_taughtFuror && skillName == "Furor")
     {
         Teach("TaughtFuror", _taughtFuror);
-        EncounterBubble("TUTORIAL_FUROR_1", GetDefaultScreenPosition());
-        EncounterBubble("TUTORIAL_FUROR_2", GetDefaultScreenPosition());
+        EncounterBubble("TUTORIAL_FUROR_1", FightTalePlace(_mainScene));
+        EncounterBubble("TUTORIAL_FUROR_2", FightTalePlace(_mainScene));
     }
     if (_chapter != TutorialChapter || _step != 0 || _statsPromptShown)
         return;
     if (_mainScene != nullptr)
     {
         _mainScene->GetEncounterWidget()->GetSkillButtonsBackground()->HideGlow();
-        EncounterBubble("TUTORIAL_STATS_1",
-                        cocos2d::Vec2(ThirdSkillButton(_mainScene).x, GetDefaultScreenPosition().y));
+        EncounterBubble("TUTORIAL_STATS_1", FightTalePlace(_mainScene));
         _mainScene->GetEnemyStatsWidget()->ShowGlow();
         EnemyStatsArrowBubble(_mainScene, "TUTORIAL_STATS_2");
     }
@@ -667,7 +682,7 @@ void CPlot::OnCombatSkillFizzled(const std::string&)
     if (_taughtFizzle)
         return;
     Teach("TaughtFizzle", _taughtFizzle);
-    EncounterBubble("TUTORIAL_FIZZLE", GetDefaultScreenPosition());
+    EncounterBubble("TUTORIAL_FIZZLE", FightTalePlace(_mainScene));
 }
 
 void CPlot::OnCombatSkillSlotLocked(int)
@@ -675,14 +690,14 @@ void CPlot::OnCombatSkillSlotLocked(int)
     if (_taughtStupor)
         return;
     Teach("TaughtStupor", _taughtStupor);
-    EncounterBubble("TUTORIAL_STUPOR", GetDefaultScreenPosition());
+    EncounterBubble("TUTORIAL_STUPOR", FightTalePlace(_mainScene));
 }
 
 void CPlot::OnEnemySkillUsed()
 {
     if (_chapter != TutorialChapter || _step != 0 || _enemyStatsPromptShown)
         return;
-    EncounterBubble("TUTORIAL_STATS_3", GetDefaultScreenPosition());
+    EncounterBubble("TUTORIAL_STATS_3", FightTalePlace(_mainScene));
     if (_mainScene != nullptr)
         _mainScene->GetEnemyStatsWidget()->HideGlow();
     _enemyStatsPromptShown = true;

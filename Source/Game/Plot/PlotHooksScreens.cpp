@@ -175,13 +175,16 @@ void CPlot::OnSkillScreenClosed()
 
 void CPlot::OnAchievementUnlocked()
 {
-    if (_taughtAchievements)
+    CWidget* merchant = _mainScene != nullptr ? _mainScene->GetMerchantWidget() : nullptr;
+    const bool atTrade = merchant != nullptr && merchant->IsVisible();
+    // The tutorial's first deed comes as the innkeeper's dialogue gives way to his table: told then,
+    // the lesson would stand over the one or the other as they change. The next deed tells it.
+    if (_taughtAchievements || (InTutorialStep(_chapter, _step, 13) && !atTrade))
         return;
     Teach("TaughtAchievements", _taughtAchievements);
-    // A deed done at a trade (the tutorial's first one, whose screen may still be opening) is told
-    // over the portraits: in the middle the lesson would lie over the merchant's coins.
-    CWidget* merchant = _mainScene != nullptr ? _mainScene->GetMerchantWidget() : nullptr;
-    if ((merchant != nullptr && merchant->IsVisible()) || InTutorialStep(_chapter, _step, 13))
+    // A deed done at a trade is told over the portraits: in the middle the lesson would lie over the
+    // merchant's coins.
+    if (atTrade)
         Play({A::TableBubble("TUTORIAL_ACHIEVEMENTS_4"), A::TableBubble("TUTORIAL_ACHIEVEMENTS_5")});
     else
         Play({A::Bubble("TUTORIAL_ACHIEVEMENTS_4"), A::Bubble("TUTORIAL_ACHIEVEMENTS_5")});
@@ -238,8 +241,9 @@ void CPlot::OnCrucibleScreenOpened()
     if (_taughtCrucible)
         return;
     Teach("TaughtCrucible", _taughtCrucible);
-    // The screen is open now; the bubble must not wait behind the game queue.
-    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1");
+    // The screen is open now; the bubble must not wait behind the game queue. It stands under the
+    // filter buttons, left of the info panel: in the middle it lay over the crucible and its fire.
+    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", cocos2d::Vec2(770.0f, 760.0f), 480.0f);
 }
 
 void CPlot::OnAmalgamationScreenOpened()

@@ -102,9 +102,14 @@ bool CPlot::PlayerHolds(const char* item) const
 
 void CPlot::ShowTextBubbleNow(const char* key)
 {
+    ShowTextBubbleNow(key, GetDefaultScreenPosition(), 900.0f);
+}
+
+void CPlot::ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float lineWidth)
+{
     if (_mainScene == nullptr)
         return;
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get(key), centre, true, ARROW_NONE,
-                                            centre, ARROW_NONE, centre, 900.0f);
+    _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get(key), place, true, ARROW_NONE,
+                                            centre, ARROW_NONE, centre, lineWidth);
 }
