@@ -203,6 +203,31 @@ TEST_F(EncounterFight, NoSkillIsUsedOnceTheFightIsDecided)
     EXPECT_FALSE(w.encounter.IsActive());
 }
 
+// One move a turn: a second press that arrives before the foe's turn has started (queued while
+// the first one's animation plays) is dropped, so each turn's record holds its own side's blows
+// and the floating numbers, summed from it, say what its log line says.
+TEST_F(EncounterFight, ASecondPressInOneTurnIsNotPlayed)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    std::srand(3);
+    w.StartFight({"Ogre"});
+    CEncounterLog* log = w.encounter.GetLog();
+    const std::string hero = w.world->player.GetActorName();
+    const std::string ogre = w.encounter.GetCurrentEnemy()->GetActorName();
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        ASSERT_TRUE(w.Settle());
+        w.Use(w.ChooseSlot({"Strike"}));
+        w.Use(w.ChooseSlot({"Strike"}));
+        ASSERT_TRUE(w.Settle());
+        EXPECT_EQ(w.TakeCalls(), "Strike; Smash") << "turn " << turn;
+        // The hero's next turn has opened by now: the blow stands in the one before it.
+        EXPECT_EQ(log->GetLastTurnStatLost(hero, ogre, "Fortitude", 1), 4) << "turn " << turn;
+        EXPECT_EQ(log->GetLastTurnStatLost(ogre, hero, "Fortitude", 0), 8) << "turn " << turn;
+    }
+}
+
 // The enemy's special animation waits on the combat queue only while its fight runs.
 TEST_F(EncounterFight, TheEnemysSpecialAnimationIsQueuedOnlyDuringItsFight)
 {

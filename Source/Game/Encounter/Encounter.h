@@ -245,6 +245,8 @@ private:
     uint32_t _fizzledSkills;
     bool _isEnemyTurn;
     bool _isPlayerTurn;
+    // Whether the player's move of this turn was made.
+    bool _playerMoved;
     std::string _mimicAnimNode;
     std::string _mimicSoundEffect;
     // The seed of the draws of each offered skill's last preview, which its use draws again, so
