@@ -228,6 +228,24 @@ TEST_F(EncounterFight, ASecondPressInOneTurnIsNotPlayed)
     }
 }
 
+// The numbers are taken only while a fight runs: those that the end of a fight left waiting (the
+// last blow of a lost fight) do not float up in the next one.
+TEST_F(EncounterFight, NumbersLeftWaitingByAFinishedFightAreNotShownInTheNext)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    CEventSystemBase* left = CEventSystem<CLeftTextEventSystem>::GetInstance();
+    auto* waiting = new PushLeftNumberEvent();
+    waiting->Value = -9;
+    waiting->Stat = "Fortitude";
+    left->Enqueue(waiting);
+    std::srand(3);
+    w.StartFight({"Ogre"});
+    // The new fight's own numbers are queued only once its first blow plays.
+    EXPECT_EQ(left->GetEventCount(), 0) << "the earlier fight's number still waits";
+    EXPECT_EQ(left->GetLockCount(), 0);
+}
+
 // The enemy's special animation waits on the combat queue only while its fight runs.
 TEST_F(EncounterFight, TheEnemysSpecialAnimationIsQueuedOnlyDuringItsFight)
 {

@@ -216,6 +216,7 @@ void CEncounterWidget::OnMouseScrolled(EScrollDirection direction)
 void CEncounterWidget::Show()
 {
     ClearLog();
+    DropWaitingNumbers();
     _shownSkillAnims.clear();
     // A fight that starts while the last one's screen is still closing (its result popup fading)
     // would be ignored by the base Show and played on a screen that then disappears.
@@ -355,6 +356,17 @@ void CEncounterWidget::ShowSkillAnim()
         return;
     }
     _skillAnimSlot->ShowAnim();
+}
+
+void CEncounterWidget::DropWaitingNumbers()
+{
+    // The numbers are taken only while a fight runs: those of a last blow that the fight's end
+    // left waiting would otherwise float up in the next fight, beside a log that names none of them.
+    ReleaseNumbers();
+    for (CEventSystemBase* queue :
+         {CEventSystem<CLeftTextEventSystem>::GetInstance(), CEventSystem<CRightTextEventSystem>::GetInstance()})
+        while (queue->GetEventCount() > 0)
+            queue->Dequeue();
 }
 
 void CEncounterWidget::ReleaseNumbers()

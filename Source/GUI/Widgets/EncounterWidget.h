@@ -123,6 +123,7 @@ private:
     std::string GetEnemyDisplayName() const;
     void ShowPromptPreview(int index);
     void ReleaseNumbers();
+    void DropWaitingNumbers();
 
     CMainScene* _mainScene;
     CEncounterSpeechWidget* _speechWidget;
