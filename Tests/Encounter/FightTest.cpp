@@ -2,6 +2,7 @@
 
 #include "Support/EncounterWorld.h"
 #include "Game/Encounter/Records.h"
+#include "GUI/Widgets/SkillPromptWidget.h"
 
 namespace
 {
@@ -220,6 +221,13 @@ TEST_F(EncounterFight, ASecondPressInOneTurnIsNotPlayed)
         ASSERT_TRUE(w.Settle());
         w.Use(w.ChooseSlot({"Strike"}));
         w.Use(w.ChooseSlot({"Strike"}));
+        w.Frame();
+        ASSERT_TRUE(w.encounter.HasPlayerMoved());
+        // Nor does the screen take a press until the next turn.
+        const int events = CEncounterWorld::EncounterQueue()->GetEventCount();
+        w.widget.OnCombatSkillButton(w.ChooseSlot({"Strike"}));
+        EXPECT_EQ(CEncounterWorld::EncounterQueue()->GetEventCount(), events) << "turn " << turn;
+        EXPECT_FALSE(w.widget.GetSkillPrompt()->IsVisible()) << "turn " << turn;
         ASSERT_TRUE(w.Settle());
         EXPECT_EQ(w.TakeCalls(), "Strike; Smash") << "turn " << turn;
         // The hero's next turn has opened by now: the blow stands in the one before it.

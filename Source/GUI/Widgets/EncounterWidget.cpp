@@ -510,9 +510,10 @@ void CEncounterWidget::OnCombatSkillButton(CWidget* sender)
 void CEncounterWidget::OnCombatSkillButton(int index)
 {
     CCombatSkillButton* button = GetCombatSkillButton(index);
-    // Once the fight is decided a press would queue a use that strikes a fallen fighter.
+    // Once the fight is decided a press would queue a use that strikes a fallen fighter; once the
+    // turn's move is made (its animation playing) a press would only open a prompt for nothing.
     if (button == nullptr || _encounter == nullptr || !_encounter->IsActive() || _encounter->IsDecided() ||
-        _skillsLocked || button->IsPushing() || button->IsDisplacing())
+        _encounter->HasPlayerMoved() || _skillsLocked || button->IsPushing() || button->IsDisplacing())
         return;
 
     if (button->IsLocked())

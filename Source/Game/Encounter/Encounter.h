@@ -132,6 +132,8 @@ public:
     int GetEnemyTurn() { return static_cast<int>(_enemyTurn); }
     int GetTurn() { return static_cast<int>(_playerTurn + _enemyTurn); }
     bool IsPlayerTurn() { return _isPlayerTurn; }
+    // The player's move of this turn is made (its animation may still play).
+    bool HasPlayerMoved() const { return _playerMoved; }
     bool IsEnemyTurn() { return _isEnemyTurn; }
     int GetFizzledSkills() { return static_cast<int>(_fizzledSkills); }
     std::array<CCombatSkill, OfferedSlotCount>& GetCombatSkillsSlots() { return _combatSkillsSlots; }
