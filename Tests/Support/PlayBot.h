@@ -62,11 +62,10 @@ struct SBotOptions
     // Look at every new screen with the screen inspector and keep what it finds.
     bool inspectScreens = true;
     // Kinds of fault the inspector does not report: those the roads still show, each to be mended
-    // apart from the inspector that finds them (a floating loss that the combat log names with
-    // another figure; the story's bubbles outside dialogues at the screen's middle, over the places'
-    // cards at 6.0, and the tutorial's at 0.0 and 0.6 over the wraith and the item's name). Each
-    // kind is reported again once its screens are mended.
-    std::set<std::string> heldBackFaults = {"figure named otherwise", "caption over a picture not its own",
+    // apart from the inspector that finds them (the story's bubbles outside dialogues at the
+    // screen's middle, over the places' cards at 6.0, and the tutorial's at 0.0 and 0.6 over the
+    // wraith and the item's name). Each kind is reported again once its screens are mended.
+    std::set<std::string> heldBackFaults = {"caption over a picture not its own",
                                             "caption over a line not its own"};
 };
 
