@@ -67,7 +67,8 @@ public:
     CCharacterSlot* GetMerchantCharacterSlot() const { return _merchantCharacterSlot; }
     int GetMerchantMoney() const { return _merchantMoney; }
     const std::vector<std::string>& GetWareNames() const { return _wareNames; }
-    // The line that says what the last trade of this visit bought and sold; null without one.
+    // The line that says what the last trade of this visit bought and sold; null when the layout
+    // has none.
     cocos2d::ui::Text* GetTradeNote();
 
     // Lays the payer's money on its table against the other side's total.
