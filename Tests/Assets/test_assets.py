@@ -86,6 +86,7 @@ class ManifestCoversTheGame(unittest.TestCase):
         wanted |= {ASSETS + "Locations/Gfx/" + name for name in script_values(["Locations"], "Icon") if name}
         wanted |= {ASSETS + "Places/Gfx/" + name for name in script_values(["Places", "Merchants"], "Icon")}
         wanted |= {ASSETS + "Skills/Icons/" + name for name in script_values(["CombatSkills", "Effects"], "Icon")}
+        wanted |= {ASSETS + "Items/Gfx/" + name for name in script_values(["Items"], "Icon") if name}
         wanted.add(ASSETS + "Skills/Icons/skill_placeholder.png")  # the skills' and effects' default
         self.assertEqual(self.missing(wanted), [])
 

@@ -2,6 +2,7 @@
 
 #include "Scene/Node.h"
 
+#include <set>
 #include <vector>
 
 namespace dialogue_test {
@@ -60,7 +61,7 @@ TEST_F(LinesTest, TheBalloonPointsAtTheSideOfTheSlotThatShowsTheSpeaker)
     }
 }
 
-TEST_F(LinesTest, ShowingAndHidingACharacterSetsOnlyItsSidesName)
+TEST_F(LinesTest, ShowingAndHidingACharacterSetsOnlyItsPlacesName)
 {
     Show("Hero", CHARACTER_SLOT_LEFT_ZOOMED);
     Show("Innkeep", CHARACTER_SLOT_RIGHT);
@@ -68,26 +69,26 @@ TEST_F(LinesTest, ShowingAndHidingACharacterSetsOnlyItsSidesName)
     ASSERT_NE(right->GetCharacterWidget(), nullptr) << "the figure is loaded and shown";
     EXPECT_EQ(right->GetCharacterNode(), "PlayerNode");
     EXPECT_EQ(_dialogue->GetCharacterSlot("Innkeep"), right);
-    EXPECT_EQ(TextOf(_dialogue->GetLeftNameText()), "Hero");
-    EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "Innkeep");
-    EXPECT_TRUE(_dialogue->GetRightNameText()->isVisible());
+    EXPECT_EQ(TextOf(_dialogue->GetNameText(CHARACTER_SLOT_LEFT_ZOOMED)), "Hero");
+    EXPECT_EQ(TextOf(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT)), "Innkeep");
+    EXPECT_TRUE(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT)->isVisible());
 
     auto* hide = new CHideCharacterEvent();
     hide->Character = "Innkeep";
     EXPECT_TRUE(Dispatch(hide));
     EXPECT_EQ(right->GetCharacterWidget(), nullptr);
-    EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "");
-    EXPECT_FALSE(_dialogue->GetRightNameText()->isVisible()) << "an empty side shows no empty label";
-    EXPECT_TRUE(_dialogue->GetLeftNameText()->isVisible());
-    EXPECT_EQ(_dialogue->GetRightNameKey(), "");
-    EXPECT_EQ(_dialogue->GetLeftNameKey(), "HERO");
+    EXPECT_EQ(TextOf(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT)), "");
+    EXPECT_FALSE(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT)->isVisible()) << "an empty place shows no empty label";
+    EXPECT_TRUE(_dialogue->GetNameText(CHARACTER_SLOT_LEFT_ZOOMED)->isVisible());
+    EXPECT_EQ(_dialogue->GetNameKey(CHARACTER_SLOT_RIGHT), "");
+    EXPECT_EQ(_dialogue->GetNameKey(CHARACTER_SLOT_LEFT_ZOOMED), "HERO");
 
     // Names the content does not know change nothing.
     Show("Nobody", CHARACTER_SLOT_LEFT);
     auto* hideNobody = new CHideCharacterEvent();
     hideNobody->Character = "Nobody";
     EXPECT_TRUE(Dispatch(hideNobody));
-    EXPECT_EQ(_dialogue->GetLeftNameKey(), "HERO");
+    EXPECT_EQ(_dialogue->GetNameKey(CHARACTER_SLOT_LEFT_ZOOMED), "HERO");
 }
 
 TEST_F(LinesTest, FourPromptsTakeTurnsAndOlderLinesRecedeStageByStage)
@@ -142,15 +143,42 @@ TEST_F(LinesTest, OnlyTheLatestLineIsDrawnWhateverThePlayerWaits)
     }
 }
 
-// A side has two places; each name stands under the figure it names.
-TEST_F(LinesTest, TheNameStandsUnderTheFigureItNames)
+// Four figures, four names: each place's name stands under its own figure, and a figure that
+// leaves takes only its own name with it.
+TEST_F(LinesTest, EachOfFourFiguresIsNamedUnderItsPlace)
 {
     auto x = [this](const char* node) { return _dialogue->GetChildByName(node)->getPositionX(); };
-    Show("Innkeep", CHARACTER_SLOT_RIGHT);
-    EXPECT_EQ(_dialogue->GetRightNameText()->getPositionX(), x("Character1Slot"));
-    Show("Hero", CHARACTER_SLOT_RIGHT_ZOOMED);
-    EXPECT_EQ(_dialogue->GetRightNameText()->getPositionX(), x("Character1ZoomedSlot"));
-    EXPECT_NE(x("Character1Slot"), x("Character1ZoomedSlot"));
+    const struct
+    {
+        const char* character;
+        ECharacterSlot slot;
+        const char* place;
+        const char* name;
+    } figures[] = {{"Innkeep", CHARACTER_SLOT_RIGHT, "Character1Slot", "Innkeep"},
+                   {"Hero", CHARACTER_SLOT_RIGHT_ZOOMED, "Character1ZoomedSlot", "Hero"},
+                   {"Innkeep", CHARACTER_SLOT_LEFT, "Character0Slot", "Innkeep"},
+                   {"Hero", CHARACTER_SLOT_LEFT_ZOOMED, "Character0ZoomedSlot", "Hero"}};
+    for (const auto& figure : figures)
+        Show(figure.character, figure.slot);
+    std::set<cocos2d::ui::Text*> labels;
+    for (const auto& figure : figures)
+    {
+        cocos2d::ui::Text* label = _dialogue->GetNameText(figure.slot);
+        ASSERT_NE(label, nullptr) << figure.place;
+        labels.insert(label);
+        EXPECT_EQ(TextOf(label), figure.name) << figure.place;
+        EXPECT_TRUE(label->isVisible()) << figure.place;
+        EXPECT_EQ(label->getPositionX(), x(figure.place)) << figure.place;
+    }
+    EXPECT_EQ(labels.size(), 4u) << "a label of its own for each place";
+
+    auto* hide = new CHideCharacterEvent();
+    hide->Character = "Hero";
+    EXPECT_TRUE(Dispatch(hide));
+    // The first place showing him, in place order, is the left zoomed one.
+    EXPECT_FALSE(_dialogue->GetNameText(CHARACTER_SLOT_LEFT_ZOOMED)->isVisible());
+    EXPECT_TRUE(_dialogue->GetNameText(CHARACTER_SLOT_LEFT)->isVisible()) << "his side's other figure stays named";
+    EXPECT_TRUE(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT_ZOOMED)->isVisible());
 }
 
 // The balloon's tail points at the place its speaker stands in, the zoomed one as well.

@@ -65,8 +65,8 @@ TEST_F(PumpTest, ShowPlaysTheDialogueScriptAndReleasesOneHoldOfTheDialogueQueue)
     EXPECT_EQ(DialogueQueue()->GetEventCount(), 1);
     EXPECT_EQ(TextOf(Prompt(1)->GetText()), "First line");
     EXPECT_EQ(TextOf(Prompt(1)->GetSpeakerLabel()), "Innkeep:");
-    EXPECT_EQ(TextOf(_dialogue->GetLeftNameText()), "Hero");
-    EXPECT_EQ(TextOf(_dialogue->GetRightNameText()), "Innkeep");
+    EXPECT_EQ(TextOf(_dialogue->GetNameText(CHARACTER_SLOT_LEFT)), "Hero");
+    EXPECT_EQ(TextOf(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT)), "Innkeep");
 }
 
 TEST_F(PumpTest, ABlockingLineWaitsForAClickOnTheFullyShownLine)
@@ -158,7 +158,7 @@ TEST_F(PumpTest, HidingBringsThePlayerSlotAndStatsBack)
     ASSERT_EQ(_dialogue->GetState(), CWidget::STATE_HIDDEN);
     EXPECT_TRUE(slot->IsVisible());
     EXPECT_TRUE(stats->IsVisible());
-    EXPECT_EQ(_dialogue->GetLeftNameKey(), "") << "cleared";
+    EXPECT_EQ(_dialogue->GetNameKey(CHARACTER_SLOT_LEFT), "") << "cleared";
     EXPECT_EQ(_dialogue->GetCharacterSlot(CHARACTER_SLOT_LEFT)->GetCharacterWidget(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Support/EncounterWorld.h"
 #include "Game/Encounter/Records.h"
+#include "GUI/Widgets/SkillPromptWidget.h"
 
 namespace
 {
@@ -201,6 +202,56 @@ TEST_F(EncounterFight, NoSkillIsUsedOnceTheFightIsDecided)
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.GetEndAnimation(), "Victory");
     EXPECT_FALSE(w.encounter.IsActive());
+}
+
+// One move a turn: a second press that arrives before the foe's turn has started (queued while
+// the first one's animation plays) is dropped, so each turn's record holds its own side's blows
+// and the floating numbers, summed from it, say what its log line says.
+TEST_F(EncounterFight, ASecondPressInOneTurnIsNotPlayed)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    std::srand(3);
+    w.StartFight({"Ogre"});
+    CEncounterLog* log = w.encounter.GetLog();
+    const std::string hero = w.world->player.GetActorName();
+    const std::string ogre = w.encounter.GetCurrentEnemy()->GetActorName();
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        ASSERT_TRUE(w.Settle());
+        w.Use(w.ChooseSlot({"Strike"}));
+        w.Use(w.ChooseSlot({"Strike"}));
+        w.Frame();
+        ASSERT_TRUE(w.encounter.HasPlayerMoved());
+        // Nor does the screen take a press until the next turn.
+        const int events = CEncounterWorld::EncounterQueue()->GetEventCount();
+        w.widget.OnCombatSkillButton(w.ChooseSlot({"Strike"}));
+        EXPECT_EQ(CEncounterWorld::EncounterQueue()->GetEventCount(), events) << "turn " << turn;
+        EXPECT_FALSE(w.widget.GetSkillPrompt()->IsVisible()) << "turn " << turn;
+        ASSERT_TRUE(w.Settle());
+        EXPECT_EQ(w.TakeCalls(), "Strike; Smash") << "turn " << turn;
+        // The hero's next turn has opened by now: the blow stands in the one before it.
+        EXPECT_EQ(log->GetLastTurnStatLost(hero, ogre, "Fortitude", 1), 4) << "turn " << turn;
+        EXPECT_EQ(log->GetLastTurnStatLost(ogre, hero, "Fortitude", 0), 8) << "turn " << turn;
+    }
+}
+
+// The numbers are taken only while a fight runs: those that the end of a fight left waiting (the
+// last blow of a lost fight) do not float up in the next one.
+TEST_F(EncounterFight, NumbersLeftWaitingByAFinishedFightAreNotShownInTheNext)
+{
+    CEncounterWorld w;
+    w.SetDeck({"Strike", "Strike", "Strike", "Strike"});
+    CEventSystemBase* left = CEventSystem<CLeftTextEventSystem>::GetInstance();
+    auto* waiting = new PushLeftNumberEvent();
+    waiting->Value = -9;
+    waiting->Stat = "Fortitude";
+    left->Enqueue(waiting);
+    std::srand(3);
+    w.StartFight({"Ogre"});
+    // The new fight's own numbers are queued only once its first blow plays.
+    EXPECT_EQ(left->GetEventCount(), 0) << "the earlier fight's number still waits";
+    EXPECT_EQ(left->GetLockCount(), 0);
 }
 
 // The enemy's special animation waits on the combat queue only while its fight runs.

@@ -92,6 +92,7 @@ TEST_F(ItemInfoTest, SetItemFillsPictureNameDescriptionAndPrice)
     _info.SetItem(Item("Sword"), 1234567);
     EXPECT_EQ(_info.GetPriceLabel()->getString(), "Price:");
     EXPECT_EQ(_info.GetIcon()->GetName()->getString(), "Old Sword");
+    EXPECT_EQ(_info.GetDescription()->GetTitle()->getString(), "") << "the name stands once, over the picture";
     ASSERT_FALSE(_info.GetIcon()->GetSlot()->IsEmpty());
     EXPECT_EQ(_info.GetIcon()->GetSlot()->GetItemNode()->getName(), "TestBlade");
     EXPECT_EQ(Lines(_info.GetDescription()).size(), 5u);

@@ -338,6 +338,9 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         {"Krzepa", "Bohater: Krzepy o 13 mniej.", false},
         // A line about another stat says nothing of this one.
         {"Fortitude", "The hero loses 3 Willpower.", false},
+        // The number is the turn's whole change: two losses of one turn add up to it, or do not.
+        {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", false},
+        {"Fortitude", "The hero loses 8 Fortitude. The hero loses 6 Fortitude.", true},
     };
     for (const SCase& c : cases)
     {

@@ -62,9 +62,9 @@ struct SBotOptions
     // Look at every new screen with the screen inspector and keep what it finds.
     bool inspectScreens = true;
     // Kinds of fault the inspector does not report: those the roads still show, each to be mended
-    // apart from the inspector that finds them (a floating loss that the combat log names with
-    // another figure). Each kind is reported again once its screens are mended.
-    std::set<std::string> heldBackFaults = {"figure named otherwise"};
+    // apart from the inspector that finds them. Each kind is reported again once its screens are
+    // mended; none is held back now.
+    std::set<std::string> heldBackFaults;
 };
 
 struct SBotResult

@@ -12,6 +12,7 @@
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
+#include "GUI/Widgets/EncounterSpeechWidget.h"
 #include "GUI/Widgets/DeathPopupWidget.h"
 #include "GUI/Widgets/DialogueKillWidget.h"
 #include "GUI/Widgets/DialogueWidget.h"
@@ -464,7 +465,10 @@ bool CPlayBot::OnFight(SAction& action)
         return false;
     if (IsOnScreen(screen->GetKillWidget()))
         return Try(screen->GetKillWidget()->GetButton(), "press the kill button", action);
-    if (!encounter->IsPlayerTurn() || screen->AreCombatSkillsLocked())
+    // A foe's words wait for a tap, as a player gives one.
+    if (IsShown(screen->GetSpeechWidget()))
+        return Try(screen->GetSpeechWidget(), "tap the foe's words away", action);
+    if (!encounter->IsPlayerTurn() || encounter->HasPlayerMoved() || screen->AreCombatSkillsLocked())
         return false;
 
     // The offered skills, best first by what their previews deal (or the least, or the named one

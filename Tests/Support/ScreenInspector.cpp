@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "GUI/MainScene.h"
@@ -260,6 +261,21 @@ std::vector<int> FiguresNamed(const std::string& text, const std::string& statNa
             figures.push_back(found);
     }
     return figures;
+}
+
+// Whether some of the figures, each taken once, add up to the total.
+bool IsASumOf(const std::vector<int>& figures, int total)
+{
+    std::set<int> sums{0};
+    for (int figure : figures)
+    {
+        std::set<int> more = sums;
+        for (int sum : sums)
+            if (sum + figure <= total)
+                more.insert(sum + figure);
+        sums = std::move(more);
+    }
+    return total > 0 && sums.count(total) != 0;
 }
 
 } // namespace
@@ -1010,20 +1026,24 @@ void CScreenInspector::CheckStatFigures()
         if (!change || figure <= 0)
             continue;
         const auto name = names.find(drawn.stat);
-        std::vector<int> named;
+        bool anyNamed = false;
+        bool matched = false;
         std::string where;
         for (const SDrawn& entry : _drawn)
         {
             if (!entry.text || &entry == &drawn || PathOf(entry.node).find("Log") == std::string::npos)
                 continue;
-            for (int other : FiguresNamed(static_cast<Label*>(entry.node)->getString(),
-                                          name != names.end() ? name->second : drawn.stat))
-            {
-                named.push_back(other);
-                where = Quote(static_cast<Label*>(entry.node)->getString());
-            }
+            const std::vector<int> named = FiguresNamed(static_cast<Label*>(entry.node)->getString(),
+                                                        name != names.end() ? name->second : drawn.stat);
+            if (named.empty())
+                continue;
+            anyNamed = true;
+            where = Quote(static_cast<Label*>(entry.node)->getString());
+            // The number is a turn's whole change of the stat: one entry's losses of it may add
+            // up to it (a blow and a cost of the same turn).
+            matched = matched || IsASumOf(named, figure);
         }
-        if (!named.empty() && std::find(named.begin(), named.end(), figure) == named.end())
+        if (anyNamed && !matched)
             Report("figure named otherwise", drawn,
                    drawn.stat + " changes by " + label->getString() + " where the log says " + where);
     }

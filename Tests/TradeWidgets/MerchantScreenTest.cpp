@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Localization/LocalizationSystem.h"
 #include "TradeWidgets/MerchantFixture.h"
 
 using cocos2d::Vec2;
@@ -283,6 +284,28 @@ TEST_F(MerchantScreenTest, LeavingWithoutTradingChangesNothingAndReleasesTheQueu
     EXPECT_EQ(Held("Sword"), 1);
     EXPECT_EQ(Held("Dagger"), 0);
     EXPECT_EQ(player().GetCurrency(), 500);
+}
+
+// The tables empty at once after a trade: a line says what was bought and what was sold, until
+// the next visit.
+TEST_F(MerchantScreenTest, ATradeSaysWhatWasBoughtAndSold)
+{
+    Give("Sword");
+    Open("Smith");
+    cocos2d::ui::Text* note = _screen->GetTradeNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    Drag(TileCentre("Sword"), SlotCentre(playerTable()->GetSlot(0)));
+    Drag(SlotCentre(wares()->GetSlot(0)), SlotCentre(merchantTable()->GetSlot(0)));
+    _screen->OnPlayerPay();
+    _screen->OnTrade();
+    ASSERT_EQ(Held("Dagger"), 1);
+    EXPECT_TRUE(note->isVisible());
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    EXPECT_EQ(note->getString(), texts->Get("MERCHANT_TRADE_BOUGHT", texts->Get("Dagger")) + "\n" +
+                                     texts->Get("MERCHANT_TRADE_SOLD", texts->Get("Sword")));
+    Open("Smith");
+    EXPECT_FALSE(note->isVisible()) << "a new visit starts without it";
 }
 
 TEST_F(MerchantScreenTest, ShowingAgainWhileOpenStartsAFreshVisitWithoutASecondLock)

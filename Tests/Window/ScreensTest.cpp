@@ -125,6 +125,13 @@ const SScreen kScreens[] = {
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); },
      [](CMainScene*) { return true; }, true},
+    // After a trade, with the line that says what changed hands.
+    {"merchant-traded", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); },
+     [](CMainScene* scene) {
+         const cocos2d::ui::Text* note = scene->GetMerchantWidget()->GetTradeNote();
+         return note != nullptr && note->isVisible();
+     },
+     true},
     {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
      BackgroundChanging},
     {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },

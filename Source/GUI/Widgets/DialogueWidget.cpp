@@ -53,6 +53,8 @@ const char* const kStoryFirstArgument = "\n\n";
 // The slot nodes, in ECharacterSlot order.
 const char* const kSlotNodes[CHARACTER_SLOT_COUNT] = {
     "Character0Slot", "Character1Slot", "Character0ZoomedSlot", "Character1ZoomedSlot"};
+const char* const kNameNodes[CHARACTER_SLOT_COUNT] = {
+    "LeftCharacterName", "RightCharacterName", "LeftZoomedCharacterName", "RightZoomedCharacterName"};
 const char* const kPromptNodes[CDialogueWidget::PROMPT_COUNT] = {
     "SpeechPrompt0", "SpeechPrompt1", "SpeechPrompt2", "SpeechPrompt3"};
 
@@ -119,8 +121,7 @@ CDialogueWidget::CDialogueWidget()
     , _characterSlots{}
     , _charactersManager(nullptr)
     , _merchantsManager(nullptr)
-    , _leftNameText(nullptr)
-    , _rightNameText(nullptr)
+    , _nameTexts{}
     , _skillAnimSlot(nullptr)
     , _killWidget(nullptr)
 {
@@ -144,8 +145,13 @@ void CDialogueWidget::RegisterChildren()
 void CDialogueWidget::Init(cocos2d::Node* node)
 {
     CWidget::Init(node);
-    _leftNameText = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("LeftCharacterName"));
-    _rightNameText = dynamic_cast<cocos2d::ui::Text*>(GetChildByName("RightCharacterName"));
+    for (int i = 0; i < CHARACTER_SLOT_COUNT; ++i)
+        _nameTexts[i] = dynamic_cast<cocos2d::ui::Text*>(GetChildByName(kNameNodes[i]));
+    // A layout without the zoomed places' names shows them in their side's name.
+    for (int i = CHARACTER_SLOT_LEFT_ZOOMED; i < CHARACTER_SLOT_COUNT; ++i)
+        if (_nameTexts[i] == nullptr)
+            _nameTexts[i] = _nameTexts[IsRightSide(static_cast<ECharacterSlot>(i)) ? CHARACTER_SLOT_RIGHT
+                                                                                    : CHARACTER_SLOT_LEFT];
     _skillAnimSlot = _mainScene != nullptr ? _mainScene->GetSkillAnimSlot() : nullptr;
     RegisterOnTouchEvent("Panel");
 }
@@ -415,17 +421,17 @@ ECharacterSlot CDialogueWidget::GetSlotType(CCharacterSlot* slot)
 
 void CDialogueWidget::SetCharacterName(const std::string& key, ECharacterSlot slot)
 {
-    const bool right = IsRightSide(slot);
-    cocos2d::ui::Text* text = right ? _rightNameText : _leftNameText;
-    (right ? _rightNameKey : _leftNameKey) = key;
+    if (slot < 0 || slot >= CHARACTER_SLOT_COUNT)
+        return;
+    cocos2d::ui::Text* text = _nameTexts[slot];
+    _nameKeys[slot] = key;
     if (text == nullptr)
         return;
     text->setString(key.empty() ? std::string() : Localize(key));
-    // A side with nobody on it (the speaker left, or the line has none) shows no name at all, not an
-    // empty label standing under an empty place.
+    // A place with nobody on it (the speaker left, or the line has none) shows no name at all, not
+    // an empty label standing under an empty place.
     text->setVisible(!key.empty());
-    // A side has two places (the zoomed one stands further in): the name stands under the figure
-    // it names.
+    // The name stands under the figure it names, wherever its place was moved to.
     CCharacterSlot* named = key.empty() ? nullptr : GetCharacterSlot(slot);
     cocos2d::Node* place = named != nullptr ? named->GetRootNode() : nullptr;
     if (place != nullptr && place->getParent() != nullptr && text->getParent() != nullptr)
@@ -437,8 +443,8 @@ void CDialogueWidget::SetCharacterName(const std::string& key, ECharacterSlot sl
 
 void CDialogueWidget::ClearCharacterNames()
 {
-    SetCharacterName(std::string(), CHARACTER_SLOT_LEFT);
-    SetCharacterName(std::string(), CHARACTER_SLOT_RIGHT);
+    for (int i = 0; i < CHARACTER_SLOT_COUNT; ++i)
+        SetCharacterName(std::string(), static_cast<ECharacterSlot>(i));
 }
 
 void CDialogueWidget::ShowBubble(const std::string& text, const cocos2d::Vec2& position, bool closeOnTouch,

@@ -94,11 +94,9 @@ public:
     CSpeechPromptWidget* GetSpeechPrompt(int index) const { return _speechPrompts[index]; }
     const std::string& GetLineTextKey(int index) const { return _lineTextKeys[index]; }
     const std::string& GetLineSpeakerKey(int index) const { return _lineSpeakerKeys[index]; }
-    const std::string& GetLeftNameKey() const { return _leftNameKey; }
-    const std::string& GetRightNameKey() const { return _rightNameKey; }
+    const std::string& GetNameKey(ECharacterSlot slot) const { return _nameKeys[slot]; }
     int GetCurrentPrompt() const { return _currentPrompt; }
-    cocos2d::ui::Text* GetLeftNameText() const { return _leftNameText; }
-    cocos2d::ui::Text* GetRightNameText() const { return _rightNameText; }
+    cocos2d::ui::Text* GetNameText(ECharacterSlot slot) const { return _nameTexts[slot]; }
     CDialogueKillWidget* GetKillWidget() const { return _killWidget; }
 
     static const char* const LAYOUT_FILE;
@@ -124,14 +122,13 @@ private:
     CSpeechPromptWidget* _speechPrompts[PROMPT_COUNT];
     std::string _lineTextKeys[PROMPT_COUNT];
     std::string _lineSpeakerKeys[PROMPT_COUNT];
-    std::string _leftNameKey;
-    std::string _rightNameKey;
+    // One name under each of the four places, so that four figures are all named.
+    std::string _nameKeys[CHARACTER_SLOT_COUNT];
     int _currentPrompt;
     CCharacterSlot* _characterSlots[CHARACTER_SLOT_COUNT];
     CCharactersManager* _charactersManager;
     CMerchantsManager* _merchantsManager;
-    cocos2d::ui::Text* _leftNameText;
-    cocos2d::ui::Text* _rightNameText;
+    cocos2d::ui::Text* _nameTexts[CHARACTER_SLOT_COUNT];
     CSkillAnimSlot* _skillAnimSlot;
     CDialogueKillWidget* _killWidget;
 };

@@ -217,6 +217,7 @@ void CEncounterWidget::OnMouseScrolled(EScrollDirection direction)
 void CEncounterWidget::Show()
 {
     ClearLog();
+    DropWaitingNumbers();
     _shownSkillAnims.clear();
     // A fight that starts while the last one's screen is still closing (its result popup fading)
     // would be ignored by the base Show and played on a screen that then disappears.
@@ -356,6 +357,17 @@ void CEncounterWidget::ShowSkillAnim()
         return;
     }
     _skillAnimSlot->ShowAnim();
+}
+
+void CEncounterWidget::DropWaitingNumbers()
+{
+    // The numbers are taken only while a fight runs: those of a last blow that the fight's end
+    // left waiting would otherwise float up in the next fight, beside a log that names none of them.
+    ReleaseNumbers();
+    for (CEventSystemBase* queue :
+         {CEventSystem<CLeftTextEventSystem>::GetInstance(), CEventSystem<CRightTextEventSystem>::GetInstance()})
+        while (queue->GetEventCount() > 0)
+            queue->Dequeue();
 }
 
 void CEncounterWidget::ReleaseNumbers()
@@ -499,9 +511,11 @@ void CEncounterWidget::OnCombatSkillButton(CWidget* sender)
 void CEncounterWidget::OnCombatSkillButton(int index)
 {
     CCombatSkillButton* button = GetCombatSkillButton(index);
-    // Once the fight is decided a press would queue a use that strikes a fallen fighter.
+    // Once the fight is decided a press would queue a use that strikes a fallen fighter; once the
+    // turn's move is made (its animation playing) a press would only open a prompt for nothing.
     if (button == nullptr || _encounter == nullptr || !_encounter->IsActive() || _encounter->IsDecided() ||
-        _skillsLocked || button->IsPushing() || button->IsDisplacing() || UnderALesson())
+        _encounter->HasPlayerMoved() || _skillsLocked || button->IsPushing() || button->IsDisplacing() ||
+        UnderALesson())
         return;
 
     if (button->IsLocked())

@@ -127,6 +127,7 @@ private:
     // A lesson's bubble stands and takes the touches: the skill buttons wait for it.
     bool UnderALesson() const;
     void ReleaseNumbers();
+    void DropWaitingNumbers();
 
     CMainScene* _mainScene;
     CEncounterSpeechWidget* _speechWidget;

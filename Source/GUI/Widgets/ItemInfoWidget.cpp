@@ -60,5 +60,7 @@ void CItemInfoWidget::SetItem(CItem* item, int price)
     }
     _icon->Set(texts->Get(item->GetName().c_str()), item->GetType(), item->GetGUINode());
     _description->Set(item);
+    // The name stands once, over the picture: the description's own title would say it again.
+    _description->SetTitle(std::string());
     _priceValue->SetValue(price);
 }

@@ -85,6 +85,7 @@ CEncounter::CEncounter()
     , _fizzledSkills(Unset)
     , _isEnemyTurn(false)
     , _isPlayerTurn(false)
+    , _playerMoved(false)
 {
 }
 
@@ -144,6 +145,7 @@ void CEncounter::ResetCounters()
     _enemyTurn = 0;
     _playerExtraTurns = 0;
     _enemyExtraTurns = 0;
+    _playerMoved = false;
 }
 
 void CEncounter::OpenLog()
@@ -805,10 +807,13 @@ void CEncounter::QueueSkillAnimation(const std::string& anim, const std::string&
 
 void CEncounter::UseCombatSkill(int slot)
 {
-    // A use that arrives after the fight was decided would strike a fallen fighter.
+    // A use that arrives after the fight was decided would strike a fallen fighter. One move a
+    // turn: a second press, queued while the first one's animation played, would otherwise act
+    // in the foe's turn and run the two turns' records into one.
     if (!IsSlotIndex(slot) || !_combatSkillsSlots[slot].IsInstantiated() || _combatSkillLocks[slot] || !_player ||
-        _decided)
+        _decided || _playerMoved)
         return;
+    _playerMoved = true;
     CCombatSkill& skill = _combatSkillsSlots[slot];
     const std::string name = skill.GetInstanceOfName();
     std::string anim = skill.GetAnimNode();
@@ -991,6 +996,7 @@ bool CEncounter::ProcessEvent(const CStartPlayerTurn*)
     // A preview's seed holds for its own turn only: drawn again in a later turn it would wind the
     // generators back and play earlier blows over again.
     _previewDraws = {};
+    _playerMoved = false;
     if (_plot)
         _plot->OnPlayerTurnStart();
     if (_achievementsManager)

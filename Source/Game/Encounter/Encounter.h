@@ -132,6 +132,8 @@ public:
     int GetEnemyTurn() { return static_cast<int>(_enemyTurn); }
     int GetTurn() { return static_cast<int>(_playerTurn + _enemyTurn); }
     bool IsPlayerTurn() { return _isPlayerTurn; }
+    // The player's move of this turn is made (its animation may still play).
+    bool HasPlayerMoved() const { return _playerMoved; }
     bool IsEnemyTurn() { return _isEnemyTurn; }
     int GetFizzledSkills() { return static_cast<int>(_fizzledSkills); }
     std::array<CCombatSkill, OfferedSlotCount>& GetCombatSkillsSlots() { return _combatSkillsSlots; }
@@ -245,6 +247,8 @@ private:
     uint32_t _fizzledSkills;
     bool _isEnemyTurn;
     bool _isPlayerTurn;
+    // Whether the player's move of this turn was made.
+    bool _playerMoved;
     std::string _mimicAnimNode;
     std::string _mimicSoundEffect;
     // The seed of the draws of each offered skill's last preview, which its use draws again, so

@@ -22,12 +22,22 @@
 #include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Localization/LocalizationSystem.h"
 
 namespace {
 
 // The story's trade introduction shows the young hero.
 constexpr int kTradeTutorialChapter = 0;
 constexpr int kTradeTutorialStep = 13;
+
+// The items' names as the player reads them, in slot order.
+std::string NamesOf(const std::vector<std::string>& items)
+{
+    std::string names;
+    for (const std::string& item : items)
+        names += (names.empty() ? "" : ", ") + CLocalizationSystem::GetInstance()->Get(item.c_str());
+    return names;
+}
 
 } // namespace
 
@@ -106,6 +116,7 @@ void CMerchantWidget::Show(CMerchant* merchant)
     CWidget::Show();
     _merchantTradeWidget->Clear();
     _playerTradeWidget->Clear();
+    SetTradeNote(std::string());
     ShowPlayerItems();
     ShowWares();
     ShowPortraits();
@@ -451,11 +462,34 @@ void CMerchantWidget::OnTrade()
         }
     }
     CAudioSystem::PlayEffect("trade_complete.ogg");
+    // What changed hands is said: the tables empty at once, and a bought item may stand under
+    // another filter of the list than the one shown.
+    std::string note;
+    if (!receivedNames.empty())
+        note = CLocalizationSystem::GetInstance()->Get("MERCHANT_TRADE_BOUGHT", NamesOf(receivedNames));
+    if (!givenNames.empty())
+        note += (note.empty() ? "" : "\n") +
+                CLocalizationSystem::GetInstance()->Get("MERCHANT_TRADE_SOLD", NamesOf(givenNames));
+    SetTradeNote(note);
     PlotOnTradeCompleted(givenNames, receivedNames);
 
     // The disabled marks of the last ShowPlayerItems stay.
     _itemList->InitItems();
     _itemList->Refresh();
+}
+
+cocos2d::ui::Text* CMerchantWidget::GetTradeNote()
+{
+    return dynamic_cast<cocos2d::ui::Text*>(GetChildByName("TradeNote"));
+}
+
+void CMerchantWidget::SetTradeNote(const std::string& text)
+{
+    cocos2d::ui::Text* note = GetTradeNote();
+    if (note == nullptr)
+        return;
+    note->setString(text);
+    note->setVisible(!text.empty());
 }
 
 void CMerchantWidget::OnAccept()

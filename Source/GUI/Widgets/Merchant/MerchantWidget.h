@@ -67,6 +67,9 @@ public:
     CCharacterSlot* GetMerchantCharacterSlot() const { return _merchantCharacterSlot; }
     int GetMerchantMoney() const { return _merchantMoney; }
     const std::vector<std::string>& GetWareNames() const { return _wareNames; }
+    // The line that says what the last trade of this visit bought and sold; null when the layout
+    // has none.
+    cocos2d::ui::Text* GetTradeNote();
 
     // Lays the payer's money on its table against the other side's total.
     void Pay(CTradeWidget* payerTable, CCurrencyWidget* payerMoney, CTradeWidget* otherTable);
@@ -95,6 +98,7 @@ private:
     bool IsAccepted(CItem* item, const std::vector<std::string>& buyList) const;
     void ShowWares();
     void ShowPortraits();
+    void SetTradeNote(const std::string& text);
 
     // The story's part in a trade: its chapter and step, and what it hears of the screen.
     int PlotChapter() const;
