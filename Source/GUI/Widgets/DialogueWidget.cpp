@@ -360,9 +360,8 @@ void CDialogueWidget::PushText(const std::string& speaker, const std::string& te
         // speaker's name standing under it rather than over its letters.
         CCharacterSlot* place = GetCharacterSlot(speaker);
         cocos2d::Node* root = place != nullptr ? place->GetRootNode() : nullptr;
-        const bool right = IsRightSide(side);
-        cocos2d::ui::Text* name = right ? _rightNameText : _leftNameText;
-        const bool named = name != nullptr && name->isVisible() && (right ? _rightNameKey : _leftNameKey) == speakerKey;
+        cocos2d::ui::Text* name = GetNameText(side);
+        const bool named = name != nullptr && name->isVisible() && GetNameKey(side) == speakerKey;
         float nameHalfWidth = 0.0f;
         if (named && name->getLabel() != nullptr)
             for (const cocos2d::LaidLine& line : name->getLabel()->getLines())
