@@ -219,11 +219,12 @@ void CPlot::StartSixthChapter()
         A::FadeOutMusic(),
         A::ChapterScreen("PLOT_CHAPTER_6_TITLE", "PLOT_CHAPTER_6_SUBTITLE"),
         A::HideChapterScreen(),
+        // Told on the dark screen: over the places, the long opening lay over their cards.
+        A::Bubble("PLOT_CHAPTER_6_ROAD_1"),
         A::HideBlackout(),
         A::QuestCompleted("QuestDescend"),
         A::Music("TyrfoltsTheme.ogg", false),
         A::UnlockLocationMusic(),
-        A::Bubble("PLOT_CHAPTER_6_ROAD_1"),
         A::QuestReceived("QuestOpenTeachings"),
         A::QuestReceived("QuestPledges"),
         A::QuestReceived("QuestHumility"),
