@@ -1,7 +1,9 @@
 #include "DialogueWidgets/DialogueFixture.h"
 
+#include "Scene/Label.h"
 #include "Scene/Node.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -181,7 +183,8 @@ TEST_F(LinesTest, EachOfFourFiguresIsNamedUnderItsPlace)
     EXPECT_TRUE(_dialogue->GetNameText(CHARACTER_SLOT_RIGHT_ZOOMED)->isVisible());
 }
 
-// The balloon's tail points at the place its speaker stands in, the zoomed one as well.
+// The balloon's tail points at the place its speaker stands in, the zoomed one as well: beside the
+// speaker's name under it, on the balloon's inner side, clear of the name's letters.
 TEST_F(LinesTest, TheTailPointsAtTheSpeakersPlace)
 {
     auto tailX = [this]() {
@@ -193,12 +196,25 @@ TEST_F(LinesTest, TheTailPointsAtTheSpeakersPlace)
         cocos2d::Node* place = _dialogue->GetChildByName(node);
         return place->getParent()->convertToWorldSpace(place->getPosition()).x;
     };
+    auto nameHalfWidth = [this](ECharacterSlot slot) {
+        float widest = 0.0f;
+        for (const cocos2d::LaidLine& line : _dialogue->GetNameText(slot)->getLabel()->getLines())
+            widest = std::max(widest, line.width);
+        return widest / 2.0f;
+    };
+    // The tail is 48 wide and leans by half that.
+    auto expectBesideName = [&](const char* place, ECharacterSlot slot) {
+        const float clear = placeX(place) + nameHalfWidth(slot);
+        EXPECT_GT(nameHalfWidth(slot), 0.0f) << place;
+        EXPECT_GE(tailX() - 48.0f, clear) << place << ": over the name's letters";
+        EXPECT_LE(tailX(), clear + 70.0f) << place << ": away from the speaker";
+    };
     Show("Hero", CHARACTER_SLOT_LEFT);
     Show("Innkeep", CHARACTER_SLOT_LEFT_ZOOMED);
     Say("Innkeep", "LINE_1");
-    EXPECT_NEAR(tailX(), placeX("Character0ZoomedSlot"), 1.0f);
+    expectBesideName("Character0ZoomedSlot", CHARACTER_SLOT_LEFT_ZOOMED);
     Say("Hero", "LINE_1");
-    EXPECT_NEAR(tailX(), placeX("Character0Slot"), 1.0f);
+    expectBesideName("Character0Slot", CHARACTER_SLOT_LEFT);
 }
 
 TEST_F(LinesTest, LinesFasterThanTheirAnimationsStillLetTheScreenFinishAndTheLastLineBeClicked)
