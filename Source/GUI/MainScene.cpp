@@ -72,7 +72,6 @@ namespace {
 const char* const SCENE_FILE = "Scenes/MainScene.csb";
 const char* const BACKGROUND_FOLDER = "Locations/Backgrounds/";
 const char* const TRANSITION_ANIMATION = "TransitionBackground";
-constexpr float WARNING_LINE_WIDTH = 900.0f;
 
 // The layout node of each slot.
 const char* const NODE_NAMES[MSW_COUNT] = {
@@ -1235,7 +1234,8 @@ void CMainScene::ShowSkillSlotWarning()
 
 void CMainScene::ShowEquipmentWarning()
 {
-    ShowWarning("EQUIPMENT_INVALID_WARNING", GetDefaultScreenPosition(), WARNING_LINE_WIDTH);
+    // Over the equipment screen, in its free place: in the middle it lay over the item's description.
+    ShowWarning("EQUIPMENT_INVALID_WARNING", CEquipmentWidget::BubblePlace(), CEquipmentWidget::BUBBLE_LINE_WIDTH);
 }
 
 void CMainScene::OnRestartGameConfirmed()

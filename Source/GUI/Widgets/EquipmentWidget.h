@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Base/Vec2.h"
 #include "GUI/ScrollingScreen.h"
 #include "GUI/Widgets/Widget.h"
 
 #include <string>
 
 namespace cocos2d {
-class Vec2;
 namespace ui {
 class Text;
 }
@@ -33,6 +33,11 @@ class CStatAdjustmentWidget;
 class CEquipmentWidget : public CWidget, public IScrollingScreen
 {
 public:
+    // Where a bubble over this screen stands: under the slots, between the item list and the
+    // item's description, its lines narrow enough to cover neither.
+    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 205.0f); }
+    static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
+
     CEquipmentWidget();
 
     void Init(cocos2d::Node* node) override;
