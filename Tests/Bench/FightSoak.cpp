@@ -172,7 +172,15 @@ const SStoryFight StoryFights[] = {
     {"the pass's guardians, tier 6 kit", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 6", 0, 200},
     {"5/31 CultistOfCasparos", {"CultistOfCasparos"}, "tier 6", 1, 120},
     {"5/32 UnholyLurker, OtherworldlyMenace", {"UnholyLurker", "OtherworldlyMenace"}, "tier 6", 2, 120},
-    {"5/33 the siege's last three", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 3, 120},
+    // The siege's last fight is replayed until won, and the hero cannot rest in the siege: after the
+    // first loss every try is fought at the cap of exhaustion (a quarter of each pool). The tier-5 kit
+    // stands for a hero who has not yet found the next tier's gear.
+    {"5/33 the siege's last three", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 3, 200},
+    {"5/33 rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 0, 200},
+    {"5/33 worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 12, 200},
+    {"5/33 tier 5 kit, rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 0, 200},
+    {"5/33 tier 5 kit", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 3, 200},
+    {"5/33 tier 5 kit, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 12, 200},
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 120},
     {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 120},
 };
@@ -503,8 +511,18 @@ std::string Names(const std::vector<std::string>& names)
 
 int main(int argc, char** argv)
 {
-    const std::string only = argc > 1 ? argv[1] : "";
-    const auto wanted = [&only](const std::string& label) { return label.find(only) != std::string::npos; };
+    // The rows name a story step as chapter/step; the bot and the game's logs write chapter.step.
+    std::string only = argc > 1 ? argv[1] : "";
+    const size_t dot = only.find('.');
+    if (dot != std::string::npos && dot > 0 && dot + 1 < only.size() &&
+        only.find_first_not_of("0123456789.") == std::string::npos)
+        only[dot] = '/';
+    int played = 0;
+    const auto wanted = [&only, &played](const std::string& label) {
+        const bool hit = label.find(only) != std::string::npos;
+        played += hit ? 1 : 0;
+        return hit;
+    };
     Table();
     const auto started = std::chrono::steady_clock::now();
     CSoak soak;
@@ -541,6 +559,15 @@ int main(int argc, char** argv)
                 total.Add(soak.Fight({enemies[static_cast<size_t>(fight) % enemies.size()]}, Kit(kit), 0, seed));
             PrintRow(kit + " kit vs enemy tier " + std::to_string(tier + above), foes, total);
         }
+    }
+    if (played == 0)
+    {
+        std::fprintf(Table(), "no row's label holds \"%s\"; the rows are:\n", only.c_str());
+        for (const SStoryFight& story : StoryFights)
+            std::fprintf(Table(), "  %s\n", story.label);
+        std::fprintf(Table(), "  tier N kit vs enemy tier M (N 1 to 6, M N to N + 2)\n");
+        std::fflush(Table());
+        return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(Table(), "soak took %.1f s\n", seconds);

@@ -7,8 +7,9 @@ CultistOfCasparos = Enemy:New({
 	LootDropChance = 50,
 	Types = { "Human" },
 	GUINode = "CultistOfCasparosNode",
-	-- Percent of its striking turns given to the dagger rather than the spell.
-	StrikeChance = 65,
+	-- Percent of its striking turns given to the dagger rather than the spell: fewer than half in the
+	-- siege, where the horrors before it have worn the hero's body down.
+	StrikeChance = 40,
 	-- Below this share (in percent) of its Willpower the cultist draws its warding circle, once a fight.
 	CircleAt = 50,
 	-- How many times a fight it asks its patrons to mend its wounds.

@@ -7,5 +7,6 @@ DarkAdherent = CultistOfCasparos:New({
 	Defense = 3,
 	Willpower = 16,
 	LootDropChance = 40,
+	StrikeChance = 65,
 	Blessings = 1,
 })

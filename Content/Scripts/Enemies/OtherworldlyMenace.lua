@@ -13,20 +13,20 @@ OtherworldlyMenace = Enemy:New({
 function OtherworldlyMenace:AttackAction()
 	if Encounter:GetEnemyTurn() % 3 == 2 then
 		return "TideOfRevulsion", 20
-	elseif Player:GetWillpower() * 2 > Player:GetBaseWillpower() and math.random(100) <= 60 then
+	elseif Player:GetWillpower() * 2 > Player:GetBaseWillpower() and math.random(100) <= 35 then
 		return "ScythingLimb", 10
 	end
 	return "OtherworldlyShriek", 10
 end
 
 function OtherworldlyMenace:OtherworldlyShriek()
-	self:DealWillpowerRandomDamage(2, 5)
+	self:DealWillpowerRandomDamage(2, 3)
 end
 
 function OtherworldlyMenace:TideOfRevulsion()
-	self:DealWillpowerRandomDamage(4, 7)
+	self:DealWillpowerRandomDamage(3, 6)
 end
 
 function OtherworldlyMenace:ScythingLimb()
-	self:DealFortitudeRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(3, 6)
 end

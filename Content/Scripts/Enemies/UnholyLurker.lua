@@ -22,14 +22,14 @@ function UnholyLurker:AttackAction()
 end
 
 function UnholyLurker:Bloodboil()
-	self:DealFortitudeRandomDamage(3, 6)
+	self:DealFortitudeRandomDamage(2, 5)
 	Player:AddEffect("Bleeding")
 end
 
--- What it drinks closes half as much of its own wounds, never past its full strength.
+-- What it drinks closes a third as much of its own wounds, never past its full strength.
 function UnholyLurker:SapBlood()
-	local taken = self:DealFortitudeRandomDamage(3, 6)
-	local mend = math.min(taken // 2 + 1, self:GetBaseFortitude() - self:GetFortitude())
+	local taken = self:DealFortitudeRandomDamage(2, 5)
+	local mend = math.min(taken // 3 + 1, self:GetBaseFortitude() - self:GetFortitude())
 	if mend > 0 then
 		self:AddFortitude(mend)
 	end
