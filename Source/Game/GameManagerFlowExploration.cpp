@@ -360,7 +360,10 @@ void CGameManager::ResolveScriptedEventOutcome(const std::string& scriptedEventN
 bool CGameManager::ProcessEvent(const CStartEncounterEvent* event)
 {
     if (event->RestartOnLoss)
+    {
         _plot.SetRestartOnLoss(true);
+        _plot.OnStoryFightStarted();
+    }
     HideSceneWidget(&CMainScene::GetExplorationWidget);
     if (_mainScene)
         _mainScene->LockRightPanel();
@@ -371,7 +374,10 @@ bool CGameManager::ProcessEvent(const CStartEncounterEvent* event)
 bool CGameManager::ProcessEvent(const CStartMultiEncounterEvent* event)
 {
     if (event->RestartOnLoss)
+    {
         _plot.SetRestartOnLoss(true);
+        _plot.OnStoryFightStarted();
+    }
     HideSceneWidget(&CMainScene::GetExplorationWidget);
     if (_mainScene)
         _mainScene->LockRightPanel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -292,6 +293,40 @@ TEST_F(FightsTest, ReplayStartsTheStepsFightAgainWithTheRestartFlag)
         _plot.OnReplayCombat();
         EXPECT_EQ(DrainGame(), c.events);
     }
+}
+
+// Each try of a story fight starts as tired as its first: the siege gives no rest between tries,
+// and with every lost try's exhaustion kept the hero grew weaker at each one.
+TEST_F(FightsTest, AReplayStartsAsTiredAsTheFirstTry)
+{
+    auto pushAll = [this](int stacks) {
+        for (int i = 0; i < stacks; ++i)
+            for (const char* exhaustion : {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"})
+                _player.PushEffect(exhaustion, 1);
+    };
+    At(5, 33);
+    pushAll(2);
+    const int fortitude = _player.GetFortitude();
+    _plot.OnStoryFightStarted();
+    pushAll(3);
+    ASSERT_LT(_player.GetFortitude(), fortitude);
+    for (int tryNumber = 2; tryNumber <= 3; ++tryNumber)
+    {
+        SCOPED_TRACE("try " + std::to_string(tryNumber));
+        _plot.OnReplayCombat();
+        EXPECT_EQ(_player.GetExhaustionStacks(), (std::array<int, 3>{2, 2, 2}));
+        EXPECT_EQ(_player.GetFortitude(), fortitude);
+        // The replay's own start is no new first try: its tiredness goes with it at the next replay.
+        _plot.OnStoryFightStarted();
+        pushAll(1);
+    }
+    EXPECT_EQ(DrainGame().size(), 2u) << "each replay queues the fight";
+    // The next story fight takes its own first try's tiredness.
+    _plot.OnStoryFightStarted();
+    _plot.OnReplayCombat();
+    EXPECT_EQ(_player.GetExhaustionStacks(), (std::array<int, 3>{3, 3, 3}));
+    DrainGame();
+    _player.RemoveExhaustion();
 }
 
 // A hook as a plain function: GCC's undefined-behaviour checks misread calls through member

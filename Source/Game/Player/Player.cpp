@@ -929,6 +929,22 @@ void CPlayer::RemoveExhaustion()
     }
 }
 
+std::array<int, 3> CPlayer::GetExhaustionStacks()
+{
+    std::array<int, 3> stacks{};
+    for (size_t i = 0; i < stacks.size(); ++i)
+        stacks[i] = GetEffectStackCount(exhaustionEffects[i]);
+    return stacks;
+}
+
+void CPlayer::LimitExhaustionStacks(const std::array<int, 3>& stacks)
+{
+    // One stack at a time: each removal recomputes the pool's penalty.
+    for (size_t i = 0; i < stacks.size(); ++i)
+        while (GetEffectStackCount(exhaustionEffects[i]) > std::max(stacks[i], 0))
+            RemoveEffect(exhaustionEffects[i]);
+}
+
 void CPlayer::ResetStats()
 {
     for (const SStartingStat& entry : startingStats)

@@ -241,6 +241,10 @@ public:
     // Combat and small hooks.
     void OnEncounterEnd() override;
     void RemoveExhaustion();
+    // The stacks of the three exhaustions (Fortitude, Defense, Willpower), and a cut of each back
+    // to at most the stacks given.
+    std::array<int, 3> GetExhaustionStacks();
+    void LimitExhaustionStacks(const std::array<int, 3>& stacks);
     void ResetStats();
     void OnDamageCheckStart(const std::string skillName);
     void OnDamageCheckEnd();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -138,6 +139,9 @@ public:
     void DecrementLocationCounter();
     bool GetRestartOnLoss() const { return _restartOnLoss; }
     void SetRestartOnLoss(bool restartOnLoss) { _restartOnLoss = restartOnLoss; }
+    // A story fight that offers a replay begins: the hero's exhaustion then is what each replay
+    // starts with again.
+    void OnStoryFightStarted();
     bool GetSpecialOutcome() const { return _specialOutcome; }
     void SetSpecialOutcome(bool specialOutcome) { _specialOutcome = specialOutcome; }
     // Sets "TaughtValuables" and writes it.
@@ -337,6 +341,11 @@ public:
 #undef GALDMERE_PLOT_LESSON_MEMBER
     std::int32_t _locationCounter = 0;
     bool _restartOnLoss = false;
+    // The exhaustion stacks at the first try of the latest story fight the player may replay, once
+    // one began; and whether the fight now queued is a replay of it.
+    std::array<int, 3> _exhaustionBeforeStoryFight{};
+    bool _exhaustionNoted = false;
+    bool _replayQueued = false;
     bool _specialOutcome = false;
     // Set by a load whose rebuild queued the chapter's opening again, so a restart does not queue it twice.
     bool _openingQueued = false;

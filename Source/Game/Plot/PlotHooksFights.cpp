@@ -586,15 +586,35 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnReplayCombatRows()
     return rows;
 }
 
+void CPlot::OnStoryFightStarted()
+{
+    // A replay's start must not take the lost tries' tiredness as the first try's.
+    if (_replayQueued)
+    {
+        _replayQueued = false;
+        return;
+    }
+    if (_player == nullptr)
+        return;
+    _exhaustionBeforeStoryFight = _player->GetExhaustionStacks();
+    _exhaustionNoted = true;
+}
+
 void CPlot::OnReplayCombat()
 {
     // The story fight of the step, again with the restart popup on a loss.
     const std::vector<SStoryRow>& rows = OnReplayCombatRows();
     // The camp nights draw a new wraith each time.
     if (_chapter == 5 && _step >= 16 && _step <= 18)
+    {
         QueueRandomWraithFight();
-    else
-        RunRows(rows);
+        return;
+    }
+    // Each try starts as tired as the first: with every lost try's exhaustion kept, a hero who may
+    // not rest between tries (the siege) grew weaker at each one until the fight could not be won.
+    if (_exhaustionNoted && _player != nullptr)
+        _player->LimitExhaustionStacks(_exhaustionBeforeStoryFight);
+    _replayQueued = RunRows(rows);
 }
 
 void CPlot::FightImpossibleOdds()
