@@ -296,6 +296,12 @@ private:
     void ShowBubbleNow(const std::string& text);
 
     bool _progressLoaded;
+    // A drift has carried the hero from the visit being finished on to another location: that
+    // visit's move on only saves, and the visit it drifted into moves on for both.
+    bool _visitDriftedOn = false;
+    // The visits moved on from in this run: the rest of a sequence queued for a visit that a story
+    // scene has since moved on from is dropped, not played over the next screen.
+    int _visitsEnded = 0;
     // The kinds of failed save the player has been told of in this run, with whether they were
     // the settings'.
     std::set<std::pair<bool, ESaveResult>> _toldSaveFailures;

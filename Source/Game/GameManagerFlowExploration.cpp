@@ -194,10 +194,10 @@ bool CGameManager::ProcessEvent(const CFailLocationEvent*)
     return true;
 }
 
-bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent*)
+bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent* event)
 {
     CLocation* location = GetCurrentLocationIfLocation();
-    if (location == nullptr)
+    if (location == nullptr || (event->Visit >= 0 && event->Visit != _visitsEnded))
         return true;
     std::string outcome;
     const bool complete = _outcomeResolver.ReadOutcome(location, outcome);
@@ -220,7 +220,9 @@ bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent*)
     else
     {
         // The next part of the sequence runs after everything this part queued.
-        QueueGameEvent(new CResolveCurrentLocationOutcomeEvent(), true);
+        auto* next = new CResolveCurrentLocationOutcomeEvent();
+        next->Visit = _visitsEnded;
+        QueueGameEvent(next, true);
     }
     _player.SetLastOutcome(outcome);
     return true;
@@ -228,9 +230,23 @@ bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent*)
 
 bool CGameManager::ProcessEvent(const CNextLocationEvent*)
 {
-    _player.SetTravelForced(false);
+    // The end of a visit that drifted on to another location only saves: its return to exploration
+    // would stand in the queue ahead of what the drifted visit shows (a story fight's end, its
+    // bubbles and finds) and come up under it, and the forced mark belongs to that visit.
+    const bool driftedOn = _visitDriftedOn;
+    _visitDriftedOn = false;
+    if (!driftedOn)
+    {
+        _player.SetTravelForced(false);
+        // A story scene may move on in the middle of a sequence (a fight in it that the story
+        // answers): the rest of that sequence goes with the visit.
+        ++_visitsEnded;
+        _outcomeResolver.Reset();
+    }
     _plot.SaveLocationCounter();
     _game.SaveProgress();
+    if (driftedOn)
+        return true;
     if (_plot.OnNextLocation())
         return true;
     QueueGameEvent(new CReturnToExplorationEvent(), true);

@@ -319,6 +319,7 @@ void CGameManager::ResolveNegativeEffectOutcome(const std::string& negativeEffec
                 auto* travel = new CForceTravelEvent();
                 travel->LocationName = drift.location;
                 QueueGameEvent(travel);
+                _visitDriftedOn = _locationsManager.Get(drift.location) != nullptr;
                 break;
             }
         }

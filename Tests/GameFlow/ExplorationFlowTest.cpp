@@ -307,3 +307,73 @@ TEST_F(ExplorationFlowTest, AForcedTravelIsMarked)
     EXPECT_EQ(Player().GetCurrentLocation(), _manager.GetLocationsManager()->Get("FloweringFen"));
     Player().SetTravelForced(false);
 }
+
+TEST_F(ExplorationFlowTest, AVisitThatDriftsOnLeavesItsMoveOnToTheVisitItDriftsInto)
+{
+    // The river takes the hero on: the visit he drifts into is under way when the first visit's
+    // move on comes up, and only that second visit's brings the exploration screen back.
+    _game.RemoveSave("Progress");
+    PlaceAt("SunlitShallows");
+    _manager.ResolveNegativeEffectOutcome("Drift");
+    ASSERT_NE(FindQueued<CForceTravelEvent>(), nullptr);
+    ClearQueues();
+    auto* drift = new CForceTravelEvent();
+    drift->LocationName = "FloweringFen";
+    Handle(drift);
+    ClearQueues();
+
+    Handle(new CNextLocationEvent());
+    EXPECT_TRUE(_game.SaveExists("Progress"));
+    EXPECT_TRUE(QueuedTypes().empty());
+    EXPECT_TRUE(Player().IsTravelForced()) << "the visit drifted into is a forced one";
+
+    Handle(new CNextLocationEvent());
+    EXPECT_EQ(QueuedTypes(), std::vector<EEvent>{EEvent::CReturnToExplorationEvent});
+    EXPECT_FALSE(Player().IsTravelForced());
+}
+
+TEST_F(ExplorationFlowTest, AStoryThatMovesOnInTheMiddleOfASequenceEndsTheSequence)
+{
+    // Two fights in a row; the story may answer the first by moving on (a fey hunter's fall), and
+    // the second, queued behind it, would then come up over the exploration screen.
+    CLuaVM& vm = _game.vm;
+    ASSERT_TRUE(vm.LoadText("FlowStoneRingOutcome = StoneRing.Outcome "
+                            "StoneRing.Outcome = { { chance = 100, sequence = { 'EN_Skeleton', 'EN_Wyrmling' } } }"));
+    PlaceAt("StoneRing");
+    auto resolve = [this](int visit) {
+        auto* event = new CResolveCurrentLocationOutcomeEvent();
+        event->Visit = visit;
+        ::testing::internal::CaptureStdout();
+        Handle(event);
+        return ::testing::internal::GetCapturedStdout();
+    };
+    auto nextPart = [this]() {
+        const auto* next = FindQueued<CResolveCurrentLocationOutcomeEvent>();
+        return next != nullptr ? next->Visit : -2;
+    };
+
+    ClearQueues();
+    EXPECT_NE(resolve(-1).find("Resolving outcome: EN_Skeleton...\n"), std::string::npos);
+    int visit = nextPart();
+    ASSERT_GE(visit, 0) << "the sequence's next part is queued for this visit";
+    ClearQueues();
+    EXPECT_NE(resolve(visit).find("Resolving outcome: EN_Wyrmling...\n"), std::string::npos);
+    visit = nextPart();
+    ClearQueues();
+    resolve(visit);
+    ASSERT_NE(FindQueued<CNextLocationEvent>(), nullptr) << "the sequence has ended";
+
+    ClearQueues();
+    resolve(-1);
+    visit = nextPart();
+    ClearQueues();
+    Handle(new CNextLocationEvent());
+    ClearQueues();
+    EXPECT_EQ(resolve(visit).find("Resolving outcome:"), std::string::npos);
+    EXPECT_TRUE(QueuedTypes().empty());
+    // The next visit starts the table afresh.
+    EXPECT_NE(resolve(-1).find("Resolving outcome: EN_Skeleton...\n"), std::string::npos);
+
+    ClearQueues();
+    vm.LoadText("StoneRing.Outcome = FlowStoneRingOutcome");
+}
