@@ -322,7 +322,9 @@ TEST_F(ScreenInspectorTest, FindsAPopupOverAScreensLineUnlessItsPanelHidesIt)
 }
 
 // A combat log that names the stat's change with another figure than the floating number shows,
-// in either language's word order; the same log naming the figure shown is right.
+// in either language's word order; the same log naming the figure shown is right, and so is the
+// entry just above the log's view, which the next turn's long entry has pushed out while the
+// number still rises.
 TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
 {
     struct SCase
@@ -330,6 +332,7 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         const char* stat;
         const char* line;
         bool fault;
+        const char* above = nullptr;
     };
     const SCase cases[] = {
         {"Fortitude", "The hero loses 8 Fortitude.", true},
@@ -341,6 +344,8 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         // The number is the turn's whole change: two losses of one turn add up to it, or do not.
         {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", false},
         {"Fortitude", "The hero loses 8 Fortitude. The hero loses 6 Fortitude.", true},
+        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", false, "The hero loses 13 Fortitude."},
+        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", true, "The hero loses 8 Fortitude."},
     };
     for (const SCase& c : cases)
     {
@@ -354,6 +359,8 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         log->setPosition(Vec2(460.0f, 900.0f));
         log->setName("Log");
         combat->addChild(log);
+        if (c.above != nullptr)
+            Text(log->getInnerContainer(), "Entry", c.above, Vec2(500.0f, 200.0f));
         Text(log->getInnerContainer(), "Entry", c.line, Vec2(500.0f, 60.0f));
         Node* stats = Widget("PlayerStats")->GetRootNode();
         Node* fortitude = Node::create();

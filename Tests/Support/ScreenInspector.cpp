@@ -993,6 +993,43 @@ void CScreenInspector::SetStat(const Node* node, const std::string& stat)
         _stats[node] = stat;
 }
 
+std::vector<std::string> CScreenInspector::LogTexts() const
+{
+    std::vector<std::string> texts;
+    const SDrawn* top = nullptr;
+    for (const SDrawn& entry : _drawn)
+    {
+        if (!entry.text || PathOf(entry.node).find("Log") == std::string::npos)
+            continue;
+        texts.push_back(static_cast<Label*>(entry.node)->getString());
+        if (top == nullptr && entry.list != nullptr)
+            top = &entry;
+    }
+    // The entry just above those in sight: a turn's floating numbers still rise when the next
+    // turn's entry, a long one, has pushed it up out of the log's view.
+    const Node* container = top != nullptr ? top->list->getInnerContainer() : nullptr;
+    const Node* item = top != nullptr ? top->node : nullptr;
+    while (item != nullptr && item->getParent() != container)
+        item = item->getParent();
+    if (item == nullptr)
+        return texts;
+    const auto& items = container->getChildren();
+    const auto at = std::find(items.begin(), items.end(), item);
+    if (at == items.begin() || at == items.end())
+        return texts;
+    std::vector<const Node*> pending{*std::prev(at)};
+    while (!pending.empty())
+    {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (const auto* label = dynamic_cast<const Label*>(node))
+            texts.push_back(label->getString());
+        for (const Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+    return texts;
+}
+
 void CScreenInspector::CheckStatFigures()
 {
     // One colour for each stat's figures wherever they are drawn (its panel, its floating
@@ -1003,6 +1040,7 @@ void CScreenInspector::CheckStatFigures()
         if (drawn.text && !drawn.stat.empty() && !IsFigure(static_cast<Label*>(drawn.node)->getString()))
             names.emplace(drawn.stat, static_cast<Label*>(drawn.node)->getString());
     }
+    const std::vector<std::string> logTexts = LogTexts();
     for (const SDrawn& drawn : _drawn)
     {
         if (!drawn.text || drawn.stat.empty())
@@ -1029,16 +1067,13 @@ void CScreenInspector::CheckStatFigures()
         bool anyNamed = false;
         bool matched = false;
         std::string where;
-        for (const SDrawn& entry : _drawn)
+        for (const std::string& entry : logTexts)
         {
-            if (!entry.text || &entry == &drawn || PathOf(entry.node).find("Log") == std::string::npos)
-                continue;
-            const std::vector<int> named = FiguresNamed(static_cast<Label*>(entry.node)->getString(),
-                                                        name != names.end() ? name->second : drawn.stat);
+            const std::vector<int> named = FiguresNamed(entry, name != names.end() ? name->second : drawn.stat);
             if (named.empty())
                 continue;
             anyNamed = true;
-            where = Quote(static_cast<Label*>(entry.node)->getString());
+            where = Quote(entry);
             // The number is a turn's whole change of the stat: one entry's losses of it may add
             // up to it (a blow and a cost of the same turn).
             matched = matched || IsASumOf(named, figure);

@@ -119,6 +119,8 @@ private:
     void CheckPictureCut(const SDrawn& picture);
     void CheckListEntry(size_t index);
     void CheckEmptyFrames();
+    // The combat log's texts a floating number may stand for: those in sight, and the entry above.
+    std::vector<std::string> LogTexts() const;
     void CheckStatFigures();
     void CheckInsideArea(const SDrawn& drawn);
     void CheckOverlaps();
