@@ -89,6 +89,8 @@ const std::vector<std::string> Opening = {"SteadyBlow", "SteadyBlow", "ManaBlast
 const std::vector<std::string> TutorialTen = {"SteadyBlow", "SteadyBlow", "ManaBlast", "MimicShot", "MimicShot",
                                               "Doom",       "Doom",       "Furor",     "Furor",     "ManaBlast"};
 const std::vector<std::string> Worn = {"OldBrigandine", "BatteredSword", ""};
+const std::vector<std::string> BuiltDeck = {"ManaBlast", "ManaBlast", "MimicShot", "MimicShot", "Spellbomb",
+                                            "Spellbomb", "GreaterFuror", "Furor",     "Furor",     "ResplendentBlow"};
 
 const SKit Kits[] = {
     {"tutorial", Opening, {"OldBrigandine", "", ""}, {}, 0, 0, 0, 0, 0},
@@ -96,6 +98,14 @@ const SKit Kits[] = {
     {"lich alone", TutorialTen, {"OldBrigandine", "", ""}, {}, 0, 0, 0, 0, 0},
     {"chapter 1", TutorialTen, Worn, {}, 0, 0, 0, 0, 0},
     {"Aeternus", TutorialTen, {"OldBrigandine", "Aeternus", ""}, {}, 0, 0, 0, 0, 0},
+    // The deck a player has built by the end of chapter 1: the tutorial's blows, the Furor it taught,
+    // and a dagger's opener that an echo repeats.
+    {"chapter 1 built",
+     {"Backstab", "Furor", "Furor", "MimicShot", "MimicShot", "SteadyBlow", "SteadyBlow", "SteadyBlow", "ManaBlast",
+      "ManaBlast"},
+     {"OldBrigandine", "Aeternus", "SilverRing"},
+     {},
+     0, 0, 0, 0, 0},
     {"tier 1",
      {"Furor", "Furor", "Furor", "Doom", "Doom", "Doom", "WildSwing", "WildSwing", "CalledShot", "Energize"},
      Worn,
@@ -129,6 +139,21 @@ const SKit Kits[] = {
      {"SanguineFurs", "DragonbloodSword", "FontOfTheDepths"},
      {{"Meditation", 2}, {"Tenacity", 2}, {"Vengeance", 2}},
      38, 8, 20, 3, 2},
+    // A hero who has kept the deck of the tutorial to the end and grown only by his finds: the
+    // ring-2 gear, passive and free skills the play-through bot carries into chapter 7.
+    {"opening deck",
+     {"SteadyBlow", "SteadyBlow", "SteadyBlow", "ManaBlast", "ManaBlast", "ManaBlast", "MimicShot", "MimicShot", "Doom",
+      "Doom"},
+     {"SanguineFurs", "Stalwart", "GoodHealthPendant"},
+     {{"ArmorMaster", 2}, {"Celerity", 1}, {"Fortitude", 5}, {"Willpower", 5}, {"Luck", 5}},
+     0, 0, 0, 0, 0},
+    // The deck the play-through bot builds once it has learned the river country's blows, with the
+    // tier-5 hero's numbers, and with those of a hero it took to the last fight.
+    {"built, tier 5", BuiltDeck, {"AssassinsGarb", "Stalwart", "GoodHealthPendant"},
+     {{"Meditation", 2}, {"Tenacity", 2}, {"Sorcery", 1}}, 34, 7, 18, 2, 2},
+    {"built, chapter 7", BuiltDeck, {"SanguineFurs", "ElderStave", "SilvergleamDefender"},
+     {{"Willpower", 1}, {"Sorcery", 1}, {"Fortitude", 1}, {"Tenacity", 1}, {"Celerity", 1}, {"Luck", 1}},
+     37, 7, 16, 2, 5},
 };
 
 const SKit& Kit(const std::string& name)
@@ -150,6 +175,8 @@ struct SStoryFight
     const char* kit;
     int exhaustion;
     unsigned int fights = 400;
+    // Played as the play-through bot plays: always the biggest blow on offer.
+    bool biggestBlow = false;
 };
 
 const SStoryFight StoryFights[] = {
@@ -160,7 +187,8 @@ const SStoryFight StoryFights[] = {
     {"0/10 TutorialLich", {"TutorialLich"}, "lich", 0},
     {"0/10 TutorialLich without Vavizovu", {"TutorialLich"}, "lich alone", 0},
     {"1/0 BarPatron", {"BarPatron"}, "chapter 1", 0},
-    {"1/9 TheLadyOfTheWelkin (rarely won)", {"TheLadyOfTheWelkin"}, "Aeternus", 0},
+    {"1/9 the Lady, the tutorial's ten", {"TheLadyOfTheWelkin"}, "Aeternus", 0},
+    {"1/9 the Lady, built deck, biggest blow", {"TheLadyOfTheWelkin"}, "chapter 1 built", 0, 400, true},
     {"3/10 Brigand1Enemy, Brigand2Enemy", {"Brigand1Enemy", "Brigand2Enemy"}, "tier 4", 0, 120},
     {"3/11 BanditLookoutEnemy", {"BanditLookoutEnemy"}, "tier 4", 1, 120},
     {"3/12 BanditLeaderEnemy", {"BanditLeaderEnemy"}, "tier 4", 2, 120},
@@ -170,6 +198,8 @@ const SStoryFight StoryFights[] = {
     {"5/9 and 7/1 the pass's guardians", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 0, 200},
     {"the pass's guardians, two fights on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 5", 2, 200},
     {"the pass's guardians, tier 6 kit", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "tier 6", 0, 200},
+    {"the pass's guardians, opening deck", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "opening deck", 0, 200},
+    {"the guardians, opening deck, two on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "opening deck", 2, 200},
     {"5/31 CultistOfCasparos", {"CultistOfCasparos"}, "tier 6", 1, 120},
     {"5/32 UnholyLurker, OtherworldlyMenace", {"UnholyLurker", "OtherworldlyMenace"}, "tier 6", 2, 120},
     // The siege's last fight is replayed until won, and the hero cannot rest in the siege: after the
@@ -183,6 +213,10 @@ const SStoryFight StoryFights[] = {
     {"5/33 tier 5 kit, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 12, 200},
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 120},
     {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 120},
+    // The bot's own deck at the climb, and at the last fight after the lost fights before it.
+    {"the pass's guardians, built deck", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"},
+     "built, tier 5", 0, 300, true},
+    {"7/8 Vrasuga, built deck, worn out", {"VrasugaEnemy"}, "built, chapter 7", 9, 300, true},
 };
 
 // Enemies met only where the story puts them; the tiers' fights draw from the others.
@@ -230,7 +264,8 @@ public:
     }
 
     // One seeded fight with a kit; the result of that one fight.
-    SResult Fight(const std::vector<std::string>& enemies, const SKit& kit, int exhaustion, unsigned int seed)
+    SResult Fight(const std::vector<std::string>& enemies, const SKit& kit, int exhaustion, unsigned int seed,
+                  bool biggestBlow = false)
     {
         std::srand(seed);
         _world.Run("math.randomseed(" + std::to_string(seed) + ")");
@@ -248,6 +283,8 @@ public:
         std::vector<int> enemyLast = _world.encounter.IsActive() ? Pools("CurrentEnemy") : std::vector<int>(3, 0);
         std::vector<int> playerLast = Pools("Player");
         bool ended = false;
+        // The encounter counts each foe's turns anew: those of the foes already beaten are kept here.
+        int playerTurns = 0, enemyTurns = 0;
         for (int turn = 0; turn < 60 && !ended; ++turn)
         {
             if (!_world.Settle(1200))
@@ -255,12 +292,19 @@ public:
             ended = !_world.encounter.IsActive();
             if (ended)
                 break;
+            if (_world.encounter.GetPlayerTurn() < playerTurns)
+            {
+                result.playerTurns += playerTurns;
+                result.enemyTurns += enemyTurns;
+            }
+            playerTurns = _world.encounter.GetPlayerTurn();
+            enemyTurns = _world.encounter.GetEnemyTurn();
             Track(enemyLast, playerLast, result);
-            _world.Use(ChooseSlot());
+            _world.Use(biggestBlow ? BiggestBlow() : ChooseSlot());
         }
         // The counters stay until the next fight starts.
-        result.playerTurns = _world.encounter.GetPlayerTurn();
-        result.enemyTurns = _world.encounter.GetEnemyTurn();
+        result.playerTurns += _world.encounter.GetPlayerTurn();
+        result.enemyTurns += _world.encounter.GetEnemyTurn();
         if (!ended)
         {
             result.unfinished = 1;
@@ -451,9 +495,48 @@ private:
                 best = slot;
             }
         }
+        return Take(best);
+    }
+
+    // The slot chosen (any, when none was), with what it costs and the fizzles before it, which the
+    // look at the turn's pools sets apart from its blows.
+    int Take(int best)
+    {
         _paid = best < 0 ? std::vector<int>{0, 0, 0} : _costs[_world.encounter.GetPlayerSkill(best)];
         _fizzlesBefore = _world.encounter.GetFizzledSkills();
         return best < 0 ? _world.ChooseSlot({}) : best;
+    }
+
+    // The offered skill the play-through bot takes: the blow that takes the largest share of what is
+    // left of one of the foe's pools, then the most damage, each weighed by the chance that it holds.
+    int BiggestBlow()
+    {
+        const std::vector<int> foe = Pools("CurrentEnemy");
+        int best = -1;
+        long long bestScore = -1;
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            const std::string skill = _world.encounter.GetPlayerSkill(slot);
+            if (skill.empty() || !_world.encounter.IsPlayerSkillAvailable(skill))
+                continue;
+            SCombatSkillTest test;
+            _world.encounter.TestCombatSkill(slot, test);
+            const int dealt[] = {test.FortitudeDamage, test.DefenseDamage, test.WillpowerDamage};
+            const long long sure = 100 - std::min(100, std::max(0, test.FizzleChance));
+            long long share = 0;
+            for (int pool = 0; pool < 3; ++pool)
+            {
+                if (foe[pool] > 0 && dealt[pool] > 0)
+                    share = std::max(share, 1000LL * std::min(dealt[pool], foe[pool]) / foe[pool]);
+            }
+            const long long score = share * sure * 100000LL + (dealt[0] + dealt[1] + dealt[2]) * sure;
+            if (score > bestScore)
+            {
+                bestScore = score;
+                best = slot;
+            }
+        }
+        return Take(best);
     }
 
     static constexpr const char* BonusStats[] = {"Fortitude", "Defense", "Willpower", "FortitudeDamage",
@@ -538,7 +621,7 @@ int main(int argc, char** argv)
             known = known && soak.HasEnemy(enemy);
         if (known)
             for (unsigned int seed = 1; seed <= story.fights; ++seed)
-                total.Add(soak.Fight(story.enemies, Kit(story.kit), story.exhaustion, seed));
+                total.Add(soak.Fight(story.enemies, Kit(story.kit), story.exhaustion, seed, story.biggestBlow));
         PrintRow(story.label, "real", total);
     }
     for (int tier = 1; tier <= 6; ++tier)

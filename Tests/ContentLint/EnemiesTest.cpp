@@ -157,7 +157,7 @@ constexpr SRoleFigures RoleFigures[] = {
 // Willpower may lie 30 % either side of its figure, its Defense 2 either side (armoured foes 2
 // more); a tutorial foe is at most the regular; unwinnable foes are tuned by hand, and so are story
 // bosses, within reach of their tier: their pools in all (Willpower left out for a mindless one)
-// from 70 % of the tier's regular, a foe fought several times in a row, to 150 %, the goddess.
+// from 70 % of the tier's regular, a foe fought several times in a row, to 175 %, the goddess.
 std::string BandFault(const SPools& pools, int tier, char role)
 {
     const int fortitude = 20 + 2 * tier;
@@ -169,7 +169,7 @@ std::string BandFault(const SPools& pools, int tier, char role)
         const int regular = fortitude + 2 + tier / 2 + (pools.mindless ? 0 : willpower);
         const int mine = pools.fortitude + pools.defense + (pools.mindless ? 0 : pools.willpower);
         const int low = (regular * 7 + 9) / 10;
-        const int high = regular * 15 / 10;
+        const int high = regular * 175 / 100;
         return mine < low || mine > high ? "pools " + std::to_string(mine) + " in all, outside " + std::to_string(low) +
                                                "-" + std::to_string(high) + " for a story boss of its tier"
                                          : "";
@@ -269,10 +269,10 @@ TEST_F(ContentLintEnemies, TheBandsTellEachFault)
         {{12, 2, 8, false}, 1, 'T', ""},
         {{31, 2, 12, false}, 1, 'T', "a tutorial foe above the regular numbers"},
         {{60, 12, 45, false}, 8, 'U', ""},
-        {{8, 3, 6, false}, 2, 'K', "pools 17 in all, outside 29-61 for a story boss of its tier"},
+        {{8, 3, 6, false}, 2, 'K', "pools 17 in all, outside 29-71 for a story boss of its tier"},
         {{20, 3, 12, false}, 2, 'K', ""},
         {{28, 3, 0, true}, 3, 'K', ""},
-        {{60, 8, 40, false}, 8, 'K', "pools 108 in all, outside 48-102 for a story boss of its tier"},
+        {{80, 9, 40, false}, 8, 'K', "pools 129 in all, outside 48-119 for a story boss of its tier"},
         {{20, 3, 14, false}, 2, 'X', "no role X"},
     };
     for (const auto& c : cases)

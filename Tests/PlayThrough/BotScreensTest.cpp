@@ -74,6 +74,15 @@ std::string RoadTableWith(const std::string& rows)
     return file;
 }
 
+// How many times the line stands in the text.
+int Occurrences(const std::string& text, const std::string& line)
+{
+    int found = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++found;
+    return found;
+}
+
 std::string RoadLines(const SBotResult& result)
 {
     std::string road;
@@ -149,29 +158,52 @@ TEST(BotScreens, KeepsOffItsBackWhatALaterTradeHandsOver)
     EXPECT_EQ(road.find("wear Longsword"), std::string::npos) << road;
 }
 
-// Early in chapter 1, with the exploration screen up, the jewel collector's screen opens at each of
-// the given visits (counted from 0), her one ware the chalice the road asks for (96 coins); the
-// hook prepares each visit. The road's lines.
-std::string VisitTheJewelCollector(int visits, const std::function<void(CGameManager*, int)>& prepare,
-                                   SBotResult& result)
+TEST(BotScreens, BuildsItsDeckFromTheBlowsItHasLearned)
 {
-    std::string rows;
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // Past the tutorial the hero has learned many skills: the wards and tricks first, so that the
+    // skill list holds the blows far below its visible middle. A player puts the strongest blows
+    // into his deck (one copy of a blow used once a fight) and leaves the rest in the list.
+    SBotResult result;
+    const std::string road = PlayUntilChapter1Step5(SBotOptions(), result, [](CPlayer* player) {
+        for (const char* skill : {"Bulwark", "Soulshield", "Energize", "Insight", "Concentration", "ProtectiveSphere",
+                                  "UncannyDefense", "Emberguard", "Feint", "CalledShot", "ChipShot", "Bleed",
+                                  "InnerChill", "ExploitWeakness", "PrimalSpirit", "GreaterFuror", "GreaterFuror",
+                                  "Spellbomb", "Spellbomb"})
+            player->GetAvailableCombatSkills().Add(skill);
+    });
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_EQ(Occurrences(road, "put GreaterFuror in the deck at 1."), 1) << road;
+    EXPECT_EQ(Occurrences(road, "put Spellbomb in the deck at 1."), 2) << road;
+    EXPECT_EQ(Occurrences(road, "put Furor in the deck at 1."), 2) << road;
+    for (const char* ward : {"Bulwark", "ProtectiveSphere", "PrimalSpirit"})
+        EXPECT_EQ(Occurrences(road, std::string("put ") + ward + " in the deck"), 0) << road;
+}
+
+// Early in chapter 1, with the exploration screen up, the jewel collector's screen opens at each of
+// the given visits (counted from 0), her one ware the chalice the road asks for (96 coins) unless
+// another is named; the hook prepares each visit. The road's lines.
+std::string VisitTheJewelCollector(int visits, const std::function<void(CGameManager*, int)>& prepare,
+                                   SBotResult& result, const std::string& ware = "SilverChalice",
+                                   const std::string& moreRows = "")
+{
+    std::string rows = moreRows;
     for (int step = 0; step <= 4; ++step)
         rows += "any 1." + std::to_string(step) + " trade take=SilverChalice at=JewelCollector\n";
     SBotOptions options;
     options.roadFile = RoadTableWith(rows);
     options.untilChapter = 1;
     options.untilStep = 5;
-    result = CPlayBot::PlayInChild(options, [visits, prepare](CPlayBot& bot) {
+    result = CPlayBot::PlayInChild(options, [visits, prepare, ware](CPlayBot& bot) {
         CGameManager* manager = bot.GetHarness().GetGameManager();
-        bot.SetFrameHook([manager, visits, prepare]() {
+        bot.SetFrameHook([manager, visits, prepare, ware]() {
             static int shown = 0;
             CMainScene* scene = manager->GetGuiMainScene();
             if (shown >= visits || manager->GetPlot()->GetChapter() != 1 ||
                 !scene->GetExplorationWidget()->IsVisible() || scene->GetMerchantWidget()->IsVisible())
                 return;
             CMerchant* collector = manager->GetMerchantsManager()->Get("JewelCollector");
-            LuaProbe::Run(*collector->GetLuaVM(), "JewelCollector.Wares = { { 100, \"SilverChalice\" } }");
+            LuaProbe::Run(*collector->GetLuaVM(), "JewelCollector.Wares = { { 100, \"" + ware + "\" } }");
             collector->LoadWares();
             prepare(manager, shown++);
             manager->ShowMerchant("JewelCollector");
@@ -198,6 +230,24 @@ TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
     EXPECT_NE(road.find(": handed over nothing asked; received SilverChalice; sold MoonstoneComb\n"),
               std::string::npos)
         << road;
+}
+
+TEST(BotScreens, KeepsRoomInItsPouchWhileItLooksForAValuable)
+{
+    SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
+    // She has no chalice to sell, and the hero's five combs would leave no room for one he finds:
+    // he sells to her until three are left, though the road asks for a comb later (it keeps one).
+    SBotResult result;
+    const std::string road = VisitTheJewelCollector(
+        1,
+        [](CGameManager* manager, int) {
+            manager->GetPlayer()->SetCurrency(0);
+            for (int copy = 0; copy < 5; ++copy)
+                manager->GetPlayer()->AddItem("MoonstoneComb");
+        },
+        result, "PlainRing", "any 6.20 trade give=MoonstoneComb at=MerchantMarbanc\n");
+    ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
+    EXPECT_GE(Occurrences(road, "sold MoonstoneComb"), 2) << road;
 }
 
 TEST(BotScreens, BuysAgainWhatTheRoadAsksForOnceItIsLost)

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "GUI/MainScene.h"
@@ -480,6 +481,25 @@ void CPlayBot::FollowStory(SBotResult& result)
                 NoteRoad(result, "wear " + worn[slot] + " at " + StepText(chapter, step));
             _worn[slot] = worn[slot];
         }
+    }
+
+    // The skills the hero brings into his deck past the tutorial.
+    {
+        std::vector<std::string> deck;
+        for (const CCombatSkill* skill : manager->GetPlayer()->GetCombatSkills())
+        {
+            if (skill != nullptr)
+                deck.push_back(skill->GetName());
+        }
+        std::sort(deck.begin(), deck.end());
+        if (deck != _deck && chapter >= 1 && !_deck.empty())
+        {
+            std::vector<std::string> added;
+            std::set_difference(deck.begin(), deck.end(), _deck.begin(), _deck.end(), std::back_inserter(added));
+            for (const std::string& name : added)
+                NoteRoad(result, "put " + name + " in the deck at " + StepText(chapter, step));
+        }
+        _deck = deck;
     }
 
     // The achievements the road earns, as they unlock (looked at every tenth frame).

@@ -15,7 +15,11 @@
 
 namespace cocos2d {
 class Node;
+namespace ui {
+class ListView;
 }
+} // namespace cocos2d
+class CButtonWidget;
 class CEquipmentWidget;
 class CItem;
 class CItemListWidget;
@@ -120,11 +124,11 @@ struct SBotResult
 // to choose and to report, and never calls the game to move it on. Its choices: in a fight the
 // offered skill whose preview takes the largest share of one of the enemy's pools, then deals the
 // most damage (or the least, or a named one, where the road says); past the tutorial the best gear
-// it owns, a draught before each fight while it has one and every learned passive and free skill
-// in a slot; in travel an inn or a healer's once two fights have tired the hero, else the location
-// the road asks for, else one at random; the story's needs come from the road table. It stops at
-// the asked ending, at the asked step, or at the first stall, with a report of where and why. One
-// bot per process (one game per process).
+// it owns, a draught before each fight while it has one, every learned passive and free skill in a
+// slot and the best blows it has learned in its deck; in travel an inn or a healer's once two
+// fights have tired the hero, else the location the road asks for, else one at random; the story's
+// needs come from the road table. It stops at the asked ending, at the asked step, or at the first
+// stall, with a report of where and why. One bot per process (one game per process).
 class CPlayBot
 {
 public:
@@ -190,6 +194,10 @@ private:
         REVEAL_FAILED,
     };
     EReveal RevealItemTile(CItemListWidget* list, CItem* item, cocos2d::Node*& tile, SAction& action);
+    // The same for any tile of a list: the slider buttons that scroll the list down and up.
+    EReveal RevealTile(cocos2d::Node* tile, cocos2d::ui::ListView* view, const std::vector<CButtonWidget*>& down,
+                       const std::vector<CButtonWidget*>& up, const std::string& list, const std::string& name,
+                       SAction& action);
 
     // A draught the hero holds and would drink before his next fight (null: none, or one drunk
     // already since the last fight).
@@ -220,6 +228,14 @@ private:
     cocos2d::Node* EmptySkillSlot(int kind);
     int SkillKindToSlot() const;
     bool DragSkillIntoEmptySlot(int kind, SAction& action);
+    // The deck a player builds from what he has learned, and the next change toward it: the learned
+    // skill to bring in and the combat slot it goes to (an empty one, or one holding a skill the deck
+    // has a copy too many of); false when the deck is that one, or the skills that would change it
+    // were tried out.
+    bool DeckChange(std::string& skill, int& slot) const;
+    // On the skills screen: the combat tab, the skill's tile brought into sight, then its drag onto
+    // the slot: acting (a press chosen), waiting for the list, or failed.
+    EReveal ChangeDeck(const std::string& skill, int slot, SAction& action);
     // Presses the equipment screen's filter of the item's kind, unless the list shows that kind.
     bool ShowKindOf(CEquipmentWidget* equipment, CItem* item, SAction& action);
 
@@ -303,6 +319,10 @@ private:
     std::map<std::string, int> _equipTries;
     // The tries at slotting a learned skill, by kind; a kind tried out is let be.
     std::map<int, int> _slotTries;
+    // The drags of each combat skill into the deck; a skill tried out is let be.
+    std::map<std::string, int> _deckTries;
+    // The combat skills slotted, as last seen (sorted).
+    std::vector<std::string> _deck;
     // The weapon, garb and accessory worn, as last seen.
     std::string _worn[3];
     // A draught drunk since the last fight: its boost waits for the next one.

@@ -72,6 +72,8 @@ namespace {
 
 // The road's word for a sale of any valuable (a trade row's give=valuable).
 const char* const AnyValuable = "valuable";
+// The valuables a hero looking for one keeps at most, so that two finds fit in his pouch of five.
+const int RoomKeptForAFind = 3;
 
 // The touch panel of the item's tile in an item list, null when the list shows no tile of it.
 cocos2d::Node* ItemTileNode(CItemListWidget* list, CItem* item)
@@ -91,6 +93,22 @@ double ItemWorth(CItem* item)
            item->GetFizzleChance() / 5.0;
 }
 
+// The deck a player builds from the skills he has learned, best first, each with the copies of it
+// he keeps (one of a skill used once a fight): the blast that goes past the foe's Defense and grows
+// with the hero's Willpower damage, the echo that deals the last turn's blow again, then the blows
+// by their size for their cost and their chance to fizzle. Skills that deal no damage stay out: in a
+// fight the bot takes the offered blow that tells most, and would never use them.
+const std::pair<const char*, int> DeckOrder[] = {
+    {"ManaBlast", 2},       {"MimicShot", 2},      {"Spellbomb", 2},          {"GreaterFuror", 1},
+    {"Furor", 2},           {"ResplendentBlow", 2}, {"Backstab", 1},          {"ShapeshiftersTalon", 1},
+    {"BalefulStrike", 2},   {"Overpower", 1},      {"Bite", 1},               {"Vitriol", 1},
+    {"InvadeMind", 1},      {"SteadyBlow", 3},     {"WildSwing", 1},          {"AlchemicalCloud", 1},
+    {"Doom", 2},
+};
+
+// Drags of one skill into the deck before the bot lets it be.
+const int DeckTries = 6;
+
 // The child widget of that layout name, null when there is none.
 CWidget* ChildWidget(CWidget* parent, const std::string& name)
 {
@@ -109,24 +127,28 @@ CPlayBot::EReveal CPlayBot::RevealItemTile(CItemListWidget* list, CItem* item, c
     tile = ItemTileNode(list, item);
     if (tile == nullptr)
         return REVEAL_FAILED;
+    return RevealTile(tile, list->GetListView(), {list->GetSliderCenterDown(), list->GetSliderSideDown()},
+                      {list->GetSliderCenterUp(), list->GetSliderSideUp()}, "the item list", item->GetName(), action);
+}
+
+CPlayBot::EReveal CPlayBot::RevealTile(cocos2d::Node* tile, cocos2d::ui::ListView* view,
+                                       const std::vector<CButtonWidget*>& down, const std::vector<CButtonWidget*>& up,
+                                       const std::string& list, const std::string& name, SAction& action)
+{
     if (_harness->WhyUntappable(tile).empty())
         return REVEAL_SHOWN;
-    cocos2d::ui::ListView* view = list->GetListView();
     if (view == nullptr)
         return REVEAL_FAILED;
     // A player lets the list come to rest before he looks again.
     if (view->isAutoScrolling())
     {
-        _refusals.push_back("waiting for the item list to scroll");
+        _refusals.push_back("waiting for " + list + " to scroll");
         return REVEAL_WAITING;
     }
     // Out of sight: the list's slider buttons scroll it toward the tile's end.
     const bool below = CGameHarness::GetTapPoint(tile).y < CGameHarness::GetTapPoint(view).y;
-    const std::string what = std::string("scroll the item list ") + (below ? "down" : "up") + " to " + item->GetName();
-    const std::vector<CButtonWidget*> buttons =
-        below ? std::vector<CButtonWidget*>{list->GetSliderCenterDown(), list->GetSliderSideDown()}
-              : std::vector<CButtonWidget*>{list->GetSliderCenterUp(), list->GetSliderSideUp()};
-    for (CButtonWidget* button : buttons)
+    const std::string what = "scroll " + list + (below ? " down" : " up") + " to " + name;
+    for (CButtonWidget* button : below ? down : up)
     {
         if (button != nullptr && _harness->WhyUntappable(button).empty())
             return Try(button, what, action) ? REVEAL_ACTING : REVEAL_FAILED;
@@ -685,6 +707,106 @@ bool CPlayBot::DragSkillIntoEmptySlot(int kind, SAction& action)
     return false;
 }
 
+bool CPlayBot::DeckChange(std::string& skill, int& slot) const
+{
+    CGameManager* manager = _harness->GetGameManager();
+    const int chapter = manager->GetPlot()->GetChapter();
+    if (chapter < 1 || chapter > 7)
+        return false;
+    CPlayer* player = manager->GetPlayer();
+    CCombatSkillContainer& learned = player->GetAvailableCombatSkills();
+    const CPlayer::CombatSkillSlots& slots = player->GetCombatSkills();
+    std::map<std::string, int> slotted;
+    for (const CCombatSkill* held : slots)
+    {
+        if (held != nullptr)
+            ++slotted[held->GetName()];
+    }
+    const auto triedOut = [this](const std::string& name) {
+        const auto tries = _deckTries.find(name);
+        return tries != _deckTries.end() && tries->second >= DeckTries;
+    };
+    // The deck wanted: the best blows held, then what else is slotted while places are left.
+    std::map<std::string, int> wanted;
+    int places = static_cast<int>(CPlayer::CombatSkillSlotCount);
+    for (const auto& [name, copies] : DeckOrder)
+    {
+        const int held = slotted[name] + static_cast<int>(learned.GetAmount(name));
+        const int take = triedOut(name) ? std::min(slotted[name], places) : std::min({copies, held, places});
+        wanted[name] += take;
+        places -= take;
+    }
+    std::map<std::string, int> kept;
+    for (const CCombatSkill* held : slots)
+    {
+        if (held != nullptr && ++kept[held->GetName()] > wanted[held->GetName()] && places > 0)
+        {
+            ++wanted[held->GetName()];
+            --places;
+        }
+    }
+    // The best wanted skill the deck lacks a copy of and the list holds one of.
+    skill.clear();
+    for (const auto& entry : DeckOrder)
+    {
+        const std::string name = entry.first;
+        if (slotted[name] < wanted[name] && learned.GetAmount(name) > 0 && !triedOut(name))
+        {
+            skill = name;
+            break;
+        }
+    }
+    if (skill.empty())
+        return false;
+    // Its place: an empty slot, else the last slot of a skill held there once too often.
+    slot = -1;
+    std::map<std::string, int> seen;
+    for (size_t index = 0; index < slots.size(); ++index)
+    {
+        if (slots[index] == nullptr)
+        {
+            slot = static_cast<int>(index);
+            return true;
+        }
+        if (++seen[slots[index]->GetName()] > wanted[slots[index]->GetName()])
+            slot = static_cast<int>(index);
+    }
+    return slot >= 0;
+}
+
+CPlayBot::EReveal CPlayBot::ChangeDeck(const std::string& skill, int slot, SAction& action)
+{
+    CSkillsWidget* skills = _harness->GetMainScene()->GetSkillsWidget();
+    if (skills->GetSkillMode() != SKILL_TYPE_COMBAT)
+        return Try(skills->GetTab(SKILL_TYPE_COMBAT).button, "show the combat skills", action) ? REVEAL_ACTING
+                                                                                                 : REVEAL_FAILED;
+    CSkillListWidget* list = skills->GetSkillListWidget();
+    const std::vector<CSkillSlot*>& slots = skills->GetCombatSkillSlots()->GetSlots();
+    CSkillSlot* target = static_cast<size_t>(slot) < slots.size() ? slots[static_cast<size_t>(slot)] : nullptr;
+    cocos2d::Node* tile = nullptr;
+    for (SSkillTile* entry : list->GetTiles())
+    {
+        cocos2d::Node* icon = entry->node != nullptr ? entry->node->getChildByName("Icon") : nullptr;
+        if (entry->info.name == skill && icon != nullptr)
+            tile = icon->getChildByName("TouchPanel");
+    }
+    if (target == nullptr || tile == nullptr)
+    {
+        _refusals.push_back("put " + skill + " in the deck: no tile of it in the list, or no slot " +
+                            std::to_string(slot));
+        return REVEAL_FAILED;
+    }
+    const EReveal reveal = RevealTile(tile, list->GetListView(), {list->GetSliderDown()}, {list->GetSliderUp()},
+                                      "the skill list", skill, action);
+    if (reveal != REVEAL_SHOWN)
+        return reveal;
+    const SSkillInfo& replaced = target->GetSkillInfo();
+    return TryDrag(tile, target->GetRootNode(),
+                   "put " + skill + " in the deck" + (replaced.empty ? "" : " in place of " + replaced.name), action)
+               ? REVEAL_ACTING
+               : REVEAL_FAILED;
+}
+
 bool CPlayBot::OnSkills(SAction& action)
 {
     CMainScene* scene = _harness->GetMainScene();
@@ -703,6 +825,20 @@ bool CPlayBot::OnSkills(SAction& action)
             ++_slotTries[kind];
         if (chosen)
             return true;
+    }
+    std::string skill;
+    int slot = -1;
+    if (DeckChange(skill, slot))
+    {
+        const EReveal change = ChangeDeck(skill, slot, action);
+        // Only the drags count as tries, not the presses that bring the tile into sight; a skill
+        // out of reach is not tried again and again.
+        if ((change == REVEAL_ACTING && action.drag) || change == REVEAL_FAILED)
+            _deckTries[skill] += change == REVEAL_FAILED ? DeckTries : 1;
+        if (change == REVEAL_ACTING)
+            return true;
+        if (change == REVEAL_WAITING)
+            return false;
     }
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
     return panel != nullptr && IsOnScreen(panel->GetXButton()) && Try(panel->GetXButton(), "leave the skills screen", action);
@@ -770,7 +906,7 @@ CItem* CPlayBot::ValuableToSell(CMerchantWidget* merchant, int shortfall) const
     CInventory* inventory = _harness->GetGameManager()->GetPlayer()->GetInventory();
     if (buyer == nullptr || inventory == nullptr)
         return nullptr;
-    // What the road asks for later is kept.
+    // What the road asks for later is kept, one copy of it.
     std::set<std::string> kept;
     for (const SBotNeed& need : _road.GetNeeds())
     {
@@ -785,9 +921,10 @@ CItem* CPlayBot::ValuableToSell(CMerchantWidget* merchant, int shortfall) const
     for (CItem* item : copies)
     {
         const int held = static_cast<int>(std::count(copies.begin(), copies.end(), item));
+        const int spare = held - static_cast<int>(kept.count(item->GetName())) -
+                          merchant->GetPlayerTradeWidget()->CountItem(item);
         const int price = buyer->ComputeBuyPrice(item);
-        if (kept.count(item->GetName()) > 0 || merchant->GetPlayerTradeWidget()->CountItem(item) >= held ||
-            price <= 0)
+        if (spare <= 0 || price <= 0)
             continue;
         if (price >= shortfall && (covering == nullptr || price < buyer->ComputeBuyPrice(covering)))
             covering = item;
@@ -844,6 +981,16 @@ bool CPlayBot::OnMerchant(SAction& action)
                                    "take " + name + " from " + merchantName, action);
             }
             _refusals.push_back("take " + name + ": " + merchantName + " does not offer it");
+            // A valuable found is left when the pouch holds five dearer ones: while he looks for
+            // one, the hero keeps room in it, a sale to each merchant who has the coins.
+            const bool emptyTables = playerTable->GetItemCount() + merchantTable->GetItemCount() == 0;
+            if (emptyTables && item->GetType() == ITEM_TYPE_VALUABLE &&
+                player->GetInventory()->CountItems(ITEM_TYPE_VALUABLE) > RoomKeptForAFind &&
+                merchant->GetMerchantCurrency()->GetValue() > 0)
+            {
+                if (CItem* sale = ValuableToSell(merchant, 0))
+                    return OfferItem(merchant, sale, action);
+            }
         }
         if (playerTable->GetItemCount() + merchantTable->GetItemCount() > 0)
         {
@@ -997,8 +1144,17 @@ bool CPlayBot::OnExploration(SAction& action)
         if (_harness->WhyUntappable(panel->GetValuablesButton()).empty())
             return Try(panel->GetValuablesButton(), "open the valuables screen to drink " + draught->GetName(), action);
     }
-    if (panel != nullptr && SkillKindToSlot() >= 0 && _harness->WhyUntappable(panel->GetSkillsButton()).empty())
+    // The skills screen stands over the exploration screen; its button would close it again while
+    // its list scrolls.
+    const bool skillsOpen = IsOnScreen(scene->GetSkillsWidget());
+    if (panel != nullptr && !skillsOpen && SkillKindToSlot() >= 0 &&
+        _harness->WhyUntappable(panel->GetSkillsButton()).empty())
         return Try(panel->GetSkillsButton(), "open the skills screen to slot a learned skill", action);
+    std::string skill;
+    int slot = -1;
+    if (panel != nullptr && !skillsOpen && DeckChange(skill, slot) &&
+        _harness->WhyUntappable(panel->GetSkillsButton()).empty())
+        return Try(panel->GetSkillsButton(), "open the skills screen to put " + skill + " in the deck", action);
     if (panel != nullptr && _harness->GetGameManager()->GetPlot()->GetChapter() >= 1)
     {
         for (int type : {ITEM_TYPE_WEAPON, ITEM_TYPE_GARB, ITEM_TYPE_ACCESSORY})

@@ -1,7 +1,7 @@
 -- The Lady of the Welkin: the sky goddess who descends on Hazelhedge at the end of chapter 1; her victory is the road of the story, and only a rare, hard-won fight beats her.
 TheLadyOfTheWelkin = Enemy:New({
 	Tier = 8,
-	Fortitude = 56,
+	Fortitude = 76,
 	Defense = 9,
 	Willpower = 34,
 	LootDropChance = 100,
@@ -21,7 +21,7 @@ function TheLadyOfTheWelkin:AttackAction()
 end
 
 function TheLadyOfTheWelkin:WelkinBlade()
-	self:DealFortitudeRandomDamage(6, 10)
+	self:DealFortitudeRandomDamage(8, 12)
 end
 
 function TheLadyOfTheWelkin:LightningBolt()
