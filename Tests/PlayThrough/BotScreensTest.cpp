@@ -212,20 +212,24 @@ std::string VisitTheJewelCollector(int visits, const std::function<void(CGameMan
     return RoadLines(result);
 }
 
+// A visit's preparation: the hero without a coin, holding these valuables.
+std::function<void(CGameManager*, int)> PennilessWith(const std::vector<std::string>& valuables)
+{
+    return [valuables](CGameManager* manager, int) {
+        manager->GetPlayer()->SetCurrency(0);
+        for (const std::string& valuable : valuables)
+            manager->GetPlayer()->AddItem(valuable);
+    };
+}
+
 TEST(BotScreens, SellsTheValuableThatCoversThePriceOfWhatTheRoadAsksItToBuy)
 {
     SKIP_PLAY_INTO_CHAPTER_1_WHEN_SANITIZED();
     // A penniless hero with three valuables (she pays 45, 105 and 225) sells the cheapest that
     // covers the price and keeps the other two.
     SBotResult result;
-    const std::string road = VisitTheJewelCollector(
-        1,
-        [](CGameManager* manager, int) {
-            manager->GetPlayer()->SetCurrency(0);
-            for (const char* valuable : {"AncientCoin", "MoonstoneComb", "TortoiseShellCenser"})
-                manager->GetPlayer()->AddItem(valuable);
-        },
-        result);
+    const std::string road =
+        VisitTheJewelCollector(1, PennilessWith({"AncientCoin", "MoonstoneComb", "TortoiseShellCenser"}), result);
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_NE(road.find(": handed over nothing asked; received SilverChalice; sold MoonstoneComb\n"),
               std::string::npos)
@@ -238,14 +242,9 @@ TEST(BotScreens, KeepsRoomInItsPouchWhileItLooksForAValuable)
     // She has no chalice to sell, and the hero's five combs would leave no room for one he finds:
     // he sells to her until three are left, though the road asks for a comb later (it keeps one).
     SBotResult result;
-    const std::string road = VisitTheJewelCollector(
-        1,
-        [](CGameManager* manager, int) {
-            manager->GetPlayer()->SetCurrency(0);
-            for (int copy = 0; copy < 5; ++copy)
-                manager->GetPlayer()->AddItem("MoonstoneComb");
-        },
-        result, "PlainRing", "any 6.20 trade give=MoonstoneComb at=MerchantMarbanc\n");
+    const std::string road = VisitTheJewelCollector(1, PennilessWith(std::vector<std::string>(5, "MoonstoneComb")),
+                                                    result, "PlainRing",
+                                                    "any 6.20 trade give=MoonstoneComb at=MerchantMarbanc\n");
     ASSERT_EQ(result.outcome, SBotResult::UNTIL_REACHED) << road << result.Summary();
     EXPECT_GE(Occurrences(road, "sold MoonstoneComb"), 2) << road;
 }
