@@ -42,17 +42,35 @@ FontCache::~FontCache()
 std::string FontCache::resolve(const std::string& fontFile)
 {
     std::string path = FontLocator::findFile(fontFile);
-    if (!path.empty())
+    if (!path.empty() && _unreadable.count(path) == 0)
     {
         return path;
     }
+    return standIn(fontFile, path);
+}
+
+std::string FontCache::standIn(const std::string& fontFile, const std::string& unreadable)
+{
     auto found = _systemFonts.find(fontFile);
     if (found == _systemFonts.end())
     {
         found = _systemFonts.emplace(fontFile, FontLocator::findSystemFont(fontFile)).first;
+        // A stand-in that is the unreadable file itself (a shipped face found by its family) is none.
+        if (found->second == unreadable)
+            found->second.clear();
         // Once per font: the texts in it change face or stay undrawn, and this says why. A text
         // that names no font is drawn in the system's face by design.
-        if (found->second.empty())
+        if (!unreadable.empty())
+        {
+            if (found->second.empty())
+                std::printf("Text: the font file \"%s\" cannot be read, nor is there a stand-in for it; its texts "
+                            "are not drawn.\n",
+                            unreadable.c_str());
+            else
+                std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn in \"%s\" instead.\n",
+                            unreadable.c_str(), found->second.c_str());
+        }
+        else if (found->second.empty())
             std::printf("Text: no font file \"%s\" nor a stand-in for it in %s; its texts are not drawn.\n",
                         fontFile.c_str(), FileUtils::getInstance()->describeSearchPaths().c_str());
         else if (!fontFile.empty())
@@ -61,6 +79,23 @@ std::string FontCache::resolve(const std::string& fontFile)
         std::fflush(stdout);
     }
     return found->second;
+}
+
+FontFace* FontCache::openFace(const std::string& path, float size)
+{
+    const auto key = std::make_pair(path, std::lround(size * 64.0f));
+    auto found = _faces.find(key);
+    if (found == _faces.end())
+    {
+        // A failed open is kept as null too, so that a broken file is not read every frame.
+        std::shared_ptr<const std::string>& bytes = _fileBytes[path];
+        if (bytes == nullptr)
+        {
+            bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path));
+        }
+        found = _faces.emplace(key, FontFace::open(_library, path, size, bytes)).first;
+    }
+    return found->second.get();
 }
 
 FontFace* FontCache::getFace(const std::string& fontFile, float size)
@@ -74,26 +109,25 @@ FontFace* FontCache::getFace(const std::string& fontFile, float size)
     {
         return nullptr;
     }
-    const auto key = std::make_pair(path, std::lround(size * 64.0f));
-    auto found = _faces.find(key);
-    if (found == _faces.end())
+    FontFace* face = openFace(path, size);
+    if (face != nullptr)
     {
-        // A failed open is kept as null too, so that a broken file is not read every frame.
-        std::shared_ptr<const std::string>& bytes = _fileBytes[path];
-        if (bytes == nullptr)
-        {
-            bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path));
-        }
-        found = _faces.emplace(key, FontFace::open(_library, path, size, bytes)).first;
-        // Said once per file, whatever the sizes asked of it.
-        static std::set<std::string> reported;
-        if (found->second == nullptr && reported.insert(path).second)
-        {
-            std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn without it.\n", path.c_str());
-            std::fflush(stdout);
-        }
+        return face;
     }
-    return found->second.get();
+    // A file that is there but cannot be opened (cut short, damaged) is served as a missing one:
+    // by the stand-in face, said once. When the stand-in itself fails, that is said once too.
+    if (_unreadable.insert(path).second)
+    {
+        const std::string other = standIn(fontFile, path);
+        return other.empty() ? nullptr : getFace(fontFile, size);
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(path).second)
+    {
+        std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn without it.\n", path.c_str());
+        std::fflush(stdout);
+    }
+    return nullptr;
 }
 
 } // namespace cocos2d

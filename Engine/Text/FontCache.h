@@ -3,6 +3,7 @@
 #include "Text/FontFace.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,9 +29,16 @@ private:
     // the search paths may change; only the system font standing in for an
     // absent one is kept, as fontconfig is slow to ask.
     std::string resolve(const std::string& fontFile);
+    // The system's face standing in for a font that is missing (`unreadable` empty) or whose file
+    // cannot be opened; empty when there is none. Looked up and said once per font.
+    std::string standIn(const std::string& fontFile, const std::string& unreadable);
+    // The face of that file at that size, opened once (a failed open is kept as null).
+    FontFace* openFace(const std::string& path, float size);
 
     FT_LibraryRec_* _library;
     std::map<std::string, std::string> _systemFonts;
+    // Font files found but not opened: their fonts are served by the stand-in from then on.
+    std::set<std::string> _unreadable;
     // A font file's bytes, shared by its faces: a face of its own per size would map the whole
     // file again, a few hundred kilobytes of resident memory each.
     std::map<std::string, std::shared_ptr<const std::string>> _fileBytes;

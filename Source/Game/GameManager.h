@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Events/EventDispatcher.h"
 #include "Events/GameEvents.h"
@@ -214,9 +215,10 @@ public:
     bool ProcessEvent(const CUnlockLoopingMusicEvent* event);
     bool ProcessEvent(const CPlayCreditsEvent* event);
 
-    // Empty when the game can be played from a save's tree, else what it lacks (for the console
-    // line); start-up refuses a save with a fault.
-    std::string FindSaveFault(const CSaveData& tree);
+    // Empty when the game can be played from a save's tree, else what keeps it from that (for the
+    // console line), as the save manager and every participant find it; start-up refuses a save
+    // with a fault.
+    std::string FindSaveFault(const CSaveData& tree) const;
 
     // Where a chapter's restart took the game from: its checkpoint, the saved progress standing in
     // for a checkpoint that is missing or damaged, or nothing (the story stays where it stands).
@@ -283,11 +285,17 @@ private:
         SAVE_TAKEN,
     };
     // Reads the save into `tree` and checks it: SAVE_TAKEN when it holds what the game needs,
-    // SAVE_REFUSED (said on the console, the file moved aside, the tree left empty) when not.
-    ESaveLoad ReadCheckedSave(const char* name, CSaveData& tree);
+    // SAVE_REFUSED (said on the console, the file moved aside, the tree left empty, the path it
+    // was kept at appended to `kept`, empty when it could not be moved) when not. A file that is
+    // there but not read (a FIFO, a link to nothing, a huge file) is refused like a damaged one.
+    ESaveLoad ReadCheckedSave(const char* name, CSaveData& tree, std::vector<std::string>& kept);
     // Start-up's load: of "Progress" and "LastChapter", the checked one that stands further in the
-    // story. True when a refused save is to be told over the main menu.
-    bool LoadNewestSave();
+    // story. The text to tell over the main menu when a save was refused, else empty.
+    std::string LoadNewestSave();
+    // The sentences that say where each refused file was kept, each after a blank.
+    static std::string KeptText(const std::vector<std::string>& kept);
+    // The text key that tells a failed save of that kind, of the settings or of the progress.
+    static const char* SaveFailureKey(bool settings, ESaveResult result);
     // Chapter, then step, of a checked tree.
     std::pair<int, int> StoryPosition(const CSaveData& tree) const;
     // Tells the player once per kind and file why a save or the settings did not reach the disk.

@@ -84,6 +84,15 @@ void CStat::Apply(int& value)
     }
 }
 
+bool CStat::ReadBaseValue(const CSaveData* chunk, int& value)
+{
+    const ISaveDataElement* element = chunk != nullptr ? chunk->FindElement(BaseValueKey) : nullptr;
+    if (element == nullptr || element->GetType() != SAVE_DATA_TYPE_INT)
+        return false;
+    value = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    return true;
+}
+
 void CStat::OnLoadData()
 {
     int value = _baseValue;

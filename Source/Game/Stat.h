@@ -60,6 +60,8 @@ public:
     CStatsOwner* GetOwner() const { return _owner; }
 
     int GetBaseValue() const { return _baseValue; }
+    // The base value a save's chunk of a stat holds; false when it holds none.
+    static bool ReadBaseValue(const CSaveData* chunk, int& value);
     // Also written to the save chunk while the stat is registered and not loading.
     void SetBaseValue(int value);
 

@@ -1,5 +1,7 @@
 #include "SaveData/SaveData.h"
 
+#include <utility>
+
 CSaveData::CSaveData() : _head(nullptr), _tail(nullptr)
 {
 }
@@ -29,6 +31,13 @@ void CSaveData::Clear()
     }
     _head = nullptr;
     _tail = nullptr;
+}
+
+void CSaveData::Swap(CSaveData& other)
+{
+    std::swap(_head, other._head);
+    std::swap(_tail, other._tail);
+    _detachedChunks.swap(other._detachedChunks);
 }
 
 ISaveDataElement* CSaveData::FindElement(const std::string& name) const

@@ -22,6 +22,8 @@ public:
 
     // Destroys every element; the chunk may be filled again afterwards.
     void Clear();
+    // Exchanges the two chunks' contents: a tree handed on without copying it.
+    void Swap(CSaveData& other);
 
     ISaveDataElement* FindElement(const std::string& name) const;
     bool HasValue(const std::string& name) const;

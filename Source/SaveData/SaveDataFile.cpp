@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -244,7 +245,24 @@ std::size_t GetObjectEndIndex(const char* text, std::size_t start, std::size_t s
 class CChunkReader
 {
 public:
-    explicit CChunkReader(CSaveData& chunk) : _chunk(chunk), _count(chunk.GetElementCount()) {}
+    // `path` is the chunk's place in the tree ("" at the top, else "Player/Locations/"); the first
+    // name given twice is noted into `twice` when it is not null.
+    CChunkReader(CSaveData& chunk, std::string path, std::string* twice)
+        : _chunk(chunk), _count(chunk.GetElementCount()), _path(std::move(path)), _twice(twice)
+    {
+    }
+
+    const std::string& GetPath() const { return _path; }
+    std::string* GetTwice() const { return _twice; }
+
+    // A name given a second time in this chunk.
+    void NoteTwice(const std::string& name)
+    {
+        if (_twice != nullptr && _twice->empty())
+        {
+            *_twice = _path + name;
+        }
+    }
 
     ISaveDataElement* Find(const std::string& name)
     {
@@ -281,8 +299,10 @@ public:
         if (element == nullptr)
         {
             Push(new CSaveDataElement<T>(name, value));
+            return;
         }
-        else if (element->GetType() == SSaveDataTypeOf<T>::code)
+        NoteTwice(name);
+        if (element->GetType() == SSaveDataTypeOf<T>::code)
         {
             static_cast<CSaveDataElement<T>*>(element)->SetValue(value);
         }
@@ -294,6 +314,8 @@ private:
 
     CSaveData& _chunk;
     uint32_t _count;
+    std::string _path;
+    std::string* _twice;
     std::unordered_map<std::string, ISaveDataElement*> _first;
 };
 
@@ -344,9 +366,17 @@ void FinishElement(CChunkReader& reader, const char* element, std::size_t size, 
         return;
     }
     std::string name;
-    if (ReadName(element, size, name) && reader.Find(name) == nullptr)
+    if (!ReadName(element, size, name))
+    {
+        return;
+    }
+    if (reader.Find(name) == nullptr)
     {
         reader.Push(new CSaveDataSimpleElement(name));
+    }
+    else
+    {
+        reader.NoteTwice(name);
     }
 }
 
@@ -359,6 +389,10 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
         return;
     }
     ISaveDataElement* existing = reader.Find(chunkName);
+    if (existing != nullptr)
+    {
+        reader.NoteTwice(chunkName);
+    }
     if (existing != nullptr && existing->GetType() != SAVE_DATA_TYPE_CHUNK)
     {
         // The name belongs to a value: the chunk would belong nowhere.
@@ -366,7 +400,7 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
     }
     CSaveData* chunk = new CSaveData();
     {
-        CChunkReader nestedReader(*chunk);
+        CChunkReader nestedReader(*chunk, reader.GetPath() + chunkName + "/", reader.GetTwice());
         ReadFileRecursive(nestedReader, body, bodySize, depth, whole);
     }
     if (existing == nullptr)
@@ -439,24 +473,156 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
 // ---------------------------------------------------------------------------
 // Files
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+#ifndef _WIN32
+// Why an opened path is not read as a file: empty for a plain file.
+std::string DescribeStrangeFile(const struct stat& status)
 {
-    std::FILE* file = cocos2d::SystemFiles::open(path, "rb");
-    if (file == nullptr)
+    if (S_ISDIR(status.st_mode))
     {
+        return "it is a folder";
+    }
+    if (S_ISFIFO(status.st_mode))
+    {
+        return "it is a FIFO, not a file";
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    {
+        return "it is a device, not a file";
+    }
+    if (S_ISSOCK(status.st_mode))
+    {
+        return "it is a socket, not a file";
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        return "it is not a plain file";
+    }
+    return std::string();
+}
+#endif
+
+std::string DescribeSize(uint64_t size)
+{
+    return "it is " + std::to_string(size) + " bytes long, far more than any save: it is not read";
+}
+
+// The whole file into `bytes`, only when it is a plain file no larger than MaxFileSize. False
+// when it is not read; `fault` then says why, or stays empty when nothing is there. A FIFO or a
+// device would never end and a huge file would stall the start, so neither is read at all.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& fault)
+{
+    const std::size_t limit = CSaveDataFile::MaxFileSize;
+#ifdef _WIN32
+    const int file = _wopen(NarrowToWide(path, CP_UTF8).c_str(), _O_RDONLY | _O_BINARY);
+    if (file < 0)
+    {
+        const int error = errno;
+        struct _stat64 status;
+        if (_wstat64(NarrowToWide(path, CP_UTF8).c_str(), &status) == 0 && (status.st_mode & _S_IFDIR) != 0)
+        {
+            fault = "it is a folder";
+        }
+        else if (error != ENOENT)
+        {
+            fault = std::string("it cannot be opened (") + std::strerror(error) + ")";
+        }
         return false;
     }
-    // Read to the end instead of trusting a seek: a folder or a special file has no real size.
-    char block[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(block, 1, sizeof(block), file)) > 0)
+    struct _stat64 status;
+    if (_fstat64(file, &status) != 0 || (status.st_mode & _S_IFREG) == 0)
     {
-        bytes.append(block, count);
+        fault = "it is not a plain file";
+        _close(file);
+        return false;
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
+#else
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+    {
+        const int error = errno;
+        struct stat link;
+        if (error == ELOOP)
+        {
+            fault = "it is a link that leads round in a circle";
+        }
+        else if (error == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        {
+            fault = "it is a link to a file that is not there";
+        }
+        else if (error != ENOENT)
+        {
+            fault = std::string("it cannot be opened (") + std::strerror(error) + ")";
+        }
+        return false;
+    }
+    struct stat status;
+    if (fstat(file, &status) != 0)
+    {
+        fault = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        close(file);
+        return false;
+    }
+    fault = DescribeStrangeFile(status);
+    if (!fault.empty())
+    {
+        close(file);
+        return false;
+    }
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
+#endif
+    if (size > limit)
+    {
+        fault = DescribeSize(size);
+#ifdef _WIN32
+        _close(file);
+#else
+        close(file);
+#endif
+        return false;
+    }
+    // Read to the end, never past the bound: a file that grows while it is read stops there.
+    bytes.clear();
+    char block[65536];
+    bool failed = false;
+    while (bytes.size() <= limit)
+    {
+#ifdef _WIN32
+        const int count = _read(file, block, sizeof(block));
+#else
+        const ssize_t count = read(file, block, sizeof(block));
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+#endif
+        if (count <= 0)
+        {
+            failed = count < 0;
+            break;
+        }
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+    const int error = errno;
+#ifdef _WIN32
+    _close(file);
+#else
+    close(file);
+#endif
+    if (failed)
+    {
+        fault = std::string("it cannot be read (") + std::strerror(error) + ")";
+        bytes.clear();
+        return false;
+    }
+    if (bytes.size() > limit)
+    {
+        fault = DescribeSize(bytes.size());
+        bytes.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string TemporaryPath(const std::string& path)
@@ -647,9 +813,10 @@ bool CSaveDataFile::Load()
 bool CSaveDataFile::Load(const std::string& path)
 {
     _whole = true;
+    _fault.clear();
     RecoverInterruptedSave(path);
     std::string bytes;
-    const bool read = ReadWholeFile(path, bytes);
+    const bool read = ReadWholeFile(path, bytes, _fault);
     Clear();
     if (!read)
     {
@@ -659,7 +826,19 @@ bool CSaveDataFile::Load(const std::string& path)
     {
         DecryptBuffer(&bytes[0], bytes.size());
     }
-    _whole = ReadText(&bytes[0], bytes.size(), *_saveData);
+    std::string twice;
+    _whole = ReadText(&bytes[0], bytes.size(), *_saveData, &twice);
+    if (!_whole)
+    {
+        _fault = "a chunk or a text of it never closes: it was cut short";
+    }
+    else if (!twice.empty())
+    {
+        const std::size_t slash = twice.rfind('/', twice.size() - 1);
+        _fault = slash == std::string::npos
+                     ? "it gives \"" + twice + "\" twice"
+                     : "\"" + twice.substr(0, slash) + "\" gives \"" + twice.substr(slash + 1) + "\" twice";
+    }
     return true;
 }
 
@@ -699,11 +878,11 @@ std::string CSaveDataFile::WriteText(const CSaveData& saveData)
     return text;
 }
 
-bool CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root)
+bool CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root, std::string* twice)
 {
     bool whole = true;
     const std::size_t trimmed = TrimBuffer(buffer, size, whole);
-    CChunkReader reader(root);
+    CChunkReader reader(root, std::string(), twice);
     ReadFileRecursive(reader, buffer, trimmed, 0, whole);
     // The writer puts a comma only between two elements, never after the last.
     return whole && (trimmed == 0 || buffer[trimmed - 1] != ',');

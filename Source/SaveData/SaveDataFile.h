@@ -41,12 +41,19 @@ public:
     // Replaces the tree with an empty one.
     void Clear();
 
-    // Reads the file into a new tree; false (and an empty tree) when it cannot be opened.
+    // Reads the file into a new tree; false (and an empty tree) when it cannot be opened or is
+    // not a plain file of a save's size (see GetFault).
     bool Load();
     bool Load(const std::string& path);
     // False when the last Load read a text that ends before its last chunk or text closes, or
     // with a comma: the writer never leaves one so, a cut file does.
     bool IsWhole() const { return _whole; }
+    // Why the last Load found the file other than the writer leaves one, for a console line
+    // ("it is a FIFO", "\"Plot\" holds \"Chapter\" twice"); empty when it was as written, or
+    // simply absent. A file that is not read at all (a folder, a device, a FIFO, a link to
+    // nothing, one far larger than any save) has a fault too, so that it is told, not taken for
+    // a missing one.
+    const std::string& GetFault() const { return _fault; }
 
     // Writes the tree by way of a temporary file in the same folder that is flushed to disk and
     // then renamed over the old file, so an interrupted or failed save leaves the previous file
@@ -63,8 +70,13 @@ public:
     // The plain text of a tree, as Save writes it before enciphering.
     static std::string WriteText(const CSaveData& saveData);
     // Parses plain text into `root` (appending to what it holds); false when the text was cut
-    // short (see IsWhole). The buffer is trimmed in place.
-    static bool ReadText(char* buffer, std::size_t size, CSaveData& root);
+    // short (see IsWhole). The buffer is trimmed in place. `twice`, when given, receives the
+    // path of the first name that a chunk gives twice ("Plot/Chapter"), which the writer never
+    // does; the later one wins, as it always has.
+    static bool ReadText(char* buffer, std::size_t size, CSaveData& root, std::string* twice = nullptr);
+
+    // No save or settings file of the game comes near this; a larger one is not read.
+    static const std::size_t MaxFileSize = 8u * 1024u * 1024u;
 
     // The repeating-key XOR with TextTools::TextEncryptionKey; its own inverse.
     static void EncryptBuffer(char* buffer, std::size_t size);
@@ -76,6 +88,7 @@ public:
 private:
     bool _encrypted;
     bool _whole;
+    std::string _fault;
     std::string _name;
     std::string _path;
     CSaveData* _saveData;

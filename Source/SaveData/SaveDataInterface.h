@@ -28,6 +28,17 @@ public:
     virtual void OnLoadData() {}
     virtual void LoadChildsData();
     virtual void GeneratedOnLoadData() {}
+    // What this participant's load could not resolve in a save's tree, said in the file's terms
+    // for a console line ("the pack holds \"X\", which is no item of the game"); empty when
+    // it can all be played. `chunk` is the participant's branch of `tree`; the whole tree is
+    // given for what one branch means only with another (the ring a chapter is played on).
+    // The save manager asks every top-level participant before a save is taken.
+    virtual std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const
+    {
+        (void)chunk;
+        (void)tree;
+        return std::string();
+    }
 
     void SetChunkName(const std::string& chunkName) { _chunkName = chunkName; }
     bool IsRegistered() const { return _registered; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Platform/FileUtils.h"
 #include "SaveData/SaveDataInterface.h"
@@ -58,6 +59,14 @@ void CSaveDataManager::LoadConfig()
         std::printf("Settings: \"%s\" ends inside a value or a brace: it was cut short or damaged; what could "
                     "be read of it is used, and the other settings take their defaults.\n",
                     path.c_str());
+    }
+    else if (!_configFile.GetFault().empty())
+    {
+        // Read, with a name given twice (the later one is used), or not read at all: a FIFO, a
+        // device, a link to nothing or a huge file would stall the start.
+        std::printf(read ? "Settings: \"%s\" is not as the game writes it (%s); the later of each is used.\n"
+                         : "Settings: \"%s\" is not read (%s); every setting takes its default.\n",
+                    path.c_str(), _configFile.GetFault().c_str());
     }
     std::fflush(stdout);
     const ISaveDataElement* autosave = _configFile.GetSaveData()->FindElement(_autosaveKey);
@@ -155,36 +164,73 @@ bool CSaveDataManager::Load(const std::string& name)
 {
     CSaveData tree;
     const bool read = Read(name, tree);
-    Apply(tree);
+    Apply(std::move(tree));
     return read;
 }
 
-bool CSaveDataManager::Read(const std::string& name, CSaveData& tree, bool* whole) const
+bool CSaveDataManager::Read(const std::string& name, CSaveData& tree, std::string* fault) const
 {
     CSaveDataFile file(name);
     const bool read = file.Load();
-    if (whole != nullptr)
+    if (fault != nullptr)
     {
-        *whole = file.IsWhole();
+        *fault = file.GetFault();
     }
     tree.Clear();
-    for (const ISaveDataElement* element = file.GetSaveData()->GetNextElement(nullptr); element != nullptr;
-         element = element->GetNext())
-    {
-        tree.PushElement(element->GetCopy());
-    }
+    tree.Swap(*file.GetSaveData());
     return read;
 }
 
-void CSaveDataManager::Apply(const CSaveData& tree)
+void CSaveDataManager::Apply(CSaveData&& tree)
 {
-    delete _saveData;
-    _saveData = new CSaveData(tree);
+    if (_saveData == nullptr)
+    {
+        _saveData = new CSaveData();
+    }
+    _saveData->Clear();
+    _saveData->Swap(tree);
     for (CSaveDataInterface* participant : _participants)
     {
         participant->LoadData();
         participant->OnLoadDataFinished();
     }
+}
+
+std::string CSaveDataManager::FindFault(const CSaveData& tree) const
+{
+    for (const ISaveDataElement* element = tree.GetNextElement(nullptr); element != nullptr;
+         element = element->GetNext())
+    {
+        const auto owner = std::find_if(_participants.begin(), _participants.end(), [element](const CSaveDataInterface* p) {
+            return p->GetChunkName() == element->GetName();
+        });
+        if (owner == _participants.end())
+        {
+            return "\"" + element->GetName() + "\" at its top is no part of a save";
+        }
+        if (element->GetType() != SAVE_DATA_TYPE_CHUNK)
+        {
+            return "\"" + element->GetName() + "\" is not a chunk";
+        }
+    }
+    // Every participant's branch is written by the first save of a game, so one that is missing
+    // was lost; each participant then says what its load could not resolve.
+    for (const CSaveDataInterface* participant : _participants)
+    {
+        const ISaveDataElement* element = tree.FindElement(participant->GetChunkName());
+        const CSaveData* chunk =
+            element != nullptr ? static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue() : nullptr;
+        if (chunk == nullptr)
+        {
+            return "it holds no \"" + participant->GetChunkName() + "\"";
+        }
+        const std::string fault = participant->FindLoadFault(*chunk, tree);
+        if (!fault.empty())
+        {
+            return fault;
+        }
+    }
+    return std::string();
 }
 
 std::string CSaveDataManager::SetAside(const std::string& name) const

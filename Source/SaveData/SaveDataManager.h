@@ -58,10 +58,15 @@ public:
     void Load();
     // The two halves of Load: reading a save into a tree of the caller's without touching the
     // game (false when the file cannot be read), and making a tree the game tree, every
-    // participant re-reading its branch.
-    // `whole`, when given, tells whether the file was whole (CSaveDataFile::IsWhole).
-    bool Read(const std::string& name, CSaveData& tree, bool* whole = nullptr) const;
-    void Apply(const CSaveData& tree);
+    // participant re-reading its branch (the tree is taken over, not copied: it is left empty).
+    // `fault`, when given, receives why the file is not as the game writes one
+    // (CSaveDataFile::GetFault), empty when it is, or when there is no file.
+    bool Read(const std::string& name, CSaveData& tree, std::string* fault = nullptr) const;
+    void Apply(CSaveData&& tree);
+    // What keeps a read tree from being played: a top-level element that is no participant's
+    // branch, a participant's branch that is missing or not a chunk, or what a participant's own
+    // check finds in its branch; empty when nothing does. Said in file terms, for a console line.
+    std::string FindFault(const CSaveData& tree) const;
     // Moves the save out of the game's way under a name of its own ("<name>.unreadable-N.bak",
     // never one that exists), so that a damaged file is neither read again nor overwritten; the
     // new path, or empty when it could not be moved.

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the save-file reader. Besides not crashing or hanging, whatever the
-// reader keeps must survive a save: writing the tree and reading it back gives the same text.
+// reader keeps must survive a save: writing the tree and reading it back gives the same text, and
+// that text gives no name twice (which the reader reports as a damaged file).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     CSaveData tree;
-    CSaveDataFile::ReadText(&bytes[0], bytes.size(), tree);
+    std::string twice;
+    CSaveDataFile::ReadText(&bytes[0], bytes.size(), tree, &twice);
     const std::string written = CSaveDataFile::WriteText(tree);
 
     std::string again = written;
     CSaveData reread;
-    CSaveDataFile::ReadText(&again[0], again.size(), reread);
-    if (CSaveDataFile::WriteText(reread) != written)
+    std::string rereadTwice;
+    CSaveDataFile::ReadText(&again[0], again.size(), reread, &rereadTwice);
+    if (CSaveDataFile::WriteText(reread) != written || !rereadTwice.empty())
     {
         std::abort();
     }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/MainMenuWidget.h"
@@ -177,6 +179,16 @@ std::string ChunkText(const std::string& text, const std::string& name)
     return text.substr(start, text.find("\n}", start) + 2 - start);
 }
 
+// The text without the top-level chunk of that name (and the comma that parted it from the next).
+std::string WithoutChunk(const std::string& text, const std::string& name)
+{
+    const std::string chunk = ChunkText(text, name);
+    const std::size_t at = text.find(chunk);
+    const bool last = at + chunk.size() == text.size();
+    // The last chunk takes the comma before it along; any other, the comma after it.
+    return last ? text.substr(0, at - 2) : text.substr(0, at) + text.substr(at + chunk.size() + 2);
+}
+
 const SDamage Damages[] = {
     {"empty", [](const std::string&) { return std::string(); }},
     {"one byte", [](const std::string& text) { return text.substr(0, 1); }},
@@ -216,6 +228,25 @@ const SDamage Damages[] = {
     {"the last brace cut off", [](const std::string& text) { return text.substr(0, text.size() - 1); }},
     {"cut just before a chunk", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 2); }},
     {"cut inside a chunk's name", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 5); }},
+    {"a flipped byte in a chunk's name",
+     [](const std::string& text) { return Replace(text, ChunkText(text, "Inventory"), "H" + ChunkText(text, "Inventory").substr(1)); }},
+    {"a UTF-8 byte order mark before it", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
+    {"no Inventory", [](const std::string& text) { return WithoutChunk(text, "Inventory"); }},
+    {"no Quests", [](const std::string& text) { return WithoutChunk(text, "Quests"); }},
+    {"no ScriptedEvents", [](const std::string& text) { return WithoutChunk(text, "ScriptedEvents"); }},
+    {"no Achievements", [](const std::string& text) { return WithoutChunk(text, "Achievements"); }},
+    {"no StatisticData", [](const std::string& text) { return WithoutChunk(text, "StatisticData"); }},
+    {"cut just after the story",
+     [](const std::string& text) { return text.substr(0, text.find(ChunkText(text, "Plot")) + ChunkText(text, "Plot").size()); }},
+    {"an unknown name at the top", [](const std::string& text) { return text + ",\nStrangers = \n{\n\n}"; }},
+    {"the chapter given twice", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = 5,\n  Chapter = 1"); }},
+    {"a second story",
+     [](const std::string& text) { return text + ",\n" + Replace(ChunkText(text, "Plot"), "Chapter = 1", "Chapter = 4"); }},
+    {"an unknown item in the pack",
+     [](const std::string& text) {
+         return Replace(text, ChunkText(text, "Inventory"), "Inventory = \n{\n  valuable = \n  {\n    NoSuchJewel = 1\n  }\n}");
+     }},
+    {"an unknown quest", [](const std::string& text) { return Replace(text, "Quests = \n{", "Quests = \n{\n  QuestOfNoOne = \n  {\n\n  },"); }},
 };
 
 // Each damaged "Progress" is refused and kept aside as it was; the chapter's start is taken and
@@ -254,9 +285,11 @@ TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlac
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->IsProgressLoaded(), !chapterDamaged) << label;
             EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), chapterDamaged ? 0 : 200) << label;
-            EXPECT_EQ(BubbleText(), texts->Get(chapterDamaged ? "SAVE_UNREADABLE_NEW_GAME"
-                                                              : "SAVE_UNREADABLE_CHAPTER_RESTORED"))
-                << label;
+            std::string told = texts->Get(chapterDamaged ? "SAVE_UNREADABLE_NEW_GAME" : "SAVE_UNREADABLE_CHAPTER_RESTORED") +
+                               " " + texts->Get("SAVE_KEPT_AS", Folder() + "Progress.unreadable-1.bak");
+            if (chapterDamaged)
+                told += " " + texts->Get("SAVE_KEPT_AS", Folder() + "LastChapter.unreadable-1.bak");
+            EXPECT_EQ(BubbleText(), told) << label;
 
             _game.scene->GetTextBubbleWidget()->ForceHide();
             _manager.Restart();
@@ -279,7 +312,8 @@ TEST_F(StartTest, AFolderInPlaceOfTheProgressIsSetAsideAndTheChapterStartTaken)
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded());
     EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200);
-    EXPECT_EQ(BubbleText(), CLocalizationSystem::GetInstance()->Get("SAVE_UNREADABLE_CHAPTER_RESTORED"));
+    EXPECT_EQ(BubbleText(), CLocalizationSystem::GetInstance()->Get("SAVE_UNREADABLE_CHAPTER_RESTORED") + " " +
+                                CLocalizationSystem::GetInstance()->Get("SAVE_KEPT_AS", Folder() + "Progress.unreadable-1.bak"));
     EXPECT_NE(printed.find("Progress.sav\" cannot be played (it is a folder)"), std::string::npos) << printed;
     EXPECT_FALSE(std::filesystem::exists(_game.SavePath("Progress")));
     EXPECT_TRUE(std::filesystem::is_directory(Folder() + "Progress.unreadable-1.bak"));
@@ -341,8 +375,8 @@ TEST_F(StartTest, ARestartTakesOnlyACheckedCheckpointAndTellsWhatItCouldNot)
     } cases[] = {
         {"good checkpoint", false, false, true, 200, ""},
         {"damaged checkpoint", true, false, true, 100, "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED"},
-        {"missing checkpoint", false, true, true, 100, "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED"},
-        {"missing checkpoint, no progress", false, true, false, 5, "SAVE_CHAPTER_START_LOST"},
+        {"missing checkpoint", false, true, true, 100, "SAVE_NO_CHAPTER_START_PROGRESS_RESTORED"},
+        {"missing checkpoint, no progress", false, true, false, 5, "SAVE_NO_CHAPTER_START"},
         {"damaged checkpoint, no progress", true, false, false, 5, "SAVE_CHAPTER_START_LOST"},
     };
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
@@ -377,9 +411,108 @@ TEST_F(StartTest, ARestartTakesOnlyACheckedCheckpointAndTellsWhatItCouldNot)
         for (const CEventBase* event : EventsOf(GameQueue()))
             if (const auto* bubble = dynamic_cast<const CShowTextBubbleEvent*>(event))
                 bubbles.push_back(bubble->Text);
+        // A damaged checkpoint is said to be kept, and where; a missing one is not said to be unreadable.
+        const std::string kept =
+            c.checkpointDamaged ? " " + texts->Get("SAVE_KEPT_AS", Folder() + "LastChapter.unreadable-1.bak") : "";
         EXPECT_EQ(bubbles, std::string(c.told).empty() ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{texts->Get(c.told)})
+                                                       : std::vector<std::string>{texts->Get(c.told) + kept})
             << c.name;
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
+    RemoveSaves();
+}
+
+// A file that is there but is no save the game wrote (a link to an endless device, a FIFO, a link to
+// nothing or round in a circle, one far larger than any save) is not read: the start goes on at
+// once, sets it aside untouched and tells it like a damaged one; the chapter's start stands in.
+TEST_F(StartTest, AStrangeFileInPlaceOfTheProgressIsSetAsideAndTold)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* said;
+    } cases[] = {
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "it is a device, not a file"},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "it is a FIFO, not a file"},
+        {"a link to nothing", [](const std::string& path) { fs::create_symlink(path + ".gone", path); },
+         "it is a link to a file that is not there"},
+        {"a link round in a circle", [](const std::string& path) { fs::create_symlink(path, path); },
+         "it is a link that leads round in a circle"},
+        {"a file of 300 MB",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary).put('x');
+             fs::resize_file(path, 300u * 1024u * 1024u);
+         },
+         "it is 314572800 bytes long, far more than any save"},
+    };
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    for (const auto& c : cases)
+    {
+        RemoveSaves();
+        WriteSave("LastChapter", 200);
+        c.make(_game.SavePath("Progress"));
+        _manager.GetPlayer()->SetCurrency(5);
+
+        ::testing::internal::CaptureStdout();
+        _manager.Start();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        const std::string aside = Folder() + "Progress.unreadable-1.bak";
+        EXPECT_NE(printed.find("Progress.sav\" cannot be played (" + std::string(c.said)), std::string::npos)
+            << c.name << ": " << printed;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(_game.SavePath("Progress")))) << c.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << c.name;
+        EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded()) << c.name;
+        EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200) << c.name;
+        EXPECT_EQ(BubbleText(), texts->Get("SAVE_UNREADABLE_CHAPTER_RESTORED") + " " + texts->Get("SAVE_KEPT_AS", aside))
+            << c.name;
+
+        _game.scene->GetTextBubbleWidget()->ForceHide();
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
+    RemoveSaves();
+}
+
+// What is told names only the saves that were there: a damaged progress with no chapter's start
+// beside it begins a new game without naming one; a damaged chapter's start beside a good
+// progress is told over the resumed game, kept as the progress would be.
+TEST_F(StartTest, WhatIsToldNamesOnlyTheSavesThatWereThere)
+{
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    const struct
+    {
+        const char* damaged;
+        const char* good;
+        const char* told;
+        int currency;
+    } cases[] = {
+        {"Progress", nullptr, "SAVE_UNREADABLE_NO_CHAPTER_NEW_GAME", 0},
+        {"LastChapter", "Progress", "SAVE_CHAPTER_START_UNREADABLE_PROGRESS_RESUMED", 100},
+        {"LastChapter", nullptr, "SAVE_CHAPTER_START_UNREADABLE_NEW_GAME", 0},
+    };
+    for (const auto& c : cases)
+    {
+        RemoveSaves();
+        if (c.good != nullptr)
+            WriteSave(c.good, 100);
+        WriteFile(_game.SavePath(c.damaged), "damaged");
+        _manager.GetPlayer()->SetCurrency(5);
+        ::testing::internal::CaptureStdout();
+        _manager.Start();
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), c.currency) << c.told;
+        EXPECT_EQ(BubbleText(), texts->Get(c.told) + " " +
+                                    texts->Get("SAVE_KEPT_AS", Folder() + c.damaged + ".unreadable-1.bak"))
+            << c.told;
+        EXPECT_EQ(ReadFile(Folder() + c.damaged + ".unreadable-1.bak"), "damaged") << c.told;
+        _game.scene->GetTextBubbleWidget()->ForceHide();
         _manager.Restart();
         _game.Step(60);
         ClearQueues();

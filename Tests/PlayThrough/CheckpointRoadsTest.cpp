@@ -58,9 +58,11 @@ struct SSaveWatch
                 continue;
             seen[name] = time;
             CSaveData tree;
-            if (!CSaveDataManager::GetInstance()->Read(name, tree))
+            std::string fault;
+            if (!CSaveDataManager::GetInstance()->Read(name, tree, &fault) && fault.empty())
                 continue;
-            const std::string fault = manager->FindSaveFault(tree);
+            if (fault.empty())
+                fault = manager->FindSaveFault(tree);
             if (!fault.empty())
                 faults += std::string(name) + " at chapter " + std::to_string(ChapterOf(tree)) + ": " + fault + "\n";
             if (std::string(name) == "LastChapter")

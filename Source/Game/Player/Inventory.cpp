@@ -374,6 +374,29 @@ void CInventory::OnLoadData()
     }
 }
 
+std::string CInventory::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+{
+    for (const ISaveDataElement* typeElement = chunk.GetNextElement(nullptr); typeElement;
+         typeElement = typeElement->GetNext())
+    {
+        int type = 0;
+        while (type < ItemTypeCount && TypeText(static_cast<EItemType>(type)) != typeElement->GetName())
+            ++type;
+        if (type == ItemTypeCount || typeElement->GetType() != SAVE_DATA_TYPE_CHUNK)
+            return "the pack holds \"" + typeElement->GetName() + "\", which is no kind of item";
+        const CSaveData* typeChunk = static_cast<const CSaveDataElement<CSaveData*>*>(typeElement)->GetValue();
+        for (const ISaveDataElement* element = typeChunk ? typeChunk->GetNextElement(nullptr) : nullptr; element;
+             element = element->GetNext())
+        {
+            if (element->GetType() != SAVE_DATA_TYPE_INT)
+                return "the pack's count of \"" + element->GetName() + "\" is not a number";
+            if (!_itemsManager || !_itemsManager->Get(element->GetName()))
+                return "the pack holds \"" + element->GetName() + "\", which is no item of the game";
+        }
+    }
+    return std::string();
+}
+
 void CInventory::NotifyAdded(CItem* item)
 {
     for (IInventoryListener* listener : _listeners)

@@ -128,6 +128,9 @@ public:
 
     // Rebuilds the lists from the chunk, counts used as saved.
     void OnLoadData() override;
+    // What a save's pack holds that its load would drop: a kind of item or an item the game does
+    // not have, or a count that is not a number.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
 
 private:
     using ListTypes = std::vector<EItemType>;

@@ -183,6 +183,64 @@ void CPlayer::OnLoadData()
     UpdateStatsWidget();
 }
 
+bool CPlayer::ReadCurrentRing(const CSaveData* chunk, int& ring)
+{
+    const ISaveDataElement* element = chunk ? chunk->FindElement("CurrentRing") : nullptr;
+    if (!element || element->GetType() != SAVE_DATA_TYPE_INT)
+        return false;
+    ring = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    return true;
+}
+
+std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+{
+    // A new game sets exactly these pools, each more than empty, and the alive rule needs them.
+    for (const SStartingStat& entry : startingStats)
+    {
+        int base = 0;
+        if (!CStat::ReadBaseValue(ReadChunk(&chunk, entry.stat), base) || base < 1)
+            return std::string("the hero has no ") + entry.stat;
+    }
+    // Where the hero last travelled: a location, place or merchant the game knows. Every save is
+    // taken after the first journey.
+    const CSaveData* locations = ReadChunk(&chunk, _locationsChunk);
+    const ISaveDataElement* current = locations ? locations->FindElement(_currentLocationElement) : nullptr;
+    if (!current)
+        return "the hero stands nowhere";
+    if (current->GetType() != SAVE_DATA_TYPE_STRING)
+        return "the hero's place is not a name";
+    const std::string& place = static_cast<const CSaveDataElement<std::string>*>(current)->GetValue();
+    if ((!_locationsManager || !_locationsManager->Get(place)) && (!_placesManager || !_placesManager->Get(place)) &&
+        (!_merchantsManager || !_merchantsManager->Get(place)))
+        return "the hero stands at \"" + place + "\", which the game does not have";
+    // What the hero wears: the load would put on nothing in its place.
+    for (EItemType slotType : {ITEM_TYPE_GARB, ITEM_TYPE_WEAPON, ITEM_TYPE_ACCESSORY})
+    {
+        std::string slot;
+        TypeConverter::ToString(slotType, slot);
+        const ISaveDataElement* worn = chunk.FindElement(slot);
+        if (!worn)
+            continue;
+        if (worn->GetType() != SAVE_DATA_TYPE_STRING)
+            return "the hero's " + slot + " is not a name";
+        const std::string& item = static_cast<const CSaveDataElement<std::string>*>(worn)->GetValue();
+        if (!item.empty() && (!_itemsManager || !_itemsManager->Get(item)))
+            return "the hero's " + slot + " \"" + item + "\" is no item of the game";
+    }
+    // The skills in the fight's slots: the load would leave the slot empty.
+    if (const CSaveData* slotted = ReadChunk(&chunk, "CombatSkills"))
+    {
+        for (const ISaveDataElement* element = slotted->GetNextElement(nullptr); element;
+             element = element->GetNext())
+        {
+            const std::string name = ReadString(slotted, element->GetName());
+            if (!name.empty() && !FindCombatSkill(name))
+                return "the hero's skill \"" + name + "\" is no skill of the game";
+        }
+    }
+    return std::string();
+}
+
 // ----------------------------------------------------------------------------------------------
 // Property hooks
 

@@ -258,6 +258,12 @@ public:
     // Rebuilds the player from its chunk: the script afresh, equipment, skill slots, potion flags
     // and locations; the properties and the children follow in the load cascade.
     void OnLoadData() override;
+    // What a save's hero holds that its load could not resolve: a pool without its base value
+    // (an empty hero), no place or one the game does not have, a worn item or a slotted skill the
+    // game does not have.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
+    // The ring a save's hero stands on; false when the chunk holds none.
+    static bool ReadCurrentRing(const CSaveData* chunk, int& ring);
 
     // Locations, last outcome and quests.
     CPlace* GetCurrentLocation() const { return _currentLocation; }

@@ -174,6 +174,11 @@ public:
     // Loading and restarting: restores the state after a load and rebuilds the scene the save
     // interrupted.
     void OnLoadData() override;
+    // What a save's story holds that its load could not play: no chapter and step, a position the
+    // story does not have, a count or flag of another kind, a chapter off the hero's ring.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
+    // The chapter and step a save's story branch holds; false when either is missing or not a number.
+    static bool ReadPosition(const CSaveData* chunk, int& chapter, int& step);
     // Back to the chapter's restart point after a lost story fight, and its opening again; the
     // checkpoint goes through the game's save check first.
     void OnRestartChapter();

@@ -1,10 +1,12 @@
 #include "Game/Plot/Plot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Audio/AudioSystem.h"
 #include "Game/GameManager.h"
 #include "Game/Plot/PlotAction.h"
+#include "Game/Player/Player.h"
 #include "SaveData/SaveDataManager.h"
 
 void CPlot::OnLoadData()
@@ -184,6 +186,75 @@ int CPlot::GetLastStep(int chapter)
     return last;
 }
 
+namespace
+{
+const ISaveDataElement* FindIn(const CSaveData* chunk, const char* name)
+{
+    return chunk != nullptr ? chunk->FindElement(name) : nullptr;
+}
+
+bool ReadInt(const CSaveData* chunk, const char* name, int& value)
+{
+    const ISaveDataElement* element = FindIn(chunk, name);
+    if (element == nullptr || element->GetType() != SAVE_DATA_TYPE_INT)
+        return false;
+    value = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    return true;
+}
+} // namespace
+
+bool CPlot::ReadPosition(const CSaveData* chunk, int& chapter, int& step)
+{
+    int readChapter = 0;
+    int readStep = 0;
+    if (!ReadInt(chunk, "Chapter", readChapter) || !ReadInt(chunk, "Step", readStep))
+        return false;
+    chapter = readChapter;
+    step = readStep;
+    return true;
+}
+
+std::string CPlot::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const
+{
+    int chapter = 0;
+    int step = 0;
+    if (!ReadPosition(&chunk, chapter, step))
+        return "the story has no chapter and step";
+    // A chapter the story's tables do not know has no last step.
+    const int last = chapter >= 0 ? GetLastStep(chapter) : AnyValue;
+    if (step < 0 || last == AnyValue || step > last)
+        return "the story stands at chapter " + std::to_string(chapter) + ", step " + std::to_string(step) +
+               ", which the game does not have";
+    int counter = 0;
+    if (FindIn(&chunk, "LocationCounter") != nullptr && (!ReadInt(&chunk, "LocationCounter", counter) || counter < 0))
+        return "the story's location counter is not a count";
+    // The lessons and trades are truth values; one of another kind was written by no game.
+    const char* const flags[] = {
+        "TutorialActive",
+#define GALDMERE_PLOT_LESSON_NAME(Name, Restored) "Taught" #Name,
+        GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_LESSON_NAME)
+#undef GALDMERE_PLOT_LESSON_NAME
+#define GALDMERE_PLOT_TRADE_NAME(member, Name) #Name "Traded",
+        GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_NAME)
+#undef GALDMERE_PLOT_TRADE_NAME
+    };
+    for (const char* flag : flags)
+    {
+        const ISaveDataElement* element = FindIn(&chunk, flag);
+        if (element != nullptr && element->GetType() != SAVE_DATA_TYPE_BOOL)
+            return std::string("the story's flag ") + flag + " is not a truth value";
+    }
+    // The tutorial is played on the ring of its own and the chapters never return to it, so a
+    // chapter that disagrees with the hero's ring is a damaged figure.
+    const ISaveDataElement* hero = _player != nullptr ? tree.FindElement(_player->GetChunkName()) : nullptr;
+    int ring = 0;
+    if (hero != nullptr && hero->GetType() == SAVE_DATA_TYPE_CHUNK &&
+        CPlayer::ReadCurrentRing(static_cast<const CSaveDataElement<CSaveData*>*>(hero)->GetValue(), ring) &&
+        (ring == 0) != (chapter == TutorialChapter))
+        return "the story's chapter " + std::to_string(chapter) + " is not played on ring " + std::to_string(ring);
+    return std::string();
+}
+
 void CPlot::OnRestartChapter()
 {
     // Through the start's check: a damaged or missing checkpoint is told, and the progress stands
@@ -193,7 +264,7 @@ void CPlot::OnRestartChapter()
     if (_gameManager != nullptr)
         from = _gameManager->RestoreChapterCheckpoint();
     else if (CSaveData tree; CSaveDataManager::GetInstance()->Read("LastChapter", tree))
-        CSaveDataManager::GetInstance()->Apply(tree);
+        CSaveDataManager::GetInstance()->Apply(std::move(tree));
     CAudioSystem::StopAllAmbient();
     CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
     queue->Enqueue(new CFadeOutMusicEvent());
