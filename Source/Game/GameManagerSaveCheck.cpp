@@ -1,6 +1,8 @@
 #include "Game/GameManager.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "Base/Director.h"
@@ -20,7 +22,8 @@ namespace {
 
 const char* const ProgressSaveName = "Progress";
 const char* const ChapterSaveName = "LastChapter";
-const float NoticeLineWidth = 900.0f;
+// Wide enough that a notice with a file's path stays below the main menu's buttons.
+const float NoticeLineWidth = 1500.0f;
 
 } // namespace
 
@@ -54,11 +57,24 @@ CGameManager::ESaveLoad CGameManager::ReadCheckedSave(const char* name, CSaveDat
 std::string CGameManager::KeptText(const std::vector<std::string>& kept)
 {
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    // The home folder as the player writes it, so that the path fits the bubble.
+    const char* home = std::getenv("HOME");
+    const auto shown = [home](const std::string& path) {
+        const std::size_t length = home != nullptr ? std::strlen(home) : 0;
+        return length > 1 && path.compare(0, length, home) == 0 && path.size() > length && path[length] == '/'
+                   ? "~" + path.substr(length)
+                   : path;
+    };
+    // Both saves live in one folder: it is named once.
+    const std::size_t slash = kept.size() == 2 ? kept[0].find_last_of("/\\") : std::string::npos;
+    if (slash != std::string::npos && !kept[1].empty() && kept[1].compare(0, slash + 1, kept[0], 0, slash + 1) == 0)
+        return " " + texts->Get("SAVE_KEPT_BOTH", shown(kept[0].substr(0, slash + 1)), kept[0].substr(slash + 1),
+                                kept[1].substr(slash + 1));
     std::string text;
     for (const std::string& aside : kept)
     {
         text += " ";
-        text += aside.empty() ? texts->Get("SAVE_NOT_MOVED") : texts->Get("SAVE_KEPT_AS", aside);
+        text += aside.empty() ? texts->Get("SAVE_NOT_MOVED") : texts->Get("SAVE_KEPT_AS", shown(aside));
     }
     return text;
 }

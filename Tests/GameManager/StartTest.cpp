@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -99,6 +100,13 @@ protected:
         return text;
     }
 
+    // A path as the bubble shows it: below the home folder, from "~".
+    static std::string Shown(const std::string& path)
+    {
+        const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+        return home.size() > 1 && path.rfind(home + "/", 0) == 0 ? "~" + path.substr(home.size()) : path;
+    }
+
     // The text the centre bubble shows, empty when it is hidden.
     std::string BubbleText() const
     {
@@ -163,6 +171,8 @@ struct SDamage
 {
     const char* name;
     std::string (*make)(const std::string& goodText);
+    // What the console line says is wrong, where the row checks it.
+    const char* said = nullptr;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
@@ -229,24 +239,24 @@ const SDamage Damages[] = {
     {"cut just before a chunk", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 2); }},
     {"cut inside a chunk's name", [](const std::string& text) { return text.substr(0, text.rfind(",\n") + 5); }},
     {"a flipped byte in a chunk's name",
-     [](const std::string& text) { return Replace(text, ChunkText(text, "Inventory"), "H" + ChunkText(text, "Inventory").substr(1)); }},
-    {"a UTF-8 byte order mark before it", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
-    {"no Inventory", [](const std::string& text) { return WithoutChunk(text, "Inventory"); }},
-    {"no Quests", [](const std::string& text) { return WithoutChunk(text, "Quests"); }},
-    {"no ScriptedEvents", [](const std::string& text) { return WithoutChunk(text, "ScriptedEvents"); }},
-    {"no Achievements", [](const std::string& text) { return WithoutChunk(text, "Achievements"); }},
-    {"no StatisticData", [](const std::string& text) { return WithoutChunk(text, "StatisticData"); }},
+     [](const std::string& text) { return Replace(text, ChunkText(text, "Inventory"), "H" + ChunkText(text, "Inventory").substr(1)); }, "\"Hnventory\" at its top is no part of a save"},
+    {"a UTF-8 byte order mark before it", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }, "at its top is no part of a save"},
+    {"no Inventory", [](const std::string& text) { return WithoutChunk(text, "Inventory"); }, "it holds no \"Inventory\""},
+    {"no Quests", [](const std::string& text) { return WithoutChunk(text, "Quests"); }, "it holds no \"Quests\""},
+    {"no ScriptedEvents", [](const std::string& text) { return WithoutChunk(text, "ScriptedEvents"); }, "it holds no \"ScriptedEvents\""},
+    {"no Achievements", [](const std::string& text) { return WithoutChunk(text, "Achievements"); }, "it holds no \"Achievements\""},
+    {"no StatisticData", [](const std::string& text) { return WithoutChunk(text, "StatisticData"); }, "it holds no \"StatisticData\""},
     {"cut just after the story",
-     [](const std::string& text) { return text.substr(0, text.find(ChunkText(text, "Plot")) + ChunkText(text, "Plot").size()); }},
-    {"an unknown name at the top", [](const std::string& text) { return text + ",\nStrangers = \n{\n\n}"; }},
-    {"the chapter given twice", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = 5,\n  Chapter = 1"); }},
+     [](const std::string& text) { return text.substr(0, text.find(ChunkText(text, "Plot")) + ChunkText(text, "Plot").size()); }, "it holds no \"StatisticData\""},
+    {"an unknown name at the top", [](const std::string& text) { return text + ",\nStrangers = \n{\n\n}"; }, "\"Strangers\" at its top is no part of a save"},
+    {"the chapter given twice", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = 5,\n  Chapter = 1"); }, "\"Plot\" gives \"Chapter\" twice"},
     {"a second story",
-     [](const std::string& text) { return text + ",\n" + Replace(ChunkText(text, "Plot"), "Chapter = 1", "Chapter = 4"); }},
+     [](const std::string& text) { return text + ",\n" + Replace(ChunkText(text, "Plot"), "Chapter = 1", "Chapter = 4"); }, "it gives \"Plot\" twice"},
     {"an unknown item in the pack",
      [](const std::string& text) {
          return Replace(text, ChunkText(text, "Inventory"), "Inventory = \n{\n  valuable = \n  {\n    NoSuchJewel = 1\n  }\n}");
-     }},
-    {"an unknown quest", [](const std::string& text) { return Replace(text, "Quests = \n{", "Quests = \n{\n  QuestOfNoOne = \n  {\n\n  },"); }},
+     }, "the pack holds \"NoSuchJewel\", which is no item of the game"},
+    {"an unknown quest", [](const std::string& text) { return Replace(text, "Quests = \n{", "Quests = \n{\n  QuestOfNoOne = \n  {\n\n  },"); }, "\"Quests\" holds \"QuestOfNoOne\", which the game does not have"},
 };
 
 // Each damaged "Progress" is refused and kept aside as it was; the chapter's start is taken and
@@ -281,14 +291,17 @@ TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlac
             EXPECT_FALSE(std::filesystem::exists(_game.SavePath("Progress"))) << label;
             EXPECT_EQ(ReadFile(Folder() + "Progress.unreadable-1.bak"), damaged) << label;
             EXPECT_NE(printed.find("Progress.sav\" cannot be played"), std::string::npos) << label << ": " << printed;
+            if (damage.said != nullptr)
+                EXPECT_NE(printed.find(damage.said), std::string::npos) << label << ": " << printed;
             CMainMenuWidget* menu = _game.scene->GetMainMenuWidget();
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->IsProgressLoaded(), !chapterDamaged) << label;
             EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), chapterDamaged ? 0 : 200) << label;
-            std::string told = texts->Get(chapterDamaged ? "SAVE_UNREADABLE_NEW_GAME" : "SAVE_UNREADABLE_CHAPTER_RESTORED") +
-                               " " + texts->Get("SAVE_KEPT_AS", Folder() + "Progress.unreadable-1.bak");
-            if (chapterDamaged)
-                told += " " + texts->Get("SAVE_KEPT_AS", Folder() + "LastChapter.unreadable-1.bak");
+            const std::string told =
+                texts->Get(chapterDamaged ? "SAVE_UNREADABLE_NEW_GAME" : "SAVE_UNREADABLE_CHAPTER_RESTORED") + " " +
+                (chapterDamaged ? texts->Get("SAVE_KEPT_BOTH", Shown(Folder()), "Progress.unreadable-1.bak",
+                                             "LastChapter.unreadable-1.bak")
+                                : texts->Get("SAVE_KEPT_AS", Shown(Folder() + "Progress.unreadable-1.bak")));
             EXPECT_EQ(BubbleText(), told) << label;
 
             _game.scene->GetTextBubbleWidget()->ForceHide();
@@ -313,7 +326,7 @@ TEST_F(StartTest, AFolderInPlaceOfTheProgressIsSetAsideAndTheChapterStartTaken)
     EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded());
     EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200);
     EXPECT_EQ(BubbleText(), CLocalizationSystem::GetInstance()->Get("SAVE_UNREADABLE_CHAPTER_RESTORED") + " " +
-                                CLocalizationSystem::GetInstance()->Get("SAVE_KEPT_AS", Folder() + "Progress.unreadable-1.bak"));
+                                CLocalizationSystem::GetInstance()->Get("SAVE_KEPT_AS", Shown(Folder() + "Progress.unreadable-1.bak")));
     EXPECT_NE(printed.find("Progress.sav\" cannot be played (it is a folder)"), std::string::npos) << printed;
     EXPECT_FALSE(std::filesystem::exists(_game.SavePath("Progress")));
     EXPECT_TRUE(std::filesystem::is_directory(Folder() + "Progress.unreadable-1.bak"));
@@ -413,7 +426,7 @@ TEST_F(StartTest, ARestartTakesOnlyACheckedCheckpointAndTellsWhatItCouldNot)
                 bubbles.push_back(bubble->Text);
         // A damaged checkpoint is said to be kept, and where; a missing one is not said to be unreadable.
         const std::string kept =
-            c.checkpointDamaged ? " " + texts->Get("SAVE_KEPT_AS", Folder() + "LastChapter.unreadable-1.bak") : "";
+            c.checkpointDamaged ? " " + texts->Get("SAVE_KEPT_AS", Shown(Folder() + "LastChapter.unreadable-1.bak")) : "";
         EXPECT_EQ(bubbles, std::string(c.told).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{texts->Get(c.told) + kept})
             << c.name;
@@ -469,7 +482,7 @@ TEST_F(StartTest, AStrangeFileInPlaceOfTheProgressIsSetAsideAndTold)
         EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << c.name;
         EXPECT_TRUE(_game.scene->GetMainMenuWidget()->IsProgressLoaded()) << c.name;
         EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), 200) << c.name;
-        EXPECT_EQ(BubbleText(), texts->Get("SAVE_UNREADABLE_CHAPTER_RESTORED") + " " + texts->Get("SAVE_KEPT_AS", aside))
+        EXPECT_EQ(BubbleText(), texts->Get("SAVE_UNREADABLE_CHAPTER_RESTORED") + " " + texts->Get("SAVE_KEPT_AS", Shown(aside)))
             << c.name;
 
         _game.scene->GetTextBubbleWidget()->ForceHide();
@@ -509,7 +522,7 @@ TEST_F(StartTest, WhatIsToldNamesOnlyTheSavesThatWereThere)
         ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(_manager.GetPlayer()->GetCurrency(), c.currency) << c.told;
         EXPECT_EQ(BubbleText(), texts->Get(c.told) + " " +
-                                    texts->Get("SAVE_KEPT_AS", Folder() + c.damaged + ".unreadable-1.bak"))
+                                    texts->Get("SAVE_KEPT_AS", Shown(Folder() + c.damaged + ".unreadable-1.bak")))
             << c.told;
         EXPECT_EQ(ReadFile(Folder() + c.damaged + ".unreadable-1.bak"), "damaged") << c.told;
         _game.scene->GetTextBubbleWidget()->ForceHide();
