@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "SaveData/SaveDataFile.h"
@@ -181,6 +183,60 @@ TEST_F(SaveDataFileTest, MissingEmptyAndUnreadableFiles)
     cleared.Clear();
     EXPECT_TRUE(cleared.Save());
     EXPECT_EQ(SaveDataTestFolder::Read("Cleared.sav"), "");
+}
+
+// What no game writes is said, for saves and the settings alike: a file that is no plain file of a
+// save's size is not read at all (a FIFO or a device would never end, a huge file would stall the
+// start), and one that is read is said to be cut short or to give a name twice.
+TEST_F(SaveDataFileTest, WhatNoGameWritesIsSaidAndAStrangeFileIsNotRead)
+{
+    namespace fs = std::filesystem;
+    const std::string path = SaveDataTestFolder::Path() + "Odd.sav";
+    const struct
+    {
+        const char* name;
+        void (*make)(const std::string& path);
+        bool read;
+        const char* fault;
+    } cases[] = {
+        {"a good file", [](const std::string& p) { std::ofstream(p) << "A = 1,\nB = \n{\n  C = 2\n}"; }, true, ""},
+        {"no file", [](const std::string&) {}, false, ""},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, "it is a folder"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false, "it is a FIFO, not a file"},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, false,
+         "it is a device, not a file"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, false,
+         "it is a link to a file that is not there"},
+        {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); }, false,
+         "it is a link that leads round in a circle"},
+        {"one byte past the bound",
+         [](const std::string& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, CSaveDataFile::MaxFileSize + 1);
+         },
+         false, "far more than any save"},
+        {"cut short", [](const std::string& p) { std::ofstream(p) << "A = 1,\nB = \n{\n  C = 2"; }, true,
+         "it was cut short"},
+        {"a key twice", [](const std::string& p) { std::ofstream(p) << "B = \n{\n  C = 5,\n  C = 1\n}"; }, true,
+         "\"B\" gives \"C\" twice"},
+        {"a chunk twice", [](const std::string& p) { std::ofstream(p) << "B = \n{\n}, B = \n{\n  C = 1\n}"; }, true,
+         "it gives \"B\" twice"},
+        {"a bare name twice", [](const std::string& p) { std::ofstream(p) << "A, A"; }, true, "it gives \"A\" twice"},
+    };
+    for (const auto& c : cases)
+    {
+        fs::remove_all(path);
+        c.make(path);
+        CSaveDataFile file("Odd");
+        file.SetEncrypted(false);
+        EXPECT_EQ(file.Load(), c.read) << c.name;
+        EXPECT_NE(file.GetFault().find(c.fault), std::string::npos) << c.name << ": " << file.GetFault();
+        EXPECT_EQ(file.GetFault().empty(), std::string(c.fault).empty()) << c.name << ": " << file.GetFault();
+        // Not read means nothing of it is taken; read, the later of two names wins as it always has.
+        if (!c.read)
+            EXPECT_EQ(file.GetSaveData()->GetElementCount(), 0u) << c.name;
+    }
+    fs::remove_all(path);
 }
 
 TEST_F(SaveDataFileTest, FailedSaveKeepsThePreviousFileAndSaysSo)

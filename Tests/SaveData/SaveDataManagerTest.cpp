@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -231,6 +235,43 @@ TEST_F(SaveDataManagerTest, StartUpReadsTheSettingsOfTheWritableFolderAsItIsThen
 
     EXPECT_TRUE(autosave);
     EXPECT_EQ(SaveDataTestFolder::Read("Moved/config.sav"), "Autosave = false");
+}
+
+// Settings that are not as the game writes them are said in one line: a name given twice (the
+// later is used) and a file that is not read (every setting at its default), which a FIFO in its
+// place would otherwise hold the start on forever.
+TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
+{
+    const struct
+    {
+        const char* name;
+        bool fifo;
+        const char* text;
+        bool autosave;
+        const char* said;
+    } cases[] = {
+        {"a FIFO", true, "", false, "is not read (it is a FIFO, not a file); every setting takes its default"},
+        {"a name twice", false, "Autosave = false,\nAutosave = true", true, "(it gives \"Autosave\" twice); the later"},
+    };
+    for (const auto& c : cases)
+    {
+        SaveDataTestFolder::Empty();
+        const std::string config = SaveDataTestFolder::Path() + "config.sav";
+        if (c.fifo)
+            ASSERT_EQ(mkfifo(config.c_str(), 0644), 0);
+        else
+            SaveDataTestFolder::Write("config.sav", c.text);
+        ::testing::internal::CaptureStdout();
+        _manager->Init();
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(_manager->GetAutosave(), c.autosave) << c.name;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        std::filesystem::remove(config);
+    }
+    _manager->SetAutosave(false);
+    SaveDataTestFolder::Empty();
+    _manager->Init();
 }
 
 TEST_F(SaveDataManagerTest, DeleteRemovesOnlyTheFile)
