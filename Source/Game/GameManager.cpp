@@ -261,7 +261,7 @@ void CGameManager::Start()
         [this](const std::string& name, ESaveResult result) { OnSaveFailed(name, result); });
     // A save that cannot be played is moved aside, not taken: the other stands in for it, and a
     // new game for both.
-    const std::string refused = LoadNewestSave();
+    const std::string notice = LoadNewestSave();
     if (!_progressLoaded)
     {
         // The first run's load from empty chunks, also after a refused save, whose reading left
@@ -278,8 +278,8 @@ void CGameManager::Start()
     // Told over the menu, below its buttons, so that Resume stays in sight. A table cut short has
     // said so on the console; its own row says it here while the table still holds it.
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-    if (!refused.empty())
-        ShowBubbleNow(refused);
+    if (!notice.empty())
+        ShowBubbleNow(notice);
     else if (!texts->IsComplete() && texts->GetRecord("TEXT_TABLE_INCOMPLETE") != nullptr)
         ShowBubbleNow(Text("TEXT_TABLE_INCOMPLETE"));
 }

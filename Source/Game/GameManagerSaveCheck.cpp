@@ -139,17 +139,28 @@ CGameManager::ERestartFrom CGameManager::RestoreChapterCheckpoint()
     }
     // The progress is the nearest to the chapter's start that is left; with none either, the
     // story stays where it stands (never an empty tree, which would leave a hero with nothing).
-    const bool progress = ReadCheckedSave(ProgressSaveName, tree, kept) == SAVE_TAKEN;
+    const ESaveLoad saved = ReadCheckedSave(ProgressSaveName, tree, kept);
+    const bool progress = saved == SAVE_TAKEN;
     if (progress)
         saves->Apply(std::move(tree));
     std::printf("Save data: the chapter's start cannot be restored; %s.\n",
                 progress ? "the saved progress is resumed instead" : "the chapter starts again from where the story stands");
     std::fflush(stdout);
-    // A checkpoint that was never written is not said to be unreadable.
+    // What is told names only the saves that were there: one never written is not unreadable.
     const bool missing = checkpoint == SAVE_NONE;
-    const char* key = progress ? (missing ? "SAVE_NO_CHAPTER_START_PROGRESS_RESTORED"
-                                          : "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED")
-                               : (missing ? "SAVE_NO_CHAPTER_START" : "SAVE_CHAPTER_START_LOST");
+    const char* key = nullptr;
+    switch (saved)
+    {
+    case SAVE_TAKEN:
+        key = missing ? "SAVE_NO_CHAPTER_START_PROGRESS_RESTORED" : "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED";
+        break;
+    case SAVE_REFUSED:
+        key = missing ? "SAVE_NO_CHAPTER_START_PROGRESS_LOST" : "SAVE_CHAPTER_START_LOST";
+        break;
+    case SAVE_NONE:
+        key = missing ? "SAVE_NO_CHAPTER_START" : "SAVE_CHAPTER_START_LOST_NO_PROGRESS";
+        break;
+    }
     QueueTextBubble(Text(key) + KeptText(kept));
     return progress ? RESTART_PROGRESS : RESTART_IN_PLACE;
 }

@@ -390,7 +390,7 @@ TEST_F(StartTest, ARestartTakesOnlyACheckedCheckpointAndTellsWhatItCouldNot)
         {"damaged checkpoint", true, false, true, 100, "SAVE_CHAPTER_START_LOST_PROGRESS_RESTORED"},
         {"missing checkpoint", false, true, true, 100, "SAVE_NO_CHAPTER_START_PROGRESS_RESTORED"},
         {"missing checkpoint, no progress", false, true, false, 5, "SAVE_NO_CHAPTER_START"},
-        {"damaged checkpoint, no progress", true, false, false, 5, "SAVE_CHAPTER_START_LOST"},
+        {"damaged checkpoint, no progress", true, false, false, 5, "SAVE_CHAPTER_START_LOST_NO_PROGRESS"},
     };
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     for (const auto& c : cases)

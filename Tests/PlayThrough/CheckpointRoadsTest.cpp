@@ -1,6 +1,6 @@
 // The chapters' checkpoints as a player meets them: the ordinary road is played to its ending while
 // every save the game writes is checked as start-up checks it and each chapter's checkpoint
-// ("LastChapter") is kept; then each checkpoint of chapters 1 to 7, alone in the folder as when
+// ("LastChapter") is kept, and the alternate road's saves are checked the same way; then each checkpoint of chapters 1 to 7, alone in the folder as when
 // "Progress" is lost, is resumed from the main menu and played by the bot to the chapter's next step.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Game/GameManager.h"
 #include "SaveData/SaveDataManager.h"
@@ -46,6 +47,9 @@ struct SSaveWatch
 {
     std::map<std::string, fs::file_time_type> seen;
     std::string faults;
+    int checked = 0;
+    // Whether each chapter's checkpoint is kept for the resumes.
+    bool keep = true;
 
     void Look(CGameManager* manager, const std::string& writable)
     {
@@ -63,9 +67,10 @@ struct SSaveWatch
                 continue;
             if (fault.empty())
                 fault = manager->FindSaveFault(tree);
+            ++checked;
             if (!fault.empty())
                 faults += std::string(name) + " at chapter " + std::to_string(ChapterOf(tree)) + ": " + fault + "\n";
-            if (std::string(name) == "LastChapter")
+            if (keep && std::string(name) == "LastChapter")
                 fs::copy_file(path, CheckpointFolder() / ("Chapter" + std::to_string(ChapterOf(tree)) + ".sav"),
                               fs::copy_options::overwrite_existing, error);
         }
@@ -80,20 +85,42 @@ TEST(CheckpointRoads, EverySaveOfTheRoadIsTakenAndEachChapterResumesFromItsCheck
 #endif
     fs::remove_all(CheckpointFolder());
     fs::create_directories(CheckpointFolder());
-    const SBotResult road = CPlayBot::PlayInChild(SBotOptions(), [](CPlayBot& bot) {
-        auto watch = std::make_shared<SSaveWatch>();
-        CGameHarness* harness = &bot.GetHarness();
-        bot.SetFrameHook([watch, harness]() {
-            const std::size_t before = watch->faults.size();
-            watch->Look(harness->GetGameManager(), harness->GetWritableFolder());
-            if (watch->faults.size() != before)
-                std::ofstream(CheckpointFolder() / "faults.txt", std::ios::trunc) << watch->faults;
+    // Every save of a road, checked as start-up checks it; the faults found are written down as
+    // they come, since a stalled road ends its child process.
+    const auto playWatched = [](SBotOptions options, bool keep, const std::string& faultsFile) {
+        int checked = 0;
+        const SBotResult road = CPlayBot::PlayInChild(options, [keep, faultsFile](CPlayBot& bot) {
+            auto watch = std::make_shared<SSaveWatch>();
+            watch->keep = keep;
+            CGameHarness* harness = &bot.GetHarness();
+            bot.SetFrameHook([watch, harness, faultsFile]() {
+                const std::size_t before = watch->faults.size();
+                const int checkedBefore = watch->checked;
+                watch->Look(harness->GetGameManager(), harness->GetWritableFolder());
+                if (watch->faults.size() != before)
+                    std::ofstream(CheckpointFolder() / faultsFile, std::ios::trunc) << watch->faults;
+                if (watch->checked != checkedBefore)
+                    std::ofstream(CheckpointFolder() / (faultsFile + ".count"), std::ios::trunc) << watch->checked;
+            });
         });
-    });
-    ASSERT_TRUE(road.Succeeded("ordinary")) << road.Summary();
-    std::ifstream faults(CheckpointFolder() / "faults.txt");
-    const std::string text((std::istreambuf_iterator<char>(faults)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "") << "saves of the road that start-up would refuse";
+        std::ifstream count(CheckpointFolder() / (faultsFile + ".count"));
+        count >> checked;
+        std::ifstream faults(CheckpointFolder() / faultsFile);
+        const std::string text((std::istreambuf_iterator<char>(faults)), std::istreambuf_iterator<char>());
+        std::printf("The %s road wrote %d saves; %s\n", options.ending.c_str(), checked,
+                    text.empty() ? "start-up takes every one" : "start-up would refuse some");
+        return std::make_pair(road, text);
+    };
+    const auto ordinary = playWatched(SBotOptions(), true, "faults.txt");
+    ASSERT_TRUE(ordinary.first.Succeeded("ordinary")) << ordinary.first.Summary();
+    EXPECT_EQ(ordinary.second, "") << "saves of the ordinary road that start-up would refuse";
+    // The alternate road's first seed, on which the hero beats the Lady: its chapters' saves too.
+    SBotOptions alternateOptions;
+    alternateOptions.ending = "alternate";
+    alternateOptions.seed = 8;
+    const auto alternate = playWatched(alternateOptions, false, "alternate-faults.txt");
+    EXPECT_TRUE(alternate.first.Succeeded("alternate")) << alternate.first.Summary();
+    EXPECT_EQ(alternate.second, "") << "saves of the alternate road that start-up would refuse";
 
     for (int chapter = 1; chapter <= 7; ++chapter)
     {

@@ -186,20 +186,26 @@ TEST(LabelFonts, AFontFileInTheResourcesWinsOverTheSystemFont)
     EXPECT_FLOAT_EQ(narrow->getContentSize().width, wide->getContentSize().width);
 }
 
-TEST(LabelFonts, AFileThatIsNoFontIsRefused)
+// A file that is there but is no font is served by the stand-in face, as a missing one is: its
+// texts are drawn, in the same face as those of a font that is not there at all.
+TEST(LabelFonts, AFileThatIsNoFontIsDrawnInTheStandIn)
 {
     const std::string path = testing::TempDir() + "NotAFont.ttf";
     FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs("not a font", file);
     std::fclose(file);
-    EXPECT_EQ(Label::createWithTTF("Hello", path, 42.0f), nullptr);
+    Label* damaged = Label::createWithTTF("Hello", path, 42.0f);
+    Label* missing = Label::createWithTTF("Hello", testing::TempDir() + "NoFontHere.ttf", 42.0f);
+    ASSERT_NE(damaged, nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_GT(damaged->getContentSize().width, 0.0f);
+    EXPECT_FLOAT_EQ(damaged->getContentSize().width, missing->getContentSize().width);
 
     Label* label = makeLabel("Hello world");
-    EXPECT_FALSE(label->setTTFConfig(TTFConfig(path, 42.0f)));
-    EXPECT_EQ(label->getTTFConfig().fontFilePath, kTestFont);
+    EXPECT_TRUE(label->setTTFConfig(TTFConfig(path, 42.0f)));
+    EXPECT_EQ(label->getTTFConfig().fontFilePath, path);
     EXPECT_FALSE(label->setTTFConfig(TTFConfig(kTestFont, 0.0f)));
-    EXPECT_FLOAT_EQ(label->getContentSize().width, kHelloWorldWidth42);
     std::remove(path.c_str());
 }
 
