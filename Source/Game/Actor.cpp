@@ -19,7 +19,7 @@ struct SPool
     const char* name;
     const char* exhaustion;
     int (CActor::*deal)(int);
-    int (CActor::*take)(int);
+    int (CActor::*take)(int, int);
     int (*effectDeal)(CEffect& effect, int damage);
     int (*effectTake)(CEffect& effect, int damage);
 };
@@ -301,7 +301,7 @@ int CActor::DrawAmount(int min, int max)
     return min + std::rand() % (max - min);
 }
 
-int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf)
+int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf, int most)
 {
     static CStat CActor::*const damageStats[] = {&CActor::_statFortitudeDamage, &CActor::_statDefenseDamage,
                                                  &CActor::_statWillpowerDamage};
@@ -309,16 +309,16 @@ int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier
         amount += (this->*damageStats[static_cast<int>(pool)]).Get();
     // The percent scales the own damage too; 0 leaves the amount as it is.
     amount += static_cast<int>(static_cast<float>(multiplier) / 100.0f * static_cast<float>(amount));
-    return toSelf ? DealDamageDirectToSelf(pool, amount) : DealDamageDirect(pool, amount);
+    return toSelf ? DealDamageDirectToSelf(pool, amount) : DealDamageDirect(pool, amount, most);
 }
 
-int CActor::DealDamageDirect(EPool pool, int amount)
+int CActor::DealDamageDirect(EPool pool, int amount, int most)
 {
     if (!_opponent)
         return amount;
     const SPool& info = Pools[static_cast<int>(pool)];
     const int dealt = (this->*info.deal)(amount);
-    const int taken = (_opponent->*info.take)(dealt);
+    const int taken = (_opponent->*info.take)(dealt, most);
     _opponent->PoolStat(pool).PushBonus(-taken);
     return taken;
 }
@@ -327,12 +327,12 @@ int CActor::DealDamageDirectToSelf(EPool pool, int amount)
 {
     const SPool& info = Pools[static_cast<int>(pool)];
     const int dealt = (this->*info.deal)(amount);
-    const int taken = (this->*info.take)(dealt);
+    const int taken = (this->*info.take)(dealt, NoDamageLimit);
     PoolStat(pool).PushBonus(-taken);
     return taken;
 }
 
-int CActor::RunDamageHooks(EPool pool, bool taker, int damage)
+int CActor::RunDamageHooks(EPool pool, bool taker, int damage, int most)
 {
     const SPool& info = Pools[static_cast<int>(pool)];
     CValueRecordGeneric* total = nullptr;
@@ -357,11 +357,8 @@ int CActor::RunDamageHooks(EPool pool, bool taker, int damage)
             damage = changed;
         },
         nullptr);
-    if (taker && _nextDamageTakenLimit >= 0)
-    {
-        damage = std::min(damage, _nextDamageTakenLimit);
-        _nextDamageTakenLimit = -1;
-    }
+    if (taker && most != NoDamageLimit)
+        damage = std::min(damage, most);
     if (total)
     {
         total->SetValue(damage);
@@ -375,32 +372,32 @@ int CActor::RunDamageHooks(EPool pool, bool taker, int damage)
 
 int CActor::OnDealFortitudeDamage(int damage)
 {
-    return RunDamageHooks(EPool::Fortitude, false, damage);
+    return RunDamageHooks(EPool::Fortitude, false, damage, NoDamageLimit);
 }
 
-int CActor::OnTakeFortitudeDamage(int damage)
+int CActor::OnTakeFortitudeDamage(int damage, int most)
 {
-    return RunDamageHooks(EPool::Fortitude, true, damage);
+    return RunDamageHooks(EPool::Fortitude, true, damage, most);
 }
 
 int CActor::OnDealDefenseDamage(int damage)
 {
-    return RunDamageHooks(EPool::Defense, false, damage);
+    return RunDamageHooks(EPool::Defense, false, damage, NoDamageLimit);
 }
 
-int CActor::OnTakeDefenseDamage(int damage)
+int CActor::OnTakeDefenseDamage(int damage, int most)
 {
-    return RunDamageHooks(EPool::Defense, true, damage);
+    return RunDamageHooks(EPool::Defense, true, damage, most);
 }
 
 int CActor::OnDealWillpowerDamage(int damage)
 {
-    return RunDamageHooks(EPool::Willpower, false, damage);
+    return RunDamageHooks(EPool::Willpower, false, damage, NoDamageLimit);
 }
 
-int CActor::OnTakeWillpowerDamage(int damage)
+int CActor::OnTakeWillpowerDamage(int damage, int most)
 {
-    return RunDamageHooks(EPool::Willpower, true, damage);
+    return RunDamageHooks(EPool::Willpower, true, damage, most);
 }
 
 int CActor::CalculateFizzleChance(int skillChance)

@@ -92,6 +92,7 @@ struct SLuaValue<SScriptAmount>
 #define GALDMERE_ACTOR_DAMAGE_METHODS(METHOD, P)                                    \
     METHOD(Deal##P##Damage, "value")                                                \
     METHOD(Deal##P##DamageDirect, "value")                                          \
+    METHOD(Deal##P##DamageDirectAtMost, "value, most")                              \
     METHOD(Deal##P##DamageDirectToSelf, "value")                                    \
     METHOD(Deal##P##RandomDamageDirectToSelf, "min, max")                           \
     METHOD(Deal##P##RandomDamageDirectToSelfWithMultiplier, "min, max, multiplier") \
@@ -134,7 +135,6 @@ struct SLuaValue<SScriptAmount>
     GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_LAST_TURN_GAINED, METHOD)            \
     GALDMERE_ACTOR_POOLS(GALDMERE_ACTOR_CLEAR, METHOD)                       \
     METHOD(GetLastDamageTakenInOneAction, "")                                \
-    METHOD(LimitNextDamageTaken, "most")                                     \
     METHOD(RefreshExhaustion, "")                                            \
     METHOD(HasRestorativeItem, "")                                           \
     GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_METHODS, METHOD)                \
@@ -149,6 +149,9 @@ class CActor : public CLuaObject, public CStatsOwner, public CSaveDataInterface
     GALDMERE_LUA_BINDING(CActor, CLuaObject, "Actor", GALDMERE_ACTOR_BINDING)
 
 public:
+    // A blow's most when it has none.
+    static constexpr int NoDamageLimit = -1;
+
     CActor();
     // Deletes the instances still attached without running their scripts (the state may be gone).
     ~CActor();
@@ -183,11 +186,13 @@ public:
 
     // The dealer and taker hooks of the damage chain: each effect may change the amount.
     virtual int OnDealFortitudeDamage(int damage);
-    virtual int OnTakeFortitudeDamage(int damage);
+    // A taker's most (NoDamageLimit for none) cuts the amount after its effects have changed it, so
+    // that a blow's preview, record and loss agree; it belongs to that one blow only.
+    virtual int OnTakeFortitudeDamage(int damage, int most = NoDamageLimit);
     virtual int OnDealDefenseDamage(int damage);
-    virtual int OnTakeDefenseDamage(int damage);
+    virtual int OnTakeDefenseDamage(int damage, int most = NoDamageLimit);
     virtual int OnDealWillpowerDamage(int damage);
-    virtual int OnTakeWillpowerDamage(int damage);
+    virtual int OnTakeWillpowerDamage(int damage, int most = NoDamageLimit);
     virtual int OnGetFizzleChance(int chance);
     virtual int OnOpponentGetFizzleChance(int chance);
 
@@ -206,9 +211,6 @@ public:
     CActor* GetOpponent() const { return _opponent; }
     void SetStatsWidget(IStatsDisplay* widget) { _statsWidget = widget; }
     bool Defeated() { return _defeated; }
-    // The next damage this actor takes is cut to at most that much (0 when negative) after its
-    // effects have changed it, so that a blow's preview, record and loss agree; the limit then ends.
-    void LimitNextDamageTaken(SScriptAmount most) { _nextDamageTakenLimit = most.value < 0 ? 0 : most.value; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
@@ -233,6 +235,10 @@ public:
 #define GALDMERE_ACTOR_DAMAGE_OPERATIONS(UNUSED, P)                                                               \
     int Deal##P##Damage(SScriptAmount value) { return DealDamage(EPool::P, value, true, 0, false); }              \
     int Deal##P##DamageDirect(SScriptAmount value) { return DealDamage(EPool::P, value, false, 0, false); }       \
+    int Deal##P##DamageDirectAtMost(SScriptAmount value, SScriptAmount most)                                      \
+    {                                                                                                             \
+        return DealDamage(EPool::P, value, false, 0, false, most.value < 0 ? 0 : most.value);                     \
+    }                                                                                                             \
     int Deal##P##DamageDirectToSelf(SScriptAmount value) { return DealDamage(EPool::P, value, false, 0, true); }  \
     int Deal##P##DamageToSelf(SScriptAmount value) { return DealDamage(EPool::P, value, true, 0, true); }         \
     int Deal##P##DamageWithMultiplier(SScriptAmount value, SScriptAmount multiplier)                              \
@@ -346,13 +352,14 @@ protected:
 
     // What a damage form passes on: the amount, plus the own damage stat when asked, scaled by the
     // percent multiplier (0 leaves it as it is), to the opponent or to the actor itself.
-    int DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf);
-    int DealDamageDirect(EPool pool, int amount);
+    int DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf,
+                   int most = NoDamageLimit);
+    int DealDamageDirect(EPool pool, int amount, int most);
     int DealDamageDirectToSelf(EPool pool, int amount);
     // min + rand() % (max - min); the minimum itself when the range is empty.
     static int DrawAmount(int min, int max);
     // The dealer (taker) hooks of one pool with their records.
-    int RunDamageHooks(EPool pool, bool taker, int damage);
+    int RunDamageHooks(EPool pool, bool taker, int damage, int most);
     int RunFizzleHooks(bool opponentHooks, int chance);
 
     void ChangeProtection(EPool pool, bool add);
@@ -399,7 +406,6 @@ protected:
     IStatsDisplay* _statsWidget;
     bool _defeated;
     // -1 for none.
-    int _nextDamageTakenLimit = -1;
     // The instances whose hooks are running, innermost last; an entry becomes null when its
     // instance is deleted, so the caller knows not to touch it again.
     std::vector<CEffectInstance*> _runningHooks;

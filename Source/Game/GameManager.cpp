@@ -328,7 +328,7 @@ void CGameManager::Restart()
     CEventSystem<CEncounterEventSystem>::GetInstance()->ClearQueue();
     CEventSystem<CGUIEventSystem>::GetInstance()->ClearQueue();
     CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
-    _visitDriftedOn = false;
+    _visit.reset();
     // The dialogue of the old game goes with its queue: left open, the modal screen would wait
     // over the new game (its locks are already cleared, so it closes without its hide).
     if (CDialogueWidget* dialogue = SceneWidget(&CMainScene::GetDialogueWidget); dialogue && dialogue->IsVisible())

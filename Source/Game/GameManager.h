@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,19 @@ class CLeftFloatingTextEventDispatcher;
 class CMainScene;
 class CRightFloatingTextEventDispatcher;
 class CSteamIntegrationSystem;
+
+// One visit of a destination, from the travel there to its move on. What it queues for later
+// (the next part of its outcome, its own move on) carries its number, so that what is left in
+// the queue of a visit that has ended is known as such.
+struct SVisit
+{
+    int number = 0;
+    // The location a drift is carrying the hero on to from this visit.
+    std::string driftedTo;
+    // The visit this one was drifted into from: that visit's move on, queued behind the drift,
+    // only saves, and this one moves on for both.
+    int driftedFrom = -1;
+};
 
 // The root of the game state and the consumer of the game queue. It holds every long-lived game
 // object by value, wires them to each other and to the main scene, loads every script, loads the
@@ -267,6 +281,12 @@ private:
     // the player moves on.
     void CompleteRingTransition(int ring);
 
+    // Ends the visit under way, if any, and opens the next.
+    SVisit& OpenVisit();
+    // The visit under way; a scene that resolves a place's outcome without a travel there (a
+    // loaded game, the story's own placing) opens one.
+    SVisit& CurrentVisit();
+
 public:
     // End of the exploration flow, interface and outcome handlers.
 
@@ -304,12 +324,11 @@ private:
     void ShowBubbleNow(const std::string& text);
 
     bool _progressLoaded;
-    // A drift has carried the hero from the visit being finished on to another location: that
-    // visit's move on only saves, and the visit it drifted into moves on for both.
-    bool _visitDriftedOn = false;
-    // The visits moved on from in this run: the rest of a sequence queued for a visit that a story
-    // scene has since moved on from is dropped, not played over the next screen.
-    int _visitsEnded = 0;
+    // Null between a move on and the next travel. The rest of a sequence queued for a visit that
+    // has since ended (a story scene moved on in its middle) is dropped, not played over the next
+    // screen.
+    std::optional<SVisit> _visit;
+    int _visitsOpened = 0;
     // The kinds of failed save the player has been told of in this run, with whether they were
     // the settings'.
     std::set<std::pair<bool, ESaveResult>> _toldSaveFailures;

@@ -147,6 +147,18 @@ CLocation* CGameManager::GetCurrentLocationIfLocation() const
 
 // ---- Travel ----
 
+SVisit& CGameManager::OpenVisit()
+{
+    _visit.emplace();
+    _visit->number = ++_visitsOpened;
+    return *_visit;
+}
+
+SVisit& CGameManager::CurrentVisit()
+{
+    return _visit ? *_visit : OpenVisit();
+}
+
 bool CGameManager::ProcessEvent(const CTravelToSlotEvent* event)
 {
     QueueGameEvent(new CEmptyEvent(), true);
@@ -155,19 +167,25 @@ bool CGameManager::ProcessEvent(const CTravelToSlotEvent* event)
     else
         QueueGameEvent(new CNextLocationEvent(), true);
     if (event->Slot >= 0)
+    {
+        OpenVisit();
         _player.TravelTo(static_cast<unsigned int>(event->Slot), false);
+    }
     return true;
 }
 
 bool CGameManager::ProcessEvent(const CTravelToEvent* event)
 {
     QueueGameEvent(new CEmptyEvent(), true);
+    OpenVisit();
     _player.TravelTo(event->LocationName.c_str());
     return true;
 }
 
 bool CGameManager::ProcessEvent(const CForceTravelEvent* event)
 {
+    const int from = _visit && _visit->driftedTo == event->LocationName ? _visit->number : -1;
+    OpenVisit().driftedFrom = from;
     _player.SetTravelForced(true);
     _player.TravelTo(event->LocationName.c_str());
     return true;
@@ -197,8 +215,9 @@ bool CGameManager::ProcessEvent(const CFailLocationEvent*)
 bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent* event)
 {
     CLocation* location = GetCurrentLocationIfLocation();
-    if (location == nullptr || (event->Visit >= 0 && event->Visit != _visitsEnded))
+    if (location == nullptr || (event->Visit >= 0 && (!_visit || event->Visit != _visit->number)))
         return true;
+    const int visit = CurrentVisit().number;
     std::string outcome;
     const bool complete = _outcomeResolver.ReadOutcome(location, outcome);
     ResolveOutcome(outcome, false);
@@ -215,35 +234,37 @@ bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent* event
             _achievementsManager.OnLocationExplored(location->GetName());
         }
         _player.OnLocationExplored();
-        QueueGameEvent(new CNextLocationEvent());
+        auto* moveOn = new CNextLocationEvent();
+        moveOn->Visit = visit;
+        QueueGameEvent(moveOn);
     }
     else
     {
         // The next part of the sequence runs after everything this part queued.
         auto* next = new CResolveCurrentLocationOutcomeEvent();
-        next->Visit = _visitsEnded;
+        next->Visit = visit;
         QueueGameEvent(next, true);
     }
     _player.SetLastOutcome(outcome);
     return true;
 }
 
-bool CGameManager::ProcessEvent(const CNextLocationEvent*)
+bool CGameManager::ProcessEvent(const CNextLocationEvent* event)
 {
-    // The end of a visit that drifted on to another location only saves: its return to exploration
-    // would stand in the queue ahead of what the drifted visit shows (a story fight's end, its
-    // bubbles and finds) and come up under it, and the forced mark belongs to that visit.
-    const bool driftedOn = _visitDriftedOn;
-    _visitDriftedOn = false;
+    // The move on of a visit drifted on from only saves: its return to exploration would stand in
+    // the queue ahead of what the visit drifted into shows (a story fight's end, its bubbles and
+    // finds) and come up under it, and the forced mark belongs to that visit.
+    const bool driftedOn = _visit && event->Visit >= 0 && event->Visit == _visit->driftedFrom;
     if (!driftedOn)
     {
         _player.SetTravelForced(false);
         // A story scene may move on in the middle of a sequence (a fight in it that the story
         // answers): the rest of that sequence goes with the visit.
-        ++_visitsEnded;
+        _visit.reset();
         _outcomeResolver.Reset();
     }
     _plot.SaveLocationCounter();
+    _plot.PassOpening();
     _game.SaveProgress();
     if (driftedOn)
         return true;
@@ -376,10 +397,7 @@ void CGameManager::ResolveScriptedEventOutcome(const std::string& scriptedEventN
 bool CGameManager::ProcessEvent(const CStartEncounterEvent* event)
 {
     if (event->RestartOnLoss)
-    {
-        _plot.SetRestartOnLoss(true);
         _plot.OnStoryFightStarted();
-    }
     HideSceneWidget(&CMainScene::GetExplorationWidget);
     if (_mainScene)
         _mainScene->LockRightPanel();
@@ -390,10 +408,7 @@ bool CGameManager::ProcessEvent(const CStartEncounterEvent* event)
 bool CGameManager::ProcessEvent(const CStartMultiEncounterEvent* event)
 {
     if (event->RestartOnLoss)
-    {
-        _plot.SetRestartOnLoss(true);
         _plot.OnStoryFightStarted();
-    }
     HideSceneWidget(&CMainScene::GetExplorationWidget);
     if (_mainScene)
         _mainScene->LockRightPanel();

@@ -39,48 +39,13 @@ const float BubbleLineWidth = 900.0f;
 const float SkillScreenBubbleLineWidth = 600.0f;
 const char* const AchievementJingle = "JingleAchivementUnlocked.ogg";
 
-// A node's anchor point in world coordinates.
-cocos2d::Vec2 WorldPosition(cocos2d::Node* node)
-{
-    cocos2d::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-// A node inside `root` by a path of child names; null when one of them is missing.
-cocos2d::Node* FindNode(cocos2d::Node* root, std::initializer_list<const char*> path)
-{
-    cocos2d::Node* node = root;
-    for (const char* name : path)
-    {
-        if (node == nullptr)
-            return nullptr;
-        node = node->getChildByName(name);
-    }
-    return node;
-}
-
 // A tutorial bubble that stands over a bottom-panel button, pointing down at its top: beside it, the
 // bubble would lie over the other buttons of the bars.
-struct SButtonBubble
+SBubbleSpot BesideButton(CButtonWidget* button, const std::string& text)
 {
-    cocos2d::Vec2 target;
-    cocos2d::Vec2 position;
-};
-
-SButtonBubble BesideButton(CButtonWidget* button, const std::string& text)
-{
-    const cocos2d::Size bubble = GetDynamicBubbleSize(text, BubbleLineWidth);
-    cocos2d::Node* background = button ? button->GetBackground() : nullptr;
-    if (background == nullptr)
+    if (button == nullptr)
         return {GetDefaultScreenPosition(), GetDefaultScreenPosition()};
-    // The button's lower left corner, whatever its anchor.
-    const cocos2d::Vec2 corner = background->convertToWorldSpace(cocos2d::Vec2::ZERO);
-    const cocos2d::Size size = background->getContentSize();
-    SButtonBubble result;
-    result.target = cocos2d::Vec2(corner.x + 0.5f * size.width, corner.y + size.height);
-    result.position = cocos2d::Vec2(result.target.x, result.target.y + CTextBubbleWidget::ARROW_ROOM +
-                                                         CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
-    return result;
+    return button->BubbleAbove(GetDynamicBubbleSize(text, BubbleLineWidth).height);
 }
 
 void QueueGUIEvent(CGUIEvent* event)
@@ -534,7 +499,7 @@ bool CGameManager::ProcessEvent(const CTutorialSkillsEvent*)
     Disable(panel->GetValuablesButton());
     panel->ForceHideX();
     const std::string text = Text("TUTORIAL_SKILLS_5");
-    const SButtonBubble placed = BesideButton(panel->GetSkillsButton(), text);
+    const SBubbleSpot placed = BesideButton(panel->GetSkillsButton(), text);
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
         bubble->ForceHide();
@@ -548,17 +513,13 @@ bool CGameManager::ProcessEvent(const CTutorialSkillsEvent*)
 bool CGameManager::ProcessEvent(const CTutorialSkillScreenEvent*)
 {
     CSkillsWidget* skills = SceneWidget(&CMainScene::GetSkillsWidget);
-    cocos2d::Node* label = skills ? FindNode(skills->GetRootNode(), {"CombatSkills", "CombatSkillsLabel"}) : nullptr;
-    if (label == nullptr)
+    SBubbleSpot spot;
+    if (skills == nullptr || !skills->CombatSlotsBubbleSpot(spot))
         return true;
-    const cocos2d::Size size = label->getContentSize();
-    const cocos2d::Vec2 world = WorldPosition(label);
-    const cocos2d::Vec2 target(world.x + 0.5f * size.width, world.y);
-    const cocos2d::Vec2 position(world.x + 0.5f * size.width, world.y + 0.5f * size.height);
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
         bubble->ForceHide();
-        bubble->Show(Text("TUTORIAL_SKILLS_6"), position, false, ARROW_BELOW, target, ARROW_NONE,
+        bubble->Show(Text("TUTORIAL_SKILLS_6"), spot.position, false, ARROW_BELOW, spot.target, ARROW_NONE,
                      GetDefaultScreenPosition(), SkillScreenBubbleLineWidth);
     }
     Glow(skills->GetCombatSkillSlots());
@@ -579,7 +540,7 @@ bool CGameManager::ProcessEvent(const CTutorialEquipmentEvent*)
     panel->UnlockEquipment();
     Disable(panel->GetArrowButton());
     const std::string text = Text("TUTORIAL_EQUIPMENT_2");
-    const SButtonBubble placed = BesideButton(panel->GetEquipmentButton(), text);
+    const SBubbleSpot placed = BesideButton(panel->GetEquipmentButton(), text);
     QueueBlockedBubble(text, ARROW_BELOW, placed.position, placed.target);
     Glow(panel->GetEquipmentButton());
     return true;
@@ -588,17 +549,10 @@ bool CGameManager::ProcessEvent(const CTutorialEquipmentEvent*)
 bool CGameManager::ProcessEvent(const CTutorialInventoryEvent*)
 {
     CEquipmentWidget* equipment = SceneWidget(&CMainScene::GetEquipmentWidget);
-    cocos2d::Node* root = equipment ? equipment->GetRootNode() : nullptr;
-    cocos2d::Node* list = FindNode(root, {"ItemList"});
-    cocos2d::Node* entry = FindNode(list, {"DefaultItem"});
-    cocos2d::Node* slot = FindNode(entry, {"Container", "ItemSlot"});
-    if (slot == nullptr)
+    SBubbleSpot spot;
+    if (equipment == nullptr || !equipment->FirstItemBubbleSpot(spot))
         return true;
-    const cocos2d::Vec2 listWorld = WorldPosition(list);
-    const cocos2d::Vec2 slotWorld = WorldPosition(slot);
-    const cocos2d::Vec2 target(listWorld.x, slotWorld.y);
-    const cocos2d::Vec2 position(listWorld.x, slotWorld.y - 0.5f * entry->getContentSize().height);
-    QueueBlockedBubble(Text("TUTORIAL_EQUIPMENT_4"), ARROW_ABOVE, position, target);
+    QueueBlockedBubble(Text("TUTORIAL_EQUIPMENT_4"), ARROW_ABOVE, spot.position, spot.target);
     return true;
 }
 

@@ -319,7 +319,8 @@ void CGameManager::ResolveNegativeEffectOutcome(const std::string& negativeEffec
                 auto* travel = new CForceTravelEvent();
                 travel->LocationName = drift.location;
                 QueueGameEvent(travel);
-                _visitDriftedOn = _locationsManager.Get(drift.location) != nullptr;
+                if (_locationsManager.Get(drift.location) != nullptr)
+                    CurrentVisit().driftedTo = drift.location;
                 break;
             }
         }

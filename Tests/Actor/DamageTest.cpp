@@ -170,6 +170,32 @@ TEST(ActorDamageTest, APreviewRecordsTheDamageButChangesNoPool)
     EXPECT_EQ(world.Records(), "") << "nothing reaches the fight's own turn";
 }
 
+TEST(ActorDamageTest, ABlowsMostCutsThatBlowAfterTheTakersEffectsAndNoOther)
+{
+    CActorWorld world;
+    world.foe.PushEffect("Guard", 1);
+    world.NewTurn();
+
+    // Guard lowers 9 to 6 first, so a most of 7 leaves it alone and a most of 4 cuts it.
+    EXPECT_EQ(world.hero.DealFortitudeDamageDirectAtMost(9, 7), 6);
+    EXPECT_EQ(world.hero.DealFortitudeDamageDirectAtMost(9, 4), 4);
+    EXPECT_EQ(world.hero.DealWillpowerDamageDirectAtMost(5, -3), 0) << "a negative most is none at all";
+    // The preview and the use of the same blow agree, and neither leaves a most behind.
+    world.log.StartCheck();
+    world.hero.DealDefenseDamageDirectAtMost(9, 2);
+    world.log.FinishCheck();
+    EXPECT_EQ(world.log.GetCheckDamage("Brute", "Defense"), 2);
+    EXPECT_EQ(world.hero.DealDefenseDamageDirectAtMost(9, 2), 2);
+    EXPECT_EQ(world.hero.DealDefenseDamageDirect(9), 9);
+    EXPECT_EQ(world.foe.GetFortitude(), 20);
+
+    // Nor does a most reach a later fight's first blow.
+    world.foe.OnEncounterEnd();
+    world.foe.OnEncounterStart();
+    world.NewTurn();
+    EXPECT_EQ(world.hero.DealFortitudeDamageDirect(10), 7);
+}
+
 TEST(ActorDamageTest, DamageOutsideAnyFightIsAppliedWithoutRecords)
 {
     // Before the first fight the log has no turn to hold records, so it drops them.

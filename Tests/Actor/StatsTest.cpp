@@ -199,7 +199,7 @@ TEST(ActorStatsTest, TheScriptClassForwardsEveryMethodToItsNative)
     perPool("GetLastTurnGained", "");
     perPool("Clear", "");
     for (const char* name :
-         {"GetLastDamageTakenInOneAction", "LimitNextDamageTaken", "RefreshExhaustion", "HasRestorativeItem"})
+         {"GetLastDamageTakenInOneAction", "RefreshExhaustion", "HasRestorativeItem"})
         expected.push_back(name);
     for (const char* stat : {"Fortitude", "Defense", "Willpower", "FortitudeDamage", "DefenseDamage",
                              "WillpowerDamage", "FizzleChance", "Luck"})
@@ -212,7 +212,7 @@ TEST(ActorStatsTest, TheScriptClassForwardsEveryMethodToItsNative)
         }
     for (const std::string& pool : pools)
         for (const char* form :
-             {"Deal%Damage", "Deal%DamageDirect", "Deal%DamageDirectToSelf", "Deal%RandomDamageDirectToSelf",
+             {"Deal%Damage", "Deal%DamageDirect", "Deal%DamageDirectAtMost", "Deal%DamageDirectToSelf", "Deal%RandomDamageDirectToSelf",
               "Deal%RandomDamageDirectToSelfWithMultiplier", "Deal%DamageDirectToSelfWithMultiplier",
               "Deal%RandomDamageDirect", "Deal%RandomDamageDirectWithMultiplier", "Deal%DamageDirectWithMultiplier",
               "Deal%DamageToSelf", "Deal%RandomDamageToSelf", "Deal%RandomDamageToSelfWithMultiplier",
@@ -229,13 +229,13 @@ TEST(ActorStatsTest, TheScriptClassForwardsEveryMethodToItsNative)
         defined.push_back(text.substr(at + marker.size(), text.find('(', at) - at - marker.size()));
     EXPECT_EQ(defined, expected);
 
-    // 167 natives on the "Actor" table, each with its method; the player reaches them too.
+    // 169 natives on the "Actor" table, each with its method; the player reaches them too.
     EXPECT_EQ(world.Eval("(function() local natives, wrapped = 0, 0 "
                          "for key, value in pairs(Actor) do "
                          "if type(value) == 'function' and key:sub(-6) == 'Native' then natives = natives + 1 "
                          "if type(Actor[key:sub(1, -7)]) == 'function' then wrapped = wrapped + 1 end end end "
                          "return natives .. ' ' .. wrapped end)()"),
-              "167 167");
+              "169 169");
     EXPECT_EQ(world.Eval("Player:GetFortitude()"), "20");
     // A call whose ObjPtr is no object yields the result's default and does nothing.
     EXPECT_EQ(world.Eval("Actor.GetFortitudeNative({ }, nil)"), "-1");

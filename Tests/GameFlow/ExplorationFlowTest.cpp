@@ -265,15 +265,16 @@ TEST_F(ExplorationFlowTest, APressDuringTheShowHidesTheScreenAndFreesTheQueue)
 TEST_F(ExplorationFlowTest, AFightFromOutsideHidesExplorationAndLocksTheRightPanel)
 {
     _game.scene->UnlockRightPanel();
-    _manager.GetPlot()->SetRestartOnLoss(false);
     auto* start = new CStartEncounterEvent();
     start->EnemyName = "Skeleton";
     start->RestartOnLoss = true;
     Handle(start);
     EXPECT_TRUE(_manager.GetEncounter()->IsActive());
-    EXPECT_TRUE(_manager.GetPlot()->GetRestartOnLoss());
+    EXPECT_TRUE(_manager.GetPlot()->IsStoryFightUnderWay());
     EXPECT_TRUE(_game.scene->IsRightPanelLocked());
-    _manager.GetPlot()->SetRestartOnLoss(false);
+    // The try ends as a loss, whose popup goes with the queue.
+    _manager.GetPlot()->OnCombatLost("Skeleton");
+    ClearQueues();
 }
 
 TEST_F(ExplorationFlowTest, AForcedLocationShowsTheSingleDestination)
@@ -310,19 +311,30 @@ TEST_F(ExplorationFlowTest, AForcedTravelIsMarked)
 
 TEST_F(ExplorationFlowTest, AVisitThatDriftsOnLeavesItsMoveOnToTheVisitItDriftsInto)
 {
-    // The river takes the hero on: the visit he drifts into is under way when the first visit's
-    // move on comes up, and only that second visit's brings the exploration screen back.
+    // The river takes the hero on from the shallows: the visit he drifts into is under way when the
+    // first visit's move on comes up, and only that second visit's brings the exploration screen back.
+    CLuaVM& vm = _game.vm;
+    ASSERT_TRUE(vm.LoadText("FlowShallowsOutcome = SunlitShallows.Outcome "
+                            "SunlitShallows.Outcome = { { chance = 100, values = 'NE_Drift' } }"));
     _game.RemoveSave("Progress");
-    PlaceAt("SunlitShallows");
-    _manager.ResolveNegativeEffectOutcome("Drift");
-    ASSERT_NE(FindQueued<CForceTravelEvent>(), nullptr);
+    auto* travel = new CTravelToEvent();
+    travel->LocationName = "SunlitShallows";
+    Handle(travel);
     ClearQueues();
+    Handle(new CResolveCurrentLocationOutcomeEvent());
+    const auto* queuedDrift = FindQueued<CForceTravelEvent>();
+    const auto* queuedMoveOn = FindQueued<CNextLocationEvent>();
+    ASSERT_NE(queuedDrift, nullptr);
+    ASSERT_NE(queuedMoveOn, nullptr);
     auto* drift = new CForceTravelEvent();
-    drift->LocationName = "FloweringFen";
+    drift->LocationName = queuedDrift->LocationName;
+    auto* shallowsMoveOn = new CNextLocationEvent();
+    shallowsMoveOn->Visit = queuedMoveOn->Visit;
+    ClearQueues();
     Handle(drift);
     ClearQueues();
 
-    Handle(new CNextLocationEvent());
+    Handle(shallowsMoveOn);
     EXPECT_TRUE(_game.SaveExists("Progress"));
     EXPECT_TRUE(QueuedTypes().empty());
     EXPECT_TRUE(Player().IsTravelForced()) << "the visit drifted into is a forced one";
@@ -330,6 +342,9 @@ TEST_F(ExplorationFlowTest, AVisitThatDriftsOnLeavesItsMoveOnToTheVisitItDriftsI
     Handle(new CNextLocationEvent());
     EXPECT_EQ(QueuedTypes(), std::vector<EEvent>{EEvent::CReturnToExplorationEvent});
     EXPECT_FALSE(Player().IsTravelForced());
+
+    ClearQueues();
+    vm.LoadText("SunlitShallows.Outcome = FlowShallowsOutcome");
 }
 
 TEST_F(ExplorationFlowTest, AStoryThatMovesOnInTheMiddleOfASequenceEndsTheSequence)

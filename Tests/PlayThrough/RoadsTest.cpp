@@ -3,10 +3,11 @@
 // first seed of each in Polish (the bot's and the game's rolls come
 // from the seed, so a road is the same every run). Every screen the road shows is looked at by the
 // screen inspector: any fault on it fails the road, and the road prints how many it met.
-// The alternate road is played with seeds on which the hero beats the Lady at 1.9: the content
-// means her to fall rarely (the bot, with the deck it builds in chapter 1, beat her on 10 of the
-// first 240 seeds, the first three 8, 51 and 80), and on any other seed that road is the ordinary
-// one. Under the sanitizers, whose builds run many times slower, the first seed of each road is
+// The seeds keep a rule, not a pick: the ordinary road is played on seeds 1, 2 and 3 whatever they
+// bring; the alternate road on the first three seeds on which the hero beats the Lady at 1.9. The
+// content means her to fall rarely, and on any other seed that road is the ordinary one; which
+// seeds they are follows every change to the fights, so Tools/alternate-seeds.sh finds them, says
+// when they are no longer the ones below, and writes the new ones in with --write. Under the sanitizers, whose builds run many times slower, the first seed of each road is
 // played through the tutorial and the first trade, the code every road runs first.
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::string Road(const SBotResult& result)
 }
 
 // Seed 60: a better accessory took away the leave to wear the hero's armour, and the equipment
-// screen would not close. The alternate seeds are the first where the Lady falls.
+// screen would not close. The alternate seeds: the first three where the Lady falls.
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3, 60};
 const unsigned int ALTERNATE_SEEDS[] = {8, 51, 80};
 

@@ -95,7 +95,7 @@ TEST_F(ChapterOpening, ANewGameGetsTheTutorialStateAndKitAndItsOpening)
     player.GetAvailableCombatSkills().Add("MimicShot");
     player.AddItem("BatteredSword");
     story.Place(5, 7, 2);
-    plot.SetRestartOnLoss(true);
+    plot.OnStoryFightStarted();
 
     plot.InitializeTutorial();
     plot.StartChapter(0);
@@ -103,7 +103,7 @@ TEST_F(ChapterOpening, ANewGameGetsTheTutorialStateAndKitAndItsOpening)
     EXPECT_EQ(plot.GetChapter(), 0);
     EXPECT_EQ(plot.GetStep(), 0);
     EXPECT_EQ(plot.GetLocationCounter(), 0);
-    EXPECT_FALSE(plot.GetRestartOnLoss());
+    EXPECT_FALSE(plot.IsStoryFightUnderWay());
     EXPECT_TRUE(plot.GetTutorialActive());
     EXPECT_EQ(Element(story.Chunk(), "TutorialActive"), "bool 1");
     EXPECT_EQ(Element(story.Chunk(), "Chapter"), "int 0");

@@ -84,7 +84,7 @@ TEST_F(Loading, TheStateComesBackButTheFirstSixLessonsAndTheFightFlagsDoNot)
 {
     const auto save = SaveAt(3, 7, 5);
     Forget();
-    plot.SetRestartOnLoss(true);
+    plot.OnStoryFightStarted();
     plot.SetSpecialOutcome(true);
     SPlotProbe::Lesson(plot, "Trade") = true;
 
@@ -92,7 +92,7 @@ TEST_F(Loading, TheStateComesBackButTheFirstSixLessonsAndTheFightFlagsDoNot)
     EXPECT_EQ(plot.GetChapter(), 3);
     EXPECT_EQ(plot.GetStep(), 7);
     EXPECT_EQ(plot.GetLocationCounter(), 5);
-    EXPECT_FALSE(plot.GetRestartOnLoss());
+    EXPECT_FALSE(plot.IsStoryFightUnderWay());
     EXPECT_FALSE(plot.GetSpecialOutcome());
     for (const char* lesson : restoredLessons)
         EXPECT_TRUE(SPlotProbe::Lesson(plot, lesson)) << lesson;
@@ -158,13 +158,9 @@ TEST_F(Loading, TheInterruptedSceneIsQueuedAgain)
     };
     const SRebuild rebuilds[] = {
         {0, 3, {}},
-        // A chapter's checkpoint: the chapters whose opening moves the story on play it again.
-        {1, 0, {"StartChapter 1"}},
-        {2, 0, {"StartChapter 2"}},
+        // Past the chapter's opening, step 0 rebuilds nothing.
+        {1, 0, {}},
         {3, 0, {}},
-        {4, 0, {"StartChapter 4"}},
-        {5, 0, {"StartChapter 5"}},
-        {6, 0, {"StartChapter 6"}},
         {7, 0, {}},
         {0, 13, {"ShowSpecialExploration InnLocation", "QuestCompleted QuestReachSafety", "ShowDialog P04DrownInMead"}},
         {1, 5, {}},
@@ -212,6 +208,33 @@ TEST_F(Loading, TheInterruptedSceneIsQueuedAgain)
     }
 }
 
+TEST_F(Loading, ASaveTakenBeforeItsChaptersOpeningWasOverResumesWithTheWholeOpening)
+{
+    // The restart point is taken on entering the chapter, before its opening has run; the opening
+    // is over at the story's next save point (its move on, or chapter 1's first fight won).
+    // Chapters 3 and 7 stay at step 0 past it, so the step cannot tell.
+    for (int chapter = 1; chapter <= 7; ++chapter)
+    {
+        SCOPED_TRACE(chapter);
+        story.Place(chapter - 1, 5, 2);
+        plot.AdvanceChapter();
+        const auto checkpoint = story.Snapshot();
+        plot.PassOpening();
+        const auto progress = story.Snapshot();
+        Forget();
+
+        story.Load(*checkpoint);
+        EXPECT_EQ(TakeEvents(), Events{"StartChapter " + std::to_string(chapter)});
+        story.Load(*progress);
+        EXPECT_EQ(TakeEvents(), Events{});
+    }
+    // The ending opens nothing.
+    story.Place(7, 9, 0);
+    plot.AdvanceChapter();
+    EXPECT_EQ(Element(story.Chunk(), "OpeningDue"), "bool 0");
+    TakeEvents();
+}
+
 TEST_F(Loading, ATutorialSaveAtTheDefeatStepTeachesDefeatAndPlacementAgain)
 {
     const auto save = SaveAt(0, 7, 0);
@@ -249,12 +272,28 @@ protected:
     void SetUp() override { CStoryWorld::Queue()->ClearQueue(); }
     void TearDown() override { CStoryWorld::Queue()->ClearQueue(); }
 
+    // A restart point written at that step, past the chapter's opening.
     void RestartPointAt(int chapter, int step)
     {
         plot.SetChapter(chapter);
         plot.SetStep(step);
+        plot.PassOpening();
         CPlot::SaveChapter();
-        // Play went on after the restart point.
+        PlayOn(step);
+    }
+
+    // The restart point the story takes on entering the chapter, its opening still to play.
+    void EnterChapter(int chapter)
+    {
+        plot.SetChapter(chapter - 1);
+        plot.AdvanceChapter();
+        plot.PassOpening();
+        PlayOn(0);
+    }
+
+    // Play went on after the restart point.
+    void PlayOn(int step)
+    {
         plot.SetStep(step + 4);
         plot.IncrementLocationCounter();
     }
@@ -264,22 +303,21 @@ protected:
 
 TEST_F(Restart, TheChapterComesBackFromItsRestartPointAndOpensAgain)
 {
-    RestartPointAt(5, 3);
+    EnterChapter(5);
     plot.OnRestartChapter();
     EXPECT_EQ(plot.GetChapter(), 5);
-    EXPECT_EQ(plot.GetStep(), 3);
+    EXPECT_EQ(plot.GetStep(), 0);
     EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "StartChapter 5"}));
 
-    // The handler of the chapter start keeps the restored step.
     plot.StartChapter(5);
-    EXPECT_EQ(plot.GetStep(), 3);
+    EXPECT_EQ(plot.GetStep(), 0);
     EXPECT_EQ(plot.GetLocationCounter(), 0);
     const Events opening = TakeEvents();
     ASSERT_FALSE(opening.empty());
     EXPECT_EQ(opening[2], "ShowChapterScreen <PLOT_CHAPTER_5_TITLE> <PLOT_CHAPTER_5_SUBTITLE>");
 }
 
-TEST_F(Restart, ChaptersWithoutAReopeningOnlyReloadAndFadeTheMusic)
+TEST_F(Restart, ARestartPointPastItsOpeningOnlyReloadsAndFadesTheMusic)
 {
     for (int chapter : {0, 2, 4, 8})
     {
@@ -292,13 +330,13 @@ TEST_F(Restart, ChaptersWithoutAReopeningOnlyReloadAndFadeTheMusic)
     }
 }
 
-// At its checkpoint every chapter opens again exactly once, whether the load's rebuild or the
-// restart itself queues the opening.
+// A restart is a load: every chapter opens again exactly once from the restart point taken on
+// entering it, the opening queued by the load's rebuild.
 TEST_F(Restart, EveryChapterOpensOnceFromItsCheckpoint)
 {
     for (int chapter = 1; chapter <= 7; ++chapter)
     {
-        RestartPointAt(chapter, 0);
+        EnterChapter(chapter);
         plot.OnRestartChapter();
         EXPECT_EQ(plot.GetStep(), 0) << chapter;
         Events events = TakeEvents();

@@ -118,13 +118,13 @@ TEST_F(StoryState, StartChapterKeepsTheStepOfTheCurrentChapterAndClearsItForANew
 TEST_F(StoryState, InitializePlotVariablesClearsTheFlagsInMemoryOnly)
 {
     story.Place(2, 5, 3);
-    plot.SetRestartOnLoss(true);
+    plot.OnStoryFightStarted();
     plot.SetSpecialOutcome(true);
     plot.SetTaughtValuables();
     EXPECT_EQ(Element(story.Chunk(), "TaughtValuables"), "bool 1");
 
     plot.InitializePlotVariables();
-    EXPECT_FALSE(plot.GetRestartOnLoss());
+    EXPECT_FALSE(plot.IsStoryFightUnderWay());
     EXPECT_FALSE(plot.GetSpecialOutcome());
     EXPECT_EQ(plot.GetLocationCounter(), 0);
     EXPECT_EQ(plot.GetChapter(), 2);

@@ -24,11 +24,13 @@ using Events = std::vector<std::string>;
 class FightsTest : public StoryHooksTest
 {
 protected:
-    // A fight of the story at that chapter and step, with its two flags.
+    // A fight of the story at that chapter and step: one that offers a replay on a loss, or not,
+    // and with the special outcome or without.
     void Fight(int chapter, int step, bool restartOnLoss, bool specialOutcome)
     {
         At(chapter, step);
-        _plot.SetRestartOnLoss(restartOnLoss);
+        if (restartOnLoss)
+            _plot.OnStoryFightStarted();
         _plot.SetSpecialOutcome(specialOutcome);
     }
 
@@ -59,7 +61,7 @@ TEST_P(CombatWonTest, FinishesTheStepAndQueuesTheNextScene)
     SCOPED_TRACE(c.what);
     Fight(c.chapter, c.step, c.restartOnLoss, c.specialOutcome);
     _plot.OnCombatWon(c.enemy);
-    EXPECT_FALSE(_plot.GetRestartOnLoss());
+    EXPECT_FALSE(_plot.IsStoryFightUnderWay());
     EXPECT_EQ(_plot.GetSpecialOutcome(), c.specialAfter);
     EXPECT_EQ(_plot.GetStep(), c.stepAfter);
     EXPECT_EQ(DrainGame(), c.events);
@@ -237,7 +239,7 @@ TEST_P(CombatLostTest, DecidesWhatTheLossMeans)
     SCOPED_TRACE(c.what);
     Fight(c.chapter, c.step, c.restartOnLoss, c.specialOutcome);
     _plot.OnCombatLost("Wraith");
-    EXPECT_FALSE(_plot.GetRestartOnLoss());
+    EXPECT_FALSE(_plot.IsStoryFightUnderWay());
     EXPECT_EQ(_plot.GetSpecialOutcome(), c.specialAfter);
     EXPECT_EQ(DrainGame(), c.events);
 }

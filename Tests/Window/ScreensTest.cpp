@@ -91,6 +91,14 @@ bool BubbleUp(CMainScene* scene)
 // over the skill buttons.
 constexpr char kStatsPrompt[] = "TUTORIAL_STATS_2";
 constexpr char kSkillsPrompt[] = "TUTORIAL_SKILLS_1";
+// The tutorial's bubbles that stand near controls: under the location buttons (0.3), at the first
+// entry of the equipment list and over the X button (0.5), over the skills button and the combat
+// slots (0.8).
+constexpr char kLocationPrompt[] = "TUTORIAL_LOCATION_2";
+constexpr char kEquipmentListPrompt[] = "TUTORIAL_EQUIPMENT_4";
+constexpr char kEquipmentClosePrompt[] = "TUTORIAL_EQUIPMENT_5";
+constexpr char kSkillsButtonPrompt[] = "TUTORIAL_SKILLS_5";
+constexpr char kSkillSlotsPrompt[] = "TUTORIAL_SKILLS_6";
 
 // Halfway through a change from one location's picture to another's, while the old one blurs away,
 // with no popup or dialogue dimming it (a location's opening text often comes up with the change).
@@ -138,6 +146,16 @@ const SScreen kScreens[] = {
      BubbleUp<kStatsPrompt>},
     {"skills-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
      BubbleUp<kSkillsPrompt>},
+    {"location-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kLocationPrompt>},
+    {"equipment-list-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kEquipmentListPrompt>},
+    {"equipment-close-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kEquipmentClosePrompt>},
+    {"skills-button-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kSkillsButtonPrompt>},
+    {"skill-slots-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+     BubbleUp<kSkillSlotsPrompt>},
     // The screens of the first chapter, kept when the road met them.
     {"quest-popup", [](CMainScene* scene) -> CWidget* { return scene->GetQuestPopupWidget(); }},
     {"achievement-popup", [](CMainScene* scene) -> CWidget* { return scene->GetAchievementPopupWidget(); }},

@@ -17,8 +17,7 @@ local function Blast()
 	local blast = 3 + math.random(0, 2) + Player:GetWillpowerDamage()
 	local left = CurrentEnemy:GetWillpower()
 	if left > 0 then
-		CurrentEnemy:LimitNextDamageTaken(left)
-		Player:DealWillpowerDamageDirect(blast)
+		Player:DealWillpowerDamageDirectAtMost(blast, left)
 	end
 end
 

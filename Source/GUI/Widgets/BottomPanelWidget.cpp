@@ -5,11 +5,13 @@
 #include "GUI/Widgets/ButtonHighlightWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/SimpleAnimatedWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 
 #include "Localization/LocalizationSystem.h"
 #include "Studio/ActionTimeline.h"
 #include "UI/Text.h"
 #include "UI/Widget.h"
+#include "Utils/Utils.h"
 
 const char* const CBottomPanelWidget::LAYOUT_FILE = "Widgets/BottomPanel/BottomPanelWidget.csb";
 
@@ -359,4 +361,21 @@ void CBottomPanelWidget::ForceShowArrow()
 void CBottomPanelWidget::ForceShowX()
 {
     SetRootVisible(_xButton, true);
+}
+
+SBubbleSpot CBottomPanelWidget::XButtonBubbleSpot(const cocos2d::Size& bubble) const
+{
+    cocos2d::Size button;
+    cocos2d::Vec2 origin = GetDefaultScreenPosition();
+    if (cocos2d::Node* background = _xButton != nullptr ? _xButton->GetBackground() : nullptr)
+    {
+        button = background->getContentSize();
+        origin = background->convertToWorldSpace(background->getPosition());
+    }
+    SBubbleSpot spot;
+    spot.target = cocos2d::Vec2(origin.x + 0.5f * button.width, origin.y + button.height);
+    spot.position = spot.target + cocos2d::Vec2(0.5f * bubble.width - 80.0f, CTextBubbleWidget::ARROW_ROOM +
+                                                                                 CTextBubbleWidget::EDGE_MARGIN +
+                                                                                 0.5f * bubble.height);
+    return spot;
 }

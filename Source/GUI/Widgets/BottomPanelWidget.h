@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/Widget.h"
 
 class CButtonWidget;
@@ -32,6 +33,9 @@ public:
     CButtonHighlightWidget* GetHighlight() const { return _highlight; }
     CButtonWidget* GetArrowButton() const { return _arrowButton; }
     CButtonWidget* GetXButton() const { return _xButton; }
+    // A bubble of that size over the X button, pointing down at it and reaching right from there,
+    // clear of the equipment slots above the button; beside it, it would lie over the other buttons.
+    SBubbleSpot XButtonBubbleSpot(const cocos2d::Size& bubble) const;
     CButtonWidget* GetHomeButton() const { return _homeButton; }
     CButtonWidget* GetMusicButton() const { return _musicButton; }
     CButtonWidget* GetSoundButton() const { return _soundButton; }

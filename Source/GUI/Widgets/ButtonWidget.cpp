@@ -1,5 +1,8 @@
 #include "GUI/Widgets/ButtonWidget.h"
 
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "Utils/Utils.h"
+
 #include "Studio/ActionTimeline.h"
 #include "Studio/CSLoader.h"
 
@@ -163,4 +166,18 @@ void CButtonWidget::Enable()
     ApplyDefaultShader(_icon);
     _disabled = false;
     Refresh(_rootNode);
+}
+
+SBubbleSpot CButtonWidget::BubbleAbove(float bubbleHeight) const
+{
+    if (_background == nullptr)
+        return {GetDefaultScreenPosition(), GetDefaultScreenPosition()};
+    // The button's lower left corner, whatever its anchor.
+    const cocos2d::Vec2 corner = _background->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Size size = _background->getContentSize();
+    SBubbleSpot spot;
+    spot.target = cocos2d::Vec2(corner.x + 0.5f * size.width, corner.y + size.height);
+    spot.position = cocos2d::Vec2(spot.target.x, spot.target.y + CTextBubbleWidget::ARROW_ROOM +
+                                                     CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubbleHeight);
+    return spot;
 }

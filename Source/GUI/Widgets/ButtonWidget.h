@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/Widget.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
     void InitFileName(const std::string& fileName) { SetFileName(fileName); }
     cocos2d::ui::Widget* GetPanel() const { return _panel; }
     cocos2d::Node* GetBackground() const { return _background; }
+    // A bubble of that height over the button, its arrow down at the middle of the button's top;
+    // the default screen position for a button without its face.
+    SBubbleSpot BubbleAbove(float bubbleHeight) const;
     cocos2d::Node* GetIcon() const { return _icon; }
     bool IsDisabled() const { return _disabled; }
     bool IsPushed() const { return _pushed; }

@@ -509,3 +509,17 @@ void CEquipmentWidget::PlotOnArmorEquipFailed()
     if (_plot != nullptr)
         _plot->OnArmorEquipFailed();
 }
+
+bool CEquipmentWidget::FirstItemBubbleSpot(SBubbleSpot& spot)
+{
+    cocos2d::Node* list = FindNode(GetRootNode(), {"ItemList"});
+    cocos2d::Node* entry = FindNode(list, {"DefaultItem"});
+    cocos2d::Node* slot = FindNode(entry, {"Container", "ItemSlot"});
+    if (slot == nullptr)
+        return false;
+    const cocos2d::Vec2 listWorld = WorldPosition(list);
+    const cocos2d::Vec2 slotWorld = WorldPosition(slot);
+    spot.target = cocos2d::Vec2(listWorld.x, slotWorld.y);
+    spot.position = cocos2d::Vec2(listWorld.x, slotWorld.y - 0.5f * entry->getContentSize().height);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "Base/Vec2.h"
 #include "GUI/ScrollingScreen.h"
+#include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/Widget.h"
 
 #include <string>
@@ -37,6 +38,8 @@ public:
     // item's description, its lines narrow enough to cover neither.
     static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 205.0f); }
     static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
+    // A bubble under the list's first entry, pointing up at its item; false when the layout lacks it.
+    bool FirstItemBubbleSpot(SBubbleSpot& spot);
 
     CEquipmentWidget();
 

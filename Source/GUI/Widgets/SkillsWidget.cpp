@@ -12,6 +12,7 @@
 #include "Game/Plot/Plot.h"
 #include "Localization/LocalizationSystem.h"
 #include "UI/Text.h"
+#include "Utils/Utils.h"
 
 namespace {
 
@@ -365,4 +366,30 @@ void CSkillsWidget::NotifySkillScreenClosed()
 {
     if (_plot != nullptr)
         _plot->OnSkillScreenClosed();
+}
+
+bool CSkillsWidget::CombatSlotsBubbleSpot(SBubbleSpot& spot)
+{
+    cocos2d::Node* label = FindNode(GetRootNode(), {"CombatSkills", "CombatSkillsLabel"});
+    if (label == nullptr)
+        return false;
+    const cocos2d::Size size = label->getContentSize();
+    const cocos2d::Vec2 world = WorldPosition(label);
+    spot.target = cocos2d::Vec2(world.x + 0.5f * size.width, world.y);
+    spot.position = cocos2d::Vec2(world.x + 0.5f * size.width, world.y + 0.5f * size.height);
+    return true;
+}
+
+SBubbleSpot CSkillsWidget::PassiveSlotsBubbleSpot()
+{
+    cocos2d::Vec2 slots;
+    float height = 0.0f;
+    if (cocos2d::Node* passive = FindNode(GetRootNode(), {"PassiveSkills"}))
+    {
+        slots = passive->getPosition();
+        if (cocos2d::Node* background = FindNode(passive, {"PassiveSkillsSlots", "Background"}))
+            height = background->getContentSize().height;
+    }
+    const cocos2d::Vec2 anchor = GetDefaultScreenPosition() + slots;
+    return {cocos2d::Vec2(anchor.x, anchor.y - 1.5f * height), cocos2d::Vec2(anchor.x, anchor.y - 0.75f * height)};
 }

@@ -13,6 +13,14 @@ enum ARROW : int
     ARROW_BELOW = 4
 };
 
+// Where a screen puts a bubble that points at one of its parts: the bubble's centre and the
+// point its arrow touches, in world coordinates.
+struct SBubbleSpot
+{
+    cocos2d::Vec2 position;
+    cocos2d::Vec2 target;
+};
+
 // One of the two arrows of the text bubble: a top-level widget of the scene
 // that the bubble places, rotates, shows and hides. Its artwork points up at
 // rotation 0; the bubble turns its container towards the target.

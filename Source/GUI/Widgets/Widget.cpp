@@ -203,6 +203,24 @@ void CWidget::InitChild(CWidget* child, Node*)
     child->Init(found);
 }
 
+Node* CWidget::FindNode(Node* root, std::initializer_list<const char*> path)
+{
+    Node* node = root;
+    for (const char* name : path)
+    {
+        if (node == nullptr)
+            return nullptr;
+        node = node->getChildByName(name);
+    }
+    return node;
+}
+
+cocos2d::Vec2 CWidget::WorldPosition(Node* node)
+{
+    Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 Node* CWidget::GetChildByName(const std::string& name)
 {
     return GetChildByNameBFS(name, _searchRoot != nullptr ? _searchRoot : _rootNode);

@@ -3,6 +3,7 @@
 #include "GUI/Widgets/WidgetEvent.h"
 #include "UI/Widget.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,10 @@ public:
     CWidgetEvent _hiddenEvent;
 
 protected:
+    // A node inside `root` by a path of child names; null when one of them is missing.
+    static cocos2d::Node* FindNode(cocos2d::Node* root, std::initializer_list<const char*> path);
+    // A node's anchor point in world coordinates.
+    static cocos2d::Vec2 WorldPosition(cocos2d::Node* node);
     // Runs the timeline of the layout file on the root node and keys the show and hide ends.
     void RunTimeline(cocostudio::timeline::ActionTimeline* timeline);
     // Simulates child-animation ends until none is pending (ForceHide, ForceShow).

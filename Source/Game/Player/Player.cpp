@@ -1023,17 +1023,17 @@ void CPlayer::OnDamageCheckEnd()
     ForEachAttachedEffect([](CEffect& effect) { effect.OnDamageCheckEnd(); });
 }
 
-int CPlayer::OnTakeFortitudeDamage(int damage)
+int CPlayer::OnTakeFortitudeDamage(int damage, int most)
 {
-    const int taken = CActor::OnTakeFortitudeDamage(damage);
+    const int taken = CActor::OnTakeFortitudeDamage(damage, most);
     if (_achievementsManager)
         _achievementsManager->OnFortDamageTaken(damage);
     return taken;
 }
 
-int CPlayer::OnTakeWillpowerDamage(int damage)
+int CPlayer::OnTakeWillpowerDamage(int damage, int most)
 {
-    const int taken = CActor::OnTakeWillpowerDamage(damage);
+    const int taken = CActor::OnTakeWillpowerDamage(damage, most);
     if (_achievementsManager)
         _achievementsManager->OnWillpowerDamageTaken(damage);
     return taken;

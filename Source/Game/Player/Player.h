@@ -248,8 +248,8 @@ public:
     void ResetStats();
     void OnDamageCheckStart(const std::string skillName);
     void OnDamageCheckEnd();
-    int OnTakeFortitudeDamage(int damage) override;
-    int OnTakeWillpowerDamage(int damage) override;
+    int OnTakeFortitudeDamage(int damage, int most) override;
+    int OnTakeWillpowerDamage(int damage, int most) override;
     void PlaySpecialAnimation(const std::string animName);
     int GetLuckValue();
     void ResetClickCounter() { SetClickCount(0); }

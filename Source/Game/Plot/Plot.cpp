@@ -20,7 +20,7 @@ void CPlot::InitializePlotVariables()
     GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_CLEAR_LESSON)
 #undef GALDMERE_PLOT_CLEAR_LESSON
     _locationCounter = 0;
-    _restartOnLoss = false;
+    _storyFight.reset();
     _specialOutcome = false;
     _soldForTheWitch = false;
 #define GALDMERE_PLOT_CLEAR_TRADE(member, Name) _##member##Traded = false;
@@ -69,7 +69,15 @@ void CPlot::AdvanceChapter()
     WriteInt("Chapter", _chapter, _chapter + 1);
     WriteInt("Step", _step, 0);
     ResetLocationCounter();
+    // The ending (8) has no opening to play again.
+    WriteBool("OpeningDue", _openingDue, _chapter <= LastOpenedChapter);
     SaveChapter();
+}
+
+void CPlot::PassOpening()
+{
+    if (_openingDue)
+        WriteBool("OpeningDue", _openingDue, false);
 }
 
 void CPlot::ResetLocationCounter()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,21 @@ class Vec2;
     TRADE(diadem, Diadem)                \
     TRADE(dreamcatcher, Dreamcatcher)
 
+// A story fight the player may replay, from its first try to its win, to the restart of its
+// chapter, or to a load (memory only: a load starts the interrupted fight afresh).
+struct SReplayableFight
+{
+    enum EStage
+    {
+        TRYING,
+        LOST,
+        REPLAY_QUEUED,
+    };
+    EStage stage = TRYING;
+    // The exhaustion stacks at the first try.
+    std::array<int, 3> exhaustionBefore{};
+};
+
 // The story: where the player stands in the chapters (0 the tutorial, 1 to 7 the story, 8 after an
 // ending), the step within the chapter, the locations entered since the step began, and the lessons
 // and trades already done. It reacts to what happens in the game almost only by queuing events, and
@@ -94,6 +110,8 @@ class CPlot : public CLuaObject, public CSaveDataInterface, public IAchievementS
 
 public:
     static constexpr int TutorialChapter = 0;
+    // The last chapter with an opening of its own.
+    static constexpr int LastOpenedChapter = 7;
     static constexpr int LastStoryChapter = 7;
 
     CPlot();
@@ -121,8 +139,11 @@ public:
     // A new chapter also clears the step and the location counter; the current one changes nothing.
     void SetChapter(int chapter);
     // Into the next chapter at step 0, taking the chapter's restart point; its opening is started
-    // separately.
+    // separately, and is due until the story's next save point.
     void AdvanceChapter();
+    // The story reaches a save point of its own (a move on, a story fight's win): the chapter's
+    // opening is behind it, so a load of what is saved from here on resumes without it.
+    void PassOpening();
     void ResetLocationCounter();
     void SaveLocationCounter();
     // Whole-game snapshots: the chapter's restart point ("LastChapter") and the progress ("Progress").
@@ -131,17 +152,17 @@ public:
     void OnMerchantScreenClosed() {}
 
     // What the game manager's handlers write directly: the location counter (memory only; the
-    // element follows at the next SaveLocationCounter), the two flags of the running story fight,
-    // and the valuables lesson.
+    // element follows at the next SaveLocationCounter), the running story fight and its special
+    // outcome, and the valuables lesson.
     int GetLocationCounter() const { return _locationCounter; }
     void IncrementLocationCounter() { ++_locationCounter; }
     // Never below zero.
     void DecrementLocationCounter();
-    bool GetRestartOnLoss() const { return _restartOnLoss; }
-    void SetRestartOnLoss(bool restartOnLoss) { _restartOnLoss = restartOnLoss; }
-    // A story fight that offers a replay begins: the hero's exhaustion then is what each replay
-    // starts with again.
+    // A try of a story fight that offers a replay begins: a first try notes the hero's exhaustion,
+    // which each replay starts with again.
     void OnStoryFightStarted();
+    // A try of such a fight is being fought: its win finishes the step, its loss offers the replay.
+    bool IsStoryFightUnderWay() const { return _storyFight && _storyFight->stage == SReplayableFight::TRYING; }
     bool GetSpecialOutcome() const { return _specialOutcome; }
     void SetSpecialOutcome(bool specialOutcome) { _specialOutcome = specialOutcome; }
     // Sets "TaughtValuables" and writes it.
@@ -154,7 +175,7 @@ public:
     void StartChapter(int chapter);
     // A new game: the tutorial's state and the hero's tutorial kit.
     void InitializeTutorial();
-    // The end of the tutorial: chapter 1 and the hero's kit for the story.
+    // The end of the tutorial: chapter 1, its opening due, and the hero's kit for the story.
     void InitializeMainGame();
     void StartTutorial();
     void StartFirstChapter();
@@ -179,8 +200,8 @@ public:
     std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
     // The chapter and step a save's story branch holds; false when either is missing or not a number.
     static bool ReadPosition(const CSaveData* chunk, int& chapter, int& step);
-    // Back to the chapter's restart point after a lost story fight, and its opening again; the
-    // checkpoint goes through the game's save check first.
+    // Back to the chapter's restart point after a lost story fight: a load like any other, whose
+    // rebuild plays the opening again; the checkpoint goes through the game's save check first.
     void OnRestartChapter();
     // The last step the story's tables can bring a chapter to; AnyValue for a chapter they do not
     // know.
@@ -345,15 +366,11 @@ public:
     GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_LESSON_MEMBER)
 #undef GALDMERE_PLOT_LESSON_MEMBER
     std::int32_t _locationCounter = 0;
-    bool _restartOnLoss = false;
-    // The exhaustion stacks at the first try of the latest story fight the player may replay, once
-    // one began; and whether the fight now queued is a replay of it.
-    std::array<int, 3> _exhaustionBeforeStoryFight{};
-    bool _exhaustionNoted = false;
-    bool _replayQueued = false;
+    std::optional<SReplayableFight> _storyFight;
     bool _specialOutcome = false;
-    // Set by a load whose rebuild queued the chapter's opening again, so a restart does not queue it twice.
-    bool _openingQueued = false;
+    // From the chapter's restart point to its next save point ("OpeningDue"): a load of such a
+    // save plays the opening, whatever the step, and only the opening.
+    bool _openingDue = false;
     // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
     // a visit never spans a save).
     bool _soldForTheWitch = false;

@@ -77,6 +77,7 @@ void CPlot::InitializeMainGame()
     WriteInt("Chapter", _chapter, 1);
     WriteInt("Step", _step, 0);
     ResetLocationCounter();
+    WriteBool("OpeningDue", _openingDue, true);
     if (!_player)
         return;
 

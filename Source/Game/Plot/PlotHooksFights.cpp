@@ -187,10 +187,11 @@ void SkillsArrowBubble(CMainScene* scene, const char* key)
 void CPlot::OnCombatWon(const std::string& enemyName)
 {
     // A story fight's win always finishes its step and is a save point.
-    if (_restartOnLoss)
+    if (IsStoryFightUnderWay())
     {
-        _restartOnLoss = false;
+        _storyFight.reset();
         AdvanceStep();
+        PassOpening();
         SaveOnStepUpdate();
     }
     switch (_chapter)
@@ -536,11 +537,11 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnCombatLostRows()
 
 void CPlot::OnCombatLost(const std::string&)
 {
-    if (_restartOnLoss)
+    if (IsStoryFightUnderWay())
     {
         // The special-outcome flag is left for the fight that follows.
         Play({A::RestartPopup()});
-        _restartOnLoss = false;
+        _storyFight->stage = SReplayableFight::LOST;
         return;
     }
     if (!_specialOutcome)
@@ -589,15 +590,14 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnReplayCombatRows()
 void CPlot::OnStoryFightStarted()
 {
     // A replay's start must not take the lost tries' tiredness as the first try's.
-    if (_replayQueued)
+    if (_storyFight && _storyFight->stage == SReplayableFight::REPLAY_QUEUED)
     {
-        _replayQueued = false;
+        _storyFight->stage = SReplayableFight::TRYING;
         return;
     }
-    if (_player == nullptr)
-        return;
-    _exhaustionBeforeStoryFight = _player->GetExhaustionStacks();
-    _exhaustionNoted = true;
+    _storyFight.emplace();
+    if (_player != nullptr)
+        _storyFight->exhaustionBefore = _player->GetExhaustionStacks();
 }
 
 void CPlot::OnReplayCombat()
@@ -612,9 +612,10 @@ void CPlot::OnReplayCombat()
     }
     // Each try starts as tired as the first: with every lost try's exhaustion kept, a hero who may
     // not rest between tries (the siege) grew weaker at each one until the fight could not be won.
-    if (_exhaustionNoted && _player != nullptr)
-        _player->LimitExhaustionStacks(_exhaustionBeforeStoryFight);
-    _replayQueued = RunRows(rows);
+    if (_storyFight && _player != nullptr)
+        _player->LimitExhaustionStacks(_storyFight->exhaustionBefore);
+    if (RunRows(rows) && _storyFight)
+        _storyFight->stage = SReplayableFight::REPLAY_QUEUED;
 }
 
 void CPlot::FightImpossibleOdds()

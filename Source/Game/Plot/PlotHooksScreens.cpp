@@ -7,6 +7,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/SkillSlotsWidget.h"
@@ -88,23 +89,15 @@ void CPlot::OnWeaponEquipped(const std::string& itemName)
 
 void CPlot::ShowEquipmentBubble()
 {
-    // The bubble stands over the X button, pointing down at it, and reaches right from there, clear of
-    // the equipment slots above the button; beside the button it would lie over the bar's other buttons.
+    // The bubble stands where the bottom panel puts one over its X button.
     const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_EQUIPMENT_5");
     const cocos2d::Size bubble = GetDynamicBubbleSize(text, 900.0f);
-    cocos2d::Size button;
-    cocos2d::Vec2 origin = GetDefaultScreenPosition();
-    if (_mainScene != nullptr)
-    {
-        cocos2d::Node* background = _mainScene->GetBottomPanelWidget()->GetXButton()->GetBackground();
-        button = background->getContentSize();
-        origin = background->convertToWorldSpace(background->getPosition());
-    }
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    const SBubbleSpot spot =
+        _mainScene != nullptr ? _mainScene->GetBottomPanelWidget()->XButtonBubbleSpot(bubble) : SBubbleSpot{centre, centre};
     auto* event = new CShowBubbleEvent();
-    event->FirstArrowTarget = cocos2d::Vec2(origin.x + 0.5f * button.width, origin.y + button.height);
-    event->Position = event->FirstArrowTarget +
-                      cocos2d::Vec2(0.5f * bubble.width - 80.0f, CTextBubbleWidget::ARROW_ROOM +
-                                                                     CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
+    event->FirstArrowTarget = spot.target;
+    event->Position = spot.position;
     event->SecondArrowTarget = GetDefaultScreenPosition();
     event->Text = text;
     event->FirstArrow = ARROW_BELOW;
@@ -219,21 +212,10 @@ void CPlot::ShowPassiveSkillBubble()
 {
     // Below the passive-skill slots of the skills screen, pointing up at them.
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    cocos2d::Vec2 slots;
-    float height = 0.0f;
-    cocos2d::Node* passive =
-        _mainScene != nullptr ? _mainScene->GetSkillsWidget()->GetRootNode()->getChildByName("PassiveSkills") : nullptr;
-    if (passive != nullptr)
-    {
-        slots = passive->getPosition();
-        cocos2d::Node* slotPanel = passive->getChildByName("PassiveSkillsSlots");
-        cocos2d::Node* background = slotPanel != nullptr ? slotPanel->getChildByName("Background") : nullptr;
-        height = background != nullptr ? background->getContentSize().height : 0.0f;
-    }
-    const cocos2d::Vec2 anchor = centre + slots;
+    const SBubbleSpot spot =
+        _mainScene != nullptr ? _mainScene->GetSkillsWidget()->PassiveSlotsBubbleSpot() : SBubbleSpot{centre, centre};
     CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
-        ArrowBubble("TUTORIAL_PASSIVE_1", cocos2d::Vec2(anchor.x, anchor.y - 1.5f * height), ARROW_ABOVE,
-                    cocos2d::Vec2(anchor.x, anchor.y - 0.75f * height), true));
+        ArrowBubble("TUTORIAL_PASSIVE_1", spot.position, ARROW_ABOVE, spot.target, true));
 }
 
 void CPlot::OnCrucibleScreenOpened()
@@ -241,9 +223,8 @@ void CPlot::OnCrucibleScreenOpened()
     if (_taughtCrucible)
         return;
     Teach("TaughtCrucible", _taughtCrucible);
-    // The screen is open now; the bubble must not wait behind the game queue. It stands under the
-    // filter buttons, left of the info panel: in the middle it lay over the crucible and its fire.
-    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", cocos2d::Vec2(770.0f, 760.0f), 480.0f);
+    // The screen is open now; the bubble must not wait behind the game queue.
+    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", CCrucibleWidget::BubblePlace(), CCrucibleWidget::BUBBLE_LINE_WIDTH);
 }
 
 void CPlot::OnAmalgamationScreenOpened()

@@ -12,8 +12,8 @@
 void CPlot::OnLoadData()
 {
     CSaveDataInterface::OnLoadData();
-    // Whatever fight the save interrupted is started afresh by the rebuild, with its own flags.
-    _restartOnLoss = false;
+    // Whatever fight the save interrupted is started afresh by the rebuild, as a first try.
+    _storyFight.reset();
     _specialOutcome = false;
     LoadState();
     RebuildScene();
@@ -24,6 +24,9 @@ void CPlot::LoadState()
     LoadValue(std::string("Chapter"), _chapter);
     LoadValue(std::string("Step"), _step);
     LoadValue(std::string("LocationCounter"), _locationCounter);
+    // A save without it stands past its chapter's opening.
+    _openingDue = false;
+    LoadValue(std::string("OpeningDue"), _openingDue);
     // Only the restored lessons are read; the others keep what they hold in memory.
 #define GALDMERE_PLOT_LOAD_LESSON(Name, Restored) \
     if (Restored)                                 \
@@ -55,15 +58,7 @@ const std::vector<CPlot::SStoryRow>& CPlot::RebuildSceneRows()
         A::LockLoopingMusic(),
     };
 
-    // A chapter's checkpoint is written at its step 0, before its opening has run; where the
-    // opening is what moves the story off step 0, it plays again. Chapters 3 and 7 travel at
-    // step 0 and resume from there without it.
     static const std::vector<SStoryRow> rebuilds = {
-        SceneRow(1, 0, 0, {A::StartChapter(1)}),
-        SceneRow(2, 0, 0, {A::StartChapter(2)}),
-        SceneRow(4, 0, 0, {A::StartChapter(4)}),
-        SceneRow(5, 0, 0, {A::StartChapter(5)}),
-        SceneRow(6, 0, 0, {A::StartChapter(6)}),
         SceneRow(0, 7, 7,
                  {A::ForgetDefeatLessons(), A::SetNextLocation("TutorialPetrifiedWoods", 0),
                   A::SetNextLocation("TutorialHauntedMine", 1), A::SetCanRollLocations(false), A::NextLocation()}),
@@ -158,7 +153,12 @@ void CPlot::RebuildScene()
         Play(tutorial);
     else if (_mainScene)
         _mainScene->SetPlayerCharacterOld();
-    _openingQueued = RunRows(rebuilds) && _step == 0 && _chapter >= 1 && _chapter <= 7;
+    // A save taken before the chapter's opening was over (its restart point, or one written in the
+    // middle of the opening) resumes with the whole opening, which is all of that scene.
+    if (_openingDue)
+        Play({A::StartChapter(_chapter)});
+    else
+        RunRows(rebuilds);
 }
 
 int CPlot::GetLastStep(int chapter)
@@ -257,23 +257,24 @@ std::string CPlot::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) 
 
 void CPlot::OnRestartChapter()
 {
+    // The music fades ahead of whatever the load queues.
+    CAudioSystem::StopAllAmbient();
+    CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(new CFadeOutMusicEvent());
     // Through the start's check: a damaged or missing checkpoint is told, and the progress stands
-    // in for it; with neither the state in memory is the chapter restarted. A story without its
-    // game (the story's own tests) takes the checkpoint as it reads.
+    // in for it; the load's rebuild says what plays, as at a start. A story without its game (the
+    // story's own tests) takes the checkpoint as it reads.
     CGameManager::ERestartFrom from = CGameManager::RESTART_IN_PLACE;
     if (_gameManager != nullptr)
         from = _gameManager->RestoreChapterCheckpoint();
     else if (CSaveData tree; CSaveDataManager::GetInstance()->Read("LastChapter", tree))
+    {
         CSaveDataManager::GetInstance()->Apply(std::move(tree));
-    CAudioSystem::StopAllAmbient();
-    CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
-    queue->Enqueue(new CFadeOutMusicEvent());
-    // These chapters play their opening again, unless the load's rebuild already queued it.
-    const bool reopens = _chapter == 1 || _chapter == 3 || _chapter == 5 || _chapter == 6 || _chapter == 7;
-    // Resumed progress rebuilds its own scene, as at a start.
-    if (!reopens || _openingQueued || from == CGameManager::RESTART_PROGRESS)
+        from = CGameManager::RESTART_CHECKPOINT;
+    }
+    if (from != CGameManager::RESTART_IN_PLACE)
         return;
-    auto* start = new CStartChapterEvent();
-    start->Chapter = _chapter;
-    queue->Enqueue(start);
+    // With nothing to load, the state in memory is what is loaded, back before its opening.
+    if (_chapter >= 1 && _chapter <= LastOpenedChapter)
+        WriteBool("OpeningDue", _openingDue, true);
+    RebuildScene();
 }
