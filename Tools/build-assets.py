@@ -99,14 +99,14 @@ def parse_steps(conversion, where):
 STEP_ARITY = {
     # pictures
     "fit": 1, "contain": 1, "cover": 1, "crop": 1, "darken": 1, "blur": 1, "flip": 0, "tint": 1, "hue": 1,
-    "vignette": 1, "feather": 0, "fade": 1, "grey": 0, "tight": 0,
+    "vignette": 1, "feather": 0, "fade": 1, "grey": 0, "tight": 0, "scale": 1,
     # sounds
     "ogg": 0, "trim": 2, "gain": 1,
     # anything
     "copy": 0,
 }
 PICTURE_STEPS = {"fit", "contain", "cover", "crop", "darken", "blur", "flip", "tint", "hue", "vignette", "fade", "grey",
-                 "tight", "feather"}
+                 "tight", "feather", "scale"}
 SOUND_STEPS = {"ogg", "trim", "gain"}
 
 
@@ -145,6 +145,14 @@ def convert_picture(source, target, steps):
             # Inside the size, kept in proportion, centred on a clear canvas of exactly that size.
             width, height = size_of(args[0])
             scaled = ImageOps.contain(picture, (width, height), Image.LANCZOS)
+            canvas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+            canvas.paste(scaled, ((width - scaled.width) // 2, height - scaled.height))
+            picture = canvas
+        elif op == "scale":
+            # Smaller on the same canvas, still standing on its lower edge: a child beside the grown.
+            factor = float(args[0])
+            width, height = picture.size
+            scaled = picture.resize((max(1, int(width * factor)), max(1, int(height * factor))), Image.LANCZOS)
             canvas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
             canvas.paste(scaled, ((width - scaled.width) // 2, height - scaled.height))
             picture = canvas

@@ -211,8 +211,13 @@ const SStoryFight StoryFights[] = {
     {"5/33 tier 5 kit, rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 0, 200},
     {"5/33 tier 5 kit", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 3, 200},
     {"5/33 tier 5 kit, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 12, 200},
-    {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 120},
-    {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 120},
+    // The story's two last foes, the hardest after the Lady: with the kit of their ring, and with the
+    // decks of the heroes the bot plays, its own and the tutorial's kept to the end.
+    {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 300},
+    {"6/22 Casparos, built deck", {"CasparosEnemy"}, "built, chapter 7", 0, 300, true},
+    {"6/22 Casparos, opening deck", {"CasparosEnemy"}, "opening deck", 0, 300},
+    {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 300},
+    {"7/8 Vrasuga, opening deck", {"VrasugaEnemy"}, "opening deck", 0, 300},
     // The bot's own deck at the climb, and at the last fight after the lost fights before it.
     {"the pass's guardians, built deck", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"},
      "built, tier 5", 0, 300, true},

@@ -158,6 +158,12 @@ constexpr SRoleFigures RoleFigures[] = {
 // more); a tutorial foe is at most the regular; unwinnable foes are tuned by hand, and so are story
 // bosses, within reach of their tier: their pools in all (Willpower left out for a mindless one)
 // from 70 % of the tier's regular, a foe fought several times in a row, to 175 %, the goddess.
+// The regular pools of a tier in all (Willpower left out for a mindless foe).
+int RegularTotal(int tier, bool mindless)
+{
+    return 20 + 2 * tier + 2 + tier / 2 + (mindless ? 0 : 10 + 2 * tier);
+}
+
 std::string BandFault(const SPools& pools, int tier, char role)
 {
     const int fortitude = 20 + 2 * tier;
@@ -166,7 +172,7 @@ std::string BandFault(const SPools& pools, int tier, char role)
         return "";
     if (role == 'K')
     {
-        const int regular = fortitude + 2 + tier / 2 + (pools.mindless ? 0 : willpower);
+        const int regular = RegularTotal(tier, pools.mindless);
         const int mine = pools.fortitude + pools.defense + (pools.mindless ? 0 : pools.willpower);
         const int low = (regular * 7 + 9) / 10;
         const int high = regular * 175 / 100;
@@ -289,13 +295,19 @@ TEST_F(ContentLintEnemies, TheBandsTellEachFault)
 
 // A story's last fight is its hardest: Casparos on the ramparts and Vrasuga at the Eye have the
 // largest pools of the story's bosses, Vrasuga the larger, all but the goddess of chapter 1, whose
-// fight is meant to be lost.
+// fight is meant to be lost; and each holds more than a regular foe of its tier, met on any road.
 TEST_F(ContentLintEnemies, TheLastFightsAreTheStorysHardest)
 {
     const std::map<std::string, SGuideEnemy> guide = GuideEnemies(ContentLint::ContentFile("Guide.md"));
     const int casparos = Total(PoolsOf(world.vm, "CasparosEnemy"));
     const int vrasuga = Total(PoolsOf(world.vm, "VrasugaEnemy"));
     EXPECT_GE(vrasuga, casparos) << "the last fight, Vrasuga's, is weaker than Casparos's";
+    for (const char* last : {"CasparosEnemy", "VrasugaEnemy"})
+    {
+        const int tier = std::stoi(LuaProbe::Eval(world.vm, std::string("tostring(") + last + ".Tier)"));
+        const int regular = RegularTotal(tier, false);
+        EXPECT_GT(Total(PoolsOf(world.vm, last)), regular) << last << " holds no more than a regular foe of tier " << tier;
+    }
     for (const auto& [name, row] : guide)
     {
         if (row.role != 'K' || name == "CasparosEnemy" || name == "VrasugaEnemy" || name == "TheLadyOfTheWelkin")

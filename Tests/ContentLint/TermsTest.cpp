@@ -55,6 +55,8 @@ struct STerm
 };
 
 #define WORD_END "(?=[ .,;:!?{)]|$)"
+// The rest of a word after its stem, so that a fault quotes the whole word.
+#define WORD_TAIL "[^ .,;:!?{)]*"
 
 const STerm Terms[] = {
     {false, "Sepulchers?\\b|sepulchers?\\b", "sepulchre", "", false, "epulcher"},
@@ -69,19 +71,23 @@ const STerm Terms[] = {
     {false, "\\bdo not get to\\b", "a turn of this world's speech", "", false, "get to"},
     {false, "\\bis sort of\\b", "a turn of this world's speech", "", false, "sort of"},
     {false, "\\bokay\\b", "a turn of this world's speech", "", false, "okay"},
-    {true, "Otwartych Nauk", "Jawnych Nauk", "", false, "otwartych"},
-    {true, "(Ś|ś)lubowa", "przyrzeczenie for a pledge, ślub for a vow", "", false, "lubowa"},
-    {true, "(S|s)zklarn", "oranżeria, the buried conservatory", "", false, "zklarn"},
-    {true, "(M|m)okradł", "moczary, the fen", "", false, "okradł"},
-    {true, "\\b(B|b)ag(no|na|nie|nem)" WORD_END "|(B|b)agienn", "moczary, the fen", "\\bfens?\\b", false, "bag"},
-    {true, "\\b(G|g)ór(y|ach|ami|om)?" WORD_END "|\\b(G|g)órsk|\\b(G|g)óral", "wzgórza, the hills", "\\bhills?\\b", false, "gór"},
-    {true, "(R|r)zeczn\\w* kraj|\\b(K|k)raj\\w* rzek", "kraina rzek, the river country", "", false, "kraj"},
-    {true, "(S|s)zar\\w* szat", "szare habity, the grey robes", "", false, " szat"},
-    {true, "\\b(L|l)icz(a|em|owi|e)?" WORD_END, "lisz, the lich", "\\blich", false, "licz"},
+    {true, "(O|o)twart\\S* (N|n)auk" WORD_TAIL, "Jawne Nauki", "", false, "otwart"},
+    {true, "(Ś|ś)lub(owa|uj)" WORD_TAIL, "przyrzeczenie for a pledge, ślub for a vow", "", false, "lub"},
+    {true, "(S|s)zklar(n|ń)" WORD_TAIL, "oranżeria, the buried conservatory", "", false, "zklar"},
+    // Every case of mokradło shares its first six letters; the genitive plural drops the ł's vowel
+    // (mokradeł), and the locative turns ł to l (mokradle).
+    {true, "(M|m)okrad" WORD_TAIL, "moczary, the fen", "", false, "okrad"},
+    {true, "\\b(B|b)ag(n|ien)(?!et)" WORD_TAIL, "moczary, the fen", "\\bfens?\\b", false, "bag"},
+    // Not "górę": "pod górę" and "w górę" say uphill and upwards, of any slope.
+    {true, "\\b(G|g)ór(a|y|ą|o|om|ami|ach)?" WORD_END "|\\b(G|g)ór(z|sk|al)" WORD_TAIL, "wzgórza, the hills",
+     "\\bhills?\\b", false, "gór"},
+    {true, "(R|r)zeczn\\S* kraj" WORD_TAIL "|\\b(K|k)raj\\S* (nad )?rzek" WORD_TAIL, "kraina rzek, the river country", "", false, "kraj"},
+    {true, "(S|s)zar\\S* szat" WORD_TAIL, "szare habity, the grey robes", "", false, " szat"},
+    {true, "\\b(L|l)icz(a|u|em|owi|e|ów|om|ami|ach)?" WORD_END, "lisz, the lich", "\\blich", false, "licz"},
     {true, "(B|b)lachar", "kowal, the smith", "", false, "blachar"},
     {true, "\\bodwal", "a turn of this world's speech", "", false, "odwal"},
     {true, "\\bw sumie\\b", "a turn of this world's speech", "", false, "w sumie"},
-    {true, "\\b(S|s)zef(ie|a|owi|em)?\\b", "a turn of this world's speech", "", false, "szef"},
+    {true, "\\b(S|s)zef" WORD_TAIL, "a turn of this world's speech", "", false, "szef"},
     {true, "\\brazem razem\\b", "a turn of this world's speech", "", false, "razem razem"},
     {true, "\\bspoko\\b", "a turn of this world's speech", "", false, "spoko"},
     {true, "\\bokej\\b", "a turn of this world's speech", "", false, "okej"},
@@ -90,6 +96,7 @@ const STerm Terms[] = {
 };
 
 #undef WORD_END
+#undef WORD_TAIL
 
 // Lower case in ASCII: the Polish letters stay as they are.
 std::string Lower(std::string text)
@@ -266,7 +273,7 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
                                         "EN: the English \"minutes\" (a turn without clocks, which this world has not)",
                                         "FEN: the Polish \"bagna\" (moczary, the fen)",
                                         "FEN: the Polish \"góry\" (wzgórza, the hills)",
-                                        "PL: the Polish \"szarych szat\" (szare habity, the grey robes)",
+                                        "PL: the Polish \"szarych szatach\" (szare habity, the grey robes)",
                                         "PL: the Polish \"Żabi Król\" (żabi król, in lower case inside prose)",
                                         "PL: quotation marks (say it without them)"}));
     std::vector<TermsLint::SRow> controls = {
@@ -289,4 +296,46 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
     EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
                             [](const std::string& f) { return f.rfind("TUTORIAL_EQUIPMENT_2", 0) == 0; }),
               0);
+}
+
+// A forbidden word is caught in every form Polish gives it, the stem's changes included (the
+// genitive plural "mokradeł", "bagien" and "szklarń" lose or move a letter), and the words beside
+// it that are right are left alone.
+TEST(ContentLintTerms, EveryFormOfAWordIsCaught)
+{
+    const struct
+    {
+        const char* english;
+        std::vector<const char*> caught;
+        std::vector<const char*> left;
+    } words[] = {
+        {"Across the fen.",
+         {"mokradło", "mokradła", "mokradłu", "mokradłem", "mokradle", "mokradeł", "mokradłach", "Mokradłami", "mokradłom"},
+         {"okradł", "moczarach"}},
+        {"Across the fen.", {"bagno", "bagna", "bagnie", "bagnem", "bagnu", "bagien", "bagnach", "bagnami", "bagienny"},
+         {"bagnet", "bagaż"}},
+        {"Over the hill.", {"Góra", "góry", "górze", "górą", "gór", "górom", "górami", "górach", "górski", "górzysty", "górale"},
+         {"wzgórze", "wzgórzach", "pagórek", "pod górę"}},
+        {"The lich.", {"licz", "licza", "liczu", "liczem", "liczowi", "licze", "liczów", "liczami", "liczach"}, {"liczę", "liczy", "lisz"}},
+        {"A pledge.", {"ślubowanie", "Ślubowania", "ślubuję", "ślubował"}, {"ślub", "lub"}},
+        {"The conservatory.", {"szklarnia", "szklarni", "szklarnię", "szklarń"}, {"oranżeria"}},
+        {"The boss.", {"szef", "szefie", "szefowie", "szefów", "szefowa"}, {"szeroki"}},
+        {"The grey robes.", {"szare szaty", "szarych szat", "szarą szatą"}, {"szare habity"}},
+        {"The river country.", {"kraj rzek", "kraju nad rzeką", "rzecznego kraju"}, {"kraina rzek"}},
+        {"The Sphinx of Open Teachings.", {"Otwartych Nauk", "Otwarte Nauki", "otwartym naukom"}, {"Jawnych Nauk"}},
+    };
+    for (const auto& word : words)
+    {
+        for (const char* form : word.caught)
+        {
+            const std::vector<std::string> faults =
+                TermsLint::NameFaults({{"ROW", "prose", word.english, std::string("Tu ") + form + ", tam."}});
+            ASSERT_EQ(faults.size(), 1u) << form << "\n" << ContentLint::Join(faults);
+            EXPECT_NE(faults.front().find(std::string("\"") + form + "\""), std::string::npos) << faults.front();
+        }
+        for (const char* form : word.left)
+            EXPECT_EQ(TermsLint::NameFaults({{"ROW", "prose", word.english, std::string("Tu ") + form + ", tam."}}),
+                      std::vector<std::string>())
+                << form;
+    }
 }

@@ -315,6 +315,9 @@ std::string SBotResult::Summary() const
             out << "screen fault at " << line << "\n";
         out << "screen faults: " << findings.size() << " on " << screensInspected << " screens looked at\n";
     }
+    for (const SStoryFight& fight : storyFights)
+        out << "story fight at " << fight.step << " (" << fight.enemy << "): won " << fight.won << ", lost " << fight.lost
+            << ", longest run of losses " << fight.longestRun << "\n";
     out << "frames: " << frames << ", wall time: " << seconds << " s";
     if (seconds > 0.0 && frames > 0)
         out << " (" << static_cast<long long>(static_cast<double>(frames) / seconds) << " frames per second)";
@@ -437,6 +440,17 @@ bool CPlayBot::ReadOutput(std::string& errorLine)
     return error;
 }
 
+void CPlayBot::CountStoryFight(SBotResult& result, const std::string& step, bool lost)
+{
+    auto found = std::find_if(result.storyFights.begin(), result.storyFights.end(),
+                              [&](const SBotResult::SStoryFight& known) { return known.step == step; });
+    if (found == result.storyFights.end())
+        found = result.storyFights.insert(result.storyFights.end(), SBotResult::SStoryFight{step, _enemy});
+    ++(lost ? found->lost : found->won);
+    found->run = lost ? found->run + 1 : 0;
+    found->longestRun = std::max(found->longestRun, found->run);
+}
+
 void CPlayBot::NoteRoad(SBotResult& result, const std::string& line)
 {
     result.road.push_back(line);
@@ -542,8 +556,12 @@ void CPlayBot::FollowStory(SBotResult& result)
         if (!_fighting)
         {
             _fighting = true;
+            _storyFight = false;
+            _fightStep = StepText(chapter, step);
             _sawVictory = _sawDefeat = false;
         }
+        // The plot sets its flag as the fight begins and clears it on the loss.
+        _storyFight = _storyFight || plot->GetRestartOnLoss();
         _enemy = encounter->GetCurrentEnemy()->GetInstanceOfName();
         if (screen != nullptr)
         {
@@ -574,6 +592,8 @@ void CPlayBot::FollowStory(SBotResult& result)
         _drankForNextFight = false;
         const char* how = _sawDefeat ? "lost" : _sawVictory ? "won" : "ended";
         NoteRoad(result, std::string("fight ") + how + " against " + _enemy + " at " + StepText(chapter, step));
+        if (_storyFight && (_sawDefeat || _sawVictory))
+            CountStoryFight(result, _fightStep, _sawDefeat);
     }
 
     if (chapter == 8 && result.ending.empty())

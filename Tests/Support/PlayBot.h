@@ -111,6 +111,15 @@ struct SBotResult
     std::vector<std::string> findings;
     // The screens looked at.
     long long screensInspected = 0;
+    // Each story fight the player may replay until won, by its step ("CHAPTER.STEP", named by the
+    // foe that ended its first try, the last of a fight against several), in the order first met:
+    // its tries won and lost, and its longest run of losses.
+    struct SStoryFight
+    {
+        std::string step, enemy;
+        int won = 0, lost = 0, run = 0, longestRun = 0;
+    };
+    std::vector<SStoryFight> storyFights;
 
     // Success for the asked goal: the asked ending, or the asked step.
     bool Succeeded(const std::string& askedEnding) const;
@@ -175,6 +184,8 @@ private:
     bool ReadOutput(std::string& errorLine);
     void FollowStory(SBotResult& result);
     void NoteRoad(SBotResult& result, const std::string& line);
+    // A story fight's try, won or lost, counted under its name and step.
+    void CountStoryFight(SBotResult& result, const std::string& step, bool lost);
     // The next thing a player would press, if any; refusals are kept for the report.
     bool Decide(SAction& action);
     // The press, drag and release of the action under way, spread over frames.
@@ -356,6 +367,10 @@ private:
     std::set<std::string> _travelledHere;
     int _lastStoryChapter;
     bool _fighting;
+    // The fight under way is one the story replays until it is won.
+    bool _storyFight = false;
+    // The step the fight under way began at.
+    std::string _fightStep;
     std::string _enemy;
     // The achievements seen unlocked, each noted once on the road.
     std::set<std::string> _unlockedAchievements;

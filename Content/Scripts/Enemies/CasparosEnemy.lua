@@ -1,34 +1,34 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 32,
+	Fortitude = 36,
 	Defense = 6,
-	Willpower = 28,
+	Willpower = 32,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "CasparosEnemyNode",
 })
 
--- Control in his second turn and every fifth; retribution once he is hurt, every other turn;
+-- Control in his second turn and every fifth; retribution every other turn once he bleeds at all;
 -- otherwise his spells.
 function CasparosEnemy:AttackAction()
 	local turn = Encounter:GetEnemyTurn()
 	if turn % 5 == 1 then
 		return "AbsoluteControl", 10
-	elseif self:GetFortitude() * 2 < self:GetBaseFortitude() and turn % 2 == 0 then
+	elseif self:GetFortitude() < self:GetBaseFortitude() and turn % 2 == 0 then
 		return "UnholyRetribution", 20
 	end
 	return "ShreddingSpell", 10
 end
 
 function CasparosEnemy:ShreddingSpell()
-	self:DealWillpowerRandomDamage(4, 7)
+	self:DealWillpowerRandomDamage(5, 8)
 end
 
 -- The fire answers the wounds he has taken: the lower he is, the harder it burns.
 function CasparosEnemy:UnholyRetribution()
 	local lost = self:GetBaseFortitude() - self:GetFortitude()
-	self:DealFortitudeRandomDamage(4, 7 + lost // 8)
+	self:DealFortitudeRandomDamage(7, 10 + lost // 5)
 end
 
 -- He seals the skill the hero has just used and numbs another for a turn.

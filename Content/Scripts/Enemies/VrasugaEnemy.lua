@@ -1,9 +1,9 @@
 -- Vrasuga: the warlord of Talonpoint, Volsic's pupil, met at the Eye of the World in the last fight of the game; she assaults without pause, bolsters herself when wounded and strips away the hero's wards.
 VrasugaEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 46,
-	Defense = 8,
-	Willpower = 28,
+	Fortitude = 38,
+	Defense = 10,
+	Willpower = 34,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "VrasugaEnemyNode",
@@ -40,12 +40,12 @@ function VrasugaEnemy:AttackAction()
 end
 
 function VrasugaEnemy:FerociousAssault()
-	self:DealFortitudeRandomDamage(9, 13)
+	self:DealFortitudeRandomDamage(7, 11)
 end
 
 -- A rush that leaves her poised for another blow at once.
 function VrasugaEnemy:ImpetuousAssault()
-	self:DealFortitudeRandomDamage(6, 10)
+	self:DealFortitudeRandomDamage(5, 8)
 	self:TakeExtraTurn()
 end
 
@@ -64,5 +64,5 @@ function VrasugaEnemy:PurgeMagic()
 			Player:RemoveAllEffectStacks(ward)
 		end
 	end
-	self:DealWillpowerRandomDamage(5, 8)
+	self:DealWillpowerRandomDamage(4, 7)
 end
