@@ -306,7 +306,7 @@ bool IsCapital(const std::string& word)
 // A Polish name or label takes a capital on its first word and on proper names alone: the people,
 // the places and peoples of the story, the beings with a name of their own (the sphinxes, the
 // Lady), the stats and the roman numerals of the chapters. A row is a name when its note says so
-// and it is no sentence (no stop, comma or colon in it).
+// (or an enemy's attack) and it is no sentence (no stop, comma or colon in it).
 bool CapitalOfAProperName(const std::string& word)
 {
     static const char* const stems[] = {
@@ -376,7 +376,8 @@ std::vector<std::string> TermFaults(const std::string& table)
             for (size_t at = pol.find(capital); at != std::string::npos; at = pol.find(capital, at + 1))
                 if (!OpensSentence(pol, at) && !name)
                     fault(std::string("the Polish \"") + capital + "\" inside a sentence");
-        if (name && pol.find_first_of(".!?,:;") == std::string::npos)
+        const bool label = name || note.find("enemy attack") != std::string::npos;
+        if (label && pol.find_first_of(".!?,:;") == std::string::npos)
         {
             const std::vector<std::string> words = Words(pol);
             for (size_t i = 1; i < words.size(); ++i)
