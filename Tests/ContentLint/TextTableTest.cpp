@@ -289,11 +289,46 @@ bool OpensSentence(const std::string& text, size_t at)
            (before.size() >= 3 && before.compare(before.size() - 3, 3, "{0}") == 0);
 }
 
+// Whether a word begins with a capital, the Polish capitals included.
+bool IsCapital(const std::string& word)
+{
+    static const char* const polish[] = {"\u0104", "\u0106", "\u0118", "\u0141", "\u0143", "\u00d3", "\u015a", "\u0179", "\u017b"};
+    if (word.empty())
+        return false;
+    if (std::isupper(static_cast<unsigned char>(word[0])))
+        return true;
+    for (const char* capital : polish)
+        if (StartsWith(word, capital))
+            return true;
+    return false;
+}
+
+// A Polish name or label takes a capital on its first word and on proper names alone: the people,
+// the places and peoples of the story, the beings with a name of their own (the sphinxes, the
+// Lady), the stats and the roman numerals of the chapters. A row is a name when its note says so
+// (or an enemy's attack) and it is no sentence (no stop, comma or colon in it).
+bool CapitalOfAProperName(const std::string& word)
+{
+    static const char* const stems[] = {
+        "Aeternus", "Bascaru", "Bogini", "Bractw", "Casparos", "Dziesi\u0119cin", "Estie", "Glaucus", "Gorzkich",
+        "Hobb", "Jawnych", "Jezior", "Krzep", "Leszczynow", "Lorn", "Marbanc", "Masz", "Merrow", "Moczar",
+        "Mroczny", "Nauk", "Niebosk\u0142on", "Nie\u015bmierteln", "Nizin", "Obron", "Olum", "Pani", "Pokory",
+        "Prawd", "Prze\u0142\u0119cz", "Przyrzecze\u0144", "Pustkow", "Roth", "Sethn", "Stra\u017cnik", "Talonpoint",
+        "Tyrfolt", "Urtan", "Vavizovu", "Volsic", "Vrasug", "Wojownik", "Wol", "\u015awiata"};
+    if (word.find_first_not_of("IVX") == std::string::npos)
+        return true;
+    for (const char* stem : stems)
+        if (StartsWith(word, stem))
+            return true;
+    return false;
+}
+
 // The one spelling and the one set of terms of each language, row by row. English is British (the
 // stat keeps its name, Defense, with a capital), with the straight apostrophe, and shows none of
 // the game's own words for its machinery; Polish calls the fey faerie, skills zdolności and
 // armour pancerz (zbroja only where the English says plate), keeps the hero's labels neutral, and
-// does not capitalise the pup or the faerie inside a sentence of prose.
+// does not capitalise the pup or the faerie inside a sentence, nor a word of a name past its first
+// but a proper name (Pewny cios, Pole bitwy Pustkowi, Sfinks Jawnych Nauk).
 std::vector<std::string> TermFaults(const std::string& table)
 {
     static const std::regex american(
@@ -339,8 +374,16 @@ std::vector<std::string> TermFaults(const std::string& table)
         }
         for (const char* capital : {"Szczeniak", "Faerie"})
             for (size_t at = pol.find(capital); at != std::string::npos; at = pol.find(capital, at + 1))
-                if (!OpensSentence(pol, at) && !(name && std::string(capital) == "Faerie"))
+                if (!OpensSentence(pol, at) && !name)
                     fault(std::string("the Polish \"") + capital + "\" inside a sentence");
+        const bool label = name || note.find("enemy attack") != std::string::npos;
+        if (label && pol.find_first_of(".!?,:;") == std::string::npos)
+        {
+            const std::vector<std::string> words = Words(pol);
+            for (size_t i = 1; i < words.size(); ++i)
+                if (IsCapital(words[i]) && !CapitalOfAProperName(words[i]))
+                    fault("the Polish name capitalises \"" + words[i] + "\", which is no proper name");
+        }
     });
     return faults;
 }
@@ -385,14 +428,21 @@ TEST(ContentLintTextTable, TheTermRulesCatchEachFault)
         "\"KEY\",\"NOTE\",\"ENG\",\"POL\"\n"
         "\"GOOD\",\"prose\",\"Defense +2. The armour's defence holds; the traveller's sceptre.\",\"Szczeniaku, pancerz. Faerie tańczą.{0}Szczeniak śpi.\"\n"
         "\"PLATE\",\"prose\",\"Plate armour.\",\"Zbroja płytowa. Zbrojownia i zbrojni.\"\n"
-        "\"FEYNAME\",\"enemy name\",\"Fey Captain\",\"Kapitan Faerie\"\n"
+        "\"FEYNAME\",\"enemy name\",\"Fey Captain\",\"Kapitan faerie\"\n"
+        "\"PROPER\",\"location name\",\"Battlefield of the Wastes\",\"Pole bitwy Pustkowi\"\n"
+        "\"SPHINX\",\"character name\",\"Sphinx of Open Teachings\",\"Sfinks Jawnych Nauk\"\n"
+        "\"CHAPTER\",\"chapter screen title\",\"Chapter IV\",\"Rozdzia\u0142 IV\"\n"
+        "\"TITLED\",\"item name\",\"Mind Shield Bascinet\",\"\u0141ebka Os\u0142ony Umys\u0142u\"\n"
+        "\"SAID\",\"the hero, a line naming a name\",\"Tyrfolt. The Gate.\",\"Tyrfolcie. Brama Stoi.\"\n"
         "\"US\",\"prose\",\"The armor of a traveler, and his defense.\",\"Ok.\"\n"
         "\"CURLY\",\"prose\",\"The hero’s.\",\"Ok.\"\n"
         "\"GUTS\",\"prose\",\"Every tier is scaled to 5.\",\"Ok.\"\n"
         "\"PL\",\"prose\",\"Armour.\",\"Chodź, mieczu do wynajęcia. Umiejętności i zbroja. Bohater, wzgórzowa droga.\"\n"
         "\"CAPS\",\"prose\",\"Pup.\",\"Wiesz, Szczeniaku, dar od Faerie.\"\n";
     EXPECT_EQ(TermFaults(table),
-              (std::vector<std::string>{"US: the American armor", "US: \"defense\" in prose is defence",
+              (std::vector<std::string>{"TITLED: the Polish name capitalises \"Os\u0142ony\", which is no proper name",
+                                        "TITLED: the Polish name capitalises \"Umys\u0142u\", which is no proper name",
+                                        "US: the American armor", "US: \"defense\" in prose is defence",
                                         "CURLY: the curly apostrophe", "GUTS: the game's own \"tier\"",
                                         "PL: the Polish \"do wynajęcia\"",
                                         "PL: the Polish \"Umiejętności\" (skills are zdolności, as on their button)",

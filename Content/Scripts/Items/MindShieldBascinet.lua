@@ -1,4 +1,4 @@
--- A close helm lined with lead and prayer: four points of Willpower, and a point less of every blow
+-- A child's bascinet lined with lead and prayer, hung at the belt as a charm: four points of Willpower, and a point less of every blow
 -- at the wearer's mind (DmgReductionWp at level 1).
 MindShieldBascinet = Item:New({
 	Description = "MindShieldBascinet_DESC",
