@@ -69,6 +69,9 @@ struct SBotOptions
     // apart from the inspector that finds them. Each kind is reported again once its screens are
     // mended; none is held back now.
     std::set<std::string> heldBackFaults;
+    // Called on each new screen once it stands, as the inspector looks at it (or would), with what
+    // it found there: every finding of the screen, those seen before too.
+    std::function<void(const SGameSnapshot&, const std::vector<SScreenFinding>&)> onScreen;
 };
 
 struct SBotResult
