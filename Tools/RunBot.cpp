@@ -1,6 +1,7 @@
 // The play-through bot as a command: plays the real program headlessly from the main menu to the
 // asked ending, printing the road as it goes and a summary at the end.
-// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--sheet FOLDER]
+// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]
+//   --every-kind reports the kinds of screen fault held back on the roads too.
 //   --sheet plays in the real window (a display is needed) and writes a contact sheet of every new
 //   screen into the folder.
 // Exits 0 only when the asked ending (or the asked step) was reached.
@@ -19,7 +20,7 @@ namespace {
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--sheet FOLDER]\n",
+    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]\n",
                  program);
     return 2;
 }
@@ -116,6 +117,10 @@ int main(int argc, char** argv)
         else if (argument == "--echo")
         {
             options.echoGame = true;
+        }
+        else if (argument == "--every-kind")
+        {
+            options.heldBackFaults.clear();
         }
         else if (argument == "--sheet" && hasValue)
         {

@@ -3,7 +3,8 @@
 # screen it meets, small, twenty to a page, with its number, the chapter.step and the screens shown
 # under each (in red where the screen inspector found a fault), so that a person looks at every
 # screen of a whole road in a few minutes. The pages are FOLDER/page-001.png, page-002.png...;
-# FOLDER/screens.txt names what each shot shows and the faults found on it.
+# FOLDER/screens.txt names what each shot shows and the faults found on it, of every kind (those
+# held back on the roads too).
 # Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]
 #   --out     where the pages go (default: build/ContactSheet/<seed>-<language>)
 #   Other options go to the bot as they stand (--seed N, --polish, --ending alternate, --until 2.0...).
@@ -31,4 +32,4 @@ cmake --build --preset default -j "${JOBS:-$(nproc)}" --target GaldmereBot Galdm
 
 display=(xvfb-run -a -s "-screen 0 1920x1080x24")
 [ -n "${DISPLAY:-}" ] && display=()
-exec "${display[@]}" build/GaldmereBot "${bot_options[@]}" --sheet "$out"
+exec "${display[@]}" build/GaldmereBot --every-kind "${bot_options[@]}" --sheet "$out"
