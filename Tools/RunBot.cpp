@@ -1,19 +1,26 @@
 // The play-through bot as a command: plays the real program headlessly from the main menu to the
 // asked ending, printing the road as it goes and a summary at the end.
-// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo]
+// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]
+//   --every-kind reports the kinds of screen fault held back on the roads too.
+//   --sheet plays in the real window (a display is needed) and writes a contact sheet of every new
+//   screen into the folder.
 // Exits 0 only when the asked ending (or the asked step) was reached.
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "Support/ContactSheet.h"
 #include "Support/PlayBot.h"
+#include "Support/ScreenInspector.h"
+#include "cocos2d.h"
 
 namespace {
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo]\n",
+    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]\n",
                  program);
     return 2;
 }
@@ -26,12 +33,43 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return value >= low && value <= high;
 }
 
+// What a shot of the sheet is captioned with, on one line: its number, the step, the screens shown
+// (their top-level widgets, without the panels that stand beside most: stats, portraits, the log's
+// frame, the bottom panel) and the faults found on it.
+std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
+{
+    std::string screens;
+    std::string last;
+    for (const std::string& widget : snapshot.shownWidgets)
+    {
+        std::string top = widget.substr(0, widget.find_first_of("/ "));
+        if (top == last)
+            continue;
+        last = top;
+        if (top.size() > 6 && top.compare(top.size() - 6, 6, "Widget") == 0)
+            top.resize(top.size() - 6);
+        const auto endsWith = [&top](const char* end) {
+            const std::string tail(end);
+            return top.size() >= tail.size() && top.compare(top.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (!endsWith("Stats") && !endsWith("StatsChange") && !endsWith("Slot") && top != "LogFrame" &&
+            top != "BottomPanel" && top != "Background")
+            screens += " " + top;
+    }
+    std::string caption =
+        "#" + std::to_string(number) + "  " + std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step);
+    if (!findings.empty())
+        caption += "  " + std::to_string(findings.size()) + (findings.size() == 1 ? " fault" : " faults");
+    return caption + " " + screens;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     SBotOptions options;
     options.printRoad = true;
+    std::string sheetFolder;
     for (int i = 1; i < argc; ++i)
     {
         const std::string argument = argv[i];
@@ -80,20 +118,51 @@ int main(int argc, char** argv)
         {
             options.echoGame = true;
         }
+        else if (argument == "--every-kind")
+        {
+            options.heldBackFaults.clear();
+        }
+        else if (argument == "--sheet" && hasValue)
+        {
+            sheetFolder = argv[++i];
+        }
         else
         {
             return Usage(argv[0]);
         }
     }
 
+    std::unique_ptr<CContactSheet> sheet;
+    if (!sheetFolder.empty())
+    {
+        options.programFolder = GALDMERE_PROGRAM_FOLDER;
+        sheet = std::make_unique<CContactSheet>(sheetFolder);
+        options.onScreen = [&sheet](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
+            std::string shown;
+            for (const std::string& widget : snapshot.shownWidgets)
+                shown += (shown.empty() ? "shown: " : ", ") + widget;
+            std::vector<std::string> lines{shown};
+            for (const SScreenFinding& finding : findings)
+                lines.push_back("FAULT " + finding.Line());
+            sheet->Shoot(Caption(sheet->Shots() + 1, snapshot, findings), !findings.empty(), lines);
+        };
+    }
+
     SBotResult result;
     {
         // The bot holds the program's output while it lives; the summary follows it.
         CPlayBot bot(options);
-        bot.Boot();
+        if (bot.Boot() && sheet)
+            // The sheet draws the scene itself; the window's own frames would show nobody anything.
+            cocos2d::Director::getInstance()->setDrawingFrames(false);
         result = bot.Play();
+        if (sheet)
+            sheet->Finish();
     }
     std::printf("%s", result.Summary().c_str());
+    if (sheet)
+        std::printf("contact sheet: %d screens on %d pages in %s\n", sheet->Shots(), sheet->Pages(),
+                    sheet->Folder().c_str());
     std::fflush(stdout);
     return result.Succeeded(options.ending) ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "GUI/Widgets/CharacterWidget.h"
+#include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/Widget.h"
 #include "Support/EngineFixture.h"
 #include "Support/ScreenInspector.h"
@@ -91,6 +93,34 @@ public:
         parent->addChild(node);
         Text(node, "Value", value, Vec2::ZERO)->setTextColor(colour);
         Text(node, "Caption", stat, Vec2(0.0f, -48.0f));
+    }
+    // A list of rows, each an icon and a name beside it, in a list view at the left.
+    std::vector<Node*> List(Node* parent, int rows)
+    {
+        auto* list = ui::ListView::create();
+        list->setContentSize(Size(400.0f, 600.0f));
+        list->setPosition(Vec2(100.0f, 300.0f));
+        list->setName("ListView");
+        parent->addChild(list);
+        std::vector<Node*> made;
+        for (int row = 0; row < rows; ++row)
+        {
+            Node* entry = Node::create();
+            entry->setName("Row" + std::to_string(row + 1));
+            entry->setPosition(Vec2(0.0f, 500.0f - 120.0f * static_cast<float>(row)));
+            list->getInnerContainer()->addChild(entry);
+            Frame(entry, "Icon", Vec2(60.0f, 50.0f), Size(100.0f, 100.0f));
+            Text(entry, "Name", "Skill " + std::to_string(row + 1), Vec2(250.0f, 50.0f));
+            made.push_back(entry);
+        }
+        return made;
+    }
+    // A floating number of the stat, rising at the point.
+    ui::Text* Floating(Node* parent, const std::string& name, const std::string& stat, const std::string& figure, Vec2 at)
+    {
+        ui::Text* number = Text(parent, name, figure, at);
+        _inspector.SetStat(number, stat);
+        return number;
     }
     std::vector<SScreenFinding> Inspect() { return _inspector.Inspect(_scene); }
     static std::string Lines(const std::vector<SScreenFinding>& findings)
@@ -233,6 +263,66 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
         {"a banner with nothing in it", [](ScreenInspectorTest& t, Node* root) {
              t.Panel(root, "Frame", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f));
          }, "empty frame", "Screen/Frame"},
+        {"a log at its newest entry, its lowest line cut in half", [](ScreenInspectorTest& t, Node* root) {
+             auto* log = ui::ScrollView::create();
+             log->setDirection(ui::ScrollView::Direction::VERTICAL);
+             log->setClippingEnabled(true);
+             log->setContentSize(Size(600.0f, 100.0f));
+             log->setInnerContainerSize(Size(600.0f, 300.0f));
+             log->setPosition(Vec2(200.0f, 200.0f));
+             log->setName("Log");
+             root->addChild(log);
+             t.Text(log, "Newest", "The wraith loses 4 Willpower.", Vec2(300.0f, 280.0f));
+             t.Text(log, "Older", "The hero loses 2 Fortitude.", Vec2(300.0f, 200.0f));
+             log->setInnerContainerPosition(Vec2(0.0f, -200.0f));
+         }, "line cut by its box's edge", "Screen/Log/Older"},
+        {"a text set under a readable size", [](ScreenInspectorTest& t, Node* root) {
+             t.Text(root, "Caption", "Bread", Vec2(400.0f, 400.0f))->setScale(0.5f);
+         }, "text too small to read", "Screen/Caption"},
+        {"a foe's figure past the window's right edge", [](ScreenInspectorTest&, Node* root) {
+             Sprite* horse = Sprite::create();
+             horse->setContentSize(Size(600.0f, 700.0f));
+             horse->setPosition(Vec2(1800.0f, 500.0f));
+             horse->setName("Figure");
+             root->addChild(horse);
+         }, "picture cut by the window", "Screen/Figure"},
+        {"a rider's figure past the window's edge, though laid out to run past its slot", [](ScreenInspectorTest& t, Node* root) {
+             Node* rider = Node::create();
+             root->getParent()->addChild(rider);
+             t.Frame(rider, "Figure", Vec2(1750.0f, 400.0f), Size(520.0f, 520.0f))->setBleeding(true);
+             t._widgets.push_back(std::make_unique<CCharacterWidget>("Characters/Nodes/TyrfoltNode.csb"));
+             t._widgets.back()->Init(rider);
+             t._widgets.back()->ForceShow();
+             t._inspector.AddWidget(t._widgets.back().get(), "EnemySlot");
+         }, "picture cut by the window", "EnemySlot/Figure"},
+        {"a list's row showing its icon but not its name", [](ScreenInspectorTest& t, Node* root) {
+             t.List(root, 3)[2]->getChildByName("Name")->setVisible(false);
+         }, "list row without its name", "Screen/ListView/Row3/Icon"},
+        {"a list's row whose name has faded away", [](ScreenInspectorTest& t, Node* root) {
+             t.List(root, 3)[1]->getChildByName("Name")->setOpacity(60);
+         }, "list row without its name", "Screen/ListView/Row2/Icon"},
+        {"a card's picture drawn small in its frame", [](ScreenInspectorTest& t, Node* root) {
+             ui::Layout* card = t.Panel(root, "Card", Vec2(600.0f, 500.0f), Size(300.0f, 420.0f));
+             t.Frame(card, "Picture", Vec2(150.0f, 260.0f), Size(100.0f, 100.0f));
+             t.Text(card, "Name", "Meditation Stone", Vec2(150.0f, 60.0f));
+         }, "picture small in its frame", "Screen/Card/Picture"},
+        {"two floating numbers over one another", [](ScreenInspectorTest& t, Node* root) {
+             Node* numbers = t.Widget("Numbers")->GetRootNode();
+             t.Floating(numbers, "Gain", "Defense", "+1", Vec2(560.0f, 700.0f));
+             t.Floating(numbers, "Loss", "Willpower", "-2", Vec2(566.0f, 706.0f));
+             (void)root;
+         }, "floating numbers overlap", "Numbers/Loss"},
+        {"a popup's panel over the line being spoken", [](ScreenInspectorTest& t, Node* root) {
+             Node* line = Node::create();
+             line->setName("SpeechPrompt0");
+             root->getParent()->addChild(line);
+             t.Text(line, "Text", "I lay out Estie's belongings.", Vec2(960.0f, 560.0f));
+             t._widgets.push_back(std::make_unique<CSpeechPromptWidget>());
+             t._widgets.back()->Init(line);
+             t._widgets.back()->ForceShow();
+             t._inspector.AddWidget(t._widgets.back().get(), "DialogueWidget");
+             t.Text(t.Popup("ItemPopup", true), "Header", "You found an item", Vec2(960.0f, 700.0f));
+         }, "popup over a dialogue line", "ItemPopup/Face"},
         {"a stat's floating number in another colour than its panel", [](ScreenInspectorTest& t, Node* root) {
              t.StatPanel(root, "Willpower", "9", Color4B(150, 220, 130, 255), Vec2(400.0f, 200.0f));
              ui::Text* number = t.Text(t.Widget("Numbers")->GetRootNode(), "Text", "-3", Vec2(560.0f, 700.0f));
@@ -322,30 +412,33 @@ TEST_F(ScreenInspectorTest, FindsAPopupOverAScreensLineUnlessItsPanelHidesIt)
 }
 
 // A combat log that names the stat's change with another figure than the floating number shows,
-// in either language's word order; the same log naming the figure shown is right, and so is the
-// entry just above the log's view, which the next turn's long entry has pushed out while the
-// number still rises.
+// in either language's word order, or names no change of that stat yet; the same log naming the
+// figure shown is right, and so is the entry just above the log's view, which the next turn's long
+// entry has pushed out while the number still rises.
 TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
 {
     struct SCase
     {
         const char* stat;
         const char* line;
-        bool fault;
+        // The kind found, none when null.
+        const char* fault;
         const char* above = nullptr;
     };
+    const char* const OTHERWISE = "figure named otherwise";
+    const char* const BEFORE = "panel changed before the log";
     const SCase cases[] = {
-        {"Fortitude", "The hero loses 8 Fortitude.", true},
-        {"Fortitude", "The hero loses 13 Fortitude.", false},
-        {"Krzepa", "Bohater: Krzepy o 8 mniej.", true},
-        {"Krzepa", "Bohater: Krzepy o 13 mniej.", false},
-        // A line about another stat says nothing of this one.
-        {"Fortitude", "The hero loses 3 Willpower.", false},
+        {"Fortitude", "The hero loses 8 Fortitude.", OTHERWISE},
+        {"Fortitude", "The hero loses 13 Fortitude.", nullptr},
+        {"Krzepa", "Bohater: Krzepy o 8 mniej.", OTHERWISE},
+        {"Krzepa", "Bohater: Krzepy o 13 mniej.", nullptr},
+        // A line about another stat says nothing of this one: the change is not told yet.
+        {"Fortitude", "The hero loses 3 Willpower.", BEFORE},
         // The number is the turn's whole change: two losses of one turn add up to it, or do not.
-        {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", false},
-        {"Fortitude", "The hero loses 8 Fortitude. The hero loses 6 Fortitude.", true},
-        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", false, "The hero loses 13 Fortitude."},
-        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", true, "The hero loses 8 Fortitude."},
+        {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", nullptr},
+        {"Fortitude", "The hero loses 8 Fortitude. The hero loses 6 Fortitude.", OTHERWISE},
+        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", nullptr, "The hero loses 13 Fortitude."},
+        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", OTHERWISE, "The hero loses 8 Fortitude."},
     };
     for (const SCase& c : cases)
     {
@@ -373,13 +466,13 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         number->setTextColor(Color4B(240, 120, 100, 255));
         _inspector.SetStat(number, "Fortitude");
         const auto findings = Inspect();
-        if (!c.fault)
+        if (c.fault == nullptr)
         {
             EXPECT_TRUE(findings.empty()) << Lines(findings);
             continue;
         }
         ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-        EXPECT_EQ(findings[0].kind, "figure named otherwise");
+        EXPECT_EQ(findings[0].kind, c.fault);
         EXPECT_EQ(findings[0].node, "Numbers/Text");
     }
 }
@@ -420,6 +513,26 @@ TEST_F(ScreenInspectorTest, FindsABubbleOverAPortraitUnlessHiddenOrAtTheTradesLe
             EXPECT_TRUE(findings.empty()) << Lines(findings);
         }
     }
+}
+
+// A popup comes up over the screen the player is on; a screen opened after it, while it stands, is
+// under it. The screens that stood when it came are not.
+TEST_F(ScreenInspectorTest, FindsAPopupLeftOverAScreenOpenedUnderIt)
+{
+    Frame(Widget("Exploration")->GetRootNode(), "Card", Vec2(700.0f, 500.0f), Size(300.0f, 400.0f));
+    Text(Popup("AchievementPopup", true), "Header", "Achievement unlocked!", Vec2(960.0f, 700.0f));
+    const auto first = Inspect();
+    EXPECT_TRUE(first.empty()) << Lines(first);
+    // Opened under the popup, as the scene orders its screens; one opened over it is not.
+    Node* equipment = Widget("Equipment")->GetRootNode();
+    Frame(equipment, "Slot", Vec2(960.0f, 500.0f), Size(200.0f, 200.0f));
+    Frame(Widget("Dialogue")->GetRootNode(), "Portrait", Vec2(400.0f, 500.0f), Size(200.0f, 300.0f));
+    equipment->setLocalZOrder(-1);
+    const auto second = Inspect();
+    ASSERT_EQ(second.size(), 1u) << Lines(second);
+    EXPECT_EQ(second[0].kind, "popup left over another screen");
+    EXPECT_EQ(second[0].node, "AchievementPopup");
+    EXPECT_NE(second[0].detail.find("Equipment"), std::string::npos) << second[0].detail;
 }
 
 TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)

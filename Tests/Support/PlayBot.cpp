@@ -669,7 +669,7 @@ bool CPlayBot::PlayFrame(SBotResult& result)
     ++_frame;
 
     const SGameSnapshot snapshot = Snapshot();
-    if (_options.inspectScreens)
+    if (_options.inspectScreens || _options.onScreen)
         InspectScreen(result, snapshot);
     const std::string fingerprint = Fingerprint(snapshot);
     if (fingerprint != _fingerprint)
@@ -744,7 +744,7 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
                 number->GetRootNode()->getDisplayedOpacity() == 255)
                 numbers += std::to_string(index) + number->GetText()->getString() + "|";
         }
-    if (!numbers.empty() && numbers != _numbersKey)
+    if (!numbers.empty() && numbers != _numbersKey && _options.inspectScreens)
         KeepFindings(result, snapshot, Inspector().InspectStatFigures(scene));
     _numbersKey = numbers;
     // It is looked at as a player sees it: once nothing on it is still coming or going.
@@ -756,8 +756,15 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
             return;
     }
     _inspectPending = false;
-    ++result.screensInspected;
-    KeepFindings(result, snapshot, Inspector().InspectScene(scene));
+    std::vector<SScreenFinding> findings;
+    if (_options.inspectScreens)
+    {
+        ++result.screensInspected;
+        findings = Inspector().InspectScene(scene);
+        KeepFindings(result, snapshot, findings);
+    }
+    if (_options.onScreen)
+        _options.onScreen(snapshot, findings);
 }
 
 CScreenInspector& CPlayBot::Inspector()

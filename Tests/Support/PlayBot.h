@@ -28,6 +28,13 @@ class CScreenInspector;
 struct SScreenFinding;
 class CWidget;
 
+// The kinds of screen fault the inspector finds that the roads still show, held back by default
+// until the screens that show them are mended: each comes off the list with its screens' mend, and
+// the roads report it again. The bot's --every-kind reports them too.
+inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {
+    "text too small to read", "line cut by its box's edge", "list row without its name", "popup over a dialogue line",
+    "picture small in its frame", "floating numbers overlap"};
+
 struct SBotOptions
 {
     // "ordinary" (the end of chapter 7) or "alternate" (the fight at chapter 1 step 9 won).
@@ -66,9 +73,11 @@ struct SBotOptions
     // Look at every new screen with the screen inspector and keep what it finds.
     bool inspectScreens = true;
     // Kinds of fault the inspector does not report: those the roads still show, each to be mended
-    // apart from the inspector that finds them. Each kind is reported again once its screens are
-    // mended; none is held back now.
-    std::set<std::string> heldBackFaults;
+    // apart from the inspector that finds them.
+    std::set<std::string> heldBackFaults = KINDS_THE_ROADS_STILL_SHOW;
+    // Called on each new screen once it stands, as the inspector looks at it (or would), with what
+    // it found there: every finding of the screen, those seen before too.
+    std::function<void(const SGameSnapshot&, const std::vector<SScreenFinding>&)> onScreen;
 };
 
 struct SBotResult

@@ -9,6 +9,9 @@
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/BlackoutWidget.h"
+#include "GUI/Widgets/CharacterWidget.h"
+#include "GUI/Widgets/LocationButton.h"
+#include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/StatNumberWidget.h"
 #include "GUI/Widgets/StatsChangeWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
@@ -34,6 +37,10 @@ constexpr int OPAQUE = 128;
 // What is drawn at least this opaque hides what lies under it for good: under a veil that only dims,
 // a line or a portrait still reads through what a popup draws over it.
 constexpr int HIDES = 224;
+// The smallest text a player reads without effort, at 1080 lines.
+constexpr float READABLE_SIZE = 16.0f;
+// A picture drawn in less than this share of the frame made for it looks lost in it.
+constexpr float FILLS_FRAME = 0.25f;
 // Pictures a story bubble may stand over: the trade table's portraits, the one place of that screen
 // without a slot, a coin row or a control, where its lessons are told.
 const char* const LESSON_PLACES[] = {"MerchantWidget/PlayerCharacterSlot/", "MerchantWidget/MerchantCharacterSlot/"};
@@ -403,8 +410,10 @@ std::vector<SScreenFinding> CScreenInspector::InspectStatFigures(CMainScene* sce
     _findings.clear();
     _walkList = nullptr;
     _walkStat.clear();
+    _walkFloating = false;
     Walk(scene, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
     CheckStatFigures();
+    CheckFloatingNumbers();
     return _findings;
 }
 
@@ -415,6 +424,7 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
     _findings.clear();
     _walkList = nullptr;
     _walkStat.clear();
+    _walkFloating = false;
     if (root == nullptr)
         return _findings;
     Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr);
@@ -422,14 +432,22 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
     {
         const SDrawn& drawn = _drawn[index];
         if (drawn.text)
+        {
             CheckTextFits(drawn);
+            CheckReadableSize(drawn);
+        }
         CheckInsideArea(drawn);
         CheckPictureCut(drawn);
         CheckListEntry(index);
     }
+    CheckPicturesInFrames();
+    CheckListNames();
+    CheckPopupsLeftOver();
     CheckEmptyFrames();
     CheckStatFigures();
+    CheckFloatingNumbers();
     CheckOverlaps();
+    CheckPopupsOverReading();
     CheckHiddenTexts();
     CheckSlots();
     CheckBubble();
@@ -482,12 +500,19 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
     // What a node stands for reaches what it holds: the entries of a list, the figure of a stat.
     const ui::ScrollView* list = _walkList;
     const std::string stat = _walkStat;
+    const bool floating = _walkFloating;
     // A scroll view's children are those of its inner container.
     const auto* scroll = dynamic_cast<const ui::ScrollView*>(node);
     if (const auto tagged = _stats.find(node); tagged != _stats.end())
+    {
         _walkStat = tagged->second;
+        _walkFloating = true;
+    }
     else if (std::find(std::begin(STATS), std::end(STATS), node->getName()) != std::end(STATS))
+    {
         _walkStat = node->getName();
+        _walkFloating = false;
+    }
 
     // In the order the drawing goes: the children below zero, the node, the others.
     const auto& children = node->getChildren();
@@ -502,6 +527,7 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
         Walk(children.at(i), inner, innerClipper, widget);
     _walkList = list;
     _walkStat = stat;
+    _walkFloating = floating;
 }
 
 void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
@@ -516,6 +542,7 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
     drawn.widget = widget;
     drawn.list = _walkList;
     drawn.stat = _walkStat;
+    drawn.floating = _walkFloating;
     drawn.box = WorldRect(node, Rect(0.0f, 0.0f, size.width, size.height));
     if (auto* label = dynamic_cast<Label*>(node))
     {
@@ -606,6 +633,31 @@ void CScreenInspector::CheckTextFits(const SDrawn& text)
     if (CutForGood(text, text.ink, LINE_SLACK * line))
         Report("text cut by its panel", text,
                what + " at " + Describe(text.ink) + " shows only " + Describe(text.shown));
+    else if (CutThroughALine(text, line))
+        Report("line cut by its box's edge", text,
+               what + " at " + Describe(text.ink) + " is cut through a line at " + Describe(text.clip) + "'s edge");
+}
+
+bool CScreenInspector::CutThroughALine(const SDrawn& text, float line)
+{
+    // A list that stands where it rests, at either end of its scrolling (a log jumped to its newest
+    // entry), shows whole lines: its far edge may fall between two lines, not through one.
+    auto* scroll = dynamic_cast<ui::ScrollView*>(text.clipper);
+    if (scroll == nullptr)
+        return false;
+    const float position = scroll->getInnerContainerPosition().y;
+    const float room = scroll->getContentSize().height - scroll->getInnerContainerSize().height;
+    if (position < -EDGE && position > room + EDGE)
+        return false;
+    const float height = line * WorldRect(text.node, Rect(0.0f, 0.0f, 1.0f, 1.0f)).size.height;
+    if (height <= 0.0f)
+        return false;
+    // The part of a line left beside each edge that cuts the text.
+    auto throughALine = [height](float hidden) {
+        const float part = std::fmod(hidden, height);
+        return hidden > 0.0f && part > LINE_SLACK * height && part < (1.0f - LINE_SLACK) * height;
+    };
+    return throughALine(text.clip.getMinY() - text.ink.getMinY()) || throughALine(text.ink.getMaxY() - text.clip.getMaxY());
 }
 
 bool CScreenInspector::CutForGood(const SDrawn& drawn, const Rect& ink, float slackY)
@@ -677,11 +729,16 @@ void CScreenInspector::CheckListEntry(size_t index)
 void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
 {
     const Rect area(0.0f, 0.0f, _area.width, _area.height);
-    // A picture that is no frame (a sprite: a backdrop, a figure) may run past the edge.
-    if (!drawn.text && dynamic_cast<Sprite*>(drawn.node) != nullptr)
+    // A backdrop (a sprite as wide or as high as the window) may run past the edge; a figure, a
+    // card's picture or a frame is meant to be seen whole.
+    const bool sprite = !drawn.text && dynamic_cast<Sprite*>(drawn.node) != nullptr;
+    if (sprite && (drawn.shown.size.width >= _area.width - EDGE || drawn.shown.size.height >= _area.height - EDGE))
         return;
-    // Laid out to run past the edge (a mist), with what it holds.
-    for (const Node* node = drawn.node; node != nullptr; node = node->getParent())
+    // A character's figure may run past its slot, never past the window; anything else laid out
+    // to run past the edge (a mist) may, with what it holds.
+    const bool figure = !drawn.text && drawn.widget != nullptr &&
+                        dynamic_cast<const CCharacterWidget*>(drawn.widget->widget) != nullptr;
+    for (const Node* node = drawn.node; node != nullptr && !figure; node = node->getParent())
         if (node->isBleeding())
             return;
     if (drawn.shown.size.width >= _area.width - EDGE && drawn.shown.size.height >= _area.height - EDGE)
@@ -690,7 +747,7 @@ void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
     if (!Overlaps(area, drawn.shown, EDGE))
         return;
     if (!Contains(area, drawn.shown, EDGE, EDGE))
-        Report("outside the screen", drawn,
+        Report(sprite || figure ? "picture cut by the window" : "outside the screen", drawn,
                (drawn.text ? Quote(static_cast<Label*>(drawn.node)->getString()) + " " : std::string()) + "at " +
                    Describe(drawn.shown));
 }
@@ -713,6 +770,13 @@ bool CScreenInspector::IsOwnBackground(const SDrawn& picture, const SDrawn& text
         return true;
     // Else a picture of the same screen: its parts are laid out together.
     return TopOf(picture.widget) == TopOf(text.widget);
+}
+
+bool CScreenInspector::IsPopup(const SWidgetInfo* info)
+{
+    // A popup is a top-level widget of its own that comes and goes over the screens (the quest's,
+    // an item's, an achievement's), named so.
+    return info != nullptr && info->parent == nullptr && info->path.find("Popup") != std::string::npos;
 }
 
 const CScreenInspector::SWidgetInfo* CScreenInspector::TopOf(const SWidgetInfo* info)
@@ -751,6 +815,47 @@ bool CScreenInspector::PopupOverAnother(const SDrawn& under, size_t lower, const
     return true;
 }
 
+void CScreenInspector::CheckPopupsOverReading()
+{
+    // What the player is reading when a popup comes (the line spoken, the name of a place to go
+    // to) stays in sight: a popup over it, even one that hides it, takes it from him.
+    for (size_t lower = 0; lower < _drawn.size(); ++lower)
+    {
+        const SDrawn& under = _drawn[lower];
+        if (!under.text || under.widget == nullptr)
+            continue;
+        std::string what;
+        if (auto* prompt = dynamic_cast<CSpeechPromptWidget*>(under.widget->widget);
+            prompt != nullptr && prompt->GetText() != nullptr && prompt->GetText()->getLabel() == under.node)
+            what = "a dialogue line";
+        else if (auto* card = dynamic_cast<CLocationButton*>(under.widget->widget);
+                 card != nullptr && card->GetNameLabel() == under.node)
+            what = "a card's name";
+        if (what.empty())
+            continue;
+        for (size_t upper = lower + 1; upper < _drawn.size(); ++upper)
+        {
+            const SDrawn& over = _drawn[upper];
+            if (!IsPopup(TopOf(over.widget)) || !StandsOverTheScreen(over) || TopOf(over.widget) == TopOf(under.widget) ||
+                (!over.text && !(IsPictureNode(over.node) && over.opaque)) ||
+                (over.shown.size.width >= _area.width - EDGE && over.shown.size.height >= _area.height - EDGE) ||
+                !Overlaps(over.shown, under.shown))
+                continue;
+            // Under another screen opened over it, the line was not in sight when the popup came.
+            const Rect common = Intersection(over.shown, under.shown);
+            bool hiddenBefore = false;
+            for (size_t i = lower + 1; i < upper && !hiddenBefore; ++i)
+                hiddenBefore = _drawn[i].hides && !StandsOverTheScreen(_drawn[i]) && Contains(_drawn[i].shown, common, 0.0f, 0.0f);
+            if (hiddenBefore)
+                continue;
+            Report("popup over " + what, over,
+                   PathOf(over.node) + " covers " + Quote(static_cast<Label*>(under.node)->getString()) + " of " +
+                       PathOf(under.node) + " at " + Describe(common));
+            break;
+        }
+    }
+}
+
 void CScreenInspector::CheckOverlaps()
 {
     for (size_t upper = 0; upper < _drawn.size(); ++upper)
@@ -768,6 +873,8 @@ void CScreenInspector::CheckOverlaps()
                 continue;
             if (Covered(common, lower, upper))
                 continue;
+            if (under.text && under.floating && text.floating)
+                continue; // floating numbers over one another are told apart
             if (under.text)
             {
                 // One text drawn twice in one place is its shadow.
@@ -846,9 +953,7 @@ void CScreenInspector::CheckSlots()
                 return true;
         return false;
     };
-    auto isPopup = [](const SWidgetInfo* info) {
-        return info->parent == nullptr && info->path.find("Popup") != std::string::npos;
-    };
+    auto isPopup = [](const SWidgetInfo* info) { return IsPopup(info); };
     for (size_t i = 0; i < shown.size(); ++i)
     {
         for (size_t j = i + 1; j < shown.size(); ++j)
@@ -1059,10 +1164,10 @@ void CScreenInspector::CheckStatFigures()
             Report("stat in two colours", drawn,
                    drawn.stat + " " + Quote(label->getString()) + " in " + Describe(colour) + ", in " +
                        Describe(first->second.first) + " at " + first->second.second);
-        // A loss of a stat that a log names with other figures only.
-        const int figure = -std::stoi(label->getString());
-        if (!change || figure <= 0)
+        if (!change)
             continue;
+        // A change of a stat that the log names with other figures only, or not at all yet.
+        const int figure = -std::stoi(label->getString());
         const auto name = names.find(drawn.stat);
         bool anyNamed = false;
         bool matched = false;
@@ -1076,11 +1181,34 @@ void CScreenInspector::CheckStatFigures()
             where = Quote(entry);
             // The number is a turn's whole change of the stat: one entry's losses of it may add
             // up to it (a blow and a cost of the same turn).
-            matched = matched || IsASumOf(named, figure);
+            matched = matched || IsASumOf(named, std::abs(figure));
         }
-        if (anyNamed && !matched)
+        if (drawn.floating && !anyNamed && !logTexts.empty())
+            Report("panel changed before the log", drawn,
+                   drawn.stat + " changes by " + label->getString() + " where the log names no change of it yet");
+        else if (figure > 0 && anyNamed && !matched)
             Report("figure named otherwise", drawn,
                    drawn.stat + " changes by " + label->getString() + " where the log says " + where);
+    }
+}
+
+void CScreenInspector::CheckFloatingNumbers()
+{
+    // Each stat's change rises in its own place: two over one another read as neither.
+    for (size_t upper = 0; upper < _drawn.size(); ++upper)
+    {
+        const SDrawn& number = _drawn[upper];
+        if (!number.text || !number.floating)
+            continue;
+        for (size_t lower = 0; lower < upper; ++lower)
+        {
+            const SDrawn& under = _drawn[lower];
+            if (under.text && under.floating && under.node != number.node && Overlaps(under.shown, number.shown))
+                Report("floating numbers overlap", number,
+                       Quote(static_cast<Label*>(number.node)->getString()) + " over " +
+                           Quote(static_cast<Label*>(under.node)->getString()) + " of " + PathOf(under.node) + " at " +
+                           Describe(Intersection(under.shown, number.shown)));
+        }
     }
 }
 
@@ -1115,4 +1243,162 @@ void CScreenInspector::CheckEmptyLabels()
             }
         }
     }
+}
+
+void CScreenInspector::CheckReadableSize(const SDrawn& text)
+{
+    // The letters as drawn: the font's size scaled with the text's nodes, at the window's lines.
+    auto* label = static_cast<Label*>(text.node);
+    const float scale = WorldRect(text.node, Rect(0.0f, 0.0f, 1.0f, 1.0f)).size.height;
+    const float size = label->getTTFConfig().fontSize * scale;
+    if (size < READABLE_SIZE * _area.height / 1080.0f - 0.5f)
+        Report("text too small to read", text,
+               Quote(label->getString()) + " set at " + Number(size) + " px, under " + Number(READABLE_SIZE));
+}
+
+void CScreenInspector::CheckListNames()
+{
+    // The rows of each list (the children of its inner container) that show a picture, and whether
+    // each shows a text a player reads (drawn opaque enough, at a readable size).
+    struct SRow
+    {
+        const SDrawn* picture = nullptr;
+        bool named = false;
+    };
+    std::map<const ui::ScrollView*, std::map<const Node*, SRow>> lists;
+    for (const SDrawn& drawn : _drawn)
+    {
+        if (drawn.list == nullptr)
+            continue;
+        const Node* container = drawn.list->getInnerContainer();
+        const Node* row = drawn.node;
+        while (row != nullptr && row->getParent() != container)
+            row = row->getParent();
+        if (row == nullptr)
+            continue;
+        const Size size = drawn.list->getContentSize();
+        const Rect list = WorldRect(drawn.list, Rect(0.0f, 0.0f, size.width, size.height));
+        SRow& entry = lists[drawn.list][row];
+        if (drawn.text)
+        {
+            auto* label = static_cast<Label*>(drawn.node);
+            const float letters =
+                label->getTTFConfig().fontSize * WorldRect(drawn.node, Rect(0.0f, 0.0f, 1.0f, 1.0f)).size.height;
+            entry.named = entry.named || (drawn.node->getDisplayedOpacity() >= OPAQUE &&
+                                          letters >= READABLE_SIZE * _area.height / 1080.0f - 0.5f);
+        }
+        else if (entry.picture == nullptr && IsPictureNode(drawn.node) && !IsFrame(drawn.node) &&
+                 Contains(list, drawn.box, EDGE, EDGE))
+        {
+            entry.picture = &drawn;
+        }
+    }
+    // Where some row of a list shows its name, each row shows its own.
+    for (const auto& list : lists)
+    {
+        const bool anyNamed =
+            std::any_of(list.second.begin(), list.second.end(), [](const auto& row) { return row.second.named; });
+        for (const auto& row : list.second)
+        {
+            if (anyNamed && !row.second.named && row.second.picture != nullptr)
+                Report("list row without its name", *row.second.picture,
+                       "its picture at " + Describe(row.second.picture->shown) +
+                           " shows, and no name a player reads, where other rows of " + PathOf(list.first) +
+                           " show theirs");
+        }
+    }
+}
+
+void CScreenInspector::CheckPicturesInFrames()
+{
+    // A frame that holds one picture (a card's, an item's) is made for it: drawn in a small part of
+    // it, the picture looks lost, or left at its file's size.
+    // A picture's frame: the smallest frame of its screen drawn under it that holds it, short of
+    // a whole-screen panel.
+    std::vector<size_t> frames;
+    std::map<size_t, std::vector<size_t>> held;
+    for (size_t index = 0; index < _drawn.size(); ++index)
+    {
+        const SDrawn& picture = _drawn[index];
+        if (picture.text || !IsPictureNode(picture.node))
+            continue;
+        if (IsFrame(picture.node))
+        {
+            if (picture.shown.size.width * picture.shown.size.height < 0.5f * _area.width * _area.height)
+                frames.push_back(index);
+            continue;
+        }
+        const SDrawn* smallest = nullptr;
+        size_t at = 0;
+        for (size_t frame : frames)
+        {
+            const SDrawn& candidate = _drawn[frame];
+            if (TopOf(candidate.widget) == TopOf(picture.widget) && Contains(candidate.shown, picture.shown, EDGE, EDGE) &&
+                (smallest == nullptr || candidate.shown.size.width * candidate.shown.size.height <
+                                            smallest->shown.size.width * smallest->shown.size.height))
+            {
+                smallest = &candidate;
+                at = frame;
+            }
+        }
+        if (smallest != nullptr)
+            held[at].push_back(index);
+    }
+    for (const auto& entry : held)
+    {
+        const SDrawn& frame = _drawn[entry.first];
+        if (entry.second.size() != 1 || frame.shown.size.width < 100.0f || frame.shown.size.height < 100.0f)
+            continue;
+        const SDrawn& picture = _drawn[entry.second.front()];
+        const float share = picture.shown.size.width * picture.shown.size.height /
+                            (frame.shown.size.width * frame.shown.size.height);
+        if (share < FILLS_FRAME)
+            Report("picture small in its frame", picture,
+                   "drawn at " + Describe(picture.shown) + ", " + Number(share * 100.0f) + " % of " +
+                       PathOf(frame.node) + " at " + Describe(frame.shown));
+    }
+}
+
+void CScreenInspector::CheckPopupsLeftOver()
+{
+    // A popup comes up over the screen the player is on; a screen opened after it, under it, is
+    // one the player cannot see or use until he has sent the popup away.
+    std::set<const CWidget*> screens;
+    std::vector<const SWidgetInfo*> popups;
+    for (const auto& entry : _widgets)
+    {
+        const SWidgetInfo& info = entry.second;
+        if (info.parent != nullptr || info.widget == nullptr || !info.widget->IsVisible() ||
+            _widgetAreas.count(&info) == 0)
+            continue;
+        if (IsPopup(&info) && info.widget->IsModal())
+            popups.push_back(&info);
+        else
+            screens.insert(info.widget);
+    }
+    // Where each widget's drawing starts: a screen drawn over the popup opened over it.
+    std::map<const SWidgetInfo*, size_t> firstDrawn;
+    for (size_t index = 0; index < _drawn.size(); ++index)
+        firstDrawn.emplace(TopOf(_drawn[index].widget), index);
+    std::map<const CWidget*, std::set<const CWidget*>> up;
+    for (const SWidgetInfo* popup : popups)
+    {
+        const auto before = _popupsUp.find(popup->widget);
+        up[popup->widget] = before != _popupsUp.end() ? before->second : screens;
+        if (before == _popupsUp.end())
+            continue;
+        const Rect& area = _widgetAreas.at(popup);
+        for (const auto& entry : _widgets)
+        {
+            const SWidgetInfo& info = entry.second;
+            if (info.parent != nullptr || screens.count(info.widget) == 0 || before->second.count(info.widget) != 0 ||
+                firstDrawn.at(&info) > firstDrawn.at(popup))
+                continue;
+            if (Overlaps(area, _widgetAreas.at(&info)))
+                Report("popup left over another screen", popup->path, popup->path,
+                       "still stands over " + info.path + ", which opened under it at " +
+                           Describe(Intersection(area, _widgetAreas.at(&info))));
+        }
+    }
+    _popupsUp = std::move(up);
 }

@@ -45,7 +45,12 @@ struct SScreenFinding
 // another screen's line, card or portrait that its veil only dims (and a story bubble over them),
 // a picture cut by the panel that clips it where it cannot scroll, a list's entry outside its
 // list, a frame with nothing in it, a stat's figures in two colours and a floating loss that the
-// combat log names with another figure.
+// combat log names with another figure; and what a player cannot read or see whole: a text set
+// under a readable size, a list's row showing its picture but not its name where another row
+// shows its name, a figure or a card's picture cut by the window's edge, a picture drawn much
+// smaller than the frame that holds it, two floating numbers drawn over one another, a floating
+// change of a stat the combat log does not name yet, and a popup left standing over a screen
+// opened under it.
 //
 // What belongs together is read off the tree and the game widgets bound to it: a text's own
 // backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
@@ -106,6 +111,8 @@ private:
         // The list whose entry it is, and the stat whose figure or name it shows.
         const cocos2d::ui::ScrollView* list = nullptr;
         std::string stat;
+        // A floating number's (a stat's change rising over the fight), not a panel's figure.
+        bool floating = false;
     };
 
     void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
@@ -116,22 +123,31 @@ private:
     void CheckTextFits(const SDrawn& text);
     // Cut by its clipping panel where the panel cannot scroll to the rest.
     static bool CutForGood(const SDrawn& drawn, const cocos2d::Rect& ink, float slackY);
+    // Cut by the edge of a list standing at an end of its scrolling, through one of its lines.
+    static bool CutThroughALine(const SDrawn& text, float line);
     void CheckPictureCut(const SDrawn& picture);
     void CheckListEntry(size_t index);
     void CheckEmptyFrames();
     // The combat log's texts a floating number may stand for: those in sight, and the entry above.
     std::vector<std::string> LogTexts() const;
     void CheckStatFigures();
+    void CheckFloatingNumbers();
     void CheckInsideArea(const SDrawn& drawn);
     void CheckOverlaps();
+    void CheckPopupsOverReading();
     void CheckHiddenTexts();
     // The picture is a popup's, which stands over the screen for a moment.
     bool StandsOverTheScreen(const SDrawn& drawn) const;
     void CheckSlots();
     void CheckBubble();
     void CheckEmptyLabels();
+    void CheckReadableSize(const SDrawn& text);
+    void CheckListNames();
+    void CheckPicturesInFrames();
+    void CheckPopupsLeftOver();
 
     static const SWidgetInfo* TopOf(const SWidgetInfo* info);
+    static bool IsPopup(const SWidgetInfo* info);
     // Something opaque enough to hide what is under it, drawn in between, covers the region.
     bool Hidden(const cocos2d::Rect& region, size_t after, size_t before) const;
     // Reports a popup's text over another screen's line or picture that still reads through.
@@ -162,4 +178,7 @@ private:
     std::map<std::string, std::pair<cocos2d::Color4B, std::string>> _statColours;
     const cocos2d::ui::ScrollView* _walkList = nullptr;
     std::string _walkStat;
+    bool _walkFloating = false;
+    // Each popup shown, with the screens (top-level widgets) that stood when it came up.
+    std::map<const CWidget*, std::set<const CWidget*>> _popupsUp;
 };

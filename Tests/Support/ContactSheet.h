@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A road's screens, many to a page, for a person to look at: each screen shot small from the
+// running scene in a real window, with its caption under it (where the road stood, what the
+// screen inspector found), twenty to a page, written as "page-001.png", "page-002.png"... in the
+// folder, beside "screens.txt", which names what each shot shows and every fault found on it.
+// Needs a GL context (the bot in a real window); without one nothing is shot.
+class CContactSheet
+{
+public:
+    // The folder is made, emptied of earlier pages.
+    explicit CContactSheet(std::string folder);
+
+    // Shoots the running scene into the next place of the page. The caption stands under the
+    // shot (red when faulty); the lines go to "screens.txt" only.
+    void Shoot(const std::string& caption, bool faulty, const std::vector<std::string>& lines);
+    // Writes the page begun; to be called while the window still stands.
+    void Finish();
+
+    int Shots() const { return _shots; }
+    int Pages() const { return _pages; }
+    const std::string& Folder() const { return _folder; }
+
+    // The places of a page and the size of a shot on it.
+    static constexpr int COLUMNS = 5;
+    static constexpr int ROWS = 4;
+    static constexpr int PAGE_WIDTH = 1920;
+    static constexpr int PAGE_HEIGHT = 1080;
+
+private:
+    std::string _folder;
+    // The page begun, rows from the top, and the captions of its shots.
+    std::vector<unsigned char> _page;
+    struct SCaption
+    {
+        std::string text;
+        bool faulty = false;
+    };
+    std::vector<SCaption> _captions;
+    int _shots = 0;
+    int _pages = 0;
+};
+
+// Makes a picture smaller, each of its pixels the mean of the pixels it covers: fine lines and
+// letters stay where a plain scaling would drop them. RGBA, rows from the top; the target's pixels
+// are written at (x, y) of a picture targetStride pixels wide.
+void ShrinkPicture(const unsigned char* source, int sourceWidth, int sourceHeight, unsigned char* target,
+                   int targetStride, int x, int y, int width, int height);

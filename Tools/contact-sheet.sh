@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Plays the play-through bot in the real window (under Xvfb, with the art) and writes every new
+# screen it meets, small, twenty to a page, with its number, the chapter.step and the screens shown
+# under each (in red where the screen inspector found a fault), so that a person looks at every
+# screen of a whole road in a few minutes. The pages are FOLDER/page-001.png, page-002.png...;
+# FOLDER/screens.txt names what each shot shows and the faults found on it, of every kind (those
+# held back on the roads too).
+# Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]
+#   --out     where the pages go (default: build/ContactSheet/<seed>-<language>)
+#   Other options go to the bot as they stand (--seed N, --polish, --ending alternate, --until 2.0...).
+# Exits as the bot does: 0 only when the asked ending (or the asked step) was reached.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=""
+seed=1
+language=en
+bot_options=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --out) out="$2"; shift 2 ;;
+    --seed) seed="$2"; bot_options+=("$1" "$2"); shift 2 ;;
+    --polish) language=pl; bot_options+=("$1"); shift ;;
+    *) bot_options+=("$1"); shift ;;
+  esac
+done
+[ -n "$out" ] || out="build/ContactSheet/$seed-$language"
+
+Tools/install-deps.sh
+cmake --preset default > /dev/null
+cmake --build --preset default -j "${JOBS:-$(nproc)}" --target GaldmereBot Galdmere galdmere_layouts > /dev/null
+
+display=(xvfb-run -a -s "-screen 0 1920x1080x24")
+[ -n "${DISPLAY:-}" ] && display=()
+exec "${display[@]}" build/GaldmereBot --every-kind "${bot_options[@]}" --sheet "$out"
