@@ -917,8 +917,48 @@ TEST_F(WindowPlayTest, TheWindowsFolderHoldsWhatTheReadmeListsAndItsZipCompresse
     std::ifstream exe(program, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(exe)), {});
     EXPECT_GT(bytes.size(), 1000000u);
-    for (const std::string& path : {std::string("galdmere/windows-deps/"), std::string(GALDMERE_SOURCE_DIR) + "/"})
-        EXPECT_EQ(bytes.find(path), std::string::npos) << "the program holds a path of the build machine: " << path;
+    // Nor the folders a library was built in, nor a library's assertion texts.
+    for (const std::string& path : {std::string("galdmere/windows-deps/"), std::string(GALDMERE_SOURCE_DIR) + "/",
+                                    std::string("mingw-w64-libraries/"), std::string("/usr/"), std::string("/build/"),
+                                    std::string("/home/"), std::string("/root/"), std::string("/tmp/"),
+                                    std::string("Assertion failed")})
+        EXPECT_EQ(bytes.find(path), std::string::npos) << "the program holds a path or an assertion text of the build: " << path;
+
+    // The manifest asks for the window in the screen's own pixels on a scaled desktop, and the
+    // version resource names the maker, the copyright and the file's own name.
+    const std::string manifest = Output("wrestool -x --raw --type=24 '" + program.string() + "'");
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
+    const std::string version = Output("wrestool -x --raw --type=16 '" + program.string() +
+                                       "' | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -s '\\000' '\\n'");
+    for (const char* field : {"CompanyName\nGaldmere\n", "OriginalFilename\nGaldmere.exe\n", "ProductName\nGaldmere\n",
+                              "LegalCopyright\nCopyright (C) "})
+        EXPECT_NE(version.find(field), std::string::npos) << "no " << field << " in the version resource:\n" << version;
+
+    // The credits name the compiler's runtime built into the program, with the licence texts its
+    // licences ask for; the licence names only packages the folder carries, and no Linux paths.
+    auto text = [&](const char* name) {
+        std::ifstream file(fs::path(release) / name, std::ios::binary);
+        return WithoutCarriageReturns(std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    const std::string credits = text("CREDITS.txt");
+    for (const char* part : {"libstdc++", "libgcc", "winpthreads", "GCC RUNTIME LIBRARY EXCEPTION", "Version 3, 29 June 2007",
+                             "Files: mingw-w64-libraries/winpthreads/*",
+                             "The above copyright notice and this permission notice shall be\n included in all copies"})
+        EXPECT_NE(credits.find(part), std::string::npos) << "CREDITS.txt has no " << part;
+    const std::string licence = text("LICENSE.txt");
+    EXPECT_NE(licence.find("GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991"), std::string::npos);
+    EXPECT_EQ(licence.find("/usr/"), std::string::npos) << "LICENSE.txt names a path of a Linux system";
+    size_t named = 0;
+    for (size_t at = licence.find("\n- "); at != std::string::npos; at = licence.find("\n- ", at + 1))
+    {
+        const std::string package = licence.substr(at + 3, licence.find(':', at) - at - 3);
+        ++named;
+        EXPECT_NE(credits.find("\n==== " + package + " ====\n"), std::string::npos)
+            << "LICENSE.txt names " << package << ", which the folder does not carry";
+    }
+    EXPECT_GT(named, 0u) << "LICENSE.txt names none of the packages the folder carries";
 }
 
 } // namespace
