@@ -820,7 +820,10 @@ TEST_F(WindowPlayTest, TheWindowsProgramWithoutItsTextTableSaysWhyInAMessageBoxA
     fs::remove(_windowsProgram.parent_path() / "Localization" / "Localization.dat");
     ASSERT_TRUE(StartWindowsProgram(false));
     const std::string line = WithoutCarriageReturns(_program.WaitForLine("Galdmere: the text table", 60.0 * _patience));
-    ASSERT_NE(line.find("Localization/Localization.dat cannot be read"), std::string::npos) << _program.Printed();
+    // The path as Windows writes it, from the drive of the folder that holds the program.
+    ASSERT_NE(line.find(":\\"), std::string::npos) << line;
+    ASSERT_EQ(line.find('/'), std::string::npos) << line;
+    ASSERT_NE(line.find("\\Localization\\Localization.dat cannot be read"), std::string::npos) << _program.Printed();
 
     std::string box;
     for (int i = 0; i < 100 && box.empty(); ++i)
