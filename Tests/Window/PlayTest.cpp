@@ -793,6 +793,23 @@ TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFigh
     const std::string audio = OpenTheAudioOptions();
     const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
     EXPECT_GT(Changed(unmuted, audio, mute), 20) << "the saved setting was not read again";
+
+    // Quit as a player does, with Alt+F4 (the keys go to the window under the pointer): the
+    // process ends, and its log holds the lines printed. Under Wine without a window manager the
+    // window's withdrawal alone is waited for two seconds; a quit that waited on its log's thread
+    // kept the process for minutes.
+    ASSERT_TRUE(ReadGeometry());
+    EXPECT_EQ(std::system(("xdotool mousemove " + std::to_string(_x + _w / 2) + " " + std::to_string(_y + _h / 2) +
+                           " sleep 0.2 key alt+F4")
+                              .c_str()),
+              0);
+    const auto quit = std::chrono::steady_clock::now();
+    EXPECT_EQ(_program.WaitForExit(15.0), 0) << "the process was still there 15 seconds after the quit";
+    std::printf("the process ended %.1f s after the quit\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - quit).count());
+    std::ifstream log(_perUser / "Galdmere.log", std::ios::binary);
+    const std::string logged(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(logged.find("STARTED playing MUSIC"), std::string::npos) << logged;
 }
 
 TEST_F(WindowPlayTest, TheWindowsProgramsMainMenuMusicIsHeardUnderWine)
