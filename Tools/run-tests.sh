@@ -109,6 +109,9 @@ rm -f "$deps64_file"
 stage "Windows: the 32-bit Galdmere.exe and its folder"
 cmake --preset windows -DGALDMERE_WINDOWS_DEPS="$deps"
 cmake --build --preset windows -j "$jobs"
+# Its folder is checked as the 64-bit one's below; the program itself cannot run here.
+GALDMERE_WINDOWS_RELEASE=$PWD/build-windows/Galdmere-Windows-i686 \
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset default -j 1 -L window -R '^WindowPlayTest\.TheWindowsFolder'
 
 stage "Windows: the 64-bit Galdmere.exe and its folder"
 cmake --preset windows64 -DGALDMERE_WINDOWS_DEPS="$deps64"

@@ -6,6 +6,7 @@ if(NOT WIN32)
 endif()
 
 enable_language(RC)
+include(${CMAKE_SOURCE_DIR}/cmake/Modules/HostProgram.cmake)
 set(galdmere_windows_dir ${CMAKE_SOURCE_DIR}/Source/Platform/Windows)
 
 # Windows 7 and later; no min and max macros from the system headers.
@@ -58,7 +59,6 @@ if(EXISTS ${galdmere_icon_art} AND GALDMERE_ICOTOOL AND galdmere_no_pillow EQUAL
     VERBATIM)
 else()
   message(STATUS "Windows: no wesnoth-1.16-data, Pillow or icoutils; Galdmere.exe gets a plain placeholder icon")
-  include(${CMAKE_SOURCE_DIR}/cmake/Modules/HostProgram.cmake)
   galdmere_host_program(galdmere_placeholder_icon MakePlaceholderIcon
     SOURCES ${CMAKE_SOURCE_DIR}/Tools/MakePlaceholderIcon.cpp)
   add_custom_command(OUTPUT ${galdmere_icon}
@@ -90,18 +90,30 @@ add_dependencies(Galdmere galdmere_windows_icon)
 # Galdmere.debug.
 set(GALDMERE_WINDOWS_RELEASE ${CMAKE_BINARY_DIR}/Galdmere-Windows-${CMAKE_SYSTEM_PROCESSOR})
 find_program(GALDMERE_ZIP zip REQUIRED)
+# The compiler's runtime that -static links into the program, for the credits: the C++ library,
+# GCC's own, the threads library and the MinGW-w64 start-up code.
+set(galdmere_runtimes "")
+foreach(option -print-file-name=libstdc++.a -print-libgcc-file-name -print-file-name=libpthread.a -print-file-name=crt2.o)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${option} OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  list(APPEND galdmere_runtimes ${runtime})
+endforeach()
+list(JOIN galdmere_runtimes "$<SEMICOLON>" galdmere_runtimes)
+galdmere_host_program(galdmere_blank_assertions BlankAssertionTexts SOURCES ${CMAKE_SOURCE_DIR}/Tools/BlankAssertionTexts.cpp)
+add_custom_target(galdmere_blank_assertions_tool DEPENDS ${galdmere_blank_assertions})
 add_custom_target(galdmere_windows_release ALL
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Galdmere> -DOBJCOPY=${CMAKE_OBJCOPY} -DZIP_TOOL=${GALDMERE_ZIP}
+          -DBLANK_ASSERTIONS=${galdmere_blank_assertions}
           -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRELEASE_DIR=${GALDMERE_WINDOWS_RELEASE}
           -DSYMBOLS=${CMAKE_BINARY_DIR}/Galdmere.debug -DZIP=${GALDMERE_WINDOWS_RELEASE}.zip
           "-DRESOURCES=Assets$<SEMICOLON>Audio$<SEMICOLON>Fonts$<SEMICOLON>Localization"
           -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DCREDITS=${GALDMERE_CREDITS}
           -DTEXT_TABLE=${CMAKE_SOURCE_DIR}/Content/Localization/Localization.csv
           -DMANIFEST=${CMAKE_SOURCE_DIR}/Content/Assets.manifest -DDEPS=${GALDMERE_WINDOWS_DEPS}
+          "-DRUNTIMES=${galdmere_runtimes}"
           -P ${CMAKE_SOURCE_DIR}/cmake/Modules/WindowsRelease.cmake
   COMMENT "Writing the Windows program's folder and zip"
   VERBATIM)
-add_dependencies(galdmere_windows_release Galdmere galdmere_layouts galdmere_localization_table)
+add_dependencies(galdmere_windows_release Galdmere galdmere_layouts galdmere_localization_table galdmere_blank_assertions_tool)
 if(TARGET galdmere_assets)
   add_dependencies(galdmere_windows_release galdmere_assets)
 endif()

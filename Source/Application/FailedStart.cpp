@@ -14,8 +14,25 @@
 
 const char* const InstallAgain = "; the game's folder is incomplete: unpack or install it again";
 
-void ReportFailedStart(const std::string& sentence)
+namespace
 {
+// The sentence as the player's system writes the paths it names: the program keeps them with "/",
+// a Windows player knows them with backslashes, as Explorer shows them.
+std::string InPlatformSeparators(std::string text)
+{
+#ifdef _WIN32
+    for (char& c : text)
+    {
+        c = c == '/' ? '\\' : c;
+    }
+#endif
+    return text;
+}
+} // namespace
+
+void ReportFailedStart(const std::string& said)
+{
+    const std::string sentence = InPlatformSeparators(said);
     std::fprintf(stderr, "Galdmere: %s\n", sentence.c_str());
 #ifdef _WIN32
     std::string text = sentence;
@@ -27,12 +44,7 @@ void ReportFailedStart(const std::string& sentence)
     const std::string log = CProgramLog::GetPath();
     if (!log.empty())
     {
-        std::string shown = log;
-        for (char& c : shown)
-        {
-            c = c == '/' ? '\\' : c;
-        }
-        text += "\n\nThe program's lines are in " + shown;
+        text += "\n\nThe program's lines are in " + InPlatformSeparators(log);
     }
     // The game's window, black, would stand behind the box with nothing to show.
     if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView())

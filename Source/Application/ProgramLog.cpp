@@ -9,15 +9,22 @@ const size_t CProgramLog::MAX_SIZE = 1024 * 1024;
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <thread>
 
 #include "Platform/SystemFiles.h"
 
 namespace {
 std::string s_path;
+
+// How long the quit waits for the reader to reach the pipe's end, and then for each attempt to
+// wake it: the process must be gone within a second of the quit, whatever the reader is doing.
+const DWORD ReaderPatience = 250;
+const DWORD WakePatience = 50;
+const int WakeAttempts = 10;
 } // namespace
 
 struct CProgramLog::SState
@@ -33,7 +40,11 @@ struct CProgramLog::SState
     int readEnd = -1;
     int originals[2] = {-1, -1};
     int onward = -1;
-    std::thread reader;
+    HANDLE reader = nullptr;
+    // Set when the quit can wait no longer: the reader takes what is in the pipe and ends.
+    std::atomic<bool> stopping{false};
+    // The reader could not be ended; it keeps this state until the process ends around it.
+    bool abandoned = false;
 
     void Append(const char* bytes, size_t size)
     {
@@ -95,8 +106,46 @@ struct CProgramLog::SState
         const int fd = _fileno(stream);
         original = _dup(fd);
         _dup2(writeEnd, fd);
+        // No process started later gets a copy of the writing end: one that outlived the program
+        // would keep the pipe's end from coming.
+        SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), HANDLE_FLAG_INHERIT, 0);
         // Lines end as they did before: the C library writes a text stream's newlines as CR LF.
         _setmode(fd, _O_TEXT);
+    }
+
+    // The reader's thread. It waits in the system's own calls, holding none of the C library's
+    // locks, so that the quit can wake it.
+    static DWORD WINAPI Read(void* self)
+    {
+        SState& state = *static_cast<SState*>(self);
+        const HANDLE in = reinterpret_cast<HANDLE>(_get_osfhandle(state.readEnd));
+        const HANDLE out = state.onward >= 0 ? reinterpret_cast<HANDLE>(_get_osfhandle(state.onward)) : INVALID_HANDLE_VALUE;
+        char buffer[4096];
+        for (;;)
+        {
+            DWORD waiting = 0;
+            if (state.stopping && (!PeekNamedPipe(in, nullptr, 0, nullptr, &waiting, nullptr) || waiting == 0))
+            {
+                break;
+            }
+            DWORD got = 0;
+            if (!ReadFile(in, buffer, sizeof buffer, &got, nullptr))
+            {
+                // Woken by the quit; anything else is the pipe's end.
+                if (GetLastError() == ERROR_OPERATION_ABORTED)
+                {
+                    continue;
+                }
+                break;
+            }
+            if (out != INVALID_HANDLE_VALUE)
+            {
+                DWORD sent = 0;
+                WriteFile(out, buffer, got, &sent, nullptr);
+            }
+            state.Append(buffer, got);
+        }
+        return 0;
     }
 
     void Start()
@@ -106,28 +155,25 @@ struct CProgramLog::SState
         {
             return;
         }
+        // Only the C library's streams lead into the pipe. The system's standard handles stay where
+        // they were: they are handed to processes started later (by the program, a library or the
+        // system), and such a copy of the writing end, in a process that outlives the program,
+        // would keep the pipe's end from coming at the quit.
+        const HANDLE systemOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        const HANDLE systemError = GetStdHandle(STD_ERROR_HANDLE);
         Lead(stdout, ends[1], originals[0]);
         Lead(stderr, ends[1], originals[1]);
+        SetStdHandle(STD_OUTPUT_HANDLE, systemOutput);
+        SetStdHandle(STD_ERROR_HANDLE, systemError);
         _close(ends[1]);
         readEnd = ends[0];
         onward = originals[0] >= 0 ? originals[0] : originals[1];
-        reader = std::thread([this] {
-            char buffer[4096];
-            int got = 0;
-            while ((got = _read(readEnd, buffer, sizeof buffer)) > 0)
-            {
-                if (onward >= 0)
-                {
-                    _write(onward, buffer, static_cast<unsigned>(got));
-                }
-                Append(buffer, static_cast<size_t>(got));
-            }
-        });
+        reader = CreateThread(nullptr, 0, &Read, this, 0, nullptr);
     }
 
     void Stop()
     {
-        if (!reader.joinable())
+        if (reader == nullptr)
         {
             return;
         }
@@ -147,7 +193,25 @@ struct CProgramLog::SState
                 _close(fd);
             }
         }
-        reader.join();
+        // A writing end held elsewhere (a write of another thread still under way, a copy in
+        // another process) keeps the end from coming: the reader then takes what the pipe holds
+        // and is woken out of its wait. One that cannot be woken is left to the process's end.
+        if (WaitForSingleObject(reader, ReaderPatience) == WAIT_TIMEOUT)
+        {
+            stopping = true;
+            bool ended = false;
+            for (int i = 0; i < WakeAttempts && !ended; ++i)
+            {
+                CancelSynchronousIo(reader);
+                ended = WaitForSingleObject(reader, WakePatience) != WAIT_TIMEOUT;
+            }
+            if (!ended)
+            {
+                abandoned = true;
+                return;
+            }
+        }
+        CloseHandle(reader);
         _close(readEnd);
         for (int original : originals)
         {
@@ -177,11 +241,15 @@ CProgramLog::CProgramLog(const std::string& folder, size_t maxSize) : _state(new
 CProgramLog::~CProgramLog()
 {
     _state->Stop();
+    s_path.clear();
+    if (_state->abandoned)
+    {
+        return;
+    }
     if (_state->file != nullptr)
     {
         std::fclose(_state->file);
     }
-    s_path.clear();
     delete _state;
 }
 

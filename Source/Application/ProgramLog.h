@@ -20,7 +20,9 @@ public:
 
     // `folder` ends in "/"; the log is FILE_NAME in it. A file that cannot be made leaves no log.
     explicit CProgramLog(const std::string& folder, size_t maxSize = MAX_SIZE);
-    // Every line printed so far is in the file when this returns.
+    // Every line printed so far is in the file when this returns, within a second whatever else
+    // still holds the streams (a thread printing, a process started meanwhile), so that a quit
+    // never leaves the process behind.
     ~CProgramLog();
     CProgramLog(const CProgramLog&) = delete;
     CProgramLog& operator=(const CProgramLog&) = delete;

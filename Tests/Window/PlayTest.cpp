@@ -793,6 +793,23 @@ TEST_F(WindowPlayTest, TheWindowsProgramUnderWineFromTheMainMenuIntoTheFirstFigh
     const std::string audio = OpenTheAudioOptions();
     const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
     EXPECT_GT(Changed(unmuted, audio, mute), 20) << "the saved setting was not read again";
+
+    // Quit as a player does, with Alt+F4 (the keys go to the window under the pointer): the
+    // process ends, and its log holds the lines printed. Under Wine without a window manager the
+    // window's withdrawal alone is waited for two seconds; a quit that waited on its log's thread
+    // kept the process for minutes.
+    ASSERT_TRUE(ReadGeometry());
+    EXPECT_EQ(std::system(("xdotool mousemove " + std::to_string(_x + _w / 2) + " " + std::to_string(_y + _h / 2) +
+                           " sleep 0.2 key alt+F4")
+                              .c_str()),
+              0);
+    const auto quit = std::chrono::steady_clock::now();
+    EXPECT_EQ(_program.WaitForExit(15.0), 0) << "the process was still there 15 seconds after the quit";
+    std::printf("the process ended %.1f s after the quit\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - quit).count());
+    std::ifstream log(_perUser / "Galdmere.log", std::ios::binary);
+    const std::string logged(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(logged.find("STARTED playing MUSIC"), std::string::npos) << logged;
 }
 
 TEST_F(WindowPlayTest, TheWindowsProgramsMainMenuMusicIsHeardUnderWine)
@@ -820,7 +837,10 @@ TEST_F(WindowPlayTest, TheWindowsProgramWithoutItsTextTableSaysWhyInAMessageBoxA
     fs::remove(_windowsProgram.parent_path() / "Localization" / "Localization.dat");
     ASSERT_TRUE(StartWindowsProgram(false));
     const std::string line = WithoutCarriageReturns(_program.WaitForLine("Galdmere: the text table", 60.0 * _patience));
-    ASSERT_NE(line.find("Localization/Localization.dat cannot be read"), std::string::npos) << _program.Printed();
+    // The path as Windows writes it, from the drive of the folder that holds the program.
+    ASSERT_NE(line.find(":\\"), std::string::npos) << line;
+    ASSERT_EQ(line.find('/'), std::string::npos) << line;
+    ASSERT_NE(line.find("\\Localization\\Localization.dat cannot be read"), std::string::npos) << _program.Printed();
 
     std::string box;
     for (int i = 0; i < 100 && box.empty(); ++i)
@@ -917,8 +937,48 @@ TEST_F(WindowPlayTest, TheWindowsFolderHoldsWhatTheReadmeListsAndItsZipCompresse
     std::ifstream exe(program, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(exe)), {});
     EXPECT_GT(bytes.size(), 1000000u);
-    for (const std::string& path : {std::string("galdmere/windows-deps/"), std::string(GALDMERE_SOURCE_DIR) + "/"})
-        EXPECT_EQ(bytes.find(path), std::string::npos) << "the program holds a path of the build machine: " << path;
+    // Nor the folders a library was built in, nor a library's assertion texts.
+    for (const std::string& path : {std::string("galdmere/windows-deps/"), std::string(GALDMERE_SOURCE_DIR) + "/",
+                                    std::string("mingw-w64-libraries/"), std::string("/usr/"), std::string("/build/"),
+                                    std::string("/home/"), std::string("/root/"), std::string("/tmp/"),
+                                    std::string("Assertion failed")})
+        EXPECT_EQ(bytes.find(path), std::string::npos) << "the program holds a path or an assertion text of the build: " << path;
+
+    // The manifest asks for the window in the screen's own pixels on a scaled desktop, and the
+    // version resource names the maker, the copyright and the file's own name.
+    const std::string manifest = Output("wrestool -x --raw --type=24 '" + program.string() + "'");
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
+    const std::string version = Output("wrestool -x --raw --type=16 '" + program.string() +
+                                       "' | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -s '\\000' '\\n'");
+    for (const char* field : {"CompanyName\nGaldmere\n", "OriginalFilename\nGaldmere.exe\n", "ProductName\nGaldmere\n",
+                              "LegalCopyright\nCopyright (C) "})
+        EXPECT_NE(version.find(field), std::string::npos) << "no " << field << " in the version resource:\n" << version;
+
+    // The credits name the compiler's runtime built into the program, with the licence texts its
+    // licences ask for; the licence names only packages the folder carries, and no Linux paths.
+    auto text = [&](const char* name) {
+        std::ifstream file(fs::path(release) / name, std::ios::binary);
+        return WithoutCarriageReturns(std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    const std::string credits = text("CREDITS.txt");
+    for (const char* part : {"libstdc++", "libgcc", "winpthreads", "GCC RUNTIME LIBRARY EXCEPTION", "Version 3, 29 June 2007",
+                             "Files: mingw-w64-libraries/winpthreads/*",
+                             "The above copyright notice and this permission notice shall be\n included in all copies"})
+        EXPECT_NE(credits.find(part), std::string::npos) << "CREDITS.txt has no " << part;
+    const std::string licence = text("LICENSE.txt");
+    EXPECT_NE(licence.find("GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991"), std::string::npos);
+    EXPECT_EQ(licence.find("/usr/"), std::string::npos) << "LICENSE.txt names a path of a Linux system";
+    size_t named = 0;
+    for (size_t at = licence.find("\n- "); at != std::string::npos; at = licence.find("\n- ", at + 1))
+    {
+        const std::string package = licence.substr(at + 3, licence.find(':', at) - at - 3);
+        ++named;
+        EXPECT_NE(credits.find("\n==== " + package + " ====\n"), std::string::npos)
+            << "LICENSE.txt names " << package << ", which the folder does not carry";
+    }
+    EXPECT_GT(named, 0u) << "LICENSE.txt names none of the packages the folder carries";
 }
 
 } // namespace

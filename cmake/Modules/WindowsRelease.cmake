@@ -3,14 +3,16 @@
 # and the credits, then the zip of that folder beside it. The program's symbols go to SYMBOLS,
 # beside the folder, and the stripped program names that file for a debugger. Unchanged resources
 # are not copied again.
-#   PROGRAM, OBJCOPY, ZIP_TOOL, BUILD_DIR, RELEASE_DIR, SYMBOLS, ZIP: the paths and tools
+#   PROGRAM, OBJCOPY, ZIP_TOOL, BUILD_DIR, RELEASE_DIR, SYMBOLS, ZIP: the paths and tools;
+#   BLANK_ASSERTIONS: the tool that blanks the toolchain's assertion texts in the stripped program
 #   RESOURCES: the resource folders of BUILD_DIR, separated by ";"
 #   LICENSE: the game's licence; CREDITS, TEXT_TABLE, MANIFEST: the credits' one source, the text
 #   table's source (the categories' headings) and the assets' manifest (the packages the resources
-#   come from); DEPS: the cross-built libraries (their licences.txt and copyright files)
+#   come from); DEPS: the cross-built libraries (their licences.txt and copyright files); RUNTIMES:
+#   the library files of the compiler's runtime linked into the program, separated by ";"
 cmake_minimum_required(VERSION 3.25)
-foreach(variable PROGRAM OBJCOPY ZIP_TOOL BUILD_DIR RELEASE_DIR SYMBOLS ZIP RESOURCES LICENSE CREDITS TEXT_TABLE
-                 MANIFEST DEPS)
+foreach(variable PROGRAM OBJCOPY ZIP_TOOL BLANK_ASSERTIONS BUILD_DIR RELEASE_DIR SYMBOLS ZIP RESOURCES LICENSE CREDITS TEXT_TABLE
+                 MANIFEST DEPS RUNTIMES)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "WindowsRelease.cmake needs -D${variable}=...")
   endif()
@@ -41,6 +43,7 @@ endforeach()
 execute_process(COMMAND ${OBJCOPY} --only-keep-debug ${PROGRAM} ${SYMBOLS} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${OBJCOPY} --strip-all --add-gnu-debuglink=${SYMBOLS} ${PROGRAM} ${RELEASE_DIR}/Galdmere.exe
                 COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${BLANK_ASSERTIONS} ${RELEASE_DIR}/Galdmere.exe COMMAND_ERROR_IS_FATAL ANY)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsCredits.cmake)
 # Text files for Windows' own editor: lines end in CR LF.
@@ -51,7 +54,7 @@ function(write_windows_text path text)
   file(COPY_FILE ${path}.new ${path} ONLY_IF_DIFFERENT)
   file(REMOVE ${path}.new)
 endfunction()
-file(READ ${LICENSE} license_text)
+galdmere_windows_licence(license_text)
 write_windows_text(${RELEASE_DIR}/LICENSE.txt "${license_text}")
 galdmere_windows_credits(credits_text)
 write_windows_text(${RELEASE_DIR}/CREDITS.txt "${credits_text}")
