@@ -111,7 +111,9 @@ void ParticleSystem::onEnter()
     scheduleUpdate();
     // Its living particles mark the picture (endless ones as ambient motion, looked at at their own
     // rate); with none, it is quiet once it has stopped emitting.
-    _scheduler->setQuietWhile(this, [this] { return _particles.empty() ? !_active : _duration == DURATION_INFINITY; });
+    _scheduler->setQuietWhile(this, [this] {
+        return _particles.empty() ? !_active || _totalParticles == 0 : _duration == DURATION_INFINITY;
+    });
 }
 
 void ParticleSystem::resetSystem()
