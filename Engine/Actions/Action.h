@@ -28,6 +28,14 @@ public:
     virtual void step(float dt);
     // Applies the state at a fraction of the duration, 0 to 1.
     virtual void update(float time);
+    // For how many seconds of frame time its steps will change nothing that anyone sees or hears,
+    // so that the main loop may sleep: 0 (the default) when the next step may; a wait gives what
+    // is left of it, an action that does nothing any more gives kForever.
+    virtual float getQuietTime() const { return 0.0f; }
+    // Whether what its steps change is ambient motion (an idle loop), drawn at its own rate.
+    virtual bool isAmbient() const { return false; }
+
+    static constexpr float kForever = 1.0e9f;
 
     Node* getTarget() const { return _target; }
     void setTarget(Node* target) { _target = target; }

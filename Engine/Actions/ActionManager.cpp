@@ -7,7 +7,7 @@
 
 namespace cocos2d {
 
-ActionManager::ActionManager() : _updating(false), _needsCompact(false) {}
+ActionManager::ActionManager() : _firstStepAfterSleep(0.0f), _updating(false), _needsCompact(false) {}
 
 ActionManager::~ActionManager()
 {
@@ -44,6 +44,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->retain();
     element->actions.push_back(action);
     action->startWithTarget(target);
+    if (_firstStepAfterSleep > 0.0f)
+    {
+        _addedInSleep.push_back(action);
+    }
 }
 
 void ActionManager::detachAt(Element* element, size_t index)
@@ -239,7 +243,9 @@ void ActionManager::update(float dt)
             {
                 continue;
             }
-            action->step(dt);
+            const bool fresh = !_addedInSleep.empty() &&
+                               std::find(_addedInSleep.begin(), _addedInSleep.end(), action) != _addedInSleep.end();
+            action->step(fresh ? std::min(dt, _firstStepAfterSleep) : dt);
             // The step may have removed the action; only a still-listed one is ended here.
             if (element->actions[j] == action && action->isDone())
             {
@@ -252,7 +258,43 @@ void ActionManager::update(float dt)
         }
     }
     _updating = false;
+    _addedInSleep.clear();
+    _firstStepAfterSleep = 0.0f;
     compact();
+}
+
+void ActionManager::beginSleep(float step)
+{
+    _firstStepAfterSleep = step;
+}
+
+float ActionManager::getQuietTime(bool& ambient) const
+{
+    float quiet = Action::kForever;
+    for (const Element* element : _elements)
+    {
+        if (element->paused)
+        {
+            continue;
+        }
+        for (const Action* action : element->actions)
+        {
+            if (action == nullptr)
+            {
+                continue;
+            }
+            const float time = action->getQuietTime();
+            if (time <= 0.0f && action->isAmbient())
+            {
+                ambient = true;
+            }
+            else
+            {
+                quiet = std::min(quiet, time);
+            }
+        }
+    }
+    return quiet;
 }
 
 void ActionManager::compact()

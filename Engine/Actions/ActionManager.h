@@ -36,6 +36,13 @@ public:
 
     virtual void update(float dt);
 
+    // The least quiet time of the running actions (Action::getQuietTime; Action::kForever for
+    // none), those of ambient motion left out and told apart in `ambient`.
+    float getQuietTime(bool& ambient) const;
+    // The main loop sleeps: what is added before the next update (by input that wakes it) takes at
+    // most `step` seconds of that update's long frame time, since it began only just now.
+    void beginSleep(float step);
+
 private:
     struct Element
     {
@@ -53,6 +60,9 @@ private:
     std::vector<Element*> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     std::vector<Action*> _pendingReleases;
+    // Added while the loop slept, and the most their first step takes (0: not sleeping).
+    std::vector<Action*> _addedInSleep;
+    float _firstStepAfterSleep;
     bool _updating;
     // Set when an entry was emptied, so that quiet frames skip the sweep.
     bool _needsCompact;

@@ -1,5 +1,7 @@
 #include "Actions/DelayTime.h"
 
+#include <algorithm>
+
 namespace cocos2d {
 
 DelayTime* DelayTime::create(float duration)
@@ -30,5 +32,10 @@ std::string DelayTime::description() const
 }
 
 void DelayTime::update(float) {}
+
+float DelayTime::getQuietTime() const
+{
+    return _done ? 0.0f : static_cast<float>(std::max(0.0, static_cast<double>(_duration) - _elapsed));
+}
 
 } // namespace cocos2d

@@ -14,6 +14,7 @@ public:
     DelayTime* reverse() const override;
     std::string description() const override;
     void update(float time) override;
+    float getQuietTime() const override;
 };
 
 } // namespace cocos2d

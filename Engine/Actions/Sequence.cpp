@@ -128,6 +128,11 @@ void Sequence::step(float dt)
     release();
 }
 
+float Sequence::getQuietTime() const
+{
+    return _currentStarted && _current < _actions.size() ? _actions.at(_current)->getQuietTime() : 0.0f;
+}
+
 void Sequence::update(float time)
 {
     // Driven by fraction (from an enclosing action): advance by the difference.

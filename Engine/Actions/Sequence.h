@@ -24,6 +24,8 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float time) override;
+    // The running action's.
+    float getQuietTime() const override;
 
 protected:
     Sequence();

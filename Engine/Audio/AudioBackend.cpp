@@ -1,6 +1,7 @@
 #include "Audio/AudioBackend.h"
 
 #include "Audio/AudioEngine.h"
+#include "Platform/GLView.h"
 
 namespace cocos2d {
 namespace experimental {
@@ -9,8 +10,18 @@ AudioBackend::~AudioBackend() {}
 
 void AudioBackend::soundEnded(int audioID)
 {
+    {
+        std::lock_guard<std::mutex> lock(_endedMutex);
+        _ended.push_back(audioID);
+    }
+    // A main loop asleep delivers it now, not at its next due moment.
+    GLView::wakeFromAnyThread();
+}
+
+bool AudioBackend::hasEnded()
+{
     std::lock_guard<std::mutex> lock(_endedMutex);
-    _ended.push_back(audioID);
+    return !_ended.empty();
 }
 
 void AudioBackend::update()

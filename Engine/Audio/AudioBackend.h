@@ -23,6 +23,8 @@ public:
     virtual void stop(int audioID) = 0;
     // Once per frame, on the main thread: delivers the sounds that ended since.
     virtual void update();
+    // Whether sounds ended that update() has not delivered yet.
+    bool hasEnded();
 
 protected:
     // A sound played to its end; may be called on any thread.

@@ -1,5 +1,7 @@
 #include "Audio/AudioEngine.h"
 
+#include "Actions/Action.h"
+
 #include "Audio/NullAudioBackend.h"
 #include "Platform/FileUtils.h"
 
@@ -162,6 +164,11 @@ void AudioEngine::update()
     {
         s_backend->update();
     }
+}
+
+float AudioEngine::getQuietTime()
+{
+    return s_backend != nullptr && s_backend->hasEnded() ? 0.0f : Action::kForever;
 }
 
 void AudioEngine::onSoundFinished(int audioID)

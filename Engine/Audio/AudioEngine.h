@@ -40,6 +40,8 @@ public:
 
     // Called by the director once per frame.
     static void update();
+    // 0 while sounds ended that update() has yet to deliver, else Action::kForever.
+    static float getQuietTime();
     // For backends: the sound played to its end.
     static void onSoundFinished(int audioID);
 

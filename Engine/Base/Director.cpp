@@ -1,5 +1,6 @@
 #include "Base/Director.h"
 
+#include "Actions/Action.h"
 #include "Actions/ActionManager.h"
 #include "Audio/AudioEngine.h"
 #include "Base/AffineTransform.h"
@@ -14,6 +15,8 @@
 #include "Scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <thread>
 
 namespace cocos2d {
 
@@ -37,9 +40,17 @@ Director::Director()
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
       _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
-      _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
+      _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false), _lastFrameMarked(true), _lastFrameAmbient(false),
+      _afterSleep(false), _sleptThroughAmbient(false)
+{
+    scheduleActions();
+}
+
+void Director::scheduleActions()
 {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    // Its actions say themselves when they are due (getQuietTime).
+    _scheduler->setQuietWhile(_actionManager, [] { return true; });
 }
 
 Director::~Director()
@@ -181,9 +192,9 @@ bool Director::pictureChanged(bool ambientOnly)
     {
         return true;
     }
-    // Ambient motion is drawn at most every kAmbientFrames frames; the frames between are not even
-    // looked at.
-    if (ambientOnly && _ambientLag + 1 < kAmbientFrames)
+    // Ambient motion is looked at every kAmbientFrames frames, also while a drift waits to show;
+    // the frames between are not even looked at.
+    if (ambientOnly && (_ambientLag + 1) % kAmbientFrames != 0)
     {
         ++_ambientLag;
         return false;
@@ -270,7 +281,74 @@ void Director::mainLoop()
     }
     _lastFrameTime = now;
     _hasLastFrameTime = true;
+    if (_sleptThroughAmbient)
+    {
+        // The frames slept through count as ambient frames that waited, as if they had run.
+        const int skipped = static_cast<int>(std::lround(dt / _animationInterval)) - 1;
+        _ambientLag += std::max(0, skipped);
+    }
     mainLoop(dt);
+    _afterSleep = false;
+    _sleptThroughAmbient = false;
+}
+
+float Director::getQuietTime() const
+{
+    if (_purgeInNextLoop || _nextScene != nullptr)
+    {
+        return 0.0f;
+    }
+    if (_invalid)
+    {
+        // Stopped: frames do nothing.
+        return Action::kForever;
+    }
+    if (_lastFrameMarked || Redraw::isMarked())
+    {
+        return 0.0f;
+    }
+    bool ambient = _drawingFrames && _drawOnlyWhenChanged && (Redraw::isAmbientMarked() || _lastFrameAmbient || _ambientLag > 0);
+    float quiet = std::min(_actionManager->getQuietTime(ambient), _scheduler->getQuietTime());
+    quiet = std::min(quiet, experimental::AudioEngine::getQuietTime());
+    if (ambient)
+    {
+        // The next look at ambient motion (every kAmbientFrames frames).
+        quiet = std::min(quiet, static_cast<float>(kAmbientFrames - _ambientLag % kAmbientFrames) * _animationInterval);
+    }
+    return quiet;
+}
+
+void Director::runFrame()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point frameStart = Clock::now();
+    if (_openGLView != nullptr && _openGLView->windowShouldClose())
+    {
+        end();
+    }
+    mainLoop();
+    const Clock::duration interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_animationInterval));
+    const float quiet = getQuietTime();
+    if (_ended || _openGLView == nullptr || quiet <= _animationInterval)
+    {
+        std::this_thread::sleep_until(frameStart + interval);
+        return;
+    }
+    const bool ambient = _lastFrameAmbient || _ambientLag > 0;
+    const Clock::time_point until =
+        frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::min(quiet, kLongestSleep)));
+    _actionManager->beginSleep(_animationInterval);
+    // Input that changes nothing (the pointer moved over nothing) does not end the sleep.
+    while (Clock::now() < until && !_openGLView->windowShouldClose())
+    {
+        _openGLView->waitEvents(until);
+        if (getQuietTime() <= 0.0f)
+        {
+            break;
+        }
+    }
+    _afterSleep = true;
+    _sleptThroughAmbient = ambient;
 }
 
 void Director::mainLoop(float dt)
@@ -303,6 +381,8 @@ void Director::drawScene(float dt)
     const bool ambient = Redraw::isAmbientMarked() || _ambientLag > 0;
     // Turning the drawing on again forces the next frame.
     bool draw = _drawingFrames && (marked || ambient);
+    _lastFrameMarked = marked;
+    _lastFrameAmbient = Redraw::isAmbientMarked();
     // Cleared first: a change made while drawing shows in the next frame.
     Redraw::clear();
     if (draw && _drawOnlyWhenChanged)
@@ -337,7 +417,7 @@ void Director::purge()
     CC_SAFE_RELEASE_NULL(_nextScene);
     // Whatever was registered refers to objects that the end of the run may destroy.
     _scheduler->unscheduleAll();
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    scheduleActions();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
     if (_openGLView != nullptr)

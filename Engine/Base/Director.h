@@ -38,6 +38,10 @@ class TextureCache;
 // Redraw) is drawn at most every fifth frame, and only once it has moved
 // something by a pixel or changed a colour by more than a shade, so a slow
 // drift costs a few frames a second.
+//
+// runFrame() is the application loop's frame: after it, the loop waits out the rest of the frame
+// interval or, while nothing can change (no action, timer, sound's end or ambient motion due and
+// nothing marked), sleeps until the next due moment, woken at once by input.
 class Director : public Ref
 {
 public:
@@ -102,6 +106,14 @@ public:
 
     void mainLoop();
     void mainLoop(float dt);
+    // One frame as the application loop runs it, then the wait for the next (see above).
+    void runFrame();
+    // Seconds from now before anything can change unless input comes: 0 when the next frame is due
+    // at the usual time; Action::kForever when nothing at all is due.
+    float getQuietTime() const;
+    // Whether the loop slept before this frame: its frame time is long, and what input started
+    // meanwhile began only just now.
+    bool isAfterSleep() const { return _afterSleep; }
 
 private:
     Director();
@@ -115,6 +127,7 @@ private:
     // Draws the frame: the parts that changed, or, when forced, all of it from a fresh visit.
     void drawPicture(bool forced);
     void purge();
+    void scheduleActions();
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
@@ -151,6 +164,14 @@ private:
     bool _ended;
     bool _hasLastFrameTime;
     std::chrono::steady_clock::time_point _lastFrameTime;
+    // What the last frame saw: a change marked (not ambient) or forced, and ambient motion.
+    bool _lastFrameMarked;
+    bool _lastFrameAmbient;
+    // The loop slept before this frame (for ambient motion: whose frames it skipped).
+    bool _afterSleep;
+    bool _sleptThroughAmbient;
+    // The longest sleep: whatever runs without telling (a store client's callbacks) waits no longer.
+    static constexpr float kLongestSleep = 0.5f;
 };
 
 } // namespace cocos2d

@@ -18,6 +18,7 @@ class Redraw
 public:
     static void mark()
     {
+        ++s_marks;
         if (s_ambientDepth > 0)
             s_ambientMarked = true;
         else
@@ -27,6 +28,9 @@ public:
     static bool isMarked() { return s_marked; }
     static bool isAmbientMarked() { return s_ambientMarked; }
     static bool isForced() { return s_forced; }
+    // Counts every mark ever made, so that a piece of code can tell whether what it just did changed
+    // anything drawn (an idle loop that changes nothing is no motion).
+    static unsigned int markCount() { return s_marks; }
     static void clear() { s_marked = false; s_forced = false; s_ambientMarked = false; }
 
     // While one lives (and `ambient` is true), the marks made are ambient ones.
@@ -60,6 +64,7 @@ private:
     static inline bool s_forced = true;
     static inline bool s_ambientMarked = false;
     static inline int s_ambientDepth = 0;
+    static inline unsigned int s_marks = 0;
 };
 
 } // namespace cocos2d

@@ -1,5 +1,7 @@
 #include "Base/Scheduler.h"
 
+#include "Actions/Action.h"
+
 #include <algorithm>
 
 namespace cocos2d {
@@ -352,6 +354,63 @@ void Scheduler::compact()
         return false;
     };
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(), removedTimer), _timers.end());
+    // A quiet answer may refer to its target, which may be gone once nothing of it is scheduled.
+    auto unscheduled = [this](const std::pair<void*, std::function<bool()>>& quiet) {
+        return std::none_of(_updates.begin(), _updates.end(), [&](const UpdateEntry* entry) { return entry->target == quiet.first; }) &&
+               std::none_of(_timers.begin(), _timers.end(), [&](const Timer* timer) { return timer->target == quiet.first; });
+    };
+    _quietWhile.erase(std::remove_if(_quietWhile.begin(), _quietWhile.end(), unscheduled), _quietWhile.end());
+}
+
+void Scheduler::setQuietWhile(void* target, const std::function<bool()>& quiet)
+{
+    for (auto& entry : _quietWhile)
+    {
+        if (entry.first == target)
+        {
+            entry.second = quiet;
+            return;
+        }
+    }
+    _quietWhile.emplace_back(target, quiet);
+}
+
+bool Scheduler::isQuiet(void* target) const
+{
+    for (const auto& entry : _quietWhile)
+    {
+        if (entry.first == target)
+        {
+            return entry.second();
+        }
+    }
+    return false;
+}
+
+float Scheduler::getQuietTime() const
+{
+    float quiet = Action::kForever;
+    for (const UpdateEntry* entry : _updates)
+    {
+        if (!entry->removed && !entry->paused && !isQuiet(entry->target))
+        {
+            return 0.0f;
+        }
+    }
+    for (const Timer* timer : _timers)
+    {
+        if (timer->removed || timer->paused)
+        {
+            continue;
+        }
+        const float due = timer->waitingForDelay ? timer->delay : timer->interval;
+        if (due <= 0.0f && isQuiet(timer->target))
+        {
+            continue;
+        }
+        quiet = std::min(quiet, std::max(0.0f, due - timer->elapsed));
+    }
+    return quiet;
 }
 
 } // namespace cocos2d

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cocos2d {
@@ -54,6 +55,15 @@ public:
     // Advances one frame by dt seconds.
     void update(float dt);
 
+    // While `quiet` answers true, the target's per-frame calls (its update and its timers of
+    // interval 0) do nothing but look for work that the main loop is woken for anyway (input, a
+    // mark of the picture), so they do not keep the loop awake. Forgotten with the target's last
+    // entry.
+    void setQuietWhile(void* target, const std::function<bool()>& quiet);
+    // Seconds until a call is due that may do something of its own: 0 for a per-frame call without
+    // a quiet answer; a timer's time left; Action::kForever for none.
+    float getQuietTime() const;
+
 private:
     struct UpdateEntry
     {
@@ -81,6 +91,7 @@ private:
         bool removed;
     };
 
+    bool isQuiet(void* target) const;
     Timer* findTimer(void* target, SEL_SCHEDULE selector, const std::string& key) const;
     Timer& addTimer(void* target, float interval, unsigned int repeat, float delay, bool paused);
     void runTimer(Timer& timer, float dt);
@@ -89,6 +100,7 @@ private:
     // Pointers keep entries in place while callbacks add more.
     std::vector<UpdateEntry*> _updates;
     std::vector<Timer*> _timers;
+    std::vector<std::pair<void*, std::function<bool()>>> _quietWhile;
     bool _updating;
     // Set when entries were removed or appended out of order.
     bool _needsCompact;

@@ -1,10 +1,6 @@
 #include "Platform/Application.h"
 
 #include "Base/Director.h"
-#include "Platform/GLView.h"
-
-#include <chrono>
-#include <thread>
 
 namespace cocos2d {
 
@@ -51,16 +47,7 @@ int Application::run()
     Director* director = Director::getInstance();
     while (!director->isEnded())
     {
-        std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
-        GLView* view = director->getOpenGLView();
-        if (view != nullptr && view->windowShouldClose())
-        {
-            director->end();
-        }
-        director->mainLoop();
-        // Wait out the rest of the frame.
-        std::chrono::duration<float> interval(director->getAnimationInterval());
-        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval));
+        director->runFrame();
     }
     return 0;
 }

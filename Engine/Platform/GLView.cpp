@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <thread>
+
 namespace cocos2d {
 
 const std::string GLView::EVENT_WINDOW_RESIZED = "glview_window_resized";
@@ -43,6 +45,21 @@ GLView::~GLView()
 }
 
 void GLView::pollEvents() {}
+
+std::atomic<void (*)()> GLView::s_wake{nullptr};
+
+void GLView::waitEvents(std::chrono::steady_clock::time_point until)
+{
+    std::this_thread::sleep_until(until);
+}
+
+void GLView::wakeFromAnyThread()
+{
+    if (void (*wake)() = s_wake.load())
+    {
+        wake();
+    }
+}
 
 bool GLView::windowShouldClose()
 {

@@ -8,6 +8,8 @@
 #include "Platform/GLContextAttrs.h"
 #include "Platform/ResolutionPolicy.h"
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +47,10 @@ public:
     virtual void showParts(const std::vector<Rect>&) { swapBuffers(); }
     // Delivers the input that arrived since the last frame.
     virtual void pollEvents();
+    // Waits until the time or until input comes (delivered before it returns), whichever first.
+    virtual void waitEvents(std::chrono::steady_clock::time_point until);
+    // Ends a waitEvents early, from any thread (a sound that ended).
+    static void wakeFromAnyThread();
     // True once the user asked to close the window.
     virtual bool windowShouldClose();
     // The backend's drawing, or null for none.
@@ -89,6 +95,9 @@ public:
 
 protected:
     GLView();
+
+    // How the window system is woken from another thread; null: nothing to wake.
+    static std::atomic<void (*)()> s_wake;
 
     void updateDesignResolutionSize();
 

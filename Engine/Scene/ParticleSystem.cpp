@@ -109,6 +109,11 @@ void ParticleSystem::onEnter()
     Node::onEnter();
     // The system lives on the frame updates while it is in the running scene.
     scheduleUpdate();
+    // Its living particles mark the picture (endless ones as ambient motion, looked at at their own
+    // rate); with none, it is quiet once it has stopped emitting.
+    _scheduler->setQuietWhile(this, [this] {
+        return _particles.empty() ? !_active || _totalParticles == 0 : _duration == DURATION_INFINITY;
+    });
 }
 
 void ParticleSystem::resetSystem()

@@ -83,7 +83,7 @@ ActionTimeline* ActionTimeline::create()
 
 ActionTimeline::ActionTimeline()
     : _duration(0), _startFrame(0), _endFrame(0), _currentFrame(0), _timeSpeed(1.0f), _time(0.0f), _loop(false),
-      _playing(false), _framePending(false), _playGeneration(0)
+      _playing(false), _framePending(false), _playGeneration(0), _unchangedFrames(0)
 {
 }
 
@@ -130,6 +130,7 @@ void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, int currentF
     _framePending = true;
     _time = 0.0f;
     ++_playGeneration;
+    _unchangedFrames = 0;
     applyTracks(_currentFrame);
 }
 
@@ -141,6 +142,7 @@ void ActionTimeline::gotoFrameAndPause(int startIndex)
     _framePending = false;
     _time = 0.0f;
     ++_playGeneration;
+    _unchangedFrames = 0;
     applyTracks(_currentFrame);
 }
 
@@ -150,6 +152,7 @@ void ActionTimeline::pause()
     {
         _playing = false;
         ++_playGeneration;
+        _unchangedFrames = 0;
     }
 }
 
@@ -342,6 +345,8 @@ void ActionTimeline::step(float delta)
     // A callback may drop the last reference to this timeline (its node removed).
     retain();
     const unsigned int generation = _playGeneration;
+    const unsigned int marks = cocos2d::Redraw::markCount();
+    int processed = 0;
     const float interval = 1.0f / FRAMES_PER_SECOND;
     bool changed = false;
 
@@ -349,6 +354,7 @@ void ActionTimeline::step(float delta)
     {
         _framePending = false;
         processFrame(_currentFrame);
+        ++processed;
         changed = generation != _playGeneration || !_playing;
     }
     if (!changed && delta > 0.0f && _timeSpeed > 0.0f)
@@ -370,6 +376,7 @@ void ActionTimeline::step(float delta)
         _time -= interval;
         _currentFrame = _currentFrame >= _endFrame ? _startFrame : _currentFrame + 1;
         processFrame(_currentFrame);
+        ++processed;
         changed = generation != _playGeneration || !_playing;
     }
     if (!changed && !_loop && _currentFrame >= _endFrame)
@@ -382,7 +389,30 @@ void ActionTimeline::step(float delta)
     {
         _time = 0.0f;
     }
+    if (changed || cocos2d::Redraw::markCount() != marks)
+    {
+        _unchangedFrames = 0;
+    }
+    else
+    {
+        _unchangedFrames = std::min(_unchangedFrames + processed, kMaxFramesPerStep);
+    }
     release();
+}
+
+float ActionTimeline::getQuietTime() const
+{
+    if (!_playing)
+    {
+        return kForever;
+    }
+    // Round once, the first frame (which set the values) not counted.
+    if (!_loop || _unchangedFrames <= _endFrame - _startFrame + 1 || _frameEventListener || _lastFrameListener)
+    {
+        return 0.0f;
+    }
+    auto callback = _frameEndCallFuncs.lower_bound(_startFrame);
+    return callback != _frameEndCallFuncs.end() && callback->first <= _endFrame ? 0.0f : kForever;
 }
 
 } // namespace timeline

@@ -88,6 +88,10 @@ public:
     bool isDone() const override { return false; }
     void startWithTarget(cocos2d::Node* target) override;
     void step(float delta) override;
+    // A play that is over, and a loop that has gone round once without changing anything drawn and
+    // calls nobody back, are quiet for ever (an idle loop holding its values is no motion).
+    float getQuietTime() const override;
+    bool isAmbient() const override { return _loop; }
 
     ActionTimeline();
     ~ActionTimeline() override;
@@ -120,6 +124,8 @@ protected:
     bool _framePending;
     // Bumped by every play, jump and pause, so that a step notices a callback that changed the play.
     unsigned int _playGeneration;
+    // Frames of this play processed in a row without a mark of anything drawn.
+    int _unchangedFrames;
 };
 
 } // namespace timeline

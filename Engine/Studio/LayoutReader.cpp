@@ -101,6 +101,7 @@ const PropertySpec kNodeProperties[] = {
     {"percent", Kind::Integer, nullptr},     {"maxPercent", Kind::Integer, nullptr},
     {"selected", Kind::Bool, nullptr},       {"stencil", Kind::Node, nullptr},
     {"alphaThreshold", Kind::Number, nullptr}, {"inverted", Kind::Bool, nullptr},
+    {"totalParticles", Kind::Integer, nullptr},
     {"children", Kind::Nodes, nullptr},
 };
 
@@ -577,6 +578,10 @@ void applyCommon(Node* created, const json& node)
     if (member(node, "cascadeOpacity") != nullptr)
         created->setCascadeOpacityEnabled(flag(node, "cascadeOpacity", false));
     if (member(node, "bleeds") != nullptr) created->setBleeding(flag(node, "bleeds", false));
+    if (ParticleSystem* particles = dynamic_cast<ParticleSystem*>(created))
+    {
+        if (member(node, "totalParticles") != nullptr) particles->setTotalParticles(integer(node, "totalParticles", 0));
+    }
 
     if (ui::Widget* widget = dynamic_cast<ui::Widget*>(created))
     {

@@ -1,5 +1,8 @@
 #include "UI/ScrollView.h"
 
+#include "Base/Director.h"
+#include "Base/Scheduler.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +38,8 @@ void ScrollView::onEnter()
 {
     Layout::onEnter();
     scheduleUpdate();
+    // Its update does something only while it scrolls by itself.
+    _scheduler->setQuietWhile(this, [this] { return !_autoScrolling; });
 }
 
 void ScrollView::onExit()
@@ -112,6 +117,11 @@ void ScrollView::update(float delta)
     if (!_autoScrolling)
     {
         return;
+    }
+    if (Director::getInstance()->isAfterSleep())
+    {
+        // The loop slept while it stood; the scroll began with the input that woke it.
+        delta = std::min(delta, Director::getInstance()->getAnimationInterval());
     }
     if (delta > 0.0f)
     {

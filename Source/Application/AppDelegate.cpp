@@ -256,6 +256,7 @@ bool AppDelegate::StartGame()
     director->runWithScene(scene);
     director->getScheduler()->schedule(CC_SCHEDULE_SELECTOR(CGameManager::Update), &_gameManager, 0.0f,
                                        CC_REPEAT_FOREVER, 0.0f, false);
+    director->getScheduler()->setQuietWhile(&_gameManager, [this] { return _gameManager.IsWaiting(); });
 #ifdef __GLIBC__
     // The loading's passing memory (the compiled scripts on their thread's heap, the parsed
     // layouts) is free now but would stay resident without this.

@@ -317,6 +317,28 @@ void CGameManager::Update(float delta)
     }
 }
 
+bool CGameManager::IsWaiting()
+{
+    auto waits = [](CEventSystemBase* queue, bool honoursPause) {
+        return queue->GetHead() == nullptr || queue->GetLockCount() > 0 || (honoursPause && queue->IsPaused());
+    };
+    if (!waits(CEventSystem<CGameEventSystem>::GetInstance(), true) || !waits(CEventSystem<CGUIEventSystem>::GetInstance(), true))
+        return false;
+    if (_encounter.IsActive() && (!waits(CEventSystem<CEncounterEventSystem>::GetInstance(), true) ||
+                                  !waits(CEventSystem<CLeftTextEventSystem>::GetInstance(), false) ||
+                                  !waits(CEventSystem<CRightTextEventSystem>::GetInstance(), false)))
+        return false;
+    CDialogueWidget* dialogue = SceneWidget(&CMainScene::GetDialogueWidget);
+    if (dialogue && dialogue->IsVisible())
+    {
+        CEventSystemBase* lines = CEventSystem<CDialogueEventSystem>::GetInstance();
+        // Unlocked, its lines run or, when there are none left, the dialogue closes.
+        if (!lines->IsPaused() && lines->GetLockCount() == 0)
+            return false;
+    }
+    return true;
+}
+
 void CGameManager::Restart()
 {
     if (_encounter.IsActive())

@@ -87,6 +87,10 @@ public:
     virtual void ProgressAchievement(const std::string& achievementName);
     virtual void ShowMerchant(const std::string& merchantName);
     virtual void Update(float delta);
+    // Whether Update has nothing to do until input, an animation's end or a sound's end gives it
+    // some: every queue it serves is empty, locked or paused, and no dialogue waits to close.
+    // Meanwhile the main loop may sleep.
+    bool IsWaiting();
     virtual void DebugDraw() {}
     virtual void ResolveItemOutcome(const std::string& itemName);
     virtual void ResolveEncounterOutcome(const std::string& enemyName);

@@ -56,8 +56,8 @@ namespace
 const double kIdleSeconds = 2.5;
 const double kEveryFrameSeconds = 1.0;
 // The screens' own goals: a still one, and one with ambient motion (mist, glows, particles).
-const char* const kStillGoal = "(goal: under 10 %)";
-const char* const kAmbientGoal = "(goal: under 25 %)";
+const char* const kStillGoal = "(goal: under 1 %)";
+const char* const kAmbientGoal = "(goal: under 5 %)";
 
 struct SScreen
 {
@@ -137,15 +137,17 @@ const int kSettleFrames = 2;
 bool Settle()
 {
     Director* director = Director::getInstance();
-    const int kStillFrames = 30;
+    // In time, not frames: a loop at rest sleeps between them.
+    const double kStillSeconds = 0.5;
     auto changes = [director] { return director->getDrawnFrames() - director->getAmbientDrawnFrames(); };
     unsigned int last = changes();
-    int still = 0;
+    Clock::time_point lastChange = Clock::now();
     return RunUntil(4.0, [&] {
         const unsigned int now = changes();
-        still = now == last ? still + 1 : 0;
+        if (now != last)
+            lastChange = Clock::now();
         last = now;
-        return still >= kStillFrames;
+        return Seconds(Clock::now() - lastChange) >= kStillSeconds;
     });
 }
 

@@ -59,15 +59,11 @@ inline double ThreadCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// One frame as the application loop runs it: the measured frame time, then the rest of the 1/60 s
-// waited out.
+// One frame as the application loop runs it: the frame, then the wait for the next (the rest of
+// the 1/60 s, or a sleep while nothing can change).
 inline void RunFrame()
 {
-    const Clock::time_point start = Clock::now();
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->mainLoop();
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<float>(director->getAnimationInterval())));
+    cocos2d::Director::getInstance()->runFrame();
 }
 
 // Runs frames until `done` says so or the time is up; false when the time ran out.

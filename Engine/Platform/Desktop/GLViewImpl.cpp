@@ -111,9 +111,15 @@ void refreshCallback(GLFWwindow*)
     Redraw::force();
 }
 
-void framebufferSizeCallback(GLFWwindow*, int, int)
+void framebufferSizeCallback(GLFWwindow* window, int wide, int high)
 {
+    viewOf(window)->onGLFWFramebufferSize(wide, high);
     Redraw::force();
+}
+
+void postEmptyEvent()
+{
+    glfwPostEmptyEvent();
 }
 
 void printWindowLibraryError(int code, const char* description)
@@ -155,7 +161,7 @@ bool initWindowLibrary()
 
 GLViewImpl::GLViewImpl()
     : _window(nullptr), _renderer(nullptr), _showPart(nullptr), _partCopyHidden(false), _picture(0), _pictureColour(0), _pictureStencil(0),
-      _pictureWide(0), _pictureHigh(0), _pictureFresh(false), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
+      _pictureWide(0), _pictureHigh(0), _pictureFresh(false), _pixelsWide(0), _pixelsHigh(0), _shownWide(0), _shownHigh(0), _frameDrawn(nullptr), _fullscreen(false), _resizable(false), _mousePressed(false),
       _cursorX(0.0), _cursorY(0.0)
 {
 }
@@ -285,6 +291,8 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
     glfwWindowHint(GLFW_SAMPLES, attrs.multisamplingCount);
     glfwWindowHint(GLFW_RESIZABLE, _resizable ? GLFW_TRUE : GLFW_FALSE);
+    // Shown with its first picture (showParts), not black before it.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     _window = glfwCreateWindow(width, height, getViewName().c_str(), monitor, nullptr);
     glfwDefaultWindowHints();
     if (_window == nullptr)
@@ -315,6 +323,8 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwSetWindowFocusCallback(_window, focusCallback);
     glfwSetWindowRefreshCallback(_window, refreshCallback);
     glfwSetFramebufferSizeCallback(_window, framebufferSizeCallback);
+    glfwGetFramebufferSize(_window, &_pixelsWide, &_pixelsHigh);
+    s_wake = postEmptyEvent;
     _renderer = new GLRenderer();
     _showPart = findWindowPartCopy(_window);
     _partCopyHidden = std::getenv("GALDMERE_NO_PART_COPY") != nullptr;
@@ -336,6 +346,7 @@ void GLViewImpl::end()
     }
     delete _renderer;
     _renderer = nullptr;
+    s_wake = nullptr;
     glfwDestroyWindow(_window);
     _window = nullptr;
     _showPart = nullptr;
@@ -390,12 +401,14 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     {
         return;
     }
-    int wide = 0;
-    int high = 0;
-    glfwGetFramebufferSize(_window, &wide, &high);
+    const int wide = _pixelsWide;
+    const int high = _pixelsHigh;
     const bool resized = wide != _shownWide || high != _shownHigh;
-    if (_firstShown.time_since_epoch().count() == 0)
+    const bool first = _firstShown.time_since_epoch().count() == 0;
+    if (first)
     {
+        // Mapped just before its first picture goes in, so that it never shows black.
+        glfwShowWindow(_window);
         _firstShown = std::chrono::steady_clock::now();
     }
     _shownWide = wide;
@@ -454,6 +467,20 @@ void GLViewImpl::pollEvents()
     }
 }
 
+void GLViewImpl::waitEvents(std::chrono::steady_clock::time_point until)
+{
+    if (_window == nullptr)
+    {
+        GLView::waitEvents(until);
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+    if (seconds > 0.0)
+    {
+        glfwWaitEventsTimeout(seconds);
+    }
+}
+
 bool GLViewImpl::windowShouldClose()
 {
     return _window == nullptr || glfwWindowShouldClose(_window) == GLFW_TRUE;
@@ -465,9 +492,8 @@ Renderer* GLViewImpl::getRenderer()
     {
         return nullptr;
     }
-    int pixelsWide = 0;
-    int pixelsHigh = 0;
-    glfwGetFramebufferSize(_window, &pixelsWide, &pixelsHigh);
+    const int pixelsWide = _pixelsWide;
+    const int pixelsHigh = _pixelsHigh;
     const unsigned int target = pictureFor(pixelsWide, pixelsHigh);
     // The view port is in frame points; the frame buffer may have more pixels per point.
     float ratioX = _screenSize.width > 0.0f ? static_cast<float>(pixelsWide) / _screenSize.width : 1.0f;
@@ -562,6 +588,7 @@ void GLViewImpl::setFullscreen()
         return;
     }
     glfwSetWindowMonitor(_window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    glfwGetFramebufferSize(_window, &_pixelsWide, &_pixelsHigh);
     _fullscreen = true;
     setFrameSize(static_cast<float>(mode->width), static_cast<float>(mode->height));
 }
@@ -584,6 +611,7 @@ void GLViewImpl::setWindowed(int width, int height)
         y = (mode->height - windowHeight) / 2;
     }
     glfwSetWindowMonitor(_window, nullptr, x < 0 ? 0 : x, y < 0 ? 0 : y, windowWidth, windowHeight, GLFW_DONT_CARE);
+    glfwGetFramebufferSize(_window, &_pixelsWide, &_pixelsHigh);
     _fullscreen = false;
     setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
@@ -655,6 +683,12 @@ void GLViewImpl::onGLFWKey(int key, int action)
 void GLViewImpl::onGLFWFocus(bool focused)
 {
     handleFocus(focused);
+}
+
+void GLViewImpl::onGLFWFramebufferSize(int wide, int high)
+{
+    _pixelsWide = wide;
+    _pixelsHigh = high;
 }
 
 } // namespace cocos2d

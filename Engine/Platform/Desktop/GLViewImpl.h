@@ -45,6 +45,7 @@ public:
     bool canShowParts() const override { return usesPartCopy() || (_picture != 0 && !_pictureFresh); }
     void showParts(const std::vector<Rect>& pixels) override;
     void pollEvents() override;
+    void waitEvents(std::chrono::steady_clock::time_point until) override;
     bool windowShouldClose() override;
     Renderer* getRenderer() override;
     void setCursorVisible(bool isVisible) override;
@@ -73,6 +74,7 @@ public:
     void onGLFWScroll(double x, double y);
     void onGLFWKey(int key, int action);
     void onGLFWFocus(bool focused);
+    void onGLFWFramebufferSize(int wide, int high);
 
 protected:
     GLViewImpl();
@@ -107,6 +109,10 @@ protected:
     int _pictureWide;
     int _pictureHigh;
     bool _pictureFresh;
+    // The frame buffer's size as the window system last told it (asking it costs a round trip to
+    // the display server).
+    int _pixelsWide;
+    int _pixelsHigh;
     // The frame buffer's size at the last frame shown.
     int _shownWide;
     int _shownHigh;
