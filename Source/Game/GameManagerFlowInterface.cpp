@@ -36,7 +36,6 @@
 namespace {
 
 const float BubbleLineWidth = 900.0f;
-const float SkillScreenBubbleLineWidth = 600.0f;
 const char* const AchievementJingle = "JingleAchivementUnlocked.ogg";
 
 // A node's anchor point in world coordinates.
@@ -548,18 +547,16 @@ bool CGameManager::ProcessEvent(const CTutorialSkillsEvent*)
 bool CGameManager::ProcessEvent(const CTutorialSkillScreenEvent*)
 {
     CSkillsWidget* skills = SceneWidget(&CMainScene::GetSkillsWidget);
-    cocos2d::Node* label = skills ? FindNode(skills->GetRootNode(), {"CombatSkills", "CombatSkillsLabel"}) : nullptr;
-    if (label == nullptr)
+    if (skills == nullptr)
         return true;
-    const cocos2d::Size size = label->getContentSize();
-    const cocos2d::Vec2 world = WorldPosition(label);
-    const cocos2d::Vec2 target(world.x + 0.5f * size.width, world.y);
-    const cocos2d::Vec2 position(world.x + 0.5f * size.width, world.y + 0.5f * size.height);
+    // The lesson stands where the screen's warning stands, in its free place under the rows, while the
+    // row to fill glows: over the tabs it would leave the window, and over the rows hide their slots.
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
+        const cocos2d::Vec2 place = CSkillsWidget::BubblePlace();
         bubble->ForceHide();
-        bubble->Show(Text("TUTORIAL_SKILLS_6"), position, false, ARROW_BELOW, target, ARROW_NONE,
-                     GetDefaultScreenPosition(), SkillScreenBubbleLineWidth);
+        bubble->Show(Text("TUTORIAL_SKILLS_6"), place, false, ARROW_NONE, place, ARROW_NONE, place,
+                     CSkillsWidget::BUBBLE_LINE_WIDTH);
     }
     Glow(skills->GetCombatSkillSlots());
     return true;
