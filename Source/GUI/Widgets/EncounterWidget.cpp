@@ -490,6 +490,25 @@ void CEncounterWidget::PushLog(const std::string& text)
     // The newest line on top; the older ones stay below it, for the wheel to bring back.
     _logList->insertCustomItem(line, 0);
     _logList->jumpToTop();
+    RefreshLogLines();
+}
+
+void CEncounterWidget::RefreshLogLines()
+{
+    if (_logList == nullptr)
+        return;
+    const cocos2d::Size box = _logList->getContentSize();
+    const float bottom = _logList->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+    const float top = _logList->convertToWorldSpace(cocos2d::Vec2(0.0f, box.height)).y;
+    // Half a pixel of slack: an entry laid exactly at the box's edge is whole.
+    const float slack = 0.5f;
+    for (cocos2d::ui::Widget* entry : _logList->getItems())
+    {
+        const cocos2d::Size size = entry->getContentSize();
+        const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+        const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, size.height)).y;
+        entry->setVisible(low >= bottom - slack && high <= top + slack);
+    }
 }
 
 void CEncounterWidget::ClearLog()
