@@ -75,7 +75,7 @@ TEST_F(CombatScreen, SkillButtonsPreviewThenUse)
 }
 
 // Clicks that must do nothing: during the enemy's turn, outside a fight, on a displacing button.
-// A click on a locked button only closes an open prompt.
+// A click on a locked button closes an open prompt and is refused aloud.
 TEST_F(CombatScreen, IgnoredAndLockedClicks)
 {
     CEncounterWorld& w = Fight();
@@ -114,6 +114,7 @@ TEST_F(CombatScreen, IgnoredAndLockedClicks)
     Press(screen.GetCombatSkillButton(1));
     EXPECT_FALSE(prompt->IsVisible());
     EXPECT_EQ(EncounterQueue()->GetEventCount(), 0);
+    EXPECT_EQ(Played().back(), "door3.ogg") << "a dazed card answers a press";
     screen.UnlockSkill(1);
     for (int frame = 0; frame < 30; ++frame)
         w.Frame();

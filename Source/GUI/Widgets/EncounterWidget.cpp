@@ -541,6 +541,16 @@ void CEncounterWidget::OnCombatSkillButton(int index)
     {
         if (_skillPrompt->GetState() == STATE_SHOWN)
             _skillPrompt->Hide();
+        // A dazed card says why it does nothing, where its preview would stand.
+        PlayDisabledSound();
+        if (_mainScene != nullptr && _skillPrompt->GetRootNode() != nullptr)
+        {
+            cocos2d::Node* prompt = _skillPrompt->GetRootNode();
+            const cocos2d::Vec2 place = prompt->getParent() != nullptr
+                                            ? prompt->getParent()->convertToWorldSpace(prompt->getPosition())
+                                            : prompt->getPosition();
+            _mainScene->ShowLockedSkillWarning(place);
+        }
     }
     else if (!_skillPrompt->IsVisible())
     {
