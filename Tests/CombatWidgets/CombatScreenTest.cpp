@@ -317,4 +317,14 @@ TEST_F(CombatScreen, LogShowsOnlyWholeEntries)
     step(8);
     screen.RefreshLogLines();
     check("half way through the wheel's scroll");
+
+    // A turn too long ever to lie whole in the box still shows, as far as the box goes.
+    screen.ClearLog();
+    std::string tall;
+    for (int line = 0; line < 16; ++line)
+        tall += "The hero loses 1 Fortitude.\n";
+    screen.PushLog(tall + "---");
+    ASSERT_EQ(log->getItems().size(), 1u);
+    ASSERT_GT(log->getItems().at(0)->getContentSize().height, log->getContentSize().height);
+    EXPECT_TRUE(log->getItems().at(0)->isVisible());
 }

@@ -507,7 +507,10 @@ void CEncounterWidget::RefreshLogLines()
         const cocos2d::Size size = entry->getContentSize();
         const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
         const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, size.height)).y;
-        entry->setVisible(low >= bottom - slack && high <= top + slack);
+        const bool whole = low >= bottom - slack && high <= top + slack;
+        // A turn taller than the box can never lie whole in it: it shows as far as the box goes.
+        const bool tallerThanTheBox = high - low > top - bottom && high > bottom && low < top;
+        entry->setVisible(whole || tallerThanTheBox);
     }
 }
 
