@@ -23,6 +23,7 @@ void TextLayout::layout(FontFace& face, const std::u32string& text, float wrapWi
     _hasInk = false;
     _inSpaces = false;
     _breakResume = 0;
+    _wordLength = 0;
     if (text.empty())
     {
         return;
@@ -63,8 +64,14 @@ void TextLayout::placeSpace()
 {
     if (_hasInk && !_inSpaces)
     {
-        _breakStart = _line.glyphs.size();
-        _breakWidth = _line.width;
+        // A one-letter word ("z", "w", "a") stays with the word after it, as Polish typesetting
+        // keeps it; only a line with no other break may end on it.
+        _spacesBreak = _wordLength > 1 || _breakResume == 0;
+        if (_spacesBreak)
+        {
+            _breakStart = _line.glyphs.size();
+            _breakWidth = _line.width;
+        }
     }
     _inSpaces = _hasInk;
     const char32_t previous = _line.glyphs.empty() ? 0 : _line.glyphs.back().code;
@@ -81,8 +88,12 @@ void TextLayout::place(char32_t code)
     if (_inSpaces)
     {
         // A new word begins: the space run before it is the latest break.
-        _breakResume = _line.glyphs.size();
+        if (_spacesBreak)
+        {
+            _breakResume = _line.glyphs.size();
+        }
         _inSpaces = false;
+        _wordLength = 0;
     }
     if (_wrapWidth > 0.0f && _hasInk && x + advance > _wrapWidth)
     {
@@ -94,6 +105,7 @@ void TextLayout::place(char32_t code)
     _pen = x + advance;
     _line.width = _pen;
     _hasInk = true;
+    ++_wordLength;
 }
 
 void TextLayout::breakLine()
@@ -108,11 +120,18 @@ void TextLayout::breakLine()
     _line.glyphs.resize(_breakStart);
     _line.width = _breakWidth;
     endLine();
-    // The word moves to the new line, set again from its start (it holds no
-    // space, so it can only be cut further).
+    // The words after the break move to the new line, set again from their
+    // start (more than one when a one-letter word is kept with the next).
     for (const LaidGlyph& glyph : carried)
     {
-        place(glyph.code);
+        if (isSpace(glyph.code))
+        {
+            placeSpace();
+        }
+        else
+        {
+            place(glyph.code);
+        }
     }
 }
 
@@ -124,6 +143,7 @@ void TextLayout::endLine()
     _hasInk = false;
     _inSpaces = false;
     _breakResume = 0;
+    _wordLength = 0;
 }
 
 } // namespace cocos2d

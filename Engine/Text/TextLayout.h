@@ -24,7 +24,8 @@ struct LaidLine
 
 // Breaks a text into lines: at every line feed, and, with a wrap width,
 // before a word that would pass it (a word wider than the whole width is cut
-// between letters). The spaces at a wrap are dropped.
+// between letters; a one-letter word moves on with the word after it). The
+// spaces at a wrap are dropped.
 class TextLayout
 {
 public:
@@ -53,6 +54,10 @@ private:
     size_t _breakStart = 0;
     float _breakWidth = 0.0f;
     size_t _breakResume = 0;
+    // Whether the space run being laid is a break, and the letters of the
+    // word being laid.
+    bool _spacesBreak = true;
+    size_t _wordLength = 0;
 };
 
 } // namespace cocos2d

@@ -4,6 +4,7 @@
 #include "GUI/Widgets/AchievementListWidget.h"
 #include "GUI/Widgets/AchievementsWidget.h"
 #include "GUI/Widgets/DraggableItemScreenWidget.h"
+#include "GUI/Widgets/EncounterWidget.h"
 #include "GUI/Widgets/EquipmentWidget.h"
 #include "GUI/Widgets/ItemInfoWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
@@ -124,6 +125,9 @@ void CGUIEventDispatcher::RefreshLists()
     CAchievementsWidget* achievements = _mainScene->GetAchievementsWidget();
     if (Visible(achievements) && achievements->GetListWidget())
         achievements->GetListWidget()->RefreshColor();
+    CEncounterWidget* encounter = _mainScene->GetEncounterWidget();
+    if (Visible(encounter))
+        encounter->RefreshLogLines();
     for (CDraggableItemScreenWidget* screen : _mainScene->GetDraggableItemScreens())
     {
         if (Visible(screen) && screen->GetListWidget())

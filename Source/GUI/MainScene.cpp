@@ -72,6 +72,8 @@ namespace {
 const char* const SCENE_FILE = "Scenes/MainScene.csb";
 const char* const BACKGROUND_FOLDER = "Locations/Backgrounds/";
 const char* const TRANSITION_ANIMATION = "TransitionBackground";
+// The daze warning stands where the card's preview would, no wider than the prompt.
+const float LOCKED_SKILL_LINE_WIDTH = 700.0f;
 
 // The layout node of each slot.
 const char* const NODE_NAMES[MSW_COUNT] = {
@@ -1230,6 +1232,11 @@ void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWi
 void CMainScene::ShowSkillSlotWarning()
 {
     ShowWarning("COMBAT_SKILL_WARNING", CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
+}
+
+void CMainScene::ShowLockedSkillWarning(const Vec2& position)
+{
+    ShowWarning("COMBAT_SKILL_LOCKED_WARNING", position, LOCKED_SKILL_LINE_WIDTH);
 }
 
 void CMainScene::ShowEquipmentWarning()

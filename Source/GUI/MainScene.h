@@ -266,6 +266,8 @@ public:
     void SetArrow(bool arrow);
     void ShowSkillSlotWarning();
     void ShowEquipmentWarning();
+    // Why a pressed combat card does nothing: a daze holds its slot for the turn.
+    void ShowLockedSkillWarning(const cocos2d::Vec2& position);
     void RefreshSoundButton();
     void RefreshMusicButton();
     void OnRestartGameConfirmed();

@@ -75,7 +75,7 @@ TEST_F(CombatScreen, SkillButtonsPreviewThenUse)
 }
 
 // Clicks that must do nothing: during the enemy's turn, outside a fight, on a displacing button.
-// A click on a locked button only closes an open prompt.
+// A click on a locked button closes an open prompt and is refused aloud.
 TEST_F(CombatScreen, IgnoredAndLockedClicks)
 {
     CEncounterWorld& w = Fight();
@@ -114,6 +114,7 @@ TEST_F(CombatScreen, IgnoredAndLockedClicks)
     Press(screen.GetCombatSkillButton(1));
     EXPECT_FALSE(prompt->IsVisible());
     EXPECT_EQ(EncounterQueue()->GetEventCount(), 0);
+    EXPECT_EQ(Played().back(), "door3.ogg") << "a dazed card answers a press";
     screen.UnlockSkill(1);
     for (int frame = 0; frame < 30; ++frame)
         w.Frame();
@@ -276,4 +277,54 @@ TEST_F(CombatScreen, LogKeepsTheWholeFightForTheWheel)
     step(15);
     screen.PushLog("The hero uses Mana Blast.\n---");
     EXPECT_FLOAT_EQ(log->getScrolledPercentVertical(), 0.0f);
+}
+
+// The box shows whole entries only, at the newest turn and wherever the wheel leaves the view: an entry
+// cut by the box's lower edge read as half a line in every fight.
+TEST_F(CombatScreen, LogShowsOnlyWholeEntries)
+{
+    CEncounterWorld& w = Fight();
+    CEncounterWidget& screen = w.widget;
+    cocos2d::ui::ListView* log = screen.GetLogList();
+    screen.ClearLog();
+    for (int round = 1; round <= 8; ++round)
+        screen.PushLog("The hero uses Steady Blow.\nBeastman loses " + std::to_string(round) +
+                       " Fortitude.\nBeastman loses 2 Defense.\n---");
+    const float bottom = log->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+    const float top = log->convertToWorldSpace(cocos2d::Vec2(0.0f, log->getContentSize().height)).y;
+    const auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        int shown = 0;
+        bool cutOne = false;
+        for (cocos2d::ui::Widget* entry : log->getItems())
+        {
+            const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+            const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, entry->getContentSize().height)).y;
+            const bool whole = low >= bottom - 0.5f && high <= top + 0.5f;
+            cutOne = cutOne || (!whole && high > bottom && low < top);
+            if (entry->isVisible())
+            {
+                ++shown;
+                EXPECT_TRUE(whole) << "an entry from " << low << " to " << high << " in a box from " << bottom
+                                   << " to " << top;
+            }
+        }
+        EXPECT_GE(shown, 1);
+        return cutOne;
+    };
+    EXPECT_TRUE(check("the newest turn")) << "the fixture must put an entry across the box's edge";
+    screen.OnMouseScrolled(SCROLL_DOWN);
+    step(8);
+    screen.RefreshLogLines();
+    check("half way through the wheel's scroll");
+
+    // A turn too long ever to lie whole in the box still shows, as far as the box goes.
+    screen.ClearLog();
+    std::string tall;
+    for (int line = 0; line < 16; ++line)
+        tall += "The hero loses 1 Fortitude.\n";
+    screen.PushLog(tall + "---");
+    ASSERT_EQ(log->getItems().size(), 1u);
+    ASSERT_GT(log->getItems().at(0)->getContentSize().height, log->getContentSize().height);
+    EXPECT_TRUE(log->getItems().at(0)->isVisible());
 }

@@ -1,4 +1,5 @@
 #include "CombatWidgets/CombatWidgetsFixture.h"
+#include "Shaders/ShaderSystem.h"
 
 namespace {
 
@@ -96,6 +97,30 @@ TEST_F(CombatSkillButton, DisableSetsTheSubscribersAsideUntilEnable)
     EXPECT_EQ(button->_touchedEvent.GetCallbacks(), std::vector<IWidgetCallback*>{subscription});
     button->_touchedEvent.Trigger(button);
     EXPECT_EQ(hits.count, 1);
+}
+
+// A card held by a daze is grey, through the enemy's turn and the next enabling, until the daze lets
+// it go: one that looked as usable as the others read as a freeze when a press did nothing.
+TEST_F(CombatSkillButton, ALockedCardStaysGreyUntilUnlocked)
+{
+    auto* button = Make<CCombatSkillButton>();
+    button->Set("strike.png");
+    button->Show();
+    const auto grey = [button] { return button->GetIconImage()->getGLProgram() == CShaderSystem::GetGrayscale(); };
+    ASSERT_NE(button->GetIconImage(), nullptr);
+    EXPECT_FALSE(grey());
+    button->Lock();
+    EXPECT_TRUE(grey());
+    button->Disable();
+    button->Enable();
+    EXPECT_TRUE(grey()) << "enabling at the turn's start keeps a dazed card grey";
+    button->Unlock();
+    EXPECT_FALSE(grey());
+    button->Disable();
+    EXPECT_TRUE(grey());
+    button->Enable();
+    EXPECT_FALSE(grey());
+    step(30);
 }
 
 // A button hidden in the middle of its push-in or displace gives its holds back at once.

@@ -13,9 +13,11 @@
 #include "GUI/Widgets/AchievementPopupWidget.h"
 #include "GUI/Widgets/RestartReplayWidget.h"
 #include "GUI/Widgets/ExplorationWidget.h"
+#include "GUI/Widgets/SkillSlotsWidget.h"
 #include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/StoryWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
+#include "Localization/LocalizationSystem.h"
 #include "GameFlow/FlowGame.h"
 #include "Scene/Label.h"
 #include "Utils/Utils.h"
@@ -139,6 +141,33 @@ TEST_F(InterfaceHandlersTest, TheSkillScreenOpensOnceAndTakesThePassiveTab)
     EXPECT_EQ(skills->GetSkillMode(), SKILL_TYPE_PASSIVE);
     skills->ForceHide();
     _game.scene->CloseMenu();
+}
+
+// The lesson on the skills screen is the player's only word on why the screen will not close before its
+// ten slots are full: it must show, whole in the window, over the screen's free place.
+TEST_F(InterfaceHandlersTest, TheSkillScreenLessonShowsInTheScreensFreePlace)
+{
+    CSkillsWidget* skills = _game.scene->GetSkillsWidget();
+    skills->Show();
+    _game.Step(30);
+    Handle(new CTutorialSkillScreenEvent());
+    _game.Step(60);
+    CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+    EXPECT_TRUE(bubble->IsVisible());
+    ASSERT_NE(bubble->GetLabel(), nullptr);
+    EXPECT_EQ(bubble->GetLabel()->getString(), CLocalizationSystem::GetInstance()->Get("TUTORIAL_SKILLS_6"));
+    cocos2d::ui::Widget* face = bubble->GetBackground();
+    ASSERT_NE(face, nullptr);
+    const cocos2d::Size size = face->getContentSize();
+    const cocos2d::Vec2 low = face->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high = face->convertToWorldSpace(cocos2d::Vec2(size.width, size.height));
+    EXPECT_GE(low.x, 0.0f);
+    EXPECT_GE(low.y, 0.0f);
+    EXPECT_LE(high.x, 1920.0f);
+    EXPECT_LE(high.y, 1080.0f);
+    bubble->ForceHide();
+    skills->GetCombatSkillSlots()->HideGlow();
+    skills->ForceHide();
 }
 
 TEST_F(InterfaceHandlersTest, MusicEventsReachTheAudioSystem)

@@ -4,6 +4,7 @@
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/ItemSlot.h"
 #include "Shaders/ShaderSystem.h"
+#include "UI/ImageView.h"
 
 #include <cmath>
 
@@ -149,6 +150,10 @@ TEST_F(ItemListTest, TilesFollowFilterCountsAndEquipment)
     Fill(ITEM_TYPE_USABLE);
     EXPECT_EQ(Tiles(), (std::vector<std::string>{"Sword x1", "Robe x1"}));
     EXPECT_TRUE(Part(Tile("Sword"), "EquipIndicator")->isVisible());
+    // A mark with a picture: one with none left the worn sword unmarked in the list.
+    auto* mark = dynamic_cast<cocos2d::ui::ImageView*>(Part(Tile("Sword"), "EquipIndicator"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->getTextureFile().empty());
     EXPECT_FALSE(Part(Tile("Robe"), "EquipIndicator")->isVisible());
     EXPECT_EQ(_list.GetListView()->getItems().size(), 2u);
 

@@ -8,6 +8,7 @@
 #include "MenuWidgetsFixture.h"
 
 #include "Audio/AudioSystem.h"
+#include "Shaders/ShaderSystem.h"
 #include "UI/ListView.h"
 #include "UI/Text.h"
 
@@ -196,6 +197,33 @@ TEST_F(OptionsTest, TheAudioTabSaysWhenTheGameHasNoSoundOutput)
     EXPECT_EQ(CAudioSystem::_musicVolume, 75);
     EXPECT_TRUE(_options.IsAudioChanged());
     CAudioSystem::SetNoOutput(false);
+}
+
+// The window size list opens on a click on its field as on its arrow; in full screen both refuse the
+// click aloud and look out of use (a list that looked ready did nothing on a click).
+TEST_F(OptionsTest, TheWindowSizeFieldOpensTheListAndLooksOutOfUseInFullScreen)
+{
+    Open("FullScreen = true,\nWindowWidth = 1280,\nWindowHeight = 720");
+    auto* face = dynamic_cast<cocos2d::ui::Widget*>(List()->GetChildByName("SelectedFace"));
+    ASSERT_NE(face, nullptr);
+    ClickOn(face);
+    EXPECT_FALSE(List()->IsListOpen());
+    EXPECT_FALSE(List()->IsListAnimating());
+    EXPECT_EQ(Played().back(), "door3.ogg");
+    auto* arrow = dynamic_cast<cocos2d::ui::Widget*>(List()->GetButton()->GetIcon());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getVirtualRenderer()->getGLProgram(), CShaderSystem::GetGrayscale())
+        << "the arrow's picture itself is grey";
+    EXPECT_LT(List()->GetSelectedEntry()->getOpacity(), 255);
+
+    ClickOn(_options.GetFullScreenCheckbox());
+    EXPECT_NE(arrow->getVirtualRenderer()->getGLProgram(), CShaderSystem::GetGrayscale());
+    EXPECT_EQ(List()->GetSelectedEntry()->getOpacity(), 255);
+    ClickOn(face);
+    step(kAnimFrames);
+    EXPECT_TRUE(List()->IsListOpen());
+    ClickOn(List()->GetList()->getItem(0));
+    EXPECT_EQ(CApplicationConfig::GetWindowSize(), cocos2d::Size(1024.0f, 768.0f));
 }
 
 TEST_F(OptionsTest, TheAudioTabResetsTheWindowSizeListAndTheGeneralTabBringsItBack)

@@ -42,6 +42,11 @@ TEST(LabelLayout, WrapsAtWordsAndCutsWordsLongerThanTheLine)
         // The break comes at the first letter that passes the width, even right after the spaces.
         {"Hello    world", 200.0f, {"Hello", "world"}},
         {"Supercalifragilisticexpialidocious", 300.0f, {"Supercalifragi", "listicexpialido", "cious"}},
+        // A one-letter word moves on with the word after it ("uciekasz z", "uderza w" never end a
+        // line), unless the line has no other break.
+        {"Hello a world", kHelloWorldWidth42 - 1.0f, {"Hello", "a world"}},
+        {"Hello a b world", kHelloWorldWidth42 - 1.0f, {"Hello", "a b world"}},
+        {"a Supercalifragilisticexpialidocious", 300.0f, {"a", "Supercalifragi", "listicexpialido", "cious"}},
         // Narrower than any letter: one letter to a line, none lost.
         {"abc", 1.0f, {"a", "b", "c"}},
     };

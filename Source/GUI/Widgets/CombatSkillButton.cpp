@@ -106,6 +106,7 @@ void CCombatSkillButton::Lock()
 {
     _locked = true;
     _currentIcon = STUPOR_ICON;
+    RefreshShade();
     PlayDisplaceAnim();
 }
 
@@ -113,6 +114,7 @@ void CCombatSkillButton::Unlock()
 {
     _locked = false;
     _currentIcon = _assignedIcon;
+    RefreshShade();
     PlayDisplaceAnim();
 }
 
@@ -122,10 +124,8 @@ void CCombatSkillButton::Enable()
         return;
     _touchedEvent.SetCallbacks(_savedCallbacks);
     _savedCallbacks.clear();
-    for (cocos2d::Node* node : {_background, static_cast<cocos2d::Node*>(_icon)})
-        if (node != nullptr)
-            ApplyDefaultShader(node);
     _disabled = false;
+    RefreshShade();
 }
 
 void CCombatSkillButton::Disable()
@@ -134,10 +134,21 @@ void CCombatSkillButton::Disable()
         return;
     _savedCallbacks = _touchedEvent.GetCallbacks();
     _touchedEvent.SetCallbacks(_disabledClickCallbacks);
-    for (cocos2d::Node* node : {_background, static_cast<cocos2d::Node*>(_icon)})
-        if (node != nullptr)
-            ApplyGrayscaleShader(node);
     _disabled = true;
+    RefreshShade();
+}
+
+void CCombatSkillButton::RefreshShade()
+{
+    for (cocos2d::Node* node : {_background, static_cast<cocos2d::Node*>(_icon)})
+    {
+        if (node == nullptr)
+            continue;
+        if (_disabled || _locked)
+            ApplyGrayscaleShader(node);
+        else
+            ApplyDefaultShader(node);
+    }
 }
 
 void CCombatSkillButton::PlaySelectAnim()

@@ -60,6 +60,9 @@ public:
 
 private:
     void LoadIcon(const std::string& name);
+    // Grey while the button is disabled or its slot is held by a daze: a dazed card that looked as
+    // usable as the others read as a freeze when a press did nothing.
+    void RefreshShade();
 
     cocos2d::ui::ImageView* _icon;
     cocos2d::Node* _background;

@@ -1,6 +1,7 @@
 #include "GUI/Widgets/DropdownWidget.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "Settings/ApplicationConfig.h"
@@ -25,6 +26,7 @@ const char* const CDropdownWidget::LAYOUT_FILE = "Widgets/DropdownWidget/Dropdow
 namespace {
 
 const char* const OPEN_ANIMATION = "OpenList";
+const uint8_t DISABLED_ENTRY_OPACITY = 110;
 const char* const CLOSE_ANIMATION = "CloseList";
 const char* const OPEN_ICON = "Gfx/ScrollInButton.png";
 const char* const CLOSE_ICON = "Gfx/ScrollOutButton.png";
@@ -88,6 +90,19 @@ void CDropdownWidget::Init(Node* node)
     {
         _selectedBackground = dynamic_cast<cocos2d::ui::Widget*>(_selectedContainer->getChildByName("SelectedBackground"));
         _selectedEntry = dynamic_cast<cocos2d::ui::Text*>(_selectedContainer->getChildByName("SelectedEntry"));
+        // A click on the field opens the list as its arrow does: a player reads the field as the control.
+        if (auto* face = dynamic_cast<cocos2d::ui::Widget*>(_selectedContainer->getChildByName("SelectedFace")))
+        {
+            face->setTouchEnabled(true);
+            face->addTouchEventListener([this](cocos2d::Ref*, TouchEventType type) {
+                if (type != TouchEventType::ENDED || !IsVisible())
+                    return;
+                if (_disabled)
+                    PlayDisabledSound();
+                else
+                    OnButtonPushed();
+            });
+        }
     }
     _list = dynamic_cast<cocos2d::ui::ListView*>(GetChildByName("List"));
     if (_list != nullptr)
@@ -199,6 +214,8 @@ void CDropdownWidget::Enable()
         _button->Enable();
     if (_selectedBackground != nullptr)
         ApplyDefaultShader(dynamic_cast<cocos2d::ui::Scale9Sprite*>(_selectedBackground->getVirtualRenderer()));
+    if (_selectedEntry != nullptr)
+        _selectedEntry->setOpacity(255);
     _disabled = false;
 }
 
@@ -210,6 +227,10 @@ void CDropdownWidget::Disable()
         _button->Disable();
     if (_selectedBackground != nullptr)
         ApplyGrayscaleShader(dynamic_cast<cocos2d::ui::Scale9Sprite*>(_selectedBackground->getVirtualRenderer()));
+    // The field's face is a plain colour that grey leaves as it is: its size fades instead, so that a
+    // full-screen game's list reads as out of use.
+    if (_selectedEntry != nullptr)
+        _selectedEntry->setOpacity(DISABLED_ENTRY_OPACITY);
     _disabled = true;
 }
 

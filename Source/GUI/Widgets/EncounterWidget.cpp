@@ -490,6 +490,28 @@ void CEncounterWidget::PushLog(const std::string& text)
     // The newest line on top; the older ones stay below it, for the wheel to bring back.
     _logList->insertCustomItem(line, 0);
     _logList->jumpToTop();
+    RefreshLogLines();
+}
+
+void CEncounterWidget::RefreshLogLines()
+{
+    if (_logList == nullptr)
+        return;
+    const cocos2d::Size box = _logList->getContentSize();
+    const float bottom = _logList->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+    const float top = _logList->convertToWorldSpace(cocos2d::Vec2(0.0f, box.height)).y;
+    // Half a pixel of slack: an entry laid exactly at the box's edge is whole.
+    const float slack = 0.5f;
+    for (cocos2d::ui::Widget* entry : _logList->getItems())
+    {
+        const cocos2d::Size size = entry->getContentSize();
+        const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
+        const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, size.height)).y;
+        const bool whole = low >= bottom - slack && high <= top + slack;
+        // A turn taller than the box can never lie whole in it: it shows as far as the box goes.
+        const bool tallerThanTheBox = high - low > top - bottom && high > bottom && low < top;
+        entry->setVisible(whole || tallerThanTheBox);
+    }
 }
 
 void CEncounterWidget::ClearLog()
@@ -522,6 +544,16 @@ void CEncounterWidget::OnCombatSkillButton(int index)
     {
         if (_skillPrompt->GetState() == STATE_SHOWN)
             _skillPrompt->Hide();
+        // A dazed card says why it does nothing, where its preview would stand.
+        PlayDisabledSound();
+        if (_mainScene != nullptr && _skillPrompt->GetRootNode() != nullptr)
+        {
+            cocos2d::Node* prompt = _skillPrompt->GetRootNode();
+            const cocos2d::Vec2 place = prompt->getParent() != nullptr
+                                            ? prompt->getParent()->convertToWorldSpace(prompt->getPosition())
+                                            : prompt->getPosition();
+            _mainScene->ShowLockedSkillWarning(place);
+        }
     }
     else if (!_skillPrompt->IsVisible())
     {

@@ -82,6 +82,9 @@ public:
     CTriggerPopupWidget* GetTriggerPopup() const { return _triggerPopup; }
     void PushLog(const std::string& text) override;
     void ClearLog();
+    // Shows only the log's entries that lie whole in its box; the GUI dispatcher calls it every frame
+    // while the screen is visible, so the wheel's scrolling never leaves half a line at an edge.
+    void RefreshLogLines();
 
     // Called by others (the story's tutorial glows).
     CCombatSkillButton* GetCombatSkillButton(int index) const;

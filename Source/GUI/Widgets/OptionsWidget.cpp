@@ -229,7 +229,7 @@ void COptionsWidget::RefreshLocalizedLabels()
         {_soundLabel, "LABEL_OPTIONS_AUDIO_SOUND"},
         {_muteMusicLabel, "LABEL_OPTIONS_AUDIO_MUTE_MUSIC"},
         {_muteSoundLabel, "LABEL_OPTIONS_AUDIO_MUTE_SOUND"},
-        {_noOutputLabel, "LABEL_OPTIONS_AUDIO_NO_OUTPUT"},
+        {_noOutputLabel, SilenceKey()},
         {_invertLabel, "LABEL_OPTIONS_GENERAL_INVERT"},
         {_resetLabel, "LABEL_OPTIONS_GENERAL_RESET"},
         {_windowSizeLabel, "LABEL_OPTIONS_GRAPHICS_WINDOW_SIZE"},
@@ -259,8 +259,16 @@ void COptionsWidget::RefreshAudioTab()
     }
     SetSelected(_muteMusicCheckbox, CApplicationConfig::IsMusicMuted());
     SetSelected(_muteSoundCheckbox, CApplicationConfig::IsSoundMuted());
-    // The settings stay to be changed and kept for a later run that has an output.
-    SetNodeVisible(_noOutputLabel, CAudioSystem::HasNoOutput());
+    // The settings stay to be changed and kept for a later run that has sound.
+    SetLabel(_noOutputLabel, SilenceKey());
+    SetNodeVisible(_noOutputLabel, !CAudioSystem::IsEnabled() || CAudioSystem::HasNoOutput());
+}
+
+const char* COptionsWidget::SilenceKey()
+{
+    // Started with -n the game opens no output at all: the sliders would seem to act on a sound that
+    // is not there.
+    return CAudioSystem::IsEnabled() ? "LABEL_OPTIONS_AUDIO_NO_OUTPUT" : "LABEL_OPTIONS_AUDIO_OFF";
 }
 
 void COptionsWidget::OnInvertMouseCheckboxUsed(cocos2d::Ref*, CheckBox::EventType type)

@@ -46,6 +46,8 @@ public:
     void RefreshLocalizedLabels();
     void RefreshGeneralTab();
     void RefreshAudioTab();
+    // Why the game plays in silence, when it does: started without sound, or no output found.
+    static const char* SilenceKey();
 
     void OnInvertMouseCheckboxUsed(cocos2d::Ref* sender, cocos2d::ui::CheckBox::EventType type);
     void OnMuteMusicCheckboxUsed(cocos2d::Ref* sender, cocos2d::ui::CheckBox::EventType type);

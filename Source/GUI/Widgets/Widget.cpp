@@ -48,6 +48,14 @@ void ApplyProgram(Node* node, cocos2d::GLProgram* program)
     if (node == nullptr || program == nullptr)
         return;
     node->setGLProgram(program);
+    // A picture widget draws through a renderer of its own: set on the widget alone, the grey of a
+    // disabled button's arrow or a dazed card's icon never showed.
+    if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(node))
+    {
+        Node* renderer = widget->getVirtualRenderer();
+        if (renderer != nullptr && renderer != node)
+            renderer->setGLProgram(program);
+    }
     program->use();
 }
 
