@@ -4,7 +4,6 @@
 // or a widget: the cipher's byte step, the local timestamp, the wheel scroll step of a list, the
 // screen size and default position, bubble and label measures, and the screenshot.
 
-#include <ctime>
 #include <string>
 
 #include "Utils/MiscTools.h"
@@ -23,10 +22,8 @@ inline char DecryptCharacter(char character, char keyCharacter)
 }
 } // namespace TextTools
 
-// The local date and time as "year-month-day-hour-minute-second", each number but the year in two
-// digits, so that the screenshots named with it sort by time in any file list.
+// The local date and time as "year-month-day-hour-minute-second", without leading zeros.
 std::string GetTimestamp();
-std::string GetTimestamp(std::time_t when);
 
 // The new vertical scroll percentage of `list` after a wheel step of `delta`, kept within 0..100.
 // A template over the list type because this module sits below the widget layer; it is used
