@@ -13,24 +13,6 @@
 namespace
 {
 
-namespace SystemFiles = cocos2d::SystemFiles;
-
-std::string Read(const std::string& path)
-{
-    std::string text;
-    if (std::FILE* file = SystemFiles::open(path, "rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        {
-            text.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return text;
-}
-
 // What both standard streams print while the log lives reaches the log file, in the order printed,
 // in a folder whose name the code page cannot spell, its lines ended in CR LF; a second start
 // replaces the file.
@@ -59,7 +41,7 @@ TEST(ProgramLog, KeepsBothStreamsLinesInAFileReplacedAtEachStartAndSmall)
     {
         both += "printed on standard output " + std::to_string(i) + "\r\nprinted on standard error " + std::to_string(i) + "\r\n";
     }
-    const std::string first = Read(path);
+    const std::string first = ReadWholeFile(path);
     EXPECT_NE(first.find(both), std::string::npos) << first;
 
     const size_t maxSize = 2000;
@@ -74,8 +56,8 @@ TEST(ProgramLog, KeepsBothStreamsLinesInAFileReplacedAtEachStartAndSmall)
             printed += std::string(line, std::strlen(line) - 1) + "\r\n";
         }
     }
-    const std::string newest = Read(path);
-    const std::string older = Read(oldPath);
+    const std::string newest = ReadWholeFile(path);
+    const std::string older = ReadWholeFile(oldPath);
     EXPECT_EQ(newest.find("printed on standard output"), std::string::npos) << "the first start's lines stayed";
     EXPECT_NE(newest.find("line 099 of the second start\r\n"), std::string::npos) << newest;
     EXPECT_LE(newest.size(), maxSize);

@@ -13,22 +13,6 @@
 namespace
 {
 
-std::string ReadAll(const std::string& path)
-{
-    std::string text;
-    if (std::FILE* file = cocos2d::SystemFiles::open(path, "rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        {
-            text.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return text;
-}
-
 std::wstring HelperPath()
 {
     wchar_t self[MAX_PATH];
@@ -100,14 +84,14 @@ TEST(ProgramLog, AQuitEndsTheProcessWithinASecondWhateverOutlivesIt)
             EXPECT_LT(quitTime, 1000u) << "the quit took " << quitTime << " ms";
             longest = std::max(longest, quitTime);
 
-            const std::string log = ReadAll(folder + "/" + CProgramLog::FILE_NAME);
+            const std::string log = ReadWholeFile(folder + "/" + CProgramLog::FILE_NAME);
             for (const char* line : {"the program runs\r\n", "a thread's line 1\r\n", "the program quits\r\n"})
             {
                 EXPECT_NE(log.find(line), std::string::npos) << "not in the log: " << line << log.substr(0, 300);
             }
             std::string onward;
             ASSERT_TRUE(WideToNarrow(printedPath.c_str(), CP_UTF8, onward));
-            EXPECT_NE(ReadAll(onward).find("the program quits\r\n"), std::string::npos) << "not printed onward";
+            EXPECT_NE(ReadWholeFile(onward).find("the program quits\r\n"), std::string::npos) << "not printed onward";
         }
         std::printf("%s: the longest of 20 quits took %lu ms\n", outliver.what, static_cast<unsigned long>(longest));
     }

@@ -1,14 +1,35 @@
 #pragma once
 
 // Helpers of the Windows tests: a scratch folder made and removed through the wide file calls,
-// so that names outside the ANSI code page can be made at all, and the code page of the run.
+// so that names outside the ANSI code page can be made at all, a file read whole, and the code page
+// of the run.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "Platform/SystemFiles.h"
+
+// The whole of a file, named in UTF-8; empty when it cannot be read.
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* file = cocos2d::SystemFiles::open(path, "rb"))
+    {
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+    }
+    return text;
+}
 
 // The ANSI code page the run was started with, as the test command asks for it.
 inline UINT ExpectedCodePage()
