@@ -560,8 +560,8 @@ void CPlayBot::FollowStory(SBotResult& result)
             _fightStep = StepText(chapter, step);
             _sawVictory = _sawDefeat = false;
         }
-        // The plot sets its flag as the fight begins and clears it on the loss.
-        _storyFight = _storyFight || plot->GetRestartOnLoss();
+        // The plot marks a try under way as the fight begins and clears the mark on the loss.
+        _storyFight = _storyFight || plot->IsStoryFightUnderWay();
         _enemy = encounter->GetCurrentEnemy()->GetInstanceOfName();
         if (screen != nullptr)
         {
