@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Support/ContactSheet.h"
@@ -137,10 +138,28 @@ int main(int argc, char** argv)
     {
         options.programFolder = GALDMERE_PROGRAM_FOLDER;
         sheet = std::make_unique<CContactSheet>(sheetFolder);
-        options.onScreen = [&sheet](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
+        auto shot = std::make_shared<std::set<std::string>>();
+        options.onScreen = [&sheet, shot](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
             std::string shown;
+            bool reads = false;
             for (const std::string& widget : snapshot.shownWidgets)
+            {
                 shown += (shown.empty() ? "shown: " : ", ") + widget;
+                for (const char* screen : {"DialogueWidget", "TextBubbleWidget", "TextPopupWidget"})
+                    reads = reads || widget.rfind(screen, 0) == 0;
+            }
+            // A fight's turns and a wander between the same places come back to a few screens:
+            // each is shot once at a step, unless it shows a fault not shot yet. A line to read
+            // (a dialogue's, a bubble's, a story text's) is shot each time.
+            std::string key = std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step) + "|" +
+                              (snapshot.encounterActive ? snapshot.enemy : snapshot.location) + "|" + shown;
+            for (const std::string& next : snapshot.nextLocations)
+                key += "|" + next;
+            bool fresh = shot->insert(key).second || reads;
+            for (const SScreenFinding& finding : findings)
+                fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
+            if (!fresh)
+                return;
             std::vector<std::string> lines{shown};
             for (const SScreenFinding& finding : findings)
                 lines.push_back("FAULT " + finding.Line());

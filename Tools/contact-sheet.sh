@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the play-through bot in the real window (under Xvfb, with the art) and writes every new
-# screen it meets, small, twenty to a page, with its number, the chapter.step and the screens shown
+# screen it meets (a fight's turns and a wander between the same places once a step), small, twenty to a page, with its number, the chapter.step and the screens shown
 # under each (in red where the screen inspector found a fault), so that a person looks at every
 # screen of a whole road in a few minutes. The pages are FOLDER/page-001.png, page-002.png...;
 # FOLDER/screens.txt names what each shot shows and the faults found on it, of every kind (those

@@ -94,6 +94,19 @@ public:
         Text(node, "Value", value, Vec2::ZERO)->setTextColor(colour);
         Text(node, "Caption", stat, Vec2(0.0f, -48.0f));
     }
+    // A log that clips its lines: a view 100 high at (200, 200) over a container 300 high.
+    ui::ScrollView* Log(Node* parent, float width)
+    {
+        auto* log = ui::ScrollView::create();
+        log->setDirection(ui::ScrollView::Direction::VERTICAL);
+        log->setClippingEnabled(true);
+        log->setContentSize(Size(width, 100.0f));
+        log->setInnerContainerSize(Size(width, 300.0f));
+        log->setPosition(Vec2(200.0f, 200.0f));
+        log->setName("Log");
+        parent->addChild(log);
+        return log;
+    }
     // A list of rows, each an icon and a name beside it, in a list view at the left.
     std::vector<Node*> List(Node* parent, int rows)
     {
@@ -264,14 +277,7 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t.Panel(root, "Frame", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f));
          }, "empty frame", "Screen/Frame"},
         {"a log at its newest entry, its lowest line cut in half", [](ScreenInspectorTest& t, Node* root) {
-             auto* log = ui::ScrollView::create();
-             log->setDirection(ui::ScrollView::Direction::VERTICAL);
-             log->setClippingEnabled(true);
-             log->setContentSize(Size(600.0f, 100.0f));
-             log->setInnerContainerSize(Size(600.0f, 300.0f));
-             log->setPosition(Vec2(200.0f, 200.0f));
-             log->setName("Log");
-             root->addChild(log);
+             ui::ScrollView* log = t.Log(root, 600.0f);
              t.Text(log, "Newest", "The wraith loses 4 Willpower.", Vec2(300.0f, 280.0f));
              t.Text(log, "Older", "The hero loses 2 Fortitude.", Vec2(300.0f, 200.0f));
              log->setInnerContainerPosition(Vec2(0.0f, -200.0f));
@@ -356,14 +362,7 @@ TEST_F(ScreenInspectorTest, FindsALineCutByItsPanelOnlyWhereItCannotScroll)
         _scene->removeAllChildren();
         _widgets.clear();
         _inspector = CScreenInspector();
-        auto* log = ui::ScrollView::create();
-        log->setDirection(ui::ScrollView::Direction::VERTICAL);
-        log->setClippingEnabled(true);
-        log->setContentSize(Size(400.0f, 100.0f));
-        log->setInnerContainerSize(Size(400.0f, 300.0f));
-        log->setPosition(Vec2(200.0f, 200.0f));
-        log->setName("Log");
-        Widget("Combat")->GetRootNode()->addChild(log);
+        ui::ScrollView* log = Log(Widget("Combat")->GetRootNode(), 400.0f);
         // A line half below the view's bottom edge: the container's last, or one with more below it.
         Text(log, "Last", "The wraith loses 4 Willpower.", Vec2(200.0f, atEnd ? 0.0f : 100.0f));
         log->setInnerContainerPosition(Vec2(0.0f, atEnd ? 0.0f : -100.0f));

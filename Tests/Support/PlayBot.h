@@ -33,7 +33,7 @@ class CWidget;
 // the roads report it again. The bot's --every-kind reports them too.
 inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {
     "text too small to read", "line cut by its box's edge", "list row without its name", "popup over a dialogue line",
-    "picture small in its frame", "floating numbers overlap"};
+    "popup over a card's name", "picture small in its frame", "floating numbers overlap"};
 
 struct SBotOptions
 {

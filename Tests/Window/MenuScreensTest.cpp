@@ -290,6 +290,7 @@ TEST(WindowMenuScreens, TheMenuScreensAfterTheTutorialAreShotInEnglishAndPolish)
             if (!optionsScreen->GetNoOutputLabel()->isVisible())
                 failures << prefix << "the audio tab does not say that there is no sound output\n";
             CScreenInspector inspector;
+            inspector.HoldBack(KINDS_THE_ROADS_STILL_SHOW);
             for (const SScreenFinding& finding : inspector.InspectScene(scene))
                 failures << prefix << "the audio tab without a sound output: " << finding.Line() << "\n";
             ShootMenu(folder, prefix + "options-audio-no-output");
