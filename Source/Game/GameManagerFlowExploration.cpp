@@ -251,10 +251,14 @@ bool CGameManager::ProcessEvent(const CResolveCurrentLocationOutcomeEvent* event
 
 bool CGameManager::ProcessEvent(const CNextLocationEvent* event)
 {
-    // The move on of a visit drifted on from only saves: its return to exploration would stand in
-    // the queue ahead of what the visit drifted into shows (a story fight's end, its bubbles and
-    // finds) and come up under it, and the forced mark belongs to that visit.
-    const bool driftedOn = _visit && event->Visit >= 0 && event->Visit == _visit->driftedFrom;
+    // The move on of a visit that drifts on only saves, whether the drift's travel came first or is
+    // still to come (a scripted event queues its drift behind its prompt): its return to
+    // exploration would stand in the queue ahead of what the visit drifted into shows (a story
+    // fight's end, its bubbles and finds) and come up under it, and the forced mark belongs to that
+    // visit.
+    const bool driftedOn = _visit && event->Visit >= 0 &&
+                           (event->Visit == _visit->driftedFrom ||
+                            (event->Visit == _visit->number && !_visit->driftedTo.empty()));
     if (!driftedOn)
     {
         _player.SetTravelForced(false);

@@ -45,7 +45,7 @@ SBubbleSpot BesideButton(CButtonWidget* button, const std::string& text)
 {
     if (button == nullptr)
         return {GetDefaultScreenPosition(), GetDefaultScreenPosition()};
-    return button->BubbleAbove(GetDynamicBubbleSize(text, BubbleLineWidth).height);
+    return button->BubbleAbove(GetDynamicBubbleSize(text, BubbleLineWidth));
 }
 
 void QueueGUIEvent(CGUIEvent* event)

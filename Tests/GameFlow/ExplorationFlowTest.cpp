@@ -326,22 +326,48 @@ TEST_F(ExplorationFlowTest, AVisitThatDriftsOnLeavesItsMoveOnToTheVisitItDriftsI
     const auto* queuedMoveOn = FindQueued<CNextLocationEvent>();
     ASSERT_NE(queuedDrift, nullptr);
     ASSERT_NE(queuedMoveOn, nullptr);
-    auto* drift = new CForceTravelEvent();
-    drift->LocationName = queuedDrift->LocationName;
-    auto* shallowsMoveOn = new CNextLocationEvent();
-    shallowsMoveOn->Visit = queuedMoveOn->Visit;
+    const std::string firstDrift = queuedDrift->LocationName;
+    const int shallows = queuedMoveOn->Visit;
     ClearQueues();
-    Handle(drift);
-    ClearQueues();
+    auto moveOnFromShallows = [this, shallows]() {
+        auto* moveOn = new CNextLocationEvent();
+        moveOn->Visit = shallows;
+        Handle(moveOn);
+    };
+    auto drift = [this](const std::string& to) {
+        auto* travel = new CForceTravelEvent();
+        travel->LocationName = to;
+        Handle(travel);
+        ClearQueues();
+    };
 
-    Handle(shallowsMoveOn);
+    drift(firstDrift);
+    moveOnFromShallows();
     EXPECT_TRUE(_game.SaveExists("Progress"));
     EXPECT_TRUE(QueuedTypes().empty());
     EXPECT_TRUE(Player().IsTravelForced()) << "the visit drifted into is a forced one";
-
     Handle(new CNextLocationEvent());
     EXPECT_EQ(QueuedTypes(), std::vector<EEvent>{EEvent::CReturnToExplorationEvent});
     EXPECT_FALSE(Player().IsTravelForced());
+    ClearQueues();
+
+    // A scripted event (the merrow's voice) lets the visit's move on come up before the drift's
+    // travel: it only saves then too, and the travel still hands the visit over.
+    auto* again = new CTravelToEvent();
+    again->LocationName = "SunlitShallows";
+    Handle(again);
+    ClearQueues();
+    Handle(new CResolveCurrentLocationOutcomeEvent());
+    ASSERT_NE(FindQueued<CForceTravelEvent>(), nullptr);
+    const std::string secondDrift = FindQueued<CForceTravelEvent>()->LocationName;
+    auto* early = new CNextLocationEvent();
+    early->Visit = FindQueued<CNextLocationEvent>()->Visit;
+    ClearQueues();
+    Handle(early);
+    EXPECT_TRUE(QueuedTypes().empty());
+    drift(secondDrift);
+    Handle(new CNextLocationEvent());
+    EXPECT_EQ(QueuedTypes(), std::vector<EEvent>{EEvent::CReturnToExplorationEvent});
 
     ClearQueues();
     vm.LoadText("SunlitShallows.Outcome = FlowShallowsOutcome");

@@ -302,8 +302,10 @@ void ShootEachScreen(const fs::path& folder, const std::string& settings)
     ExpectNoScreenFaults(result);
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
-    // The tutorial's bubbles at the enemy's stats and at the skills stand whole inside the window.
-    for (const char* name : {"stats-bubble", "skills-bubble"})
+    // The tutorial's bubbles at the enemy's stats, at the skills, under the location buttons, over
+    // the equipment screen's X button and over the skills button stand whole inside the window.
+    for (const char* name :
+         {"stats-bubble", "skills-bubble", "location-bubble", "equipment-close-bubble", "skills-button-bubble"})
     {
         std::ifstream bounds(folder / (std::string(name) + ".txt"));
         float left = -1, right = -1, bottom = -1, top = -1;

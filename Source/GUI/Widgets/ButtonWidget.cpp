@@ -1,5 +1,6 @@
 #include "GUI/Widgets/ButtonWidget.h"
 
+#include "Base/Director.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Utils/Utils.h"
 
@@ -168,7 +169,7 @@ void CButtonWidget::Enable()
     Refresh(_rootNode);
 }
 
-SBubbleSpot CButtonWidget::BubbleAbove(float bubbleHeight) const
+SBubbleSpot CButtonWidget::BubbleAbove(const cocos2d::Size& bubble) const
 {
     if (_background == nullptr)
         return {GetDefaultScreenPosition(), GetDefaultScreenPosition()};
@@ -178,6 +179,10 @@ SBubbleSpot CButtonWidget::BubbleAbove(float bubbleHeight) const
     SBubbleSpot spot;
     spot.target = cocos2d::Vec2(corner.x + 0.5f * size.width, corner.y + size.height);
     spot.position = cocos2d::Vec2(spot.target.x, spot.target.y + CTextBubbleWidget::ARROW_ROOM +
-                                                     CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubbleHeight);
+                                                     CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
+    const float window = cocos2d::Director::getInstance()->getVisibleSize().width;
+    const float side = CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.width;
+    if (window > 2.0f * side)
+        spot.position.x = std::max(side, std::min(window - side, spot.position.x));
     return spot;
 }

@@ -32,9 +32,10 @@ public:
     void InitFileName(const std::string& fileName) { SetFileName(fileName); }
     cocos2d::ui::Widget* GetPanel() const { return _panel; }
     cocos2d::Node* GetBackground() const { return _background; }
-    // A bubble of that height over the button, its arrow down at the middle of the button's top;
-    // the default screen position for a button without its face.
-    SBubbleSpot BubbleAbove(float bubbleHeight) const;
+    // A bubble of that size over the button, its arrow down at the middle of the button's top, and
+    // a margin inside the window's sides (over a button at the edge it would touch the edge); the
+    // default screen position for a button without its face.
+    SBubbleSpot BubbleAbove(const cocos2d::Size& bubble) const;
     cocos2d::Node* GetIcon() const { return _icon; }
     bool IsDisabled() const { return _disabled; }
     bool IsPushed() const { return _pushed; }

@@ -71,17 +71,22 @@ void CPlot::ShowLocationPrompt()
     CLocationButton* buttonB = exploration->GetBButton();
     const cocos2d::Vec2 targetA = buttonA->GetRootNode()->convertToWorldSpace(buttonA->GetNameLabel()->getPosition());
     const cocos2d::Vec2 targetB = buttonB->GetRootNode()->convertToWorldSpace(buttonB->GetNameLabel()->getPosition());
-    // Under the buttons, pointing up at them: over them it would hide the places' names. Narrower
-    // than the others, so that it stays clear of the stats at the left.
-    const float lineWidth = 800.0f;
+    // Under the buttons, pointing up at them: over them it would hide the places' names. Its left
+    // edge stays where a narrow bubble in the middle has it, clear of the stats at the left, and it
+    // reaches right from there as wide as it needs: narrow, a longer text (Polish) took a third line
+    // down over the bottom bar's Show button.
+    const float narrowWidth = 800.0f;
+    const float lineWidth = 1100.0f;
     const std::string text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_LOCATION_2");
     const cocos2d::Size bubble = GetDynamicBubbleSize(text, lineWidth);
+    const float left =
+        exploration->GetRootNode()->getPositionX() - 0.5f * GetDynamicBubbleSize(text, narrowWidth).width;
     cocos2d::Node* panel = buttonA->GetRootNode()->getChildByName("Panel");
     const float bottom = panel != nullptr ? panel->convertToWorldSpace(cocos2d::Vec2::ZERO).y : targetA.y;
 
     auto* event = new CShowArrowBubbleEvent();
-    event->Position = cocos2d::Vec2(exploration->GetRootNode()->getPositionX(),
-                                    bottom - CTextBubbleWidget::ARROW_ROOM - 0.5f * bubble.height);
+    event->Position =
+        cocos2d::Vec2(left + 0.5f * bubble.width, bottom - CTextBubbleWidget::ARROW_ROOM - 0.5f * bubble.height);
     event->FirstArrowTarget = targetA;
     event->SecondArrowTarget = targetB;
     event->Text = text;
