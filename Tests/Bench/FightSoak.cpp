@@ -211,6 +211,10 @@ const SStoryFight StoryFights[] = {
     {"5/33 tier 5 kit, rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 0, 200},
     {"5/33 tier 5 kit", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 3, 200},
     {"5/33 tier 5 kit, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 12, 200},
+    // The bot's own deck of the climb, as it comes to the siege and after a lost try.
+    {"5/33 built deck", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, tier 5", 3, 200, true},
+    {"5/33 built deck, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, tier 5", 12, 200,
+     true},
     // The story's two last foes, the hardest after the Lady: with the kit of their ring, and with the
     // decks of the heroes the bot plays, its own and the tutorial's kept to the end.
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 300},

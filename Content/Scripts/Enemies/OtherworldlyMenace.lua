@@ -24,9 +24,9 @@ function OtherworldlyMenace:OtherworldlyShriek()
 end
 
 function OtherworldlyMenace:TideOfRevulsion()
-	self:DealWillpowerRandomDamage(3, 6)
+	self:DealWillpowerRandomDamage(3, 5)
 end
 
 function OtherworldlyMenace:ScythingLimb()
-	self:DealFortitudeRandomDamage(3, 6)
+	self:DealFortitudeRandomDamage(3, 5)
 end

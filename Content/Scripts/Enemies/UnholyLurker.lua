@@ -22,13 +22,13 @@ function UnholyLurker:AttackAction()
 end
 
 function UnholyLurker:Bloodboil()
-	self:DealFortitudeRandomDamage(2, 5)
+	self:DealFortitudeRandomDamage(2, 4)
 	Player:AddEffect("Bleeding")
 end
 
 -- What it drinks closes a third as much of its own wounds, never past its full strength.
 function UnholyLurker:SapBlood()
-	local taken = self:DealFortitudeRandomDamage(2, 5)
+	local taken = self:DealFortitudeRandomDamage(2, 4)
 	local mend = math.min(taken // 3 + 1, self:GetBaseFortitude() - self:GetFortitude())
 	if mend > 0 then
 		self:AddFortitude(mend)

@@ -40,12 +40,12 @@ function VrasugaEnemy:AttackAction()
 end
 
 function VrasugaEnemy:FerociousAssault()
-	self:DealFortitudeRandomDamage(7, 11)
+	self:DealFortitudeRandomDamage(7, 10)
 end
 
 -- A rush that leaves her poised for another blow at once.
 function VrasugaEnemy:ImpetuousAssault()
-	self:DealFortitudeRandomDamage(5, 8)
+	self:DealFortitudeRandomDamage(4, 7)
 	self:TakeExtraTurn()
 end
 
