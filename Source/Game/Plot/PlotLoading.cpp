@@ -24,8 +24,9 @@ void CPlot::LoadState()
     LoadValue(std::string("Chapter"), _chapter);
     LoadValue(std::string("Step"), _step);
     LoadValue(std::string("LocationCounter"), _locationCounter);
-    // A save without it stands past its chapter's opening.
-    _openingDue = false;
+    // A save written before the story kept this mark: its opening is due at a chapter's first step,
+    // where such a save's load has always played it again.
+    _openingDue = _step == 0 && _chapter >= 1 && _chapter <= LastOpenedChapter;
     LoadValue(std::string("OpeningDue"), _openingDue);
     // Only the restored lessons are read; the others keep what they hold in memory.
 #define GALDMERE_PLOT_LOAD_LESSON(Name, Restored) \
