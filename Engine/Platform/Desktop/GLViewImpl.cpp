@@ -114,7 +114,6 @@ void refreshCallback(GLFWwindow*)
 void framebufferSizeCallback(GLFWwindow* window, int wide, int high)
 {
     viewOf(window)->onGLFWFramebufferSize(wide, high);
-    Redraw::force();
 }
 
 void postEmptyEvent()
@@ -687,8 +686,13 @@ void GLViewImpl::onGLFWFocus(bool focused)
 
 void GLViewImpl::onGLFWFramebufferSize(int wide, int high)
 {
-    _pixelsWide = wide;
-    _pixelsHigh = high;
+    // The window's mapping reports the size it already had.
+    if (wide != _pixelsWide || high != _pixelsHigh)
+    {
+        _pixelsWide = wide;
+        _pixelsHigh = high;
+        Redraw::force();
+    }
 }
 
 } // namespace cocos2d
