@@ -38,7 +38,7 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _framesSinceLook(0), _unseenLooks(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false), _lastFrameMarked(true), _lastFrameAmbient(false),
       _afterSleep(false), _sleptThroughAmbient(false)
@@ -184,6 +184,15 @@ void Director::setDrawingFrames(bool drawingFrames)
     Redraw::force();
 }
 
+int Director::ambientFrames() const
+{
+    // Prime steps: a loop whose period is a multiple of the last step is not seen at the same
+    // phase look after look (and so taken for still).
+    static constexpr int kSteps[] = {kAmbientFrames, 7, 11, 13, 17, 19, 23, 29};
+    constexpr int kCount = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+    return kSteps[std::min(_unseenLooks, kCount - 1)];
+}
+
 bool Director::pictureChanged(bool ambientOnly)
 {
     Renderer* renderer = getRenderer();
@@ -192,13 +201,15 @@ bool Director::pictureChanged(bool ambientOnly)
     {
         return true;
     }
-    // Ambient motion is looked at every kAmbientFrames frames, also while a drift waits to show;
+    // Ambient motion is looked at every ambientFrames() frames, also while a drift waits to show;
     // the frames between are not even looked at.
-    if (ambientOnly && (_ambientLag + 1) % kAmbientFrames != 0)
+    if (ambientOnly && _framesSinceLook + 1 < ambientFrames())
     {
+        ++_framesSinceLook;
         ++_ambientLag;
         return false;
     }
+    _framesSinceLook = 0;
     _fingerprint->setShownArea(Rect(getVisibleOrigin(), getVisibleSize()));
     _fingerprint->beginFrame();
     _runningScene->visit(_fingerprint, AffineTransform::IDENTITY, 0);
@@ -206,8 +217,12 @@ bool Director::pictureChanged(bool ambientOnly)
     if (_fingerprint->getValue() == _shownPicture)
     {
         _ambientLag = 0;
+        // Motion that shows nothing at all (under a screen that covers it) is looked at less
+        // and less often.
+        _unseenLooks += ambientOnly ? 1 : 0;
         return false;
     }
+    _unseenLooks = 0;
     // Ambient motion that has not yet moved anything by a pixel, nor changed a colour by more than
     // a shade, waits too; the shown picture stays what the next frames are compared with, so the
     // drift adds up until it shows. It waits no longer than kMostAmbientLag frames.
@@ -286,6 +301,7 @@ void Director::mainLoop()
         // The frames slept through count as ambient frames that waited, as if they had run.
         const int skipped = static_cast<int>(std::lround(dt / _animationInterval)) - 1;
         _ambientLag += std::max(0, skipped);
+        _framesSinceLook += std::max(0, skipped);
     }
     mainLoop(dt);
     _afterSleep = false;
@@ -312,8 +328,8 @@ float Director::getQuietTime() const
     quiet = std::min(quiet, experimental::AudioEngine::getQuietTime());
     if (ambient)
     {
-        // The next look at ambient motion (every kAmbientFrames frames).
-        quiet = std::min(quiet, static_cast<float>(kAmbientFrames - _ambientLag % kAmbientFrames) * _animationInterval);
+        // The next look at ambient motion.
+        quiet = std::min(quiet, static_cast<float>(std::max(1, ambientFrames() - _framesSinceLook)) * _animationInterval);
     }
     return quiet;
 }

@@ -156,6 +156,11 @@ private:
     // as sixty do, at a fifth of the cost (the bottom bar's mist under a screen that leaves it
     // uncovered costs some 5 ms of a software renderer per picture).
     static constexpr int kAmbientFrames = 5;
+    // Frames since ambient motion was last looked at, and the looks in a row that found the picture
+    // exactly as shown (the motion is covered): each such look waits longer for the next.
+    int _framesSinceLook;
+    int _unseenLooks;
+    int ambientFrames() const;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;

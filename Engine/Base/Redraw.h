@@ -33,6 +33,22 @@ public:
     static unsigned int markCount() { return s_marks; }
     static void clear() { s_marked = false; s_forced = false; s_ambientMarked = false; }
 
+    // The flags as they stand, to be put back when what marked them turned out to change nothing
+    // anyone can see (an idle loop under a hidden node).
+    struct State
+    {
+        bool marked;
+        bool forced;
+        bool ambientMarked;
+    };
+    static State save() { return {s_marked, s_forced, s_ambientMarked}; }
+    static void restore(const State& state)
+    {
+        s_marked = state.marked;
+        s_forced = state.forced;
+        s_ambientMarked = state.ambientMarked;
+    }
+
     // While one lives (and `ambient` is true), the marks made are ambient ones.
     class Ambient
     {

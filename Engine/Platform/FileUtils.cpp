@@ -132,10 +132,10 @@ std::string FileUtils::findInSearchPaths(const std::string& name, bool wantDirec
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
-    // Pictures are looked up again each time a sprite or a timeline frame names them; a name once
-    // found keeps its path until the search paths change or a file is written, removed or renamed
-    // through FileUtils. A miss is looked up again (the file may
-    // appear), and so is an absolute name.
+    // Pictures are looked up again each time a sprite or a timeline frame names them, and a font
+    // that a text asks for first under its bare name is missed as often: a name once looked up
+    // keeps its path, or its miss, until the search paths change or a file is written, removed or
+    // renamed through FileUtils. An absolute name is looked up each time.
     if (isAbsolutePath(filename))
     {
         return findInSearchPaths(filename, false);
@@ -146,16 +146,13 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
         return known->second;
     }
     std::string path = findInSearchPaths(filename, false);
-    if (!path.empty())
-    {
-        _foundPaths.emplace(filename, path);
-    }
+    _foundPaths.emplace(filename, path);
     return path;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
 {
-    return !findInSearchPaths(filename, false).empty();
+    return !fullPathForFilename(filename).empty();
 }
 
 bool FileUtils::isDirectoryExist(const std::string& dirPath) const

@@ -340,8 +340,10 @@ void ActionTimeline::step(float delta)
     {
         return;
     }
-    // What an idle loop changes is ambient motion.
+    // What an idle loop changes is ambient motion; under a hidden node, it is none at all (showing
+    // the node marks the picture).
     const cocos2d::Redraw::Ambient ambient(_loop);
+    const cocos2d::Redraw::State before = cocos2d::Redraw::save();
     // A callback may drop the last reference to this timeline (its node removed).
     retain();
     const unsigned int generation = _playGeneration;
@@ -389,7 +391,11 @@ void ActionTimeline::step(float delta)
     {
         _time = 0.0f;
     }
-    if (changed || cocos2d::Redraw::markCount() != marks)
+    if (_loop && !changed && _playing && cocos2d::Redraw::markCount() != marks && !callsBackInLoop() && !isTargetShown())
+    {
+        cocos2d::Redraw::restore(before);
+    }
+    else if (changed || cocos2d::Redraw::markCount() != marks)
     {
         _unchangedFrames = 0;
     }
@@ -400,19 +406,44 @@ void ActionTimeline::step(float delta)
     release();
 }
 
+bool ActionTimeline::callsBackInLoop() const
+{
+    if (_frameEventListener || _lastFrameListener)
+    {
+        return true;
+    }
+    auto callback = _frameEndCallFuncs.lower_bound(_startFrame);
+    return callback != _frameEndCallFuncs.end() && callback->first <= _endFrame;
+}
+
+bool ActionTimeline::isTargetShown() const
+{
+    if (_target == nullptr || !_target->isRunning())
+    {
+        return false;
+    }
+    for (const cocos2d::Node* node = _target; node != nullptr; node = node->getParent())
+    {
+        if (!node->isVisible())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 float ActionTimeline::getQuietTime() const
 {
     if (!_playing)
     {
         return kForever;
     }
-    // Round once, the first frame (which set the values) not counted.
-    if (!_loop || _unchangedFrames <= _endFrame - _startFrame + 1 || _frameEventListener || _lastFrameListener)
+    if (!_loop || callsBackInLoop())
     {
         return 0.0f;
     }
-    auto callback = _frameEndCallFuncs.lower_bound(_startFrame);
-    return callback != _frameEndCallFuncs.end() && callback->first <= _endFrame ? 0.0f : kForever;
+    // Round once, the first frame (which set the values) not counted; or out of sight.
+    return _unchangedFrames > _endFrame - _startFrame + 1 || !isTargetShown() ? kForever : 0.0f;
 }
 
 } // namespace timeline

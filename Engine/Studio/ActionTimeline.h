@@ -104,6 +104,10 @@ protected:
     // Applies the frame and fires its callbacks; callbacks may play, pause or drop this timeline.
     void processFrame(int frameIndex);
     void bindTracks();
+    // Whether frame callbacks fire within the loop's range (a loop is then not idle).
+    bool callsBackInLoop() const;
+    // Whether the target and all above it are visible in the running scene.
+    bool isTargetShown() const;
 
     std::map<std::string, AnimationInfo> _animationInfos;
     cocos2d::Vector<Timeline*> _timelineList;

@@ -161,7 +161,8 @@ int main()
         }
         if (still++ == 0)
             quietSince = Clock::now();
-        // At rest: ten frames in a row with nothing to draw; it came to rest at the first of them.
+        // At rest: ten frames in a row with nothing to draw (the loop sleeping between them); it came
+        // to rest at the first of them.
         if (still == 10)
             settled = Seconds(quietSince - startUp);
         return still == 10;
@@ -185,12 +186,12 @@ int main()
     Print("start-up to the menu at rest", settled, "s", rested ? "(goal: under 0.5 s)" : "(never came to rest)");
     Print("process start to the menu at rest", processToStartUp + settled, "s", "");
     // On a shared machine the wall times grow with the others' load; the CPU time much less so.
-    Print("CPU time to the menu at rest, whole process", startUpCpu, "s", "(the GL driver's threads too)");
+    Print("CPU time to the menu at rest, whole process", startUpCpu, "s", "(the GL driver's threads too; goal: under 0.6 s)");
     Print("  of it on the main thread", startUpMainThread, "s", "");
     Print("resident memory on the menu", menuMemory, "MB", "(goal: under 150 MB)");
     Print("resident memory after the first fight", fightMemory, "MB",
           fightMemory >= 0.0 ? "(a game of its own, with the art)" : "(the fight did not end)");
-    Print("CPU over 10 idle seconds on the menu", idle.cpuShare * 100.0, "%", "of a core (goal: under 10 %)");
+    Print("CPU over 10 idle seconds on the menu", idle.cpuShare * 100.0, "%", "of a core (goal: under 1 %)");
     std::printf("  %-46s %9u\n", "  frames drawn meanwhile", idle.drawn);
     Print("the same with every frame drawn (3 s)", everyFrame.cpuShare * 100.0, "%", "of a core");
     std::printf("  %-46s %9u\n", "  frames drawn meanwhile", everyFrame.drawn);

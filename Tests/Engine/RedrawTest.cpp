@@ -11,6 +11,7 @@
 #include "Scene/ClippingNode.h"
 #include "Scene/Label.h"
 #include "Scene/ParticleSystem.h"
+#include "Studio/ActionTimeline.h"
 #include "UI/CheckBox.h"
 #include "UI/Layout.h"
 #include "UI/Scale9Sprite.h"
@@ -104,6 +105,40 @@ TEST_F(RedrawTest, AStillSceneIsNotDrawnWhileTheSchedulerKeepsStepping)
     EXPECT_EQ(DrawnIn(30), 0u);
     EXPECT_EQ(updates, 30);
     EXPECT_EQ(_director->getTotalFrames(), total + 30);
+}
+
+// The loop may sleep only while nothing can change: not while a change is marked, an action moves
+// or a per-frame call may do work; a wait lets it sleep to the wait's end, an idle loop to the next
+// look at ambient motion, and once the loop has gone round without changing anything, for ever.
+TEST_F(RedrawTest, TheLoopSleepsOnlyUntilTheNextDueMoment)
+{
+    constexpr float kNothingDue = Action::kForever;
+    EXPECT_EQ(_director->getQuietTime(), kNothingDue);
+    _sprite->setPosition(Vec2(5.0f, 5.0f));
+    EXPECT_EQ(_director->getQuietTime(), 0.0f) << "a marked change";
+    step(2);
+    _scene->schedule([](float) {}, "poll");
+    EXPECT_EQ(_director->getQuietTime(), 0.0f) << "a per-frame call that may do work";
+    _director->getScheduler()->setQuietWhile(_scene, [] { return true; });
+    EXPECT_EQ(_director->getQuietTime(), kNothingDue) << "a per-frame call that says it waits";
+    _scene->unschedule("poll");
+
+    _sprite->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(10 * kFrame, Vec2(300, 0)), nullptr));
+    step(1);
+    EXPECT_NEAR(_director->getQuietTime(), 2.0f - kFrame, 1e-3f) << "a wait";
+    step(1, 2.0f);
+    EXPECT_EQ(_director->getQuietTime(), 0.0f) << "a move";
+    step(20);
+    EXPECT_EQ(_director->getQuietTime(), kNothingDue);
+
+    auto* idle = cocostudio::timeline::ActionTimeline::create();
+    idle->setDuration(10);
+    _other->runAction(idle);
+    idle->gotoFrameAndPlay(0, 10, true);
+    step(1);
+    EXPECT_NEAR(_director->getQuietTime(), 5 * kFrame, 1e-4f) << "an idle loop, looked at as ambient motion";
+    step(12);
+    EXPECT_EQ(_director->getQuietTime(), kNothingDue) << "an idle loop that changes nothing";
 }
 
 // Every change that shows draws exactly the next frame; making a setter's change again changes

@@ -1,5 +1,6 @@
 #include "Support/PlayBot.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,14 @@ namespace {
 double Now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double CpuNow()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The lines the game prints when something went wrong that a player would be stuck with.
@@ -132,6 +141,7 @@ std::string Encode(const SBotResult& result)
     for (const std::string& line : result.findings)
         PutText(out, line);
     PutNumber(out, static_cast<double>(result.screensInspected));
+    PutNumber(out, result.cpuSeconds);
     return out;
 }
 
@@ -162,6 +172,7 @@ bool Decode(const std::string& data, SBotResult& result)
     for (size_t i = 0; in.ok && i < findings; ++i)
         result.findings.push_back(in.Text());
     result.screensInspected = static_cast<long long>(in.Number());
+    result.cpuSeconds = in.Number();
     return in.ok && in.at == data.size();
 }
 
@@ -321,6 +332,9 @@ std::string SBotResult::Summary() const
     out << "frames: " << frames << ", wall time: " << seconds << " s";
     if (seconds > 0.0 && frames > 0)
         out << " (" << static_cast<long long>(static_cast<double>(frames) / seconds) << " frames per second)";
+    if (cpuSeconds > 0.0 && frames > 0)
+        out << ", CPU time: " << cpuSeconds << " s (" << static_cast<long long>(static_cast<double>(frames) / cpuSeconds)
+            << " frames per CPU-second)";
     out << "\n";
     return out.str();
 }
@@ -332,6 +346,7 @@ CPlayBot::CPlayBot(SBotOptions options)
     , _finished(false)
     , _frame(0)
     , _startTime(0.0)
+    , _startCpu(0.0)
     , _acting(false)
     , _actionFrame(0)
     , _nextDecision(0)
@@ -398,6 +413,7 @@ SBotResult CPlayBot::Play()
         return result;
     }
     _startTime = Now();
+    _startCpu = CpuNow();
     _fingerprint = Fingerprint(Snapshot());
     _lastChange = _quietSince = _lockedSince = _frame;
     while (PlayFrame(result))
@@ -405,6 +421,7 @@ SBotResult CPlayBot::Play()
     }
     result.frames = _frame;
     result.seconds = Now() - _startTime;
+    result.cpuSeconds = CpuNow() - _startCpu;
     result.chapter = _chapter;
     result.step = _step;
     return result;

@@ -104,6 +104,8 @@ struct SBotResult
     std::string report;
     long long frames = 0;
     double seconds = 0.0;
+    // The process's CPU time over the run (every thread's).
+    double cpuSeconds = 0.0;
     // The road as printed: one line per step reached, fight won or lost, trade and piece of gear
     // put on past the tutorial.
     std::vector<std::string> road;
@@ -318,6 +320,7 @@ private:
 
     long long _frame;
     double _startTime;
+    double _startCpu;
     // The action under way and its progress in frames.
     bool _acting;
     SAction _action;

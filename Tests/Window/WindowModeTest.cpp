@@ -7,8 +7,10 @@
 
 #include <GLFW/glfw3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace cocos2d;
@@ -78,6 +80,11 @@ TEST_F(WindowModeTest, DesktopSizeCanBeReadWhileTheWindowIsOpen)
 
 TEST_F(WindowModeTest, KeysClicksWheelAndFocusReachTheDispatcher)
 {
+    // The window is shown with its first picture, and takes the focus then; the pointer is put
+    // only into a shown one.
+    Director::getInstance()->mainLoop(0.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Director::getInstance()->mainLoop(0.0f);
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     std::vector<int> keys;
     EventListenerKeyboard* keyboard = EventListenerKeyboard::create();

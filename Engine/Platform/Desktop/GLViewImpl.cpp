@@ -105,16 +105,15 @@ void focusCallback(GLFWwindow* window, int focused)
     viewOf(window)->onGLFWFocus(focused == GLFW_TRUE);
 }
 
-// The window system lost the window's picture (uncovered, restored, resized): draw it again.
-void refreshCallback(GLFWwindow*)
+// The window system lost the window's picture (mapped, uncovered, restored).
+void refreshCallback(GLFWwindow* window)
 {
-    Redraw::force();
+    viewOf(window)->onGLFWRefresh();
 }
 
 void framebufferSizeCallback(GLFWwindow* window, int wide, int high)
 {
     viewOf(window)->onGLFWFramebufferSize(wide, high);
-    Redraw::force();
 }
 
 void postEmptyEvent()
@@ -417,13 +416,7 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     {
         // The kept picture, whole, to the back buffer; the frame buffer is the window's again for
         // whoever reads it.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, _pictureWide, _pictureHigh, 0, 0, _pictureWide, _pictureHigh, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glfwSwapBuffers(_window);
+        showKeptPicture();
         _pictureFresh = false;
         if (resized)
         {
@@ -685,10 +678,46 @@ void GLViewImpl::onGLFWFocus(bool focused)
     handleFocus(focused);
 }
 
+void GLViewImpl::showKeptPicture()
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _pictureWide, _pictureHigh, 0, 0, _pictureWide, _pictureHigh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glfwSwapBuffers(_window);
+}
+
+void GLViewImpl::onGLFWRefresh()
+{
+    // Between frames (events are delivered there), the last picture is still whole where the
+    // window keeps it (the back buffer beside a part copy, or the kept picture): shown again as
+    // it is. Otherwise it is drawn again.
+    if (!canShowParts() || _firstShown.time_since_epoch().count() == 0 || _pixelsWide != _shownWide || _pixelsHigh != _shownHigh)
+    {
+        Redraw::force();
+        return;
+    }
+    if (_picture != 0)
+    {
+        showKeptPicture();
+    }
+    else
+    {
+        _showPart(_window, 0, 0, _shownWide, _shownHigh);
+    }
+    waitForFrameBefore();
+}
+
 void GLViewImpl::onGLFWFramebufferSize(int wide, int high)
 {
-    _pixelsWide = wide;
-    _pixelsHigh = high;
+    // The window's mapping reports the size it already had.
+    if (wide != _pixelsWide || high != _pixelsHigh)
+    {
+        _pixelsWide = wide;
+        _pixelsHigh = high;
+        Redraw::force();
+    }
 }
 
 } // namespace cocos2d

@@ -75,6 +75,7 @@ public:
     void onGLFWKey(int key, int action);
     void onGLFWFocus(bool focused);
     void onGLFWFramebufferSize(int wide, int high);
+    void onGLFWRefresh();
 
 protected:
     GLViewImpl();
@@ -92,6 +93,8 @@ protected:
     // anew at a new size) when the window's part copy is not used, or 0, the back buffer.
     unsigned int pictureFor(int wide, int high);
     void releasePicture();
+    // The kept picture, whole, to the back buffer, swapped in.
+    void showKeptPicture();
 
     GLFWwindow* _window;
     GLRenderer* _renderer;
