@@ -1,5 +1,7 @@
 #include "Platform/FileUtils.h"
 
+#include <algorithm>
+
 #include "Platform/SystemFiles.h"
 
 #include <cstdio>
@@ -101,9 +103,26 @@ std::vector<std::string> FileUtils::getSearchPaths() const
 
 std::string FileUtils::describeSearchPaths() const
 {
-    std::string text;
+    // The folders that are there (the search order allows for more than a shipped folder has; with
+    // none there, all of them), in the separators the player's system shows.
+    std::vector<std::string> shown;
     for (const std::string& folder : getSearchPaths())
     {
+        if (isDirectoryExist(folder))
+        {
+            shown.push_back(folder);
+        }
+    }
+    if (shown.empty())
+    {
+        shown = getSearchPaths();
+    }
+    std::string text;
+    for (std::string folder : shown)
+    {
+#ifdef _WIN32
+        std::replace(folder.begin(), folder.end(), '/', '\\');
+#endif
         text += (text.empty() ? "" : ", ") + folder;
     }
     return text;

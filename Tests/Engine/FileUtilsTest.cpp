@@ -128,6 +128,18 @@ TEST_F(FileUtilsTest, RelativeNamesAreFoundInSearchPathOrderThenTheRoot)
     EXPECT_EQ(resolved, (std::vector<std::string>{_root + "Assets/1920x1080/", _root + "Data/", _root}));
 }
 
+TEST_F(FileUtilsTest, AMissingFileNamesOnlyTheSearchFoldersThatAreThere)
+{
+    ASSERT_TRUE(_files->createDirectory(_root + "Assets"));
+    _files->setSearchPaths({"DynamicAssets/1920x1080", "Assets", "Data"});
+    EXPECT_EQ(_files->describeSearchPaths(), _root + "Assets/, " + _root);
+
+    // With none of them there, the line still says where the game looked.
+    _files->setDefaultResourceRootPath(_root + "gone/");
+    _files->setSearchPaths({"Assets"});
+    EXPECT_EQ(_files->describeSearchPaths(), _root + "gone/Assets/, " + _root + "gone/");
+}
+
 TEST_F(FileUtilsTest, AFoundNameFollowsFilesWrittenRemovedAndRenamedAndNewSearchPaths)
 {
     ASSERT_TRUE(_files->createDirectory(_root + "Data"));
