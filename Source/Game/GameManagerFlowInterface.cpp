@@ -36,7 +36,6 @@
 namespace {
 
 const float BubbleLineWidth = 900.0f;
-const float SkillScreenBubbleLineWidth = 600.0f;
 const char* const AchievementJingle = "JingleAchivementUnlocked.ogg";
 
 // A tutorial bubble that stands over a bottom-panel button, pointing down at its top: beside it, the
@@ -513,14 +512,16 @@ bool CGameManager::ProcessEvent(const CTutorialSkillsEvent*)
 bool CGameManager::ProcessEvent(const CTutorialSkillScreenEvent*)
 {
     CSkillsWidget* skills = SceneWidget(&CMainScene::GetSkillsWidget);
-    SBubbleSpot spot;
-    if (skills == nullptr || !skills->CombatSlotsBubbleSpot(spot))
+    if (skills == nullptr)
         return true;
+    // The lesson stands where the screen's warning stands, in its free place under the rows, while the
+    // row to fill glows: over the tabs it would leave the window, and over the rows hide their slots.
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
+        const cocos2d::Vec2 place = CSkillsWidget::BubblePlace();
         bubble->ForceHide();
-        bubble->Show(Text("TUTORIAL_SKILLS_6"), spot.position, false, ARROW_BELOW, spot.target, ARROW_NONE,
-                     GetDefaultScreenPosition(), SkillScreenBubbleLineWidth);
+        bubble->Show(Text("TUTORIAL_SKILLS_6"), place, false, ARROW_NONE, place, ARROW_NONE, place,
+                     CSkillsWidget::BUBBLE_LINE_WIDTH);
     }
     Glow(skills->GetCombatSkillSlots());
     return true;

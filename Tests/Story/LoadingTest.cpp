@@ -64,6 +64,7 @@ protected:
             story.Chunk()->SetValue(std::string("Taught") + lesson, true);
         for (const char* trade : trades)
             story.Chunk()->SetValue(std::string(trade) + "Traded", true);
+        story.Chunk()->SetValue(std::string("OpeningDue"), false);
         return story.Snapshot();
     }
 
@@ -233,6 +234,26 @@ TEST_F(Loading, ASaveTakenBeforeItsChaptersOpeningWasOverResumesWithTheWholeOpen
     plot.AdvanceChapter();
     EXPECT_EQ(Element(story.Chunk(), "OpeningDue"), "bool 0");
     TakeEvents();
+}
+
+TEST_F(Loading, ASaveOfAnEarlierVersionPlaysItsOpeningAtTheChaptersFirstStep)
+{
+    // Saves written before the story kept its opening's mark: a chapter's first step is where
+    // their load has always begun the chapter again (its saved start among them).
+    struct SCase
+    {
+        int chapter;
+        int step;
+        Events events;
+    } cases[] = {{1, 0, {"StartChapter 1"}}, {4, 0, {"StartChapter 4"}}, {7, 0, {"StartChapter 7"}}, {1, 5, {}}};
+    for (const SCase& old : cases)
+    {
+        auto save = SaveAt(old.chapter, old.step, 0);
+        save->GetChunk("Plot")->RemoveValue("OpeningDue");
+        TakeEvents();
+        story.Load(*save);
+        EXPECT_EQ(TakeEvents(), old.events) << old.chapter << "/" << old.step;
+    }
 }
 
 TEST_F(Loading, ATutorialSaveAtTheDefeatStepTeachesDefeatAndPlacementAgain)

@@ -368,18 +368,6 @@ void CSkillsWidget::NotifySkillScreenClosed()
         _plot->OnSkillScreenClosed();
 }
 
-bool CSkillsWidget::CombatSlotsBubbleSpot(SBubbleSpot& spot)
-{
-    cocos2d::Node* label = FindNode(GetRootNode(), {"CombatSkills", "CombatSkillsLabel"});
-    if (label == nullptr)
-        return false;
-    const cocos2d::Size size = label->getContentSize();
-    const cocos2d::Vec2 world = WorldPosition(label);
-    spot.target = cocos2d::Vec2(world.x + 0.5f * size.width, world.y);
-    spot.position = cocos2d::Vec2(world.x + 0.5f * size.width, world.y + 0.5f * size.height);
-    return true;
-}
-
 SBubbleSpot CSkillsWidget::PassiveSlotsBubbleSpot()
 {
     cocos2d::Vec2 slots;

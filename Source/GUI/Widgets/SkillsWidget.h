@@ -36,9 +36,6 @@ public:
     // skill's description, its lines narrow enough to cover neither.
     static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 260.0f); }
     static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
-    // The lesson's bubble over the combat slots' row, pointing down at its label; false when the
-    // layout lacks the label.
-    bool CombatSlotsBubbleSpot(SBubbleSpot& spot);
     // A bubble below the passive slots, pointing up at them (from the middle of the screen when the
     // layout lacks them).
     SBubbleSpot PassiveSlotsBubbleSpot();
