@@ -77,6 +77,12 @@ struct SScreen
     bool unprompted = false;
 };
 
+// The screen of every tutorial bubble's row.
+CWidget* TheTextBubble(CMainScene* scene)
+{
+    return scene->GetTextBubbleWidget();
+}
+
 // The tutorial's bubble with a text, grown to its full size.
 template <const char* Key>
 bool BubbleUp(CMainScene* scene)
@@ -142,19 +148,19 @@ const SScreen kScreens[] = {
      true},
     {"background-change", [](CMainScene* scene) -> CWidget* { return scene->GetBottomPanelWidget(); },
      BackgroundChanging},
-    {"stats-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"stats-bubble", TheTextBubble,
      BubbleUp<kStatsPrompt>},
-    {"skills-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"skills-bubble", TheTextBubble,
      BubbleUp<kSkillsPrompt>},
-    {"location-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"location-bubble", TheTextBubble,
      BubbleUp<kLocationPrompt>},
-    {"equipment-list-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"equipment-list-bubble", TheTextBubble,
      BubbleUp<kEquipmentListPrompt>},
-    {"equipment-close-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"equipment-close-bubble", TheTextBubble,
      BubbleUp<kEquipmentClosePrompt>},
-    {"skills-button-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"skills-button-bubble", TheTextBubble,
      BubbleUp<kSkillsButtonPrompt>},
-    {"skill-slots-bubble", [](CMainScene* scene) -> CWidget* { return scene->GetTextBubbleWidget(); },
+    {"skill-slots-bubble", TheTextBubble,
      BubbleUp<kSkillSlotsPrompt>},
     // The screens of the first chapter, kept when the road met them.
     {"quest-popup", [](CMainScene* scene) -> CWidget* { return scene->GetQuestPopupWidget(); }},
