@@ -256,6 +256,12 @@ def place(origin, target):
     """Puts a file at target as a link to origin (a copy across file systems), replacing what is
     there rather than writing through an older link."""
     os.makedirs(os.path.dirname(target), exist_ok=True)
+    # Renaming a link over another link to the same file does nothing and leaves the partial behind.
+    try:
+        if os.path.samefile(origin, target):
+            return
+    except OSError:
+        pass
     partial = "%s.%d.part" % (target, os.getpid())
     try:
         os.unlink(partial)

@@ -232,6 +232,10 @@ class BuildStep(unittest.TestCase):
             with open(os.path.join(self.output, ASSETS + name), "rb") as made, \
                     open(os.path.join(other, ASSETS + name), "rb") as taken:
                 self.assertEqual(made.read(), taken.read(), name)
+        # Taken again over its own link (its record lost), nothing is left beside it.
+        os.unlink(os.path.join(other, "Assets.record.json"))
+        self.assertIn("3 from the store", self.run_tool(other, store).stdout)
+        self.assertEqual(glob.glob(os.path.join(other, "**", "*.part"), recursive=True), [])
         # A changed source file is not the stored one: it is made again.
         self.Image.new("RGBA", (40, 20), (10, 200, 10, 255)).save(os.path.join(self.present, "wide.png"))
         os.utime(os.path.join(self.present, "wide.png"), (1, 1))
