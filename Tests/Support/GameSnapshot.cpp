@@ -420,13 +420,14 @@ void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
         if (snapshot.encounterActive)
             snapshot.enemy.assign(encounter->GetCurrentEnemy()->GetInstanceOfName());
 
-        ForEachTopLevelWidget(manager->GetGuiMainScene(), [&collector](const char* name, CWidget* widget) {
+        CMainScene* scene = manager->GetGuiMainScene();
+        CDialogueWidget* dialogue = scene != nullptr ? scene->GetDialogueWidget() : nullptr;
+        ForEachTopLevelWidget(scene, [&collector, dialogue](const char* name, CWidget* widget) {
             const size_t at = collector.shown;
             collector.path.assign(name);
             CollectShown(widget, collector);
             // A paused dialogue waits for the story, not for a click: worth saying where it shows.
-            auto* dialogue = dynamic_cast<CDialogueWidget*>(widget);
-            if (dialogue != nullptr && dialogue->IsPaused() && at < collector.shown)
+            if (widget == dialogue && dialogue->IsPaused() && at < collector.shown)
                 collector.snapshot.shownWidgets[at] += " (paused)";
             if (widget->IsVisible())
             {

@@ -358,7 +358,6 @@ private:
     // kind and node).
     std::string _screenKey;
     std::string _nextScreenKey;
-    std::set<std::string> _screensSeen;
     bool _inspectPending = true;
     std::set<std::string> _faultsSeen;
     std::unique_ptr<CScreenInspector> _inspector;
