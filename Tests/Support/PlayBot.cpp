@@ -777,8 +777,7 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
         key.append("|bubble ").append(bubble->GetLabel()->getString());
     if (key != _screenKey)
     {
-        // A screen met before at this step (a fight's turns come back to the same few) is not
-        // looked at again.
+        // Another screen than the last frame's: it is looked at once it stands.
         _screenKey.swap(key);
         _inspectPending = true;
     }
