@@ -66,6 +66,19 @@ bool drawPath(const Node* node, const Node* scene, std::vector<size_t>& path, bo
     return true;
 }
 
+// The node and every node above it up to the scene are visible, and it is in the scene.
+bool shownInScene(const Node* node, const Node* scene)
+{
+    for (const Node* current = node; current != scene; current = current->getParent())
+    {
+        if (current == nullptr || !current->isVisible())
+        {
+            return false;
+        }
+    }
+    return scene->isVisible();
+}
+
 bool isDescendantOf(const Node* node, const Node* ancestor)
 {
     for (const Node* current = node; current != nullptr; current = current->getParent())
@@ -217,7 +230,7 @@ bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listener
 }
 
 std::vector<EventDispatcher::Candidate> EventDispatcher::orderedListeners(
-    const EventListener::ListenerID& listenerID, bool onlyClaimingTouches) const
+    const EventListener::ListenerID& listenerID, bool onlyClaimingTouches, bool onlyShown) const
 {
     const Scene* scene = Director::getInstance()->getRunningScene();
     std::vector<Candidate> candidates;
@@ -230,8 +243,10 @@ std::vector<EventDispatcher::Candidate> EventDispatcher::orderedListeners(
         }
         Candidate candidate = {listener, {}, true};
         const Node* node = listener->getAssociatedNode();
+        // The cheap walk up first: most of a scene's listeners stand under hidden screens.
         if (node != nullptr &&
-            (scene == nullptr || !node->isRunning() || !drawPath(node, scene, candidate.drawPath, candidate.visible)))
+            (scene == nullptr || !node->isRunning() || (onlyShown && !shownInScene(node, scene)) ||
+             !drawPath(node, scene, candidate.drawPath, candidate.visible)))
         {
             continue;
         }
@@ -309,9 +324,10 @@ void EventDispatcher::dispatchEvent(Event* event)
 void EventDispatcher::dispatchTouchEvent(EventTouch* event)
 {
     EventTouch::EventCode code = event->getEventCode();
-    // Only a touch that begins is offered to every listener; the rest go to those that claimed one.
-    std::vector<Candidate> candidates =
-        orderedListeners(EventListenerTouchOneByOne::LISTENER_ID, code != EventTouch::EventCode::BEGAN);
+    // Only a touch that begins is offered to every listener, and only to those it can be seen on;
+    // the rest go to those that claimed one.
+    std::vector<Candidate> candidates = orderedListeners(
+        EventListenerTouchOneByOne::LISTENER_ID, code != EventTouch::EventCode::BEGAN, code == EventTouch::EventCode::BEGAN);
     for (Touch* touch : event->getTouches())
     {
         for (const Candidate& candidate : candidates)

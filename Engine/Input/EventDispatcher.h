@@ -59,9 +59,10 @@ private:
 
     void addListener(EventListener* listener);
     // The enabled listeners of an id in calling order, each retained by the caller's list; of the
-    // touch listeners, only those holding a touch when asked.
+    // touch listeners, only those holding a touch when asked; only those whose node is shown, with
+    // all above it, when asked.
     std::vector<Candidate> orderedListeners(const EventListener::ListenerID& listenerID,
-                                            bool onlyClaimingTouches = false) const;
+                                            bool onlyClaimingTouches = false, bool onlyShown = false) const;
     void dispatchTouchEvent(EventTouch* event);
     void releaseCandidates(std::vector<Candidate>& candidates) const;
 

@@ -132,8 +132,12 @@ size_t TextureCache::removeUnusedTextures()
     }
 #if defined(__GLIBC__)
     // What went, and whatever else was freed since (a software GL's buffers among it), goes back
-    // to the system rather than staying in the heap's free lists.
-    malloc_trim(0);
+    // to the system rather than staying in the heap's free lists. The walk over the whole heap is
+    // dear, so it is made only when a texture went (never headless, where none is made).
+    if (removed > 0)
+    {
+        malloc_trim(0);
+    }
 #endif
     return removed;
 }

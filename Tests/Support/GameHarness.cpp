@@ -1,5 +1,7 @@
 #include "Support/GameHarness.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -33,12 +35,29 @@ CGameHarness::~CGameHarness()
     fs::remove_all(_runFolder, ignored);
 }
 
+namespace {
+
+// Where the run's folders go: a memory file system where the system has one, unless a temporary
+// folder is asked for. The game saves at every step of its progress and flushes each save to the
+// disk, which on a disk cost a played road a fifth of its time.
+fs::path RunFolderParent()
+{
+    std::error_code error;
+    const fs::path memory("/dev/shm");
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0)
+        return memory;
+    return fs::temp_directory_path();
+}
+
+} // namespace
+
 void CGameHarness::PrepareFolders()
 {
-    std::string pattern = (fs::temp_directory_path() / "GaldmereHarness-XXXXXX").string();
+    const fs::path parent = RunFolderParent();
+    std::string pattern = (parent / "GaldmereHarness-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
     {
-        pattern = (fs::temp_directory_path() / "GaldmereHarness").string();
+        pattern = (parent / "GaldmereHarness").string();
         fs::create_directories(pattern);
     }
     _runFolder = pattern + "/";

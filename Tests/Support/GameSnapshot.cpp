@@ -1,5 +1,6 @@
 #include "Support/GameSnapshot.h"
 
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -57,10 +58,8 @@
 
 namespace {
 
-using Getter = CWidget* (*)(CMainScene*);
-
 // The scene's getters, under the node names the scene binds them to.
-const std::pair<const char*, Getter> TOP_LEVEL_WIDGETS[] = {
+const STopLevelWidget TOP_LEVEL_WIDGETS[] = {
     {"MainMenu", [](CMainScene* s) -> CWidget* { return s->GetMainMenuWidget(); }},
     {"EncounterWidget", [](CMainScene* s) -> CWidget* { return s->GetEncounterWidget(); }},
     {"ExplorationWidget", [](CMainScene* s) -> CWidget* { return s->GetExplorationWidget(); }},
@@ -125,35 +124,76 @@ const std::map<int, std::string>& EventNames()
     return names;
 }
 
-// The head's class with the payload that tells one such event from another.
-std::string DescribeEvent(const CEventBase* event)
+// Who handles a queue's events: the game manager's update runs some consumers only at times.
+enum EConsumer
 {
-    std::string text = EventClassName(static_cast<int>(event->GetCurrentType()));
+    ALWAYS,
+    WHILE_FIGHTING,
+    WHILE_DIALOGUE_SHOWS,
+};
+
+struct SQueueEntry
+{
+    const char* name;
+    CEventSystemBase* (*get)();
+    EConsumer consumer;
+};
+
+// The six queues under short names, in the order the game manager handles them.
+const SQueueEntry QUEUES[] = {
+    {"game", [] { return static_cast<CEventSystemBase*>(CEventSystem<CGameEventSystem>::GetInstance()); }, ALWAYS},
+    {"encounter", [] { return static_cast<CEventSystemBase*>(CEventSystem<CEncounterEventSystem>::GetInstance()); },
+     WHILE_FIGHTING},
+    {"dialogue", [] { return static_cast<CEventSystemBase*>(CEventSystem<CDialogueEventSystem>::GetInstance()); },
+     WHILE_DIALOGUE_SHOWS},
+    {"GUI", [] { return static_cast<CEventSystemBase*>(CEventSystem<CGUIEventSystem>::GetInstance()); }, ALWAYS},
+    {"left numbers", [] { return static_cast<CEventSystemBase*>(CEventSystem<CLeftTextEventSystem>::GetInstance()); },
+     WHILE_FIGHTING},
+    {"right numbers",
+     [] { return static_cast<CEventSystemBase*>(CEventSystem<CRightTextEventSystem>::GetInstance()); }, WHILE_FIGHTING},
+};
+
+// The head's class with the payload that tells one such event from another, written over text.
+void DescribeEvent(const CEventBase* event, std::string& text)
+{
+    const int number = static_cast<int>(event->GetCurrentType());
+    const auto& names = EventNames();
+    const auto found = names.find(number);
+    if (found != names.end())
+        text.assign(found->second);
+    else
+        text.assign("event ").append(std::to_string(number));
+    const std::string* payload = nullptr;
     if (auto* dialogue = dynamic_cast<const CShowDialogEvent*>(event))
-        text += " \"" + dialogue->DialogueName + "\"";
+        payload = &dialogue->DialogueName;
     else if (auto* fight = dynamic_cast<const CStartEncounterEvent*>(event))
-        text += " \"" + fight->EnemyName + "\"";
+        payload = &fight->EnemyName;
     else if (auto* item = dynamic_cast<const CItemFoundEvent*>(event))
-        text += " \"" + item->ItemName + "\"";
+        payload = &item->ItemName;
+    if (payload != nullptr)
+        text.append(" \"").append(*payload).append("\"");
     if (event->deferred)
         text += " (deferred)";
-    return text;
 }
 
 // Whether the queue's consumer handles it this frame, as the game manager's update decides.
-bool ConsumerRuns(const std::string& queue, CGameManager* manager)
+bool ConsumerRuns(EConsumer consumer, CGameManager* manager)
 {
-    if (queue == "encounter" || queue == "left numbers" || queue == "right numbers")
+    switch (consumer)
+    {
+    case WHILE_FIGHTING:
         return manager->GetEncounter()->IsActive();
-    if (queue == "dialogue")
+    case WHILE_DIALOGUE_SHOWS:
     {
         CMainScene* scene = manager->GetGuiMainScene();
         return scene != nullptr && scene->GetDialogueWidget() != nullptr && scene->GetDialogueWidget()->IsVisible();
     }
-    return true;
+    default:
+        return true;
+    }
 }
 
-std::string StateSuffix(int state)
+const char* StateSuffix(int state)
 {
     switch (state)
     {
@@ -162,8 +202,17 @@ std::string StateSuffix(int state)
     case CWidget::STATE_HIDING:
         return " (hiding)";
     default:
-        return std::string();
+        return "";
     }
+}
+
+// The next entry of a list refilled in place: the strings keep their storage from the last
+// snapshot, so that one taken every frame allocates next to nothing.
+std::string& NextEntry(std::vector<std::string>& list, size_t& used)
+{
+    if (used == list.size())
+        list.emplace_back();
+    return list[used++];
 }
 
 // Whether the widget's node and every node above it are visible: a widget can count itself shown
@@ -178,59 +227,85 @@ bool NodeDrawn(CWidget* widget)
     return widget->GetRootNode() != nullptr;
 }
 
-void CollectShown(CWidget* widget, const std::string& path, SGameSnapshot& snapshot)
+// A walk over a widget tree that writes the lists of the snapshot in place, with the path of the
+// widget it stands at.
+struct SCollector
+{
+    SGameSnapshot& snapshot;
+    size_t shown = 0;
+    size_t animations = 0;
+    std::string path;
+};
+
+void CollectShown(CWidget* widget, SCollector& collector)
 {
     if (!widget->IsVisible())
         return;
-    snapshot.shownWidgets.push_back(path + StateSuffix(widget->GetState()) + (NodeDrawn(widget) ? "" : " (node hidden)"));
+    std::string& entry = NextEntry(collector.snapshot.shownWidgets, collector.shown);
+    entry.assign(collector.path).append(StateSuffix(widget->GetState()));
+    if (!NodeDrawn(widget))
+        entry += " (node hidden)";
+    const size_t length = collector.path.size();
     for (CWidget* child : widget->GetChildren())
     {
-        if (child != nullptr)
-            CollectShown(child, path + "/" + child->GetNodeName(), snapshot);
+        if (child == nullptr)
+            continue;
+        collector.path.append(1, '/').append(child->GetNodeName());
+        CollectShown(child, collector);
+        collector.path.resize(length);
     }
 }
 
-void CollectAnimations(CWidget* widget, const std::string& path, SGameSnapshot& snapshot)
+void CollectAnimations(CWidget* widget, SCollector& collector)
 {
     cocostudio::timeline::ActionTimeline* timeline = widget->GetTimeline();
     if (timeline != nullptr && timeline->isPlaying() && !timeline->isLooping())
     {
-        snapshot.animations.push_back(path + " frame " + std::to_string(timeline->getCurrentFrame()) + " of " +
-                                      std::to_string(timeline->getStartFrame()) + "-" +
-                                      std::to_string(timeline->getEndFrame()));
+        NextEntry(collector.snapshot.animations, collector.animations)
+            .assign(collector.path)
+            .append(" frame ")
+            .append(std::to_string(timeline->getCurrentFrame()))
+            .append(" of ")
+            .append(std::to_string(timeline->getStartFrame()))
+            .append("-")
+            .append(std::to_string(timeline->getEndFrame()));
     }
+    const size_t length = collector.path.size();
     for (CWidget* child : widget->GetChildren())
     {
-        if (child != nullptr && child->IsVisible())
-            CollectAnimations(child, path + "/" + child->GetNodeName(), snapshot);
+        if (child == nullptr || !child->IsVisible())
+            continue;
+        collector.path.append(1, '/').append(child->GetNodeName());
+        CollectAnimations(child, collector);
+        collector.path.resize(length);
     }
 }
 
 } // namespace
 
+const STopLevelWidget* TopLevelWidgetsBegin()
+{
+    return std::begin(TOP_LEVEL_WIDGETS);
+}
+
+const STopLevelWidget* TopLevelWidgetsEnd()
+{
+    return std::end(TOP_LEVEL_WIDGETS);
+}
+
 std::vector<std::pair<std::string, CWidget*>> ListTopLevelWidgets(CMainScene* scene)
 {
     std::vector<std::pair<std::string, CWidget*>> widgets;
-    if (scene == nullptr)
-        return widgets;
-    for (const auto& entry : TOP_LEVEL_WIDGETS)
-    {
-        if (CWidget* widget = entry.second(scene))
-            widgets.emplace_back(entry.first, widget);
-    }
+    ForEachTopLevelWidget(scene, [&widgets](const char* name, CWidget* widget) { widgets.emplace_back(name, widget); });
     return widgets;
 }
 
 std::vector<std::pair<std::string, CEventSystemBase*>> ListQueues()
 {
-    return {
-        {"game", CEventSystem<CGameEventSystem>::GetInstance()},
-        {"encounter", CEventSystem<CEncounterEventSystem>::GetInstance()},
-        {"dialogue", CEventSystem<CDialogueEventSystem>::GetInstance()},
-        {"GUI", CEventSystem<CGUIEventSystem>::GetInstance()},
-        {"left numbers", CEventSystem<CLeftTextEventSystem>::GetInstance()},
-        {"right numbers", CEventSystem<CRightTextEventSystem>::GetInstance()},
-    };
+    std::vector<std::pair<std::string, CEventSystemBase*>> queues;
+    for (const SQueueEntry& entry : QUEUES)
+        queues.emplace_back(entry.name, entry.get());
+    return queues;
 }
 
 std::string EventClassName(int number)
@@ -310,49 +385,75 @@ std::string SGameSnapshot::Describe() const
 SGameSnapshot TakeSnapshot(CGameManager* manager)
 {
     SGameSnapshot snapshot;
-    if (manager == nullptr)
-        return snapshot;
-    CPlot* plot = manager->GetPlot();
-    snapshot.chapter = plot->GetChapter();
-    snapshot.step = plot->GetStep();
-    snapshot.locationCounter = plot->GetLocationCounter();
-    CPlayer* player = manager->GetPlayer();
-    if (CPlace* place = player->GetCurrentLocation())
-        snapshot.location = place->GetName();
-    for (CPlace* next : player->GetNextLocations())
-    {
-        if (next != nullptr)
-            snapshot.nextLocations.push_back(next->GetName());
-    }
-    CEncounter* encounter = manager->GetEncounter();
-    snapshot.encounterActive = encounter->IsActive();
-    if (snapshot.encounterActive)
-        snapshot.enemy = encounter->GetCurrentEnemy()->GetInstanceOfName();
-
-    for (const auto& [name, widget] : ListTopLevelWidgets(manager->GetGuiMainScene()))
-    {
-        const size_t at = snapshot.shownWidgets.size();
-        CollectShown(widget, name, snapshot);
-        // A paused dialogue waits for the story, not for a click: worth saying where it shows.
-        auto* dialogue = dynamic_cast<CDialogueWidget*>(widget);
-        if (dialogue != nullptr && dialogue->IsPaused() && at < snapshot.shownWidgets.size())
-            snapshot.shownWidgets[at] += " (paused)";
-        if (widget->IsVisible())
-            CollectAnimations(widget, name, snapshot);
-    }
-    for (const auto& [name, queue] : ListQueues())
-    {
-        SGameSnapshot::SQueue entry;
-        entry.name = name;
-        entry.locks = queue->GetLockCount();
-        entry.events = queue->GetEventCount();
-        entry.paused = queue->IsPaused();
-        if (const CEventBase* head = queue->GetHead())
-        {
-            entry.head = DescribeEvent(head);
-            entry.headCanRun = entry.locks == 0 && !entry.paused && ConsumerRuns(name, manager);
-        }
-        snapshot.queues.push_back(entry);
-    }
+    TakeSnapshot(manager, snapshot);
     return snapshot;
+}
+
+void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
+{
+    SCollector collector{snapshot, 0, 0, std::string()};
+    size_t nextLocations = 0;
+    snapshot.chapter = -1;
+    snapshot.step = -1;
+    snapshot.locationCounter = 0;
+    snapshot.location.clear();
+    snapshot.encounterActive = false;
+    snapshot.enemy.clear();
+    if (manager == nullptr)
+        snapshot.queues.clear();
+    else
+    {
+        CPlot* plot = manager->GetPlot();
+        snapshot.chapter = plot->GetChapter();
+        snapshot.step = plot->GetStep();
+        snapshot.locationCounter = plot->GetLocationCounter();
+        CPlayer* player = manager->GetPlayer();
+        if (CPlace* place = player->GetCurrentLocation())
+            snapshot.location.assign(place->GetName());
+        for (CPlace* next : player->GetNextLocations())
+        {
+            if (next != nullptr)
+                NextEntry(snapshot.nextLocations, nextLocations).assign(next->GetName());
+        }
+        CEncounter* encounter = manager->GetEncounter();
+        snapshot.encounterActive = encounter->IsActive();
+        if (snapshot.encounterActive)
+            snapshot.enemy.assign(encounter->GetCurrentEnemy()->GetInstanceOfName());
+
+        CMainScene* scene = manager->GetGuiMainScene();
+        CDialogueWidget* dialogue = scene != nullptr ? scene->GetDialogueWidget() : nullptr;
+        ForEachTopLevelWidget(scene, [&collector, dialogue](const char* name, CWidget* widget) {
+            const size_t at = collector.shown;
+            collector.path.assign(name);
+            CollectShown(widget, collector);
+            // A paused dialogue waits for the story, not for a click: worth saying where it shows.
+            if (widget == dialogue && dialogue->IsPaused() && at < collector.shown)
+                collector.snapshot.shownWidgets[at] += " (paused)";
+            if (widget->IsVisible())
+            {
+                collector.path.assign(name);
+                CollectAnimations(widget, collector);
+            }
+        });
+        snapshot.queues.resize(std::size(QUEUES));
+        for (size_t index = 0; index < std::size(QUEUES); ++index)
+        {
+            const CEventSystemBase* queue = QUEUES[index].get();
+            SGameSnapshot::SQueue& entry = snapshot.queues[index];
+            entry.name.assign(QUEUES[index].name);
+            entry.locks = queue->GetLockCount();
+            entry.events = queue->GetEventCount();
+            entry.paused = queue->IsPaused();
+            entry.head.clear();
+            entry.headCanRun = false;
+            if (const CEventBase* head = queue->GetHead())
+            {
+                DescribeEvent(head, entry.head);
+                entry.headCanRun = entry.locks == 0 && !entry.paused && ConsumerRuns(QUEUES[index].consumer, manager);
+            }
+        }
+    }
+    snapshot.nextLocations.resize(nextLocations);
+    snapshot.shownWidgets.resize(collector.shown);
+    snapshot.animations.resize(collector.animations);
 }

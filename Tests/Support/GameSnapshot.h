@@ -59,8 +59,30 @@ void WriteList(std::ostream& out, const std::string& heading, const TLines& line
     out << "\n";
 }
 
-// The scene's top-level widgets under their node names, in the scene's own order; null entries
-// (screens this build lacks) are left out.
+// A top-level widget of the scene: its node name and the scene's getter.
+struct STopLevelWidget
+{
+    const char* name;
+    CWidget* (*get)(CMainScene*);
+};
+const STopLevelWidget* TopLevelWidgetsBegin();
+const STopLevelWidget* TopLevelWidgetsEnd();
+
+// Calls visit with the node name and the widget of each of the scene's top-level widgets, in the
+// scene's own order; null entries (screens this build lacks) are left out.
+template <class TVisit>
+void ForEachTopLevelWidget(CMainScene* scene, TVisit&& visit)
+{
+    if (scene == nullptr)
+        return;
+    for (const STopLevelWidget* entry = TopLevelWidgetsBegin(); entry != TopLevelWidgetsEnd(); ++entry)
+    {
+        if (CWidget* widget = entry->get(scene))
+            visit(entry->name, widget);
+    }
+}
+
+// The same as a list.
 std::vector<std::pair<std::string, CWidget*>> ListTopLevelWidgets(CMainScene* scene);
 
 // The six queues under short names, in the order the game manager handles them.
@@ -70,3 +92,5 @@ std::vector<std::pair<std::string, CEventSystemBase*>> ListQueues();
 std::string EventClassName(int number);
 
 SGameSnapshot TakeSnapshot(CGameManager* manager);
+// The same written over a snapshot, whose lists keep their storage: for one taken every frame.
+void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -414,7 +415,8 @@ SBotResult CPlayBot::Play()
     }
     _startTime = Now();
     _startCpu = CpuNow();
-    _fingerprint = Fingerprint(Snapshot());
+    TakeSnapshot(_harness->GetGameManager(), _snapshot);
+    Fingerprint(_snapshot, _fingerprint);
     _lastChange = _quietSince = _lockedSince = _frame;
     while (PlayFrame(result))
     {
@@ -503,41 +505,64 @@ void CPlayBot::FollowStory(SBotResult& result)
     // The gear the hero puts on, as it changes (the tutorial's is the story's own).
     {
         CPlayer* player = manager->GetPlayer();
-        const std::string worn[] = {player->GetWeaponItem() ? player->GetWeaponItem()->GetName() : "",
-                                    player->GetGarbItem() ? player->GetGarbItem()->GetName() : "",
-                                    player->GetAccessoryItem() ? player->GetAccessoryItem()->GetName() : ""};
+        const CItem* const worn[] = {player->GetWeaponItem(), player->GetGarbItem(), player->GetAccessoryItem()};
+        static const std::string nothing;
         for (size_t slot = 0; slot < 3; ++slot)
         {
-            if (worn[slot] != _worn[slot] && !worn[slot].empty() && chapter >= 1)
-                NoteRoad(result, "wear " + worn[slot] + " at " + StepText(chapter, step));
-            _worn[slot] = worn[slot];
+            const std::string& name = worn[slot] != nullptr ? worn[slot]->GetName() : nothing;
+            if (name == _worn[slot])
+                continue;
+            if (!name.empty() && chapter >= 1)
+                NoteRoad(result, "wear " + name + " at " + StepText(chapter, step));
+            _worn[slot] = name;
         }
     }
 
     // The skills the hero brings into his deck past the tutorial.
     {
-        std::vector<std::string> deck;
+        // Written over the last frame's list, whose storage it keeps.
+        std::vector<std::string>& deck = _deckNow;
+        size_t count = 0;
         for (const CCombatSkill* skill : manager->GetPlayer()->GetCombatSkills())
         {
-            if (skill != nullptr)
-                deck.push_back(skill->GetName());
+            if (skill == nullptr)
+                continue;
+            if (count == deck.size())
+                deck.emplace_back();
+            deck[count++].assign(skill->GetName());
         }
+        deck.resize(count);
         std::sort(deck.begin(), deck.end());
-        if (deck != _deck && chapter >= 1 && !_deck.empty())
+        if (deck != _deck)
         {
-            std::vector<std::string> added;
-            std::set_difference(deck.begin(), deck.end(), _deck.begin(), _deck.end(), std::back_inserter(added));
-            for (const std::string& name : added)
-                NoteRoad(result, "put " + name + " in the deck at " + StepText(chapter, step));
+            if (chapter >= 1 && !_deck.empty())
+            {
+                std::vector<std::string> added;
+                std::set_difference(deck.begin(), deck.end(), _deck.begin(), _deck.end(),
+                                    std::back_inserter(added));
+                for (const std::string& name : added)
+                    NoteRoad(result, "put " + name + " in the deck at " + StepText(chapter, step));
+            }
+            _deck = deck;
         }
-        _deck = deck;
     }
 
-    // The achievements the road earns, as they unlock (looked at every tenth frame).
+    // The achievements the road earns, as they unlock (looked at every tenth frame); one noted is
+    // not asked again.
     if (_frame % 10 == 0)
-        for (CAchievement& achievement : manager->GetAchievementsManager()->GetObjects())
-            if (achievement.GetUnlocked() && _unlockedAchievements.insert(achievement.GetName()).second)
+    {
+        std::vector<CAchievement>& achievements = manager->GetAchievementsManager()->GetObjects();
+        _achievementNoted.resize(achievements.size(), false);
+        for (size_t index = 0; index < achievements.size(); ++index)
+        {
+            CAchievement& achievement = achievements[index];
+            if (_achievementNoted[index] || !achievement.GetUnlocked())
+                continue;
+            _achievementNoted[index] = true;
+            if (_unlockedAchievements.insert(achievement.GetName()).second)
                 NoteRoad(result, "achievement " + achievement.GetName() + " unlocked at " + StepText(chapter, step));
+        }
+    }
 
     // A trade shows once its press is over and the screen has settled (the button acts a frame or
     // more after the release): what changed hands of what the road asked for.
@@ -633,7 +658,11 @@ void CPlayBot::FollowStory(SBotResult& result)
 bool CPlayBot::PlayFrame(SBotResult& result)
 {
     if (_frameHook)
+    {
         _frameHook();
+        // The hook may have changed what the last frame's snapshot shows.
+        TakeSnapshot(_harness->GetGameManager(), _snapshot);
+    }
     std::string errorLine;
     if (ReadOutput(errorLine))
     {
@@ -685,13 +714,15 @@ bool CPlayBot::PlayFrame(SBotResult& result)
     _harness->Step(1);
     ++_frame;
 
-    const SGameSnapshot snapshot = Snapshot();
+    // One look at the game per frame, which the next frame's decision reads too.
+    TakeSnapshot(_harness->GetGameManager(), _snapshot);
+    const SGameSnapshot& snapshot = _snapshot;
     if (_options.inspectScreens || _options.onScreen)
         InspectScreen(result, snapshot);
-    const std::string fingerprint = Fingerprint(snapshot);
-    if (fingerprint != _fingerprint)
+    Fingerprint(snapshot, _nextFingerprint);
+    if (_nextFingerprint != _fingerprint)
     {
-        _fingerprint = fingerprint;
+        _fingerprint.swap(_nextFingerprint);
         _lastChange = _quietSince = _lockedSince = _frame;
         return true;
     }
@@ -735,35 +766,36 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
 {
     // A new screen: another widget shown, another line of a dialogue, another bubble.
     CMainScene* scene = _harness->GetMainScene();
-    std::ostringstream key;
-    key << snapshot.chapter << '.' << snapshot.step;
+    // Both keys are written over the last frame's texts, whose storage they keep.
+    std::string& key = _nextScreenKey;
+    key.assign(std::to_string(snapshot.chapter)).append(1, '.').append(std::to_string(snapshot.step));
     for (const std::string& widget : snapshot.shownWidgets)
-        key << '|' << widget;
+        key.append(1, '|').append(widget);
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
-        key << "|prompt " << dialogue->GetCurrentPrompt();
+        key.append("|prompt ").append(std::to_string(dialogue->GetCurrentPrompt()));
     if (CTextBubbleWidget* bubble = scene->GetTextBubbleWidget(); bubble != nullptr && bubble->GetLabel() != nullptr)
-        key << "|bubble " << bubble->GetLabel()->getString();
-    if (key.str() != _screenKey)
+        key.append("|bubble ").append(bubble->GetLabel()->getString());
+    if (key != _screenKey)
     {
-        // A screen met before at this step (a fight's turns come back to the same few) is not
-        // looked at again.
-        _screenKey = key.str();
+        // Another screen than the last frame's: it is looked at once it stands.
+        _screenKey.swap(key);
         _inspectPending = true;
     }
     // The floating numbers never stand still: their figures are looked at once each set of them
     // has come up whole.
-    std::string numbers;
+    std::string& numbers = _nextNumbersKey;
+    numbers.clear();
     for (CStatsChangeWidget* column : {scene->GetPlayerStatsChangeWidget(), scene->GetEnemyStatsChangeWidget()})
         for (int index = 0; column != nullptr && index < 3; ++index)
         {
             CStatNumberWidget* number = column->GetNumber(index);
             if (number != nullptr && number->IsInUse() && number->GetText() != nullptr &&
                 number->GetRootNode()->getDisplayedOpacity() == 255)
-                numbers += std::to_string(index) + number->GetText()->getString() + "|";
+                numbers.append(1, static_cast<char>('0' + index)).append(number->GetText()->getString()).append(1, '|');
         }
     if (!numbers.empty() && numbers != _numbersKey && _options.inspectScreens)
         KeepFindings(result, snapshot, Inspector().InspectStatFigures(scene));
-    _numbersKey = numbers;
+    _numbersKey.swap(numbers);
     // It is looked at as a player sees it: once nothing on it is still coming or going.
     if (!_inspectPending || snapshot.AnyAnimation() || _harness->IsPressed())
         return;
@@ -806,41 +838,73 @@ void CPlayBot::KeepFindings(SBotResult& result, const SGameSnapshot& snapshot, c
     }
 }
 
-std::string CPlayBot::Fingerprint(const SGameSnapshot& snapshot) const
+void CPlayBot::Fingerprint(const SGameSnapshot& snapshot, std::string& out) const
 {
-    std::ostringstream out;
-    out << snapshot.chapter << '.' << snapshot.step << '.' << snapshot.locationCounter << '|' << snapshot.location;
+    // Written over the last frame's text, whose storage it keeps: it is made every frame.
+    out.clear();
+    const auto number = [&out](long long value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+        out.append(digits, end);
+    };
+    number(snapshot.chapter);
+    out += '.';
+    number(snapshot.step);
+    out += '.';
+    number(snapshot.locationCounter);
+    out.append(1, '|').append(snapshot.location);
     for (const std::string& next : snapshot.nextLocations)
-        out << ',' << next;
+        out.append(1, ',').append(next);
     for (const std::string& widget : snapshot.shownWidgets)
-        out << '|' << widget;
+        out.append(1, '|').append(widget);
     for (const SGameSnapshot::SQueue& queue : snapshot.queues)
-        out << '|' << queue.locks << ':' << queue.events << ':' << queue.head;
+    {
+        out += '|';
+        number(queue.locks);
+        out += ':';
+        number(queue.events);
+        out.append(1, ':').append(queue.head);
+    }
     CGameManager* manager = _harness->GetGameManager();
     CPlayer* player = manager->GetPlayer();
-    out << "|items";
+    out += "|items";
     if (CInventory* inventory = player->GetInventory())
     {
         for (int type = 0; type < CInventory::ItemTypeCount; ++type)
-            out << ',' << inventory->CountItems(static_cast<EItemType>(type));
+        {
+            out += ',';
+            number(inventory->CountItems(static_cast<EItemType>(type)));
+        }
     }
-    out << "|" << player->GetCurrency() << '|' << (player->GetWeaponItem() ? player->GetWeaponItem()->GetName() : "")
-        << '|' << (player->GetGarbItem() ? player->GetGarbItem()->GetName() : "") << '|'
-        << (player->GetAccessoryItem() ? player->GetAccessoryItem()->GetName() : "") << '|'
-        << player->GetSlottedCombatSkillCount();
+    out += '|';
+    number(player->GetCurrency());
+    for (CItem* worn : {player->GetWeaponItem(), player->GetGarbItem(), player->GetAccessoryItem()})
+        out.append(1, '|').append(worn != nullptr ? worn->GetName() : std::string());
+    out += '|';
+    number(player->GetSlottedCombatSkillCount());
     CEncounter* encounter = manager->GetEncounter();
     if (encounter->IsActive())
     {
-        out << "|fight " << encounter->GetPlayerTurn() << ',' << encounter->GetEnemyTurn();
+        out += "|fight ";
+        number(encounter->GetPlayerTurn());
+        out += ',';
+        number(encounter->GetEnemyTurn());
         for (CCombatSkill& skill : encounter->GetCombatSkillsSlots())
-            out << ',' << (skill.IsInstantiated() ? skill.GetInstanceOfName() : "");
+            out.append(1, ',').append(skill.IsInstantiated() ? skill.GetInstanceOfName() : std::string());
     }
     CMainScene* scene = manager->GetGuiMainScene();
     if (CEncounterWidget* screen = scene->GetEncounterWidget())
-        out << "|selected " << screen->GetSelectedSkill();
+    {
+        out += "|selected ";
+        number(screen->GetSelectedSkill());
+    }
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
-        out << "|prompt " << dialogue->GetCurrentPrompt() << (dialogue->IsPaused() ? " paused" : "");
-    return out.str();
+    {
+        out += "|prompt ";
+        number(dialogue->GetCurrentPrompt());
+        if (dialogue->IsPaused())
+            out += " paused";
+    }
 }
 
 void CPlayBot::Stall(SBotResult& result, const std::string& cause)

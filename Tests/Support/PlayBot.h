@@ -295,8 +295,8 @@ private:
     static bool IsOnScreen(CWidget* widget);
 
     SGameSnapshot Snapshot() const;
-    // Everything whose change means the game moved on, as one text.
-    std::string Fingerprint(const SGameSnapshot& snapshot) const;
+    // Everything whose change means the game moved on, as one text, written over out.
+    void Fingerprint(const SGameSnapshot& snapshot, std::string& out) const;
     std::string StallReport(const std::string& cause, const SGameSnapshot& snapshot) const;
     void Stop(SBotResult& result, SBotResult::EOutcome outcome, const std::string& cause, const std::string& report);
     // Stops as stalled, with the report of the game as it stands now.
@@ -346,6 +346,7 @@ private:
     std::map<std::string, int> _deckTries;
     // The combat skills slotted, as last seen (sorted).
     std::vector<std::string> _deck;
+    std::vector<std::string> _deckNow;
     // The weapon, garb and accessory worn, as last seen.
     std::string _worn[3];
     // A draught drunk since the last fight: its boost waits for the next one.
@@ -356,15 +357,20 @@ private:
     // The screen last looked at, whether the present one waits to be, and the faults seen (by
     // kind and node).
     std::string _screenKey;
-    std::set<std::string> _screensSeen;
+    std::string _nextScreenKey;
     bool _inspectPending = true;
     std::set<std::string> _faultsSeen;
     std::unique_ptr<CScreenInspector> _inspector;
     // The floating numbers last looked at.
     std::string _numbersKey;
+    std::string _nextNumbersKey;
 
-    // Stall watch.
+    // The game as it stood after the last frame.
+    SGameSnapshot _snapshot;
+
+    // Stall watch: the fingerprint of the last change, and this frame's.
     std::string _fingerprint;
+    std::string _nextFingerprint;
     long long _lastChange;
     long long _quietSince;
     long long _lockedSince;
@@ -386,6 +392,8 @@ private:
     std::string _enemy;
     // The achievements seen unlocked, each noted once on the road.
     std::set<std::string> _unlockedAchievements;
+    // By the achievements manager's order: the achievement is unlocked and noted.
+    std::vector<bool> _achievementNoted;
     bool _sawVictory;
     bool _sawDefeat;
 };

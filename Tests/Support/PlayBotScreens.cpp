@@ -395,7 +395,7 @@ int CPlayBot::ChooseDestination(const std::vector<std::string>& offered)
 bool CPlayBot::Decide(SAction& action)
 {
     // A player waits for what is appearing or going away before he reaches for the mouse.
-    for (const std::string& widget : Snapshot().shownWidgets)
+    for (const std::string& widget : _snapshot.shownWidgets)
     {
         if (widget.find(" (showing)") != std::string::npos || widget.find(" (hiding)") != std::string::npos)
         {
@@ -1108,11 +1108,10 @@ bool CPlayBot::OnGlowing(SAction& action)
 {
     // A glow is the tutorial's way of pointing at what to press next.
     std::vector<CWidget*> pending;
-    for (const auto& entry : ListTopLevelWidgets(_harness->GetMainScene()))
-    {
-        if (entry.second->IsVisible())
-            pending.push_back(entry.second);
-    }
+    ForEachTopLevelWidget(_harness->GetMainScene(), [&pending](const char*, CWidget* widget) {
+        if (widget->IsVisible())
+            pending.push_back(widget);
+    });
     while (!pending.empty())
     {
         CWidget* widget = pending.back();

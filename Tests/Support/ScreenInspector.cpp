@@ -484,7 +484,9 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
 
     Rect inner = clip;
     Node* innerClipper = clipper;
-    const Rect box = WorldRect(node, Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height));
+    // Worked out once for the node: it walks up to the scene.
+    const AffineTransform world = node->getNodeToWorldTransform();
+    const Rect box = world.apply(Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height));
     if (auto* layout = dynamic_cast<ui::Layout*>(node); layout != nullptr && layout->isClippingEnabled())
     {
         inner = Intersection(clip, box);
@@ -493,7 +495,7 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
     else if (auto* clipping = dynamic_cast<ClippingNode*>(node);
              clipping != nullptr && clipping->getStencil() != nullptr && !clipping->isInverted())
     {
-        inner = Intersection(clip, WorldRect(node, clipping->getStencil()->getBoundingBox()));
+        inner = Intersection(clip, world.apply(clipping->getStencil()->getBoundingBox()));
         innerClipper = node;
     }
 
@@ -521,7 +523,7 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
     for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
         Walk(children.at(i), inner, innerClipper, widget);
     _walkList = list;
-    AddDrawn(node, clip, clipper, widget);
+    AddDrawn(node, world, clip, clipper, widget);
     _walkList = scroll != nullptr ? scroll : list;
     for (; i < children.size(); ++i)
         Walk(children.at(i), inner, innerClipper, widget);
@@ -530,7 +532,8 @@ void CScreenInspector::Walk(Node* node, const Rect& clip, Node* clipper, const S
     _walkFloating = floating;
 }
 
-void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, const SWidgetInfo* widget)
+void CScreenInspector::AddDrawn(Node* node, const AffineTransform& world, const Rect& clip, Node* clipper,
+                                const SWidgetInfo* widget)
 {
     const Size size = node->getContentSize();
     if (node->getDisplayedOpacity() == 0 || size.width <= 0.0f || size.height <= 0.0f)
@@ -543,7 +546,7 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
     drawn.list = _walkList;
     drawn.stat = _walkStat;
     drawn.floating = _walkFloating;
-    drawn.box = WorldRect(node, Rect(0.0f, 0.0f, size.width, size.height));
+    drawn.box = world.apply(Rect(0.0f, 0.0f, size.width, size.height));
     if (auto* label = dynamic_cast<Label*>(node))
     {
         if (label->getStringNumLines() == 0)
@@ -564,7 +567,7 @@ void CScreenInspector::AddDrawn(Node* node, const Rect& clip, Node* clipper, con
         else if (label->getVerticalAlignment() == TextVAlignment::BOTTOM)
             y = 0.0f;
         drawn.text = true;
-        drawn.ink = WorldRect(node, Rect(x, y, widest, height));
+        drawn.ink = world.apply(Rect(x, y, widest, height));
         drawn.shown = Intersection(drawn.ink, clip);
     }
     else if (IsPictureNode(node))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/AffineTransform.h"
 #include "Base/Color4B.h"
 #include "Base/Rect.h"
 #include "Base/Size.h"
@@ -116,7 +117,9 @@ private:
     };
 
     void Walk(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
-    void AddDrawn(cocos2d::Node* node, const cocos2d::Rect& clip, cocos2d::Node* clipper, const SWidgetInfo* widget);
+    // The node's drawing, with its transform to the screen.
+    void AddDrawn(cocos2d::Node* node, const cocos2d::AffineTransform& world, const cocos2d::Rect& clip,
+                  cocos2d::Node* clipper, const SWidgetInfo* widget);
     // The node's widgets' path, then the names below the last widget.
     std::string PathOf(const cocos2d::Node* node) const;
 
