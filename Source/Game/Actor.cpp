@@ -136,6 +136,13 @@ void CActor::OnStatModified(int percent, CStat* stat)
 
 void CActor::UpdateStatsWidget()
 {
+    if (_encounterLog && _encounterLog->HoldsStatsDisplays())
+        return;
+    ShowStatsOnWidget();
+}
+
+void CActor::ShowStatsOnWidget()
+{
     if (!_statsWidget)
         return;
     _statsWidget->RefreshFormidable();

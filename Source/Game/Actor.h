@@ -340,7 +340,10 @@ public:
     std::string GetLastTurnFizzledAction();
     int GetLastDamageTakenInOneAction();
 
+    // Shows the stats on the display, unless a fight's log holds the display until its turn is told.
     void UpdateStatsWidget();
+    // Shows them whatever the log holds: the log's turn is told.
+    void ShowStatsOnWidget();
 
 protected:
     enum class EPool

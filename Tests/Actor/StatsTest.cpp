@@ -313,3 +313,31 @@ TEST(ActorStatsTest, LogQueriesAskAboutTheRightTurnsAndActors)
     }
 }
 } // namespace
+
+namespace
+{
+// A fight's log that tells its turns holds the stats display until the turn that changed a stat
+// is told, so that the display never shows a change before the log says why.
+TEST(ActorStatsTest, AToldLogHoldsTheDisplayUntilTheTurnIsTold)
+{
+    CActorWorld world;
+    int told = 0;
+    world.log.SetOnTurnShown([&world, &told]() {
+        ++told;
+        world.hero.ShowStatsOnWidget();
+    });
+    world.Run("Hero:AddFortitude(5) Hero:SubWillpower(2)");
+    EXPECT_EQ(world.TakeWidgetCalls(), "");
+    EXPECT_EQ(told, 0);
+    world.NewTurn();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(world.TakeWidgetCalls(), "Refresh; Fortitude 15; Defense 10; Willpower 8");
+    // Protection is no stat change and shows at once.
+    world.Run("Hero:AddDefenseProtection()");
+    EXPECT_EQ(world.TakeWidgetCalls(), "+1");
+    // Once the fight's log is cleared the display follows the stats again.
+    world.log.Clear();
+    world.Run("Hero:AddDefense(1)");
+    EXPECT_EQ(world.TakeWidgetCalls(), "Refresh; Fortitude 15; Defense 11; Willpower 8");
+}
+} // namespace

@@ -1,7 +1,9 @@
 #include "CombatWidgets/CombatWidgetsFixture.h"
 
 #include "GUI/Widgets/VictoryAnim.h"
+#include "Scene/Label.h"
 #include "UI/ListView.h"
+#include "UI/Text.h"
 
 namespace {
 
@@ -298,8 +300,12 @@ TEST_F(CombatScreen, LogShowsOnlyWholeEntries)
         bool cutOne = false;
         for (cocos2d::ui::Widget* entry : log->getItems())
         {
-            const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
-            const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, entry->getContentSize().height)).y;
+            // An entry's lines stand at its top; the room under them is the gap to the next.
+            const float height = entry->getContentSize().height;
+            cocos2d::Label* label = static_cast<cocos2d::ui::Text*>(entry)->getLabel();
+            const float lines = label->getLineHeight() * static_cast<float>(label->getStringNumLines());
+            const float low = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, height - lines)).y;
+            const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, height)).y;
             const bool whole = low >= bottom - 0.5f && high <= top + 0.5f;
             cutOne = cutOne || (!whole && high > bottom && low < top);
             if (entry->isVisible())
@@ -317,6 +323,26 @@ TEST_F(CombatScreen, LogShowsOnlyWholeEntries)
     step(8);
     screen.RefreshLogLines();
     check("half way through the wheel's scroll");
+
+    // A turn whose lines fit the box, though not with the room under them: whole at the top, it
+    // shows; pushed down by the next turn until its lines are cut, it does not.
+    bool fitsOnlyWithoutRoom = false;
+    for (int count = 1; count < 20 && !fitsOnlyWithoutRoom; ++count)
+    {
+        screen.ClearLog();
+        std::string fits;
+        for (int line = 0; line < count; ++line)
+            fits += "The hero loses 1 Fortitude.\n";
+        screen.PushLog(fits + "---");
+        auto* entry = static_cast<cocos2d::ui::Text*>(log->getItems().at(0));
+        const float lines = entry->getLabel()->getLineHeight() * entry->getLabel()->getStringNumLines();
+        fitsOnlyWithoutRoom = lines < top - bottom && entry->getContentSize().height > top - bottom;
+    }
+    ASSERT_TRUE(fitsOnlyWithoutRoom);
+    EXPECT_FALSE(check("a turn that fits without its room below"));
+    EXPECT_TRUE(log->getItems().at(0)->isVisible());
+    screen.PushLog("The hero uses Steady Blow.\n---");
+    EXPECT_TRUE(check("pushed down by the next turn")) << "the fixture must cut the older turn's lines";
 
     // A turn too long ever to lie whole in the box still shows, as far as the box goes.
     screen.ClearLog();

@@ -137,8 +137,8 @@ TEST_F(StatsChangeWidgetTest, AFourthNumberIsRefusedWhileThreeAreInUse)
     EXPECT_EQ(Text(column->GetNumber(0)), "+9");
 }
 
-// Two numbers of one side one after the other: the second waits in the queue until the first
-// nears its end, then goes to the next number while the first is still finishing.
+// Numbers of one side one after the other: each waits in the queue until the one before nears
+// its end, then goes to the next place while that one is still finishing.
 TEST_F(StatsChangeWidgetTest, NumbersOfOneSideFollowEachOther)
 {
     auto column = MakeColumn(WIDGET_ORIENTATION_LEFT);
@@ -169,7 +169,23 @@ TEST_F(StatsChangeWidgetTest, NumbersOfOneSideFollowEachOther)
     EXPECT_EQ(queue->GetEventCount(), 0);
     EXPECT_EQ(Locks(queue), 1);
 
-    ASSERT_GT(StepUntil([&] { return !column->GetNumber(1)->IsInUse(); }), 0);
+    // A third goes to the place after the second's, not back to the first's, free by then: a
+    // number rises towards the place above it, and the second is still rising there.
+    auto* third = new PushLeftNumberEvent();
+    third->Value = 1;
+    third->Stat = "Defense";
+    queue->Enqueue(third);
+    bool firstFreeAtThird = false;
+    ASSERT_GT(StepUntil([&] {
+        Dispatch(queue, *column);
+        firstFreeAtThird = !column->GetNumber(0)->IsInUse();
+        return queue->GetEventCount() == 0;
+    }), 0);
+    EXPECT_TRUE(firstFreeAtThird);
+    EXPECT_EQ(Text(column->GetNumber(2)), "+1");
+    EXPECT_EQ(Text(column->GetNumber(0)), "0");
+
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(2)->IsInUse(); }), 0);
     EXPECT_EQ(Locks(queue), 0);
 }
 

@@ -24,6 +24,7 @@
 #include "GUI/Widgets/VictoryAnim.h"
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Localization/LocalizationSystem.h"
+#include "Scene/Label.h"
 #include "Studio/ActionTimeline.h"
 #include "UI/ListView.h"
 #include "UI/Text.h"
@@ -504,9 +505,26 @@ void CEncounterWidget::RefreshLogLines()
     const float slack = 0.5f;
     for (cocos2d::ui::Widget* entry : _logList->getItems())
     {
+        // What must lie whole in the box is the entry's lines, not the room left under them
+        // before the next entry: a turn whose lines fit the box is never shown cut through a line.
         const cocos2d::Size size = entry->getContentSize();
-        const float low = entry->convertToWorldSpace(cocos2d::Vec2::ZERO).y;
-        const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, size.height)).y;
+        float textLow = 0.0f;
+        float textHigh = size.height;
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(entry);
+        if (cocos2d::Label* label = text != nullptr ? text->getLabel() : nullptr)
+        {
+            const float lines = label->getLineHeight() * static_cast<float>(label->getStringNumLines());
+            if (lines > 0.0f && lines < size.height)
+            {
+                if (text->getTextVerticalAlignment() == cocos2d::TextVAlignment::TOP)
+                    textLow = size.height - lines;
+                else if (text->getTextVerticalAlignment() == cocos2d::TextVAlignment::CENTER)
+                    textLow = (size.height - lines) / 2.0f;
+                textHigh = textLow + lines;
+            }
+        }
+        const float low = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, textLow)).y;
+        const float high = entry->convertToWorldSpace(cocos2d::Vec2(0.0f, textHigh)).y;
         const bool whole = low >= bottom - slack && high <= top + slack;
         // A turn taller than the box can never lie whole in it: it shows as far as the box goes.
         const bool tallerThanTheBox = high - low > top - bottom && high > bottom && low < top;

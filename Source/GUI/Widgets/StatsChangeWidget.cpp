@@ -43,6 +43,7 @@ CStatsChangeWidget::CStatsChangeWidget(EWidgetOrientation orientation)
     : CWidget(LayoutFor(orientation), false)
     , _orientation(orientation)
     , _numbers{nullptr, nullptr, nullptr}
+    , _last(NUMBER_COUNT - 1)
 {
 }
 
@@ -64,12 +65,12 @@ CStatNumberWidget* CStatsChangeWidget::GetNumber(int index) const
 
 CStatNumberWidget* CStatsChangeWidget::GetFreeWidget()
 {
-    for (CStatNumberWidget* number : _numbers)
-    {
-        if (number != nullptr && !number->IsInUse())
-            return number;
-    }
-    return nullptr;
+    // The places are taken in turn, top to bottom and round again: a number rises towards the
+    // place above its own, so the first free place could be the one the number before is still
+    // rising through (a '+1' over a '-5'). When the next place's number is still finishing, the
+    // value waits in its queue.
+    CStatNumberWidget* next = _numbers[(_last + 1) % NUMBER_COUNT];
+    return next != nullptr && !next->IsInUse() ? next : nullptr;
 }
 
 void CStatsChangeWidget::LockQueue()
@@ -92,6 +93,7 @@ bool CStatsChangeWidget::PushStat(int value, const std::string& stat)
     if (number == nullptr)
         return false;
     LockQueue();
+    _last = (_last + 1) % NUMBER_COUNT;
     number->Set(value, stat);
     number->Show();
     return true;

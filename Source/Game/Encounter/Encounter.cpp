@@ -87,6 +87,13 @@ CEncounter::CEncounter()
     , _isPlayerTurn(false)
     , _playerMoved(false)
 {
+    // The displays change with the log's told turns, so that the log always says why.
+    _log.SetOnTurnShown([this]() {
+        if (_player)
+            _player->ShowStatsOnWidget();
+        if (_currentEnemy.IsInstantiated())
+            _currentEnemy.ShowStatsOnWidget();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1295,6 +1302,9 @@ bool CEncounter::ProcessEvent(const CHideCombatSkillsEvent*)
 
 bool CEncounter::ProcessEvent(const CRestoreStatsEvent*)
 {
+    // Between the fighters' turns: a turn of its own in the log, told as it happens, so that the
+    // displays change with the lines that say why.
+    _log.TurnStart("Vavizovu");
     if (_player)
     {
         if (_player->GetFortitude() < 8)
@@ -1304,6 +1314,7 @@ bool CEncounter::ProcessEvent(const CRestoreStatsEvent*)
         if (_player->GetWillpower() < 8)
             _player->AddWillpower(10);
     }
+    _log.LockRecord();
     if (_encounterWidget)
         _encounterWidget->SetSkillAnim("VavizovuHealSkillAnim", "Heal.ogg");
     Queue(new CShowSkillAnimEvent());

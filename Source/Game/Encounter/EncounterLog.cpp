@@ -128,6 +128,8 @@ void CEncounterLog::Render(CRecord* turn)
     turn->ToString(&buffer);
     if (!buffer.IsEmpty() && _encounterWidget != nullptr)
         _encounterWidget->PushLog(buffer.ToString());
+    if (_onTurnShown)
+        _onTurnShown();
 }
 
 void CEncounterLog::Clear()

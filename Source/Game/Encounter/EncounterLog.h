@@ -5,6 +5,7 @@
 // the skill preview runs a dry run into a separate check record. Nothing of it is saved.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Game/Encounter/Records.h"
@@ -64,6 +65,13 @@ public:
     virtual int GetTurnStatGained(CTurnRecord* turn, const std::string& actor, const std::string& stat);
 
     void SetEncounterWidget(IEncounterLogScreen* widget) { _encounterWidget = widget; }
+    // While a fight is logged the stats displays show what the log has told, not what the stats
+    // are now: a change reaches the display with the closed turn that says why, never before. A
+    // log that tells its turns to no one holds nothing.
+    bool HoldsStatsDisplays() const { return _firstRecord != nullptr && _onTurnShown; }
+    // Called each time a closed turn of the main tree has been shown, once its lines are pushed:
+    // the encounter brings both stats displays up to it.
+    void SetOnTurnShown(std::function<void()> onTurnShown) { _onTurnShown = std::move(onTurnShown); }
     bool IsChecking() const { return _checking; }
     void StartCheck();
     void FinishCheck();
@@ -79,5 +87,6 @@ private:
     IEncounterLogScreen* _encounterWidget;
     bool _checking;
     CTurnRecord* _checkRecord;
+    std::function<void()> _onTurnShown;
 
 };
