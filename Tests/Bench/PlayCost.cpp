@@ -443,12 +443,18 @@ std::string ShootPath(const std::string& screen, const char* path)
     int written = 0;
     const Clock::time_point start = Clock::now();
     Clock::time_point next = start;
+    int frames = 0;
+    unsigned int drawnAtLastShot = director->getDrawnFrames();
     while (Seconds(Clock::now() - start) < kShotSeconds)
     {
         RunFrame();
-        if (Clock::now() < next)
+        ++frames;
+        // At rest the loop sleeps between frames, and the window keeps its picture meanwhile: a
+        // picture is read at most 30 times a second, and after every frame drawn.
+        if (Clock::now() < next && director->getDrawnFrames() == drawnAtLastShot)
             continue;
-        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kShotInterval));
+        drawnAtLastShot = director->getDrawnFrames();
+        next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kShotInterval));
         std::vector<Color4B> shot = ReadShown(wide, high);
         ++shots;
         if (recent.empty())
@@ -498,9 +504,9 @@ std::string ShootPath(const std::string& screen, const char* path)
     const unsigned int marked = director->getDrawnFrames() - drawnBefore - ambient;
     char line[400];
     std::snprintf(line, sizeof line,
-                  "      %s: %d pictures, %d changed (%u frames drawn for ambient motion, %u for a change marked)"
-                  "%s; largest jump %d levels; %lld blinking pixels%s\n",
-                  path, shots, changed, ambient, marked,
+                  "      %s: %d frames run, %d pictures read, %d changed (%u frames drawn for ambient motion, %u for a "
+                  "change marked)%s; largest jump %d levels; %lld blinking pixels%s\n",
+                  path, frames, shots, changed, ambient, marked,
                   changed > 0 ? (" in x " + std::to_string(static_cast<int>(changedArea.getMinX())) + " to " +
                                  std::to_string(static_cast<int>(changedArea.getMaxX())) + ", y " +
                                  std::to_string(static_cast<int>(changedArea.getMinY())) + " to " +
