@@ -347,7 +347,8 @@ void Director::drawAmbientPicture()
     }
     // Without a picture (the windowless view) nothing was drawn.
     const double cost = getRenderer()->isDrawing() ? std::max(0.0, processSeconds() - before) : 0.0;
-    _ambientRestFrames = static_cast<int>(std::ceil(cost / kAmbientShare / _animationInterval));
+    const double rest = std::min(cost / kAmbientShare, static_cast<double>(kLongestAmbientRest));
+    _ambientRestFrames = static_cast<int>(std::ceil(rest / _animationInterval));
     _ambientDrawnSeconds += cost;
     ++_ambientDrawnFrames;
 }

@@ -185,6 +185,9 @@ private:
     // the full rate, whatever its pictures cost (a big glow, or a path that copies the whole
     // window at each swap, costs some 20 ms of a software renderer per picture).
     static constexpr double kAmbientShare = 0.02;
+    // Motion still moves at least this often (seconds), whatever a picture of it costs (one that
+    // must be drawn whole, some 100 ms of a software renderer, would otherwise wait five).
+    static constexpr float kLongestAmbientRest = 2.0f;
     // Frames the last ambient picture's cost asks the next look to wait.
     int _ambientRestFrames;
     unsigned int _ambientSeenLooks;
