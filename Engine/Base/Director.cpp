@@ -18,12 +18,37 @@
 #include <cmath>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <time.h>
+#endif
+
 namespace cocos2d {
 
 namespace {
 // Zero-initialised before any constructor runs, so static data of the game
 // may ask for the director during start-up.
 Director* s_director = nullptr;
+
+// Processor time of the whole process (every thread's: a software renderer draws in threads of its
+// own), in seconds.
+double processSeconds()
+{
+#ifdef _WIN32
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return 0.0;
+    auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+#else
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+#endif
+}
 } // namespace
 
 Director* Director::getInstance()
@@ -38,7 +63,7 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _framesSinceLook(0), _unseenLooks(0), _drawOnlyWhenChanged(true), _drawingFrames(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _framesSinceLook(0), _unseenLooks(0), _ambientRestFrames(0), _ambientSeenLooks(0), _ambientDrawnSeconds(0.0), _partDrawing(PartDrawing::PARTS), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
       _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false), _lastFrameMarked(true), _lastFrameAmbient(false),
       _afterSleep(false), _sleptThroughAmbient(false)
@@ -190,7 +215,7 @@ int Director::ambientFrames() const
     // phase look after look (and so taken for still).
     static constexpr int kSteps[] = {kAmbientFrames, 7, 11, 13, 17, 19, 23, 29};
     constexpr int kCount = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
-    return kSteps[std::min(_unseenLooks, kCount - 1)];
+    return std::max(kSteps[std::min(_unseenLooks, kCount - 1)], _ambientRestFrames);
 }
 
 bool Director::pictureChanged(bool ambientOnly)
@@ -223,6 +248,7 @@ bool Director::pictureChanged(bool ambientOnly)
         return false;
     }
     _unseenLooks = 0;
+    _ambientSeenLooks += ambientOnly ? 1 : 0;
     // Ambient motion that has not yet moved anything by a pixel, nor changed a colour by more than
     // a shade, waits too; the shown picture stays what the next frames are compared with, so the
     // drift adds up until it shows. It waits no longer than kMostAmbientLag frames.
@@ -242,20 +268,38 @@ void Director::drawPicture(bool forced)
 {
     Renderer* renderer = getRenderer();
     const Rect shown(getVisibleOrigin(), getVisibleSize());
+    std::vector<Rect> changed = _changedParts;
+    if (_partDrawing == PartDrawing::ONE_BOX || _partDrawing == PartDrawing::ONE_BOX_VISITED)
+    {
+        Rect box = changed.empty() ? shown : changed.front();
+        for (const Rect& part : changed)
+        {
+            box = box.unionWithRect(part);
+        }
+        changed.assign(1, box);
+    }
     // A frame drawn in parts keeps the rest of the last one; a window that cannot keep it (its
     // back buffer is lost at each swap) is drawn whole.
-    const bool parts = !forced && _openGLView != nullptr && _openGLView->canShowParts() &&
-                       !(_changedParts.size() == 1 && _changedParts.front().equals(shown));
+    const bool parts = !forced && _partDrawing != PartDrawing::WHOLE && _openGLView != nullptr &&
+                       _openGLView->canShowParts() && !(changed.size() == 1 && changed.front().equals(shown));
     // The steps of this frame's fingerprint visit are drawn again without a second visit; a forced
     // frame (a lost window, a read-back) is visited afresh.
-    const bool replay = !forced && _fingerprint->canReplay();
+    const bool replay = !forced && _fingerprint->canReplay() &&
+                        (_partDrawing == PartDrawing::PARTS || _partDrawing == PartDrawing::ONE_BOX);
     std::vector<Rect> pixels;
-    if (parts && replay)
+    if (parts)
     {
-        for (const Rect& part : _changedParts)
+        for (const Rect& part : changed)
         {
             renderer->beginFrameIn(part);
-            _fingerprint->replay(renderer, part);
+            if (replay)
+            {
+                _fingerprint->replay(renderer, part);
+            }
+            else if (_runningScene != nullptr)
+            {
+                _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+            }
             renderer->endFrame();
             pixels.push_back(renderer->toWindowPixels(part));
             _drawnWindows += (part.size.width * part.size.height) / std::max(1.0f, shown.size.width * shown.size.height);
@@ -284,6 +328,29 @@ void Director::drawPicture(bool forced)
         _openGLView->showParts(pixels);
     }
     ++_drawnFrames;
+}
+
+void Director::setPartDrawing(PartDrawing how)
+{
+    _partDrawing = how;
+    Redraw::force();
+}
+
+void Director::drawAmbientPicture()
+{
+    // What it costs is known once the window has drawn it (the renderer may draw behind the game).
+    const double before = processSeconds();
+    drawPicture(false);
+    if (_openGLView != nullptr)
+    {
+        _openGLView->finishDrawing();
+    }
+    // Without a picture (the windowless view) nothing was drawn.
+    const double cost = getRenderer()->isDrawing() ? std::max(0.0, processSeconds() - before) : 0.0;
+    const double rest = std::min(cost / kAmbientShare, static_cast<double>(kLongestAmbientRest));
+    _ambientRestFrames = static_cast<int>(std::ceil(rest / _animationInterval));
+    _ambientDrawnSeconds += cost;
+    ++_ambientDrawnFrames;
 }
 
 void Director::mainLoop()
@@ -406,11 +473,19 @@ void Director::drawScene(float dt)
         // Also when forced, so that the next frames compare with what was drawn.
         draw = pictureChanged(!marked) || forced;
     }
-    if (draw)
+    if (forced)
+    {
+        // Another path or window size: what ambient pictures cost is found again.
+        _ambientRestFrames = 0;
+    }
+    if (draw && !marked)
+    {
+        drawAmbientPicture();
+    }
+    else if (draw)
     {
         // Every frame drawn (the skip off) is visited and drawn whole, as the skip's reference.
         drawPicture(forced);
-        _ambientDrawnFrames += marked ? 0 : 1;
     }
     if (_openGLView != nullptr)
     {

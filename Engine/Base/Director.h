@@ -35,9 +35,10 @@ class TextureCache;
 // parts of a frame, a change is drawn and shown in the parts of the window it
 // touches alone (a glow that pulses costs its own few pixels, not the whole
 // window's), from the steps the fingerprint's visit kept. Ambient motion (see
-// Redraw) is drawn at most every fifth frame, and only once it has moved
-// something by a pixel or changed a colour by more than a shade, so a slow
-// drift costs a few frames a second.
+// Redraw) is drawn at most every fifth frame, only once it has moved
+// something by a pixel or changed a colour by more than a shade, and no more
+// often than its pictures' own cost allows (kAmbientShare of a core), so a
+// slow drift or a glow's pulse costs a few frames a second on any path.
 //
 // runFrame() is the application loop's frame: after it, the loop waits out the rest of the frame
 // interval or, while nothing can change (no action, timer, sound's end or ambient motion due and
@@ -95,6 +96,10 @@ public:
     // Of them, those drawn for ambient motion alone (see Redraw): a screen whose other frames have
     // stopped has settled.
     unsigned int getAmbientDrawnFrames() const { return _ambientDrawnFrames; }
+    // The processor time those frames took (the window's drawing of them included), and the looks
+    // at ambient motion that found the picture changed, drawn or not yet: motion that shows.
+    double getAmbientDrawnSeconds() const { return _ambientDrawnSeconds; }
+    unsigned int getAmbientSeenLooks() const { return _ambientSeenLooks; }
     double getDrawnWindows() const { return _drawnWindows; }
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
@@ -103,6 +108,17 @@ public:
     // pictures of the scene, such as a test shooting screens, spares the drawing of the others).
     // On again, the next frame is drawn.
     void setDrawingFrames(bool drawingFrames);
+    // How a changed frame is drawn where the window keeps the rest of the last one: in the parts
+    // that changed, from the steps the fingerprint's visit kept (the default); in one box around
+    // all of them, from those steps or from a second visit; or whole. For measuring them.
+    enum class PartDrawing
+    {
+        PARTS,
+        ONE_BOX,
+        ONE_BOX_VISITED,
+        WHOLE,
+    };
+    void setPartDrawing(PartDrawing how);
 
     void mainLoop();
     void mainLoop(float dt);
@@ -126,6 +142,9 @@ private:
     bool pictureChanged(bool ambientOnly);
     // Draws the frame: the parts that changed, or, when forced, all of it from a fresh visit.
     void drawPicture(bool forced);
+    // Draws a frame that only ambient motion changed, and sets from what it cost when ambient
+    // motion is looked at next.
+    void drawAmbientPicture();
     void purge();
     void scheduleActions();
 
@@ -160,6 +179,20 @@ private:
     // exactly as shown (the motion is covered): each such look waits longer for the next.
     int _framesSinceLook;
     int _unseenLooks;
+    // Ambient motion, whatever it is (a drift, a glow's pulse, particles), may take this share of
+    // a core: a picture of it that cost more than that share of the frames since the last one
+    // makes the next look wait. A fixed rate in frames drew a pulse that changes a shade a frame at
+    // the full rate, whatever its pictures cost (a big glow, or a path that copies the whole
+    // window at each swap, costs some 20 ms of a software renderer per picture).
+    static constexpr double kAmbientShare = 0.02;
+    // Motion still moves at least this often (seconds), whatever a picture of it costs (one that
+    // must be drawn whole, some 100 ms of a software renderer, would otherwise wait five).
+    static constexpr float kLongestAmbientRest = 2.0f;
+    // Frames the last ambient picture's cost asks the next look to wait.
+    int _ambientRestFrames;
+    unsigned int _ambientSeenLooks;
+    double _ambientDrawnSeconds;
+    PartDrawing _partDrawing;
     int ambientFrames() const;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;

@@ -11,8 +11,9 @@ namespace cocos2d {
 // read-back) forces the next frame to be drawn.
 //
 // Marks made by ambient motion (an idle loop of a timeline, particles that flow for ever) count
-// apart: such a change may wait until it shows enough to be seen (see the director), so a mist
-// drifting a fraction of a pixel per frame is drawn at the rate its motion needs.
+// apart: such a change may wait until it shows enough to be seen, and its pictures together take
+// no more than a small share of a core (see the director), so a mist drifting a fraction of a
+// pixel per frame, or a glow that pulses, is drawn at the rate its motion needs and its cost allows.
 class Redraw
 {
 public:

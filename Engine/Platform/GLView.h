@@ -45,6 +45,8 @@ public:
     virtual bool canShowParts() const { return false; }
     // Shows these parts of the drawn frame, in window pixels from the lower left; none: all of it.
     virtual void showParts(const std::vector<Rect>&) { swapBuffers(); }
+    // Waits until the frame just shown has been drawn (a renderer may draw behind the caller).
+    virtual void finishDrawing() {}
     // Delivers the input that arrived since the last frame.
     virtual void pollEvents();
     // Waits until the time or until input comes (delivered before it returns), whichever first.

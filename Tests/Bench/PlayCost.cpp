@@ -1,7 +1,9 @@
 // What playing costs in a real window (run it under Xvfb): (a) the CPU time of the whole process
 // per second while each screen stands still with nobody touching it, with frames drawn only when
-// something changed (with the window's part copy and without it) and, beside it, with every frame
-// drawn; (b) the resident memory and its peak
+// something changed, with the window's part copy and without it, each changed frame drawn the
+// game's own way and, beside it, whole (PLAYCOST_DRAWING=all adds the other ways the director
+// knows); each screen is named still (nothing drawn) or ambient (only ambient motion drawn) and
+// its figures are set against the goal of its kind; (b) the resident memory and its peak
 // after each step of the story while the play-through bot plays the window at full speed (frames
 // not waited out) along a fixed stretch of the ordinary road, and the same road headless. Prints
 // the figures beside their goals; asserts nothing.
@@ -9,15 +11,20 @@
 // The screens are those the bot meets in the tutorial (the menu, a fight on the player's turn, a
 // dialogue line, exploration, equipment, skills, the merchant), then the crucible, the
 // achievements and the options, opened as the game opens them. Each is measured once it has come to
-// rest, for 2.5 idle seconds with the window's part copy, as long without it (the path of other
-// drivers and of Windows) and 1 with every frame drawn, and the stretch of road ends at the third
-// step of chapter 1, so that the whole benchmark stays near three minutes. PLAYCOST_PART=a or =b
-// runs only that part.
+// rest, for 2 idle seconds per way of drawing with the window's part copy and as long without it
+// (the path of other drivers and of Windows), and the stretch of road ends at the third step of
+// chapter 1, so that the whole benchmark stays near four minutes. PLAYCOST_PART=a or =b runs only
+// that part; PLAYCOST_PART=c, left out otherwise, takes 30 pictures a second for 3 s of each screen
+// at rest on both paths, in English and in Polish, reports the pictures that change where nothing
+// moves and pixels that blink, and writes a few of them (into PLAYCOST_SHOTS) to be looked at.
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -25,6 +32,10 @@
 #include <vector>
 
 #include "Bench/WindowMeasure.h"
+#include "Renderer/GLHeaders.h"
+
+#include <GLFW/glfw3.h>
+
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementPopupWidget.h"
@@ -53,11 +64,7 @@ using namespace BenchWindow;
 namespace
 {
 
-const double kIdleSeconds = 2.5;
-const double kEveryFrameSeconds = 1.0;
-// The screens' own goals: a still one, and one with ambient motion (mist, glows, particles).
-const char* const kStillGoal = "(goal: under 1 %)";
-const char* const kAmbientGoal = "(goal: under 5 %)";
+const double kIdleSeconds = 2.0;
 
 struct SScreen
 {
@@ -65,7 +72,6 @@ struct SScreen
     std::function<CWidget*(CMainScene*)> widget;
     // What the screen must show before it counts as standing (the fight: the player's turn).
     std::function<bool(CGameManager*)> ready = [](CGameManager*) { return true; };
-    const char* goal = kStillGoal;
 };
 
 bool PlayersTurn(CGameManager* manager)
@@ -99,10 +105,10 @@ bool ChoosingWhereToGo(CGameManager* manager)
 const SScreen kMetScreens[] = {
     {"main menu", [](CMainScene* scene) -> CWidget* { return scene->GetMainMenuWidget(); }},
     {"fight, the player's turn", [](CMainScene* scene) -> CWidget* { return scene->GetEncounterWidget(); },
-     PlayersTurn, kAmbientGoal},
+     PlayersTurn},
     {"dialogue line", [](CMainScene* scene) -> CWidget* { return scene->GetDialogueWidget(); }},
     {"exploration, tutorial", [](CMainScene* scene) -> CWidget* { return scene->GetExplorationWidget(); },
-     ChoosingWhereToGo, kAmbientGoal},
+     ChoosingWhereToGo},
     {"equipment", [](CMainScene* scene) -> CWidget* { return scene->GetEquipmentWidget(); }},
     {"skills", [](CMainScene* scene) -> CWidget* { return scene->GetSkillsWidget(); }},
     {"merchant", [](CMainScene* scene) -> CWidget* { return scene->GetMerchantWidget(); }},
@@ -162,54 +168,138 @@ bool HidePartCopy(bool hidden)
     return true;
 }
 
-// The screen at rest, measured on both paths: a line for the report.
-std::string MeasureScreen(const std::string& name, const char* goal)
+// The ways a changed frame may be drawn, measured side by side: the first is the game's own.
+struct SDrawing
+{
+    const char* name;
+    Director::PartDrawing how;
+};
+const SDrawing kAllDrawings[] = {
+    {"in parts", Director::PartDrawing::PARTS},
+    {"one box", Director::PartDrawing::ONE_BOX},
+    {"one box, visited", Director::PartDrawing::ONE_BOX_VISITED},
+    {"whole", Director::PartDrawing::WHOLE},
+};
+
+// PLAYCOST_DRAWING=all measures every way; by default the game's own and whole frames.
+std::vector<SDrawing> Drawings()
+{
+    const char* which = std::getenv("PLAYCOST_DRAWING");
+    if (which != nullptr && std::string(which) == "all")
+        return std::vector<SDrawing>(std::begin(kAllDrawings), std::end(kAllDrawings));
+    return {kAllDrawings[0], kAllDrawings[std::size(kAllDrawings) - 1]};
+}
+
+// One path's figures for each way of drawing: the idle figures, and of the frames drawn, those
+// for ambient motion alone with what each cost, and those for a change marked (a screen at rest
+// should have none); the looks at ambient motion that found it showing.
+struct SWay
+{
+    SIdle idle;
+    unsigned int ambient = 0;
+    double ambientSeconds = 0.0;
+    unsigned int seen = 0;
+};
+
+struct SPath
+{
+    std::vector<SWay> ways;
+    unsigned int seen = 0;
+    unsigned int marked = 0;
+};
+
+SPath MeasurePath(const std::vector<SDrawing>& drawings)
+{
+    Director* director = Director::getInstance();
+    SPath path;
+    for (const SDrawing& drawing : drawings)
+    {
+        director->setPartDrawing(drawing.how);
+        // The frame that the switch forces is not the screen's own.
+        RunFrame();
+        const unsigned int ambientBefore = director->getAmbientDrawnFrames();
+        const double secondsBefore = director->getAmbientDrawnSeconds();
+        const unsigned int seenBefore = director->getAmbientSeenLooks();
+        SWay way;
+        way.idle = MeasureIdle(kIdleSeconds);
+        way.ambient = director->getAmbientDrawnFrames() - ambientBefore;
+        way.ambientSeconds = director->getAmbientDrawnSeconds() - secondsBefore;
+        way.seen = director->getAmbientSeenLooks() - seenBefore;
+        path.seen += way.seen;
+        path.marked += way.idle.drawn - way.ambient;
+        path.ways.push_back(way);
+    }
+    director->setPartDrawing(Director::PartDrawing::PARTS);
+    return path;
+}
+
+std::string PathLine(const char* path, const SPath& figures, const std::vector<SDrawing>& drawings)
+{
+    std::string line = std::string("      ") + path + ":";
+    for (size_t i = 0; i < drawings.size(); ++i)
+    {
+        const SWay& way = figures.ways[i];
+        char column[200];
+        std::snprintf(column, sizeof column, "%s %s %5.1f %% (%2u of %4u drawn, %5.2f windows, %5.1f ms each)",
+                      i == 0 ? "" : ";", drawings[i].name, way.idle.cpuShare * 100.0, way.idle.drawn, way.idle.frames,
+                      way.idle.windowsDrawn, way.ambient > 0 ? way.ambientSeconds * 1000.0 / way.ambient : 0.0);
+        line += column;
+    }
+    return line + "\n";
+}
+
+// The screen at rest, measured on both paths and each way of drawing: lines for the report. The
+// screen is ambient when ambient motion showed on it (drawn or waiting to be), still otherwise, and
+// its goal is its kind's; a change drawn while nobody touches anything is named.
+std::string MeasureScreen(const std::string& name)
 {
     Director* director = Director::getInstance();
     director->setDrawingFrames(true);
     const bool settled = Settle();
-    const SIdle idle = MeasureIdle(kIdleSeconds);
-    SIdle whole;
+    const std::vector<SDrawing> drawings = Drawings();
+    const SPath partCopy = MeasurePath(drawings);
+    SPath noPartCopy;
     const bool bothPaths = HidePartCopy(true);
     if (bothPaths)
     {
-        // The frame that the switch forces is not the screen's own.
-        RunFrame();
-        whole = MeasureIdle(kIdleSeconds);
+        noPartCopy = MeasurePath(drawings);
         HidePartCopy(false);
     }
-    director->setDrawOnlyWhenChanged(false);
-    const SIdle every = MeasureIdle(kEveryFrameSeconds);
-    director->setDrawOnlyWhenChanged(true);
     // The bot plays on without the window's frames: they would show nobody anything.
     director->setDrawingFrames(false);
-    char line[640];
-    char wholeColumn[128] = "   (the window has no part copy)";
-    if (bothPaths)
-        std::snprintf(wholeColumn, sizeof wholeColumn, " %6.1f %% (%3u of %4u drawn)", whole.cpuShare * 100.0, whole.drawn,
-                      whole.frames);
-    std::snprintf(line, sizeof line,
-                  "  %-26s %6.1f %% of a core %-19s %4u of %4u frames drawn (%u in parts, %5.2f windows);"
-                  " no part copy:%s; every frame drawn: %6.1f %% (%u frames)%s\n",
-                  name.c_str(), idle.cpuShare * 100.0, goal, idle.drawn, idle.frames, idle.drawnInParts,
-                  idle.windowsDrawn, wholeColumn, every.cpuShare * 100.0, every.frames, settled ? "" : " (never at rest)");
-    return line;
+    const bool ambient = partCopy.seen + noPartCopy.seen > 0;
+    const bool marked = partCopy.marked + noPartCopy.marked > 0;
+    const double goal = ambient || marked ? 5.0 : 1.0;
+    const double own = partCopy.ways[0].idle.cpuShare * 100.0;
+    const double ownWithout = bothPaths ? noPartCopy.ways[0].idle.cpuShare * 100.0 : 0.0;
+    char head[320];
+    std::snprintf(head, sizeof head, "  %-26s %s: %5.1f %% with the part copy, %5.1f %% without (goal: under %.0f %%)%s%s%s\n",
+                  name.c_str(), marked ? "changing" : ambient ? "ambient" : "still", own, ownWithout, goal,
+                  own < goal && ownWithout < goal ? "" : " MISSED",
+                  marked ? " (frames drawn for a change marked while nobody touched anything)" : "",
+                  settled ? "" : " (never at rest)");
+    std::string lines = head + PathLine("part copy   ", partCopy, drawings);
+    lines += bothPaths ? PathLine("no part copy", noPartCopy, drawings) : "      (the window has no part copy)\n";
+    return lines;
 }
 
-// (a): the bot plays the tutorial in the window; each screen is measured the first time it stands.
-void MeasureScreens(const std::string& programFolder)
+// The bot plays the tutorial in the window; each screen is handed to `atRest` (which gives back
+// lines for the report) the first time it stands; the lines, in order.
+std::vector<std::string> WalkScreens(const std::string& programFolder, const std::string& settings,
+                                     std::string (*atRest)(const std::string&), std::string& failure)
 {
     const std::string file = "/tmp/galdmere-bench-screens-" + std::to_string(getpid());
     SBotOptions options;
     options.programFolder = programFolder;
+    options.settings = settings;
     options.untilChapter = 1;
     options.untilStep = 0;
-    const SBotResult result = CPlayBot::PlayInChild(options, [file](CPlayBot& bot) {
+    const SBotResult result = CPlayBot::PlayInChild(options, [file, atRest](CPlayBot& bot) {
         Director::getInstance()->setDrawingFrames(false);
         CGameHarness* harness = &bot.GetHarness();
         auto standing = std::make_shared<std::vector<int>>(std::size(kMetScreens), 0);
         auto openedDone = std::make_shared<bool>(false);
-        bot.SetFrameHook([harness, standing, openedDone, file]() {
+        bot.SetFrameHook([harness, standing, openedDone, file, atRest]() {
             CGameManager* manager = harness->GetGameManager();
             CMainScene* scene = harness->GetMainScene();
             // Between a press and its release the bot is in the middle of a tap.
@@ -232,38 +322,237 @@ void MeasureScreens(const std::string& programFolder)
                 if (frames < kSettleFrames)
                     continue;
                 frames = -1;
-                out << MeasureScreen(kMetScreens[i].name, kMetScreens[i].goal);
+                out << atRest(kMetScreens[i].name);
             }
             // Where the tutorial ends (the first place of chapter 1, no screen open yet, only the
             // bottom bar's ambient motion): the screens no road opens.
             if (*openedDone || manager->GetPlot()->GetChapter() < 1)
                 return;
             *openedDone = true;
-            out << MeasureScreen("chapter 1, nothing open", kAmbientGoal);
+            out << atRest("chapter 1, nothing open");
             for (const SOpenedScreen& screen : kOpenedScreens)
             {
                 CWidget* widget = screen.widget(scene);
                 screen.open(manager);
                 RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_SHOWN; });
-                out << MeasureScreen(widget->GetState() == CWidget::STATE_SHOWN ? screen.name
-                                                                                : std::string(screen.name) + " (not shown)",
-                                     kStillGoal);
+                out << atRest(widget->GetState() == CWidget::STATE_SHOWN ? screen.name
+                                                                          : std::string(screen.name) + " (not shown)");
                 widget->Hide();
                 RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_HIDDEN; });
             }
         });
     });
-    std::printf("(a) CPU of the whole process per second of wall time, each screen still for %.1f s with the window's "
-                "part copy and as long without it (changes drawn into the window's kept picture, copied whole and "
-                "swapped, as on drivers without one; every frame drawn: %.0f s); 1920 x 1080 window, no sound\n",
-                kIdleSeconds, kEveryFrameSeconds);
+    std::vector<std::string> lines;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line))
-        std::printf("%s\n", line.c_str());
+        lines.push_back(line);
     std::remove(file.c_str());
     if (!result.Succeeded("ordinary"))
-        std::printf("  the tutorial's road did not end: %s\n", result.cause.c_str());
+        failure = result.cause;
+    return lines;
+}
+
+// (a): each screen at rest, measured.
+void MeasureScreens(const std::string& programFolder)
+{
+    std::string failure;
+    const std::vector<std::string> lines = WalkScreens(programFolder, std::string(), MeasureScreen, failure);
+    std::printf("(a) CPU of the whole process per second of wall time, each screen at rest for %.1f s per way of "
+                "drawing a changed frame, with the window's part copy and without it (changes drawn into the "
+                "window's kept picture, copied whole and swapped, as on drivers without one and on Windows); "
+                "1920 x 1080 window, no sound\n",
+                kIdleSeconds);
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+    if (!failure.empty())
+        std::printf("  the tutorial's road did not end: %s\n", failure.c_str());
+}
+
+// (c): pictures of each screen at rest, as the window shows them.
+const double kShotSeconds = 3.0;
+const double kShotInterval = 1.0 / 30.0;
+// A pixel that changes by more than this many levels between two pictures in a row jumps; one that
+// jumps and comes back within a few pictures blinks.
+const int kJumpLevels = 48;
+const int kBlinkPictures = 4;
+
+std::string ShotsFolder()
+{
+    const char* folder = std::getenv("PLAYCOST_SHOTS");
+    return folder != nullptr ? std::string(folder) : "/tmp/galdmere-shots-" + std::to_string(getpid());
+}
+
+std::string g_language = "en";
+
+// What the window shows: the frame last swapped in. Mesa's X11 swap copies the back buffer and
+// keeps it, so the back buffer holds that frame until the next one is shown.
+std::vector<Color4B> ReadShown(int& wide, int& high)
+{
+    auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
+    wide = 0;
+    high = 0;
+    if (view == nullptr)
+        return {};
+    glfwGetFramebufferSize(view->getWindow(), &wide, &high);
+    std::vector<Color4B> pixels(static_cast<size_t>(wide) * static_cast<size_t>(high));
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, wide, high, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void WriteShot(const std::vector<Color4B>& pixels, int wide, int high, const std::string& path)
+{
+    // Rows from the top, as images keep them.
+    std::vector<Color4B> rows(pixels.size());
+    for (int y = 0; y < high; ++y)
+        std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(y) * wide,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * wide,
+                  rows.begin() + static_cast<std::ptrdiff_t>(high - 1 - y) * wide);
+    Image image;
+    if (image.initWithRawData(reinterpret_cast<const unsigned char*>(rows.data()), wide, high))
+        image.saveToFile(path, true);
+}
+
+int Difference(const Color4B& a, const Color4B& b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// One path: pictures at 30 a second for 3 s; the pictures that changed, where, by how much at
+// most, and the pixels that blink (jump and come back), with a few pictures written to look at.
+std::string ShootPath(const std::string& screen, const char* path)
+{
+    std::string base = ShotsFolder() + "/" + g_language + "-";
+    for (char c : screen + "-" + path)
+        base += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    Director* director = Director::getInstance();
+    const unsigned int ambientBefore = director->getAmbientDrawnFrames();
+    const unsigned int drawnBefore = director->getDrawnFrames();
+    std::vector<std::vector<Color4B>> recent;
+    int wide = 0;
+    int high = 0;
+    int shots = 0;
+    int changed = 0;
+    int largestJump = 0;
+    long long blinking = 0;
+    Rect changedArea;
+    int written = 0;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point next = start;
+    int frames = 0;
+    unsigned int drawnAtLastShot = director->getDrawnFrames();
+    while (Seconds(Clock::now() - start) < kShotSeconds)
+    {
+        RunFrame();
+        ++frames;
+        // At rest the loop sleeps between frames, and the window keeps its picture meanwhile: a
+        // picture is read at most 30 times a second, and after every frame drawn.
+        if (Clock::now() < next && director->getDrawnFrames() == drawnAtLastShot)
+            continue;
+        drawnAtLastShot = director->getDrawnFrames();
+        next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kShotInterval));
+        std::vector<Color4B> shot = ReadShown(wide, high);
+        ++shots;
+        if (recent.empty())
+            WriteShot(shot, wide, high, base + "-first.png");
+        else
+        {
+            const std::vector<Color4B>& last = recent.back();
+            int left = wide, right = -1, bottom = high, top = -1;
+            int jump = 0;
+            for (int y = 0; y < high; ++y)
+                for (int x = 0; x < wide; ++x)
+                {
+                    const size_t at = static_cast<size_t>(y) * wide + x;
+                    const int difference = Difference(shot[at], last[at]);
+                    if (difference <= 2)
+                        continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                    jump = std::max(jump, difference);
+                    // Back to what it was a few pictures ago, after a jump since.
+                    if (difference > kJumpLevels)
+                        for (size_t k = 0; k + 1 < recent.size(); ++k)
+                            if (Difference(shot[at], recent[k][at]) <= 2)
+                            {
+                                ++blinking;
+                                break;
+                            }
+                }
+            if (right >= 0)
+            {
+                ++changed;
+                largestJump = std::max(largestJump, jump);
+                const Rect area(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
+                                static_cast<float>(top - bottom + 1));
+                changedArea = changedArea.size.width > 0.0f ? changedArea.unionWithRect(area) : area;
+                if (written < 3)
+                    WriteShot(shot, wide, high, base + "-changed-" + std::to_string(++written) + ".png");
+            }
+        }
+        recent.push_back(std::move(shot));
+        if (recent.size() > static_cast<size_t>(kBlinkPictures))
+            recent.erase(recent.begin());
+    }
+    const unsigned int ambient = director->getAmbientDrawnFrames() - ambientBefore;
+    const unsigned int marked = director->getDrawnFrames() - drawnBefore - ambient;
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "      %s: %d frames run, %d pictures read, %d changed (%u frames drawn for ambient motion, %u for a "
+                  "change marked)%s; largest jump %d levels; %lld blinking pixels%s\n",
+                  path, frames, shots, changed, ambient, marked,
+                  changed > 0 ? (" in x " + std::to_string(static_cast<int>(changedArea.getMinX())) + " to " +
+                                 std::to_string(static_cast<int>(changedArea.getMaxX())) + ", y " +
+                                 std::to_string(static_cast<int>(changedArea.getMinY())) + " to " +
+                                 std::to_string(static_cast<int>(changedArea.getMaxY())))
+                                    .c_str()
+                              : "",
+                  largestJump, blinking,
+                  (changed > 0 && ambient == 0) || blinking > 0 ? "  <- changes where nothing moves" : "");
+    return line;
+}
+
+std::string ShootScreen(const std::string& name)
+{
+    Director* director = Director::getInstance();
+    director->setDrawingFrames(true);
+    Settle();
+    std::string lines = "  " + name + "\n" + ShootPath(name, "part copy");
+    if (HidePartCopy(true))
+    {
+        RunFrame();
+        lines += ShootPath(name, "no part copy");
+        HidePartCopy(false);
+    }
+    director->setDrawingFrames(false);
+    return lines;
+}
+
+void ShootScreens(const std::string& programFolder)
+{
+    const std::string folder = ShotsFolder();
+    std::filesystem::create_directories(folder);
+    std::printf("(c) pictures of each screen at rest as the window shows them, %.0f a second for %.0f s on each path; "
+                "a few written to %s\n",
+                1.0 / kShotInterval, kShotSeconds, folder.c_str());
+    for (const char* language : {"en", "pl"})
+    {
+        g_language = language;
+        std::string failure;
+        const std::vector<std::string> lines = WalkScreens(
+            programFolder, g_language == "pl" ? "Language = \"POL\"" : std::string(), ShootScreen, failure);
+        std::printf(" %s:\n", g_language == "pl" ? "Polish" : "English");
+        for (const std::string& line : lines)
+            std::printf("%s\n", line.c_str());
+        if (!failure.empty())
+            std::printf("  the tutorial's road did not end: %s\n", failure.c_str());
+    }
 }
 
 // (b): resident memory after each story step of the stretch, played in the window or headless.
@@ -337,6 +626,8 @@ int main()
     const char* part = std::getenv("PLAYCOST_PART");
     if (part == nullptr || std::string(part) == "a")
         MeasureScreens(programFolder);
+    if (part != nullptr && std::string(part) == "c")
+        ShootScreens(programFolder);
     if (part == nullptr || std::string(part) == "b")
     {
         MeasureRoad(programFolder, "in the window at full speed");

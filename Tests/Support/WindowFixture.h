@@ -49,6 +49,17 @@ inline void SkipLine()
     }
 }
 
+// Puts the display's pointer in the screen's bottom right corner, outside any window a test opens
+// smaller than the screen, before the window opens: a pointer that a test before left over the
+// window's place would send it entries, moves and the focus whenever the display gets to them (late
+// under load), and the main menu's buttons grow under it.
+inline void PutPointerAway()
+{
+    // Without --sync, which waits long when the pointer is there already.
+    if (std::system("command -v xdotool >/dev/null 2>&1") == 0 && std::system("xdotool mousemove 1919 1079 >/dev/null 2>&1") != 0)
+        std::printf("xdotool could not move the pointer\n");
+}
+
 // Skips the test, with the one line, where there is no display (a skip must stand in the test's
 // own body or its SetUp, hence a macro).
 #define GALDMERE_SKIP_WITHOUT_DISPLAY()                                                                \

@@ -543,6 +543,23 @@ protected:
         return file;
     }
 
+    // Screenshots until `shown` holds for one that is the same as the one before it, the screen at
+    // rest: a click is made only on a screen whose animation has ended, since a screen's buttons
+    // take no click while it shows or hides (under load a shot could see the options' confirm
+    // button gone while the options still slid away, and the Play click was not taken).
+    std::string ShotAtRest(const std::string& name, const std::function<bool(const std::string&)>& shown, int tries)
+    {
+        std::string previous;
+        return ShotUntil(
+            name,
+            [&](const std::string& file) {
+                const bool rest = !previous.empty() && Changed(previous, file, Rect(Vec2::ZERO, kDesign)) == 0;
+                previous = file;
+                return rest && shown(file);
+            },
+            tries + 1);
+    }
+
     // How many points of a grid over a design rectangle of a screenshot have about this colour.
     int CountNear(const std::string& file, const Rect& area, const Color4B& colour)
     {
@@ -600,13 +617,13 @@ std::string WindowPlayTest::OpenTheAudioOptions()
     const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
     // On the face, clear of the caption: the frame's edges keep their width as the button widens.
     const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
-    const std::string general = ShotUntil(
+    const std::string general = ShotAtRest(
         "options", [&](const std::string& file) { return WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); }, 5);
     EXPECT_TRUE(WindowTest::Near(PixelAt(general, confirmFace), kConfirmFill)) << "the confirm button";
     // The audio tab's rows stand where the general tab's are.
     Click(Middle(DesignRect("OptionsWidget/Root/AudioButton/Panel")));
     const Rect rows(500.0f, 300.0f, 900.0f, 500.0f);
-    const std::string audio = ShotUntil(
+    const std::string audio = ShotAtRest(
         "options-audio", [&](const std::string& file) { return Changed(general, file, rows) > 100; }, 5);
     EXPECT_GT(Changed(general, audio, rows), 100) << "the audio tab did not show";
     return audio;
@@ -687,13 +704,13 @@ void WindowPlayTest::PlayIntoTheFirstFight()
         << "the audio tab does not say that there is no sound output";
     const Rect mute = DesignRect("OptionsWidget/Root/AudioTab/MuteMusicCheckbox");
     Click(Middle(mute));
-    const std::string muted = ShotUntil(
+    const std::string muted = ShotAtRest(
         "options-music-muted", [&](const std::string& file) { return Changed(_audioShot, file, mute) > 20; }, 5);
     EXPECT_GT(Changed(_audioShot, muted, mute), 20) << "the mute music box did not take the click";
     const Rect confirm = DesignRect("OptionsWidget/Root/ConfirmButton/Panel");
     const Vec2 confirmFace(confirm.getMaxX() - 20.0f, confirm.getMidY());
     Click(Middle(confirm));
-    const std::string closed = ShotUntil(
+    const std::string closed = ShotAtRest(
         "options-closed", [&](const std::string& file) { return !WindowTest::Near(PixelAt(file, confirmFace), kConfirmFill); },
         5);
     EXPECT_TRUE(WindowTest::Near(PixelAt(closed, Middle(play) + Vec2(150, 0)), kButtonFill)) << "back at the menu";

@@ -31,6 +31,8 @@ protected:
         }
         if (CGameHarness::HasBooted())
             GTEST_SKIP() << "a game was booted in this process already; run this test on its own";
+        // Nothing but the test touches the window.
+        PutPointerAway();
         _harness = std::make_unique<CGameHarness>(std::vector<std::string>{"Galdmere", "--nosound"}, true);
         std::ofstream(_harness->GetWritableFolder() + "config.sav")
             << "FullScreen = false,\nWindowWidth = 960,\nWindowHeight = 540";

@@ -387,6 +387,21 @@ void GLViewImpl::waitForFrameBefore()
     _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+void GLViewImpl::finishDrawing()
+{
+    if (_window == nullptr)
+    {
+        return;
+    }
+    if (!GLEW_ARB_sync || _frameDrawn == nullptr)
+    {
+        glFinish();
+        return;
+    }
+    // The fence stays for waitForFrameBefore, which finds it passed.
+    glClientWaitSync(_frameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000);
+}
+
 void GLViewImpl::setPartCopyHidden(bool hidden)
 {
     _partCopyHidden = hidden;

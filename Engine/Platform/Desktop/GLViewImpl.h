@@ -44,6 +44,7 @@ public:
     void swapBuffers() override;
     bool canShowParts() const override { return usesPartCopy() || (_picture != 0 && !_pictureFresh); }
     void showParts(const std::vector<Rect>& pixels) override;
+    void finishDrawing() override;
     void pollEvents() override;
     void waitEvents(std::chrono::steady_clock::time_point until) override;
     bool windowShouldClose() override;
