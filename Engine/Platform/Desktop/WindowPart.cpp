@@ -6,11 +6,14 @@
 #include <GLFW/glfw3.h>
 
 #if defined(__linux__)
+#include <dlfcn.h>
+
 // GLFW's X11 and GLX handles, declared here rather than through its native header, which needs
 // every X11 extension's headers.
 struct _XDisplay;
 extern "C" _XDisplay* glfwGetX11Display(void);
 extern "C" unsigned long glfwGetGLXWindow(GLFWwindow* window);
+extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
 #endif
 
 namespace cocos2d {
@@ -40,10 +43,28 @@ WindowPartCopy findWindowPartCopy(GLFWwindow* window)
     s_copySubBuffer = reinterpret_cast<CopySubBuffer>(glfwGetProcAddress("glXCopySubBufferMESA"));
     return s_copySubBuffer != nullptr ? copyPart : nullptr;
 }
+
+void showWindowAtOnce(GLFWwindow* window)
+{
+    // Xlib is there as GLFW's own library; taken from it rather than linked a second time.
+    using MapWindow = int (*)(_XDisplay* display, unsigned long window);
+    static const auto mapWindow = reinterpret_cast<MapWindow>(dlsym(RTLD_DEFAULT, "XMapWindow"));
+    _XDisplay* display = glfwGetX11Display();
+    const unsigned long handle = glfwGetX11Window(window);
+    if (mapWindow != nullptr && display != nullptr && handle != 0)
+        mapWindow(display, handle);
+    else
+        glfwShowWindow(window);
+}
 #else
 WindowPartCopy findWindowPartCopy(GLFWwindow*)
 {
     return nullptr;
+}
+
+void showWindowAtOnce(GLFWwindow* window)
+{
+    glfwShowWindow(window);
 }
 #endif
 
