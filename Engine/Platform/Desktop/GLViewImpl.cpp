@@ -326,6 +326,7 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     s_wake = postEmptyEvent;
     _renderer = new GLRenderer();
     _showPart = findWindowPartCopy(_window);
+    dropPointerLeaveWatch(_window);
     _partCopyHidden = std::getenv("GALDMERE_NO_PART_COPY") != nullptr;
     return true;
 }

@@ -14,6 +14,10 @@ struct _XDisplay;
 extern "C" _XDisplay* glfwGetX11Display(void);
 extern "C" unsigned long glfwGetGLXWindow(GLFWwindow* window);
 extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
+#elif defined(_WIN32)
+#include <windows.h>
+
+extern "C" HWND glfwGetWin32Window(GLFWwindow* window);
 #endif
 
 namespace cocos2d {
@@ -56,6 +60,8 @@ void showWindowAtOnce(GLFWwindow* window)
     else
         glfwShowWindow(window);
 }
+
+void dropPointerLeaveWatch(GLFWwindow*) {}
 #else
 WindowPartCopy findWindowPartCopy(GLFWwindow*)
 {
@@ -66,6 +72,39 @@ void showWindowAtOnce(GLFWwindow* window)
 {
     glfwShowWindow(window);
 }
+
+#if defined(_WIN32)
+namespace {
+
+WNDPROC s_glfwWindowProc = nullptr;
+
+LRESULT CALLBACK withoutLeaveWatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcW(s_glfwWindowProc, handle, message, wParam, lParam);
+    // GLFW asks for the watch on a move when it has none; it then takes itself to have one.
+    if (message == WM_MOUSEMOVE)
+    {
+        TRACKMOUSEEVENT cancel = {sizeof(TRACKMOUSEEVENT), TME_CANCEL | TME_LEAVE, handle, 0};
+        TrackMouseEvent(&cancel);
+    }
+    return result;
+}
+
+} // namespace
+
+void dropPointerLeaveWatch(GLFWwindow* window)
+{
+    HWND handle = glfwGetWin32Window(window);
+    const LONG_PTR ours = reinterpret_cast<LONG_PTR>(withoutLeaveWatch);
+    // GLFW's procedure is one for all its windows.
+    if (handle != nullptr && GetWindowLongPtrW(handle, GWLP_WNDPROC) != ours)
+    {
+        s_glfwWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle, GWLP_WNDPROC, ours));
+    }
+}
+#else
+void dropPointerLeaveWatch(GLFWwindow*) {}
+#endif
 #endif
 
 } // namespace cocos2d

@@ -18,4 +18,10 @@ WindowPartCopy findWindowPartCopy(GLFWwindow* window);
 // at most, during which an X window shows black).
 void showWindowAtOnce(GLFWwindow* window);
 
+// Takes back the watch for the pointer's leaving the window that GLFW sets up on Windows for its
+// enter and leave callbacks, which the game does not use: Wine keeps that watch with a timer
+// that wakes the idle program several times a second while the pointer is over the window, each
+// time with a dozen calls to its server. Nothing elsewhere.
+void dropPointerLeaveWatch(GLFWwindow* window);
+
 } // namespace cocos2d
