@@ -306,7 +306,23 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
     {
         return std::string();
     }
+    // Read in one piece into a string of the file's size: grown chunk by chunk, a layout of a
+    // few megabytes was copied over several times.
     std::string content;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+    {
+        const long size = std::ftell(file);
+        if (size > 0 && std::fseek(file, 0, SEEK_SET) == 0)
+        {
+            content.resize(static_cast<size_t>(size));
+            content.resize(std::fread(&content[0], 1, content.size(), file));
+        }
+        else
+        {
+            std::rewind(file);
+        }
+    }
+    // The rest, should the file have grown meanwhile or not tell its size (a pipe).
     char buffer[65536];
     size_t count;
     while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)

@@ -23,16 +23,24 @@ Image::~Image() {}
 bool Image::initWithImageFile(const std::string& path)
 {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    if (fullPath.empty())
+    return !fullPath.empty() && initWithFullPath(fullPath);
+}
+
+bool Image::initWithFullPath(const std::string& fullPath)
+{
+    // Decoded from the file as it is read: reading a picture whole into memory first cost about
+    // as much as decoding it.
+    FILE* file = SystemFiles::open(fullPath, "rb");
+    if (file == nullptr)
     {
         return false;
     }
-    std::string bytes = FileUtils::getInstance()->getStringFromFile(fullPath);
-    if (bytes.empty())
-    {
-        return false;
-    }
-    return initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    const bool read = png_image_begin_read_from_stdio(&image, file) != 0 && finishRead(&image);
+    std::fclose(file);
+    return read;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
@@ -44,10 +52,12 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, dataLen))
-    {
-        return false;
-    }
+    return png_image_begin_read_from_memory(&image, data, dataLen) != 0 && finishRead(&image);
+}
+
+bool Image::finishRead(void* header)
+{
+    png_image& image = *static_cast<png_image*>(header);
     if (image.width == 0 || image.height == 0 || image.width > kMaxDimension || image.height > kMaxDimension)
     {
         png_image_free(&image);
@@ -55,7 +65,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
     }
     bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    PixelBuffer pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
     {
         png_image_free(&image);
@@ -95,9 +105,9 @@ bool Image::readFileHeader(const std::string& fullPath, int& width, int& height,
     return true;
 }
 
-std::vector<unsigned char> Image::takeData()
+PixelBuffer Image::takeData()
 {
-    std::vector<unsigned char> data;
+    PixelBuffer data;
     data.swap(_data);
     _width = 0;
     _height = 0;

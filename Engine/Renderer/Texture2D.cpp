@@ -41,7 +41,10 @@ bool Texture2D::initWithImageFile(const std::string& fullPath)
         return false;
     }
     releaseGLTexture();
-    std::vector<unsigned char>().swap(_pixels);
+    // A decoding of the earlier file is waited out and forgotten.
+    if (_decoding.valid())
+        _decoding.get();
+    PixelBuffer().swap(_pixels);
     _file = fullPath;
     _fileHasAlpha = hasAlpha;
     _fileUnreadable = false;
@@ -59,8 +62,8 @@ bool Texture2D::loadPixels() const
     {
         return false;
     }
-    Image image;
-    if (!image.initWithImageFile(_file) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh)
+    Decoded decoded = _decoding.valid() ? _decoding.get() : decode(_file);
+    if (decoded.pixels.empty() || decoded.wide != _pixelsWide || decoded.high != _pixelsHigh)
     {
         // The header read well but the pixels do not (a cut-off or changed file): the texture
         // stays empty and draws nothing.
@@ -68,8 +71,30 @@ bool Texture2D::loadPixels() const
         std::printf("Texture2D: image \"%s\" cannot be read\n", _file.c_str());
         return false;
     }
-    _pixels = image.takeData();
+    _pixels.swap(decoded.pixels);
     return true;
+}
+
+Texture2D::Decoded Texture2D::decode(const std::string& fullPath)
+{
+    Decoded decoded;
+    Image image;
+    if (image.initWithFullPath(fullPath))
+    {
+        decoded.wide = image.getWidth();
+        decoded.high = image.getHeight();
+        decoded.pixels = image.takeData();
+    }
+    return decoded;
+}
+
+void Texture2D::decodeAhead()
+{
+    if (_file.empty() || _fileUnreadable || !_pixels.empty() || _decoding.valid())
+    {
+        return;
+    }
+    _decoding = std::async(std::launch::async, &Texture2D::decode, _file);
 }
 
 bool Texture2D::initWithData(const void* rgba8, int pixelsWide, int pixelsHigh)
@@ -104,7 +129,7 @@ bool Texture2D::initWithGLName(unsigned int name, int pixelsWide, int pixelsHigh
     }
     releaseGLTexture();
     _file.clear();
-    std::vector<unsigned char>().swap(_pixels);
+    PixelBuffer().swap(_pixels);
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _name = name;
@@ -199,7 +224,7 @@ unsigned int Texture2D::getName()
             // GL has its own copy now; the file (or the owner) gives the pixels again should they
             // be needed.
             isOpaque();
-            std::vector<unsigned char>().swap(_pixels);
+            PixelBuffer().swap(_pixels);
         }
     }
     if (_filterDirty && _name != 0)

@@ -2,7 +2,9 @@
 
 #include "Base/Ref.h"
 #include "Base/Size.h"
+#include "Renderer/Image.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ public:
     bool initWithImage(Image* image);
     // A PNG file (a full path); false when its header cannot be read.
     bool initWithImageFile(const std::string& fullPath);
+    // Begins decoding the file's pixels on a thread of their own, so that the texture's first
+    // drawing, which waits for them, finds them ready (a picture needed at once, made while the
+    // window opens). Nothing for a texture of pixels in memory or already decoded.
+    void decodeAhead();
     // width x height pixels of RGBA, rows from the top; the bytes are copied.
     bool initWithData(const void* rgba8, int pixelsWide, int pixelsHigh);
     // Pixels given in memory that their owner can make again (a label's text): they are dropped
@@ -78,7 +84,18 @@ private:
 
     int _pixelsWide;
     int _pixelsHigh;
-    mutable std::vector<unsigned char> _pixels;
+    mutable PixelBuffer _pixels;
+    // A decoding's outcome: no pixels when the file could not be decoded.
+    struct Decoded
+    {
+        PixelBuffer pixels;
+        int wide = 0;
+        int high = 0;
+    };
+    // The decoding begun by decodeAhead, until loadPixels takes its pixels.
+    mutable std::future<Decoded> _decoding;
+    // Any thread: reads nothing but the file.
+    static Decoded decode(const std::string& fullPath);
     unsigned int _name;
     // The GL context the name belongs to (GLContext::generation()).
     unsigned int _generation;

@@ -61,6 +61,16 @@ Texture2D* TextureCache::addImage(const std::string& path)
     return texture;
 }
 
+Texture2D* TextureCache::preloadImage(const std::string& path)
+{
+    Texture2D* texture = addImage(path);
+    if (texture != nullptr)
+    {
+        texture->decodeAhead();
+    }
+    return texture;
+}
+
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 {
     if (image == nullptr)

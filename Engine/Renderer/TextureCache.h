@@ -22,6 +22,9 @@ public:
     // The texture of an image file resolved through FileUtils' search
     // paths; null when it cannot be read (a missing one is reported once).
     Texture2D* addImage(const std::string& path);
+    // The same texture, its pixels decoded from now on on a thread of their own: for a picture to
+    // be drawn soon, while the main thread does other work (opens the window).
+    Texture2D* preloadImage(const std::string& path);
     // A texture made from pixels already in memory, kept under key.
     Texture2D* addImage(Image* image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;

@@ -30,6 +30,9 @@ const Size largeResolutionSize(1920.0f, 1080.0f);
 
 const char* const WindowTitle = "Galdmere";
 
+// The window's first picture: the main menu's backdrop, which the menu then shows too.
+const char* const LoadingPicture = "Gfx/Backgrounds/MainMenu.png";
+
 const struct optparse_long Options[] = {
     {"nosound", 'n', OPTPARSE_NONE},
     {"dummyArg", 'd', OPTPARSE_NONE},
@@ -119,6 +122,11 @@ bool AppDelegate::applicationDidFinishLaunching()
     CApplicationConfig::GetInstance();
     // A view set beforehand (the windowless one of the tests) is kept.
     const bool ownWindow = view == nullptr;
+    // The resources are found before the window opens, so that the window's first picture is
+    // decoded while the window library and the GL driver load (the longest step of the start).
+    SetResourcePaths();
+    if (ownWindow)
+        director->getTextureCache()->preloadImage(LoadingPicture);
     if (ownWindow && !OpenWindow())
     {
         _textLoad.join();
@@ -129,7 +137,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0f / 60.0f);
     view->setDesignResolutionSize(largeResolutionSize.width, largeResolutionSize.height, ResolutionPolicy::SHOW_ALL);
-    SetResourcePaths();
     if (ownWindow)
         ShowLoadingPicture();
     return StartGame();
@@ -179,7 +186,7 @@ void AppDelegate::ShowLoadingPicture()
 {
     Director* director = Director::getInstance();
     Scene* loading = Scene::create();
-    if (Sprite* backdrop = Sprite::create("Gfx/Backgrounds/MainMenu.png"))
+    if (Sprite* backdrop = Sprite::create(LoadingPicture))
     {
         const Size design = director->getWinSize();
         const Size& size = backdrop->getContentSize();

@@ -152,6 +152,12 @@ TEST_F(ImageTest, PictureFilesAreMeasuredAtOnceAndDecodedOnlyWhenNeeded)
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->getPixelsWide(), c.width);
         EXPECT_EQ(texture->isOpaque(), c.opaque);
+        // Decoded ahead on a thread of its own, the same file gives the same answers.
+        Texture2D ahead;
+        ASSERT_TRUE(ahead.initWithImageFile(FileUtils::getInstance()->fullPathForFilename(c.name)));
+        ahead.decodeAhead();
+        EXPECT_EQ(ahead.getPixelsWide(), c.width);
+        EXPECT_EQ(ahead.isOpaque(), c.opaque);
     }
 
     // Cut off inside its pixel data: the size is there, the pixels are not. The texture says so
@@ -167,6 +173,14 @@ TEST_F(ImageTest, PictureFilesAreMeasuredAtOnceAndDecodedOnlyWhenNeeded)
     EXPECT_FALSE(cut->isOpaque());
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_EQ(said, "Texture2D: image \"" + _folder + "cut.png\" cannot be read\n");
+    // The same when the cut file was decoded ahead.
+    Texture2D cutAhead;
+    ASSERT_TRUE(cutAhead.initWithImageFile(_folder + "cut.png"));
+    cutAhead.decodeAhead();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(cutAhead.isOpaque());
+    EXPECT_FALSE(cutAhead.isOpaque());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), said);
 
     // A file that is no picture at all is refused when the texture is asked for, as before.
     testing::internal::CaptureStdout();

@@ -174,9 +174,14 @@ public:
 
     // The processor time (user and system) that the program's own process has taken, in seconds;
     // under Wine that process is the Windows program itself, which Wine's loader becomes.
-    double ProcessSeconds() const
+    double ProcessSeconds() const { return ProcessorSeconds(_pid); }
+
+    pid_t Pid() const { return _pid; }
+
+    // The processor time (user and system) that a process has taken, in seconds; 0 when it is gone.
+    static double ProcessorSeconds(pid_t pid)
     {
-        std::ifstream file("/proc/" + std::to_string(_pid) + "/stat");
+        std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
         const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         // The fields after the command's name, which stands in parentheses and may hold spaces:
         // the state is the third field, user and system time the fourteenth and fifteenth.
@@ -579,7 +584,8 @@ protected:
     std::string OpenTheAudioOptions();
 
     // What the program costs while the screen stands still and nobody touches it: its process's
-    // processor time per second of wall time (1: one core), printed and kept for the report.
+    // processor time per second of wall time (1: one core), and under Wine the Wine server's,
+    // printed and kept for the report.
     void MeasureRest(const std::string& screen);
     // The report of the figures, with the Linux program's beside the Windows program's (the
     // Linux play runs first in the test command and leaves its figures in a file beside).
@@ -604,7 +610,14 @@ protected:
     int _h = 0;
     int _shots = 0;
     std::string _audioShot;
-    std::vector<std::pair<std::string, double>> _rest;
+    // One screen at rest: the program's share of a core, and the Wine server's (-1 on Linux).
+    struct SRest
+    {
+        std::string screen;
+        double program = 0.0;
+        double server = -1.0;
+    };
+    std::vector<SRest> _rest;
     // How many times longer than the Linux program the program may take for each step: the
     // Windows program under Wine draws and loads more slowly.
     int _patience = 1;
@@ -629,15 +642,47 @@ std::string WindowPlayTest::OpenTheAudioOptions()
     return audio;
 }
 
+// The Wine server of the Wine session that the program runs in: the process of that name whose
+// Wine prefix is the program's (Wine starts it with the program's environment); -1 when none is.
+pid_t WineServerOf(const std::string& prefix)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream command(entry.path() / "comm");
+        std::string comm;
+        // "wineserver64" for 64-bit Wine.
+        if (!std::getline(command, comm) || comm.rfind("wineserver", 0) != 0)
+            continue;
+        std::ifstream environ(entry.path() / "environ", std::ios::binary);
+        const std::string variables((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+        if (variables.find(std::string("WINEPREFIX=") + prefix + '\0') != std::string::npos)
+            return static_cast<pid_t>(std::atoi(name.c_str()));
+    }
+    return -1;
+}
+
 void WindowPlayTest::MeasureRest(const std::string& screen)
 {
     // The screenshot just taken, and what the screen still opened with, have been drawn.
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Under Wine the program's calls into the window system and its waits go through the Wine
+    // server, a process of its own whose time is the program's too.
+    const char* prefix = std::getenv("WINEPREFIX");
+    const pid_t server = !_windowsProgram.empty() && prefix != nullptr ? WineServerOf(prefix) : -1;
     const auto start = std::chrono::steady_clock::now();
     const double before = _program.ProcessSeconds();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double serverBefore = server > 0 ? CProgram::ProcessorSeconds(server) : 0.0;
+    std::this_thread::sleep_for(std::chrono::seconds(5));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    _rest.emplace_back(screen, (_program.ProcessSeconds() - before) / wall);
+    SRest rest;
+    rest.screen = screen;
+    rest.program = (_program.ProcessSeconds() - before) / wall;
+    rest.server = server > 0 ? (CProgram::ProcessorSeconds(server) - serverBefore) / wall : -1.0;
+    _rest.push_back(rest);
 }
 
 // The rest figures of the Linux program's play, kept for the Windows program's.
@@ -660,23 +705,33 @@ void WindowPlayTest::PrintRest(bool windows)
     else
     {
         std::ofstream out(LinuxRestFile());
-        for (const auto& [screen, share] : _rest)
-            out << share << '\t' << screen << '\n';
+        for (const SRest& rest : _rest)
+            out << rest.program << '\t' << rest.screen << '\n';
     }
-    std::printf("%s at rest, its process's processor time per second of wall time:\n",
+    std::printf("%s at rest, its processor time per second of wall time:\n",
                 windows ? "The Windows program under wine64" : "The Linux program");
-    for (const auto& [screen, share] : _rest)
+    for (const SRest& rest : _rest)
     {
         std::string beside;
-        if (const auto found = linuxFigures.find(screen); found != linuxFigures.end())
+        char text[200];
+        if (rest.server >= 0.0)
         {
-            char text[160];
-            std::snprintf(text, sizeof text, "; the Linux program %.1f %% (goal: at most twice that)", found->second * 100.0);
-            beside = text;
+            std::snprintf(text, sizeof text, ", the Wine server %.2f %%, together %.2f %%", rest.server * 100.0,
+                          (rest.program + rest.server) * 100.0);
+            beside += text;
+        }
+        if (const auto found = linuxFigures.find(rest.screen); found != linuxFigures.end())
+        {
+            const double onLinux = found->second;
+            const double all = rest.program + std::max(rest.server, 0.0);
+            std::snprintf(text, sizeof text,
+                          "; the Linux program %.2f %%: %.1f times that, %.1f with the server (goal: at most 1.3 times)",
+                          onLinux * 100.0, onLinux > 0.0 ? rest.program / onLinux : 0.0, onLinux > 0.0 ? all / onLinux : 0.0);
+            beside += text;
         }
         else if (windows)
             beside = "; the Linux program's figure is not at hand (its play did not run first)";
-        std::printf("  %-28s %6.1f %% of a core%s\n", screen.c_str(), share * 100.0, beside.c_str());
+        std::printf("  %-28s %6.2f %% of a core%s\n", rest.screen.c_str(), rest.program * 100.0, beside.c_str());
     }
 }
 

@@ -326,6 +326,7 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     s_wake = postEmptyEvent;
     _renderer = new GLRenderer();
     _showPart = findWindowPartCopy(_window);
+    dropPointerLeaveWatch(_window);
     _partCopyHidden = std::getenv("GALDMERE_NO_PART_COPY") != nullptr;
     return true;
 }
@@ -418,13 +419,6 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
     const int wide = _pixelsWide;
     const int high = _pixelsHigh;
     const bool resized = wide != _shownWide || high != _shownHigh;
-    const bool first = _firstShown.time_since_epoch().count() == 0;
-    if (first)
-    {
-        // Mapped just before its first picture goes in, so that it never shows black.
-        glfwShowWindow(_window);
-        _firstShown = std::chrono::steady_clock::now();
-    }
     _shownWide = wide;
     _shownHigh = high;
     if (_picture != 0)
@@ -444,7 +438,7 @@ void GLViewImpl::showParts(const std::vector<Rect>& pixels)
         // back buffer holds after the swap does not matter, since the next frame covers all of it.
         // A window of a new size takes its new buffers at a swap too, and the buffer that the part
         // copy draws into next may then hold anything, so that frame is drawn whole.
-        glfwSwapBuffers(_window);
+        swapInPicture();
         if (canShowParts())
         {
             Redraw::force();
@@ -700,7 +694,25 @@ void GLViewImpl::showKeptPicture()
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, _pictureWide, _pictureHigh, 0, 0, _pictureWide, _pictureHigh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    swapInPicture();
+}
+
+void GLViewImpl::swapInPicture()
+{
+    const bool first = _firstShown.time_since_epoch().count() == 0;
+    if (first)
+    {
+        // Hidden until its first picture is in the back buffer, and mapped right before it is
+        // swapped in, so that it never shows black.
+        showWindowAtOnce(_window);
+        _firstShown = std::chrono::steady_clock::now();
+    }
     glfwSwapBuffers(_window);
+    if (first)
+    {
+        // The focus, which GLFW's showing gives, once the picture is in.
+        glfwFocusWindow(_window);
+    }
 }
 
 void GLViewImpl::onGLFWRefresh()

@@ -96,6 +96,8 @@ protected:
     void releasePicture();
     // The kept picture, whole, to the back buffer, swapped in.
     void showKeptPicture();
+    // Swaps the back buffer in, mapping the window first when it has shown nothing yet.
+    void swapInPicture();
 
     GLFWwindow* _window;
     GLRenderer* _renderer;
