@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         _director = cocos2d::Director::getInstance();
+        // The frames the tests step are this long, whatever interval an earlier run set.
+        _director->setAnimationInterval(kFrame);
         _view = cocos2d::NullGLView::create("Test", cocos2d::Size(1920.0f, 1080.0f));
         _view->setDesignResolutionSize(1920.0f, 1080.0f, ResolutionPolicy::SHOW_ALL);
         _director->setOpenGLView(_view);
