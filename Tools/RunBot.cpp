@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/DialogueWidget.h"
 #include "Support/ContactSheet.h"
 #include "Support/PlayBot.h"
 #include "Support/ScreenInspector.h"
@@ -62,6 +64,27 @@ std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector
     if (!findings.empty())
         caption += "  " + std::to_string(findings.size()) + (findings.size() == 1 ? " fault" : " faults");
     return caption + " " + screens;
+}
+
+// What a screen shows, as far as a person looking through a road tells screens apart: the screens
+// and popups up (their top-level widgets, whatever their parts or animations do), the place behind
+// them or the foe fought, and the characters of the scene being played. A scene's first line, each
+// screen opened, each popup, a fight's first turn and its result make new ones; further lines of the
+// same scene, further turns of the same fight and further visits of the same place do not.
+std::string Combination(const SGameSnapshot& snapshot)
+{
+    std::set<std::string> screens;
+    for (const std::string& widget : snapshot.shownWidgets)
+        screens.insert(widget.substr(0, widget.find_first_of("/ ")));
+    std::string combination = snapshot.encounterActive ? "fight " + snapshot.enemy : "at " + snapshot.location;
+    for (const std::string& screen : screens)
+        combination += "|" + screen;
+    auto* scene = dynamic_cast<CMainScene*>(cocos2d::Director::getInstance()->getRunningScene());
+    CDialogueWidget* dialogue = scene != nullptr ? scene->GetDialogueWidget() : nullptr;
+    if (dialogue != nullptr && screens.count("DialogueWidget") > 0)
+        for (int slot = 0; slot < CHARACTER_SLOT_COUNT; ++slot)
+            combination += "|" + dialogue->GetNameKey(static_cast<ECharacterSlot>(slot));
+    return combination;
 }
 
 } // namespace
@@ -140,26 +163,17 @@ int main(int argc, char** argv)
         sheet = std::make_unique<CContactSheet>(sheetFolder);
         auto shot = std::make_shared<std::set<std::string>>();
         options.onScreen = [&sheet, shot](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
-            std::string shown;
-            bool reads = false;
-            for (const std::string& widget : snapshot.shownWidgets)
-            {
-                shown += (shown.empty() ? "shown: " : ", ") + widget;
-                for (const char* screen : {"DialogueWidget", "TextBubbleWidget", "TextPopupWidget"})
-                    reads = reads || widget.rfind(screen, 0) == 0;
-            }
-            // A fight's turns and a wander between the same places come back to a few screens:
-            // each is shot once at a step, unless it shows a fault not shot yet. A line to read
-            // (a dialogue's, a bubble's, a story text's) is shot each time.
-            std::string key = std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step) + "|" +
-                              (snapshot.encounterActive ? snapshot.enemy : snapshot.location) + "|" + shown;
-            for (const std::string& next : snapshot.nextLocations)
-                key += "|" + next;
-            bool fresh = shot->insert(key).second || reads;
+            // Only a new combination of what is shown is shot: the next line of a scene, a fight's
+            // next turn or another pair of cards on the same place show a person nothing new. A
+            // fault is shot the first time it is found on its node.
+            bool fresh = shot->insert(Combination(snapshot)).second;
             for (const SScreenFinding& finding : findings)
                 fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
             if (!fresh)
                 return;
+            std::string shown;
+            for (const std::string& widget : snapshot.shownWidgets)
+                shown += (shown.empty() ? "shown: " : ", ") + widget;
             std::vector<std::string> lines{shown};
             for (const SScreenFinding& finding : findings)
                 lines.push_back("FAULT " + finding.Line());

@@ -73,6 +73,15 @@ bool Contains(const Rect& outer, const Rect& inner, float slackX, float slackY)
            inner.getMinY() >= outer.getMinY() - slackY && inner.getMaxY() <= outer.getMaxY() + slackY;
 }
 
+// Whether a node or one below it is a text, shown or not.
+bool HoldsText(const Node* node)
+{
+    if (dynamic_cast<const Label*>(node) != nullptr)
+        return true;
+    const auto& children = node->getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return HoldsText(child); });
+}
+
 std::string Number(float value)
 {
     return std::to_string(static_cast<int>(std::lround(value)));
@@ -1293,18 +1302,39 @@ void CScreenInspector::CheckListNames()
             entry.picture = &drawn;
         }
     }
-    // Where some row of a list shows its name, each row shows its own.
+    // The row nearest a list's middle shows its name: a drum that names only the row it brings to
+    // the middle names that one. Where another row shows its name too, the list names every row,
+    // and each row shows its own.
     for (const auto& list : lists)
     {
-        const bool anyNamed =
-            std::any_of(list.second.begin(), list.second.end(), [](const auto& row) { return row.second.named; });
+        const Size size = list.first->getContentSize();
+        const float middle = WorldRect(list.first, Rect(0.0f, 0.0f, size.width, size.height)).getMidY();
+        const Node* nearest = nullptr;
+        float distance = 0.0f;
         for (const auto& row : list.second)
         {
-            if (anyNamed && !row.second.named && row.second.picture != nullptr)
-                Report("list row without its name", *row.second.picture,
-                       "its picture at " + Describe(row.second.picture->shown) +
-                           " shows, and no name a player reads, where other rows of " + PathOf(list.first) +
-                           " show theirs");
+            if (row.second.picture == nullptr)
+                continue;
+            const float from = std::fabs(row.second.picture->shown.getMidY() - middle);
+            if (nearest == nullptr || from < distance)
+            {
+                nearest = row.first;
+                distance = from;
+            }
+        }
+        const bool namesEveryRow = std::any_of(list.second.begin(), list.second.end(), [nearest](const auto& row) {
+            return row.second.named && row.first != nearest;
+        });
+        for (const auto& row : list.second)
+        {
+            // A row with no text at all (a list of pictures only) has no name to show.
+            if (row.second.named || row.second.picture == nullptr || (!namesEveryRow && row.first != nearest) ||
+                !HoldsText(row.first))
+                continue;
+            Report("list row without its name", *row.second.picture,
+                   "its picture at " + Describe(row.second.picture->shown) + " shows, and no name a player reads, " +
+                       (namesEveryRow ? "where other rows of " + PathOf(list.first) + " show theirs"
+                                      : "at the middle of " + PathOf(list.first)));
         }
     }
 }
