@@ -1256,13 +1256,18 @@ void CScreenInspector::CheckEmptyLabels()
 
 void CScreenInspector::CheckReadableSize(const SDrawn& text)
 {
+    // A text mostly cut away by its panel (a row scrolling out of its list) is not read at any size;
+    // what its cut leaves is the cut's fault.
+    if (text.shown.size.height < text.ink.size.height / 2.0f)
+        return;
     // The letters as drawn: the font's size scaled with the text's nodes, at the window's lines.
     auto* label = static_cast<Label*>(text.node);
     const float scale = WorldRect(text.node, Rect(0.0f, 0.0f, 1.0f, 1.0f)).size.height;
     const float size = label->getTTFConfig().fontSize * scale;
     if (size < READABLE_SIZE * _area.height / 1080.0f - 0.5f)
         Report("text too small to read", text,
-               Quote(label->getString()) + " set at " + Number(size) + " px, under " + Number(READABLE_SIZE));
+               Quote(label->getString()) + " set at " + Number(size) + " px, under " + Number(READABLE_SIZE) +
+                   ", shown at " + Describe(text.shown) + " of " + Describe(text.ink));
 }
 
 void CScreenInspector::CheckListNames()
