@@ -36,10 +36,10 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return value >= low && value <= high;
 }
 
-// What a shot of the sheet is captioned with, on one line: its number, the step, the screens shown
+// What a shot of the sheet is captioned with, on one line: the step, the screens shown
 // (their top-level widgets, without the panels that stand beside most: stats, portraits, the log's
 // frame, the bottom panel) and the faults found on it.
-std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
+std::string Caption(const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
 {
     std::string screens;
     std::string last;
@@ -60,7 +60,7 @@ std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector
             screens += " " + top;
     }
     std::string caption =
-        "#" + std::to_string(number) + "  " + std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step);
+        std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step);
     if (!findings.empty())
         caption += "  " + std::to_string(findings.size()) + (findings.size() == 1 ? " fault" : " faults");
     return caption + " " + screens;
@@ -162,22 +162,35 @@ int main(int argc, char** argv)
         options.programFolder = GALDMERE_PROGRAM_FOLDER;
         sheet = std::make_unique<CContactSheet>(sheetFolder);
         auto shot = std::make_shared<std::set<std::string>>();
-        options.onScreen = [&sheet, shot](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
+        auto fight = std::make_shared<std::string>();
+        options.onScreen = [&sheet, shot, fight](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
             // Only a new combination of what is shown is shot: the next line of a scene, a fight's
             // next turn or another pair of cards on the same place show a person nothing new. A
             // fault is shot the first time it is found on its node.
             bool fresh = shot->insert(Combination(snapshot)).second;
             for (const SScreenFinding& finding : findings)
                 fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
-            if (!fresh)
-                return;
+            // A fight's last turn, known once the fight is over, follows its first.
+            const std::string now = snapshot.encounterActive ? snapshot.enemy : std::string();
+            if (now != *fight)
+                sheet->ShootHeld();
+            *fight = now;
             std::string shown;
             for (const std::string& widget : snapshot.shownWidgets)
                 shown += (shown.empty() ? "shown: " : ", ") + widget;
             std::vector<std::string> lines{shown};
             for (const SScreenFinding& finding : findings)
                 lines.push_back("FAULT " + finding.Line());
-            sheet->Shoot(Caption(sheet->Shots() + 1, snapshot, findings), !findings.empty(), lines);
+            const std::string caption = Caption(snapshot, findings);
+            if (fresh)
+            {
+                sheet->DropHeld();
+                sheet->Shoot(caption, !findings.empty(), lines);
+            }
+            else if (snapshot.encounterActive)
+            {
+                sheet->Hold(caption + " (last turn)", false, lines);
+            }
         };
     }
 
@@ -190,7 +203,10 @@ int main(int argc, char** argv)
             cocos2d::Director::getInstance()->setDrawingFrames(false);
         result = bot.Play();
         if (sheet)
+        {
+            sheet->ShootHeld();
             sheet->Finish();
+        }
     }
     std::printf("%s", result.Summary().c_str());
     if (sheet)

@@ -563,14 +563,14 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     drum.front()->getParent()->getParent()->setPosition(Vec2(520.0f, 300.0f));
     for (Node* row : drum)
         row->getChildByName("Name")->setVisible(row == drum[2]);
-    // A small row scrolling out at the bottom of a list, nearly all of it cut away.
+    // A small row scrolling out at the bottom of a list, cut by its edge.
     auto* scrolling = ui::ListView::create();
     scrolling->setContentSize(Size(400.0f, 250.0f));
     scrolling->setInnerContainerSize(Size(400.0f, 600.0f));
     scrolling->setPosition(Vec2(1450.0f, 20.0f));
     root->addChild(scrolling);
     scrolling->setInnerContainerPosition(Vec2(0.0f, -100.0f));
-    Text(scrolling->getInnerContainer(), "Leaving", "Chainmail", Vec2(200.0f, 97.0f))->setScale(0.5f);
+    Text(scrolling->getInnerContainer(), "Leaving", "Chainmail", Vec2(200.0f, 102.0f))->setScale(0.5f);
     Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
          Vec2(710.0f, 70.0f));
     StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));

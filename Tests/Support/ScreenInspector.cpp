@@ -1256,9 +1256,9 @@ void CScreenInspector::CheckEmptyLabels()
 
 void CScreenInspector::CheckReadableSize(const SDrawn& text)
 {
-    // A text mostly cut away by its panel (a row scrolling out of its list) is not read at any size;
-    // what its cut leaves is the cut's fault.
-    if (text.shown.size.height < text.ink.size.height / 2.0f)
+    // A text cut by its panel's edge (a row scrolling into or out of its list, shrunk by the drum
+    // there) is not read whole at any size: it is judged by its cut.
+    if (text.shown.size.height < text.ink.size.height - EDGE)
         return;
     // The letters as drawn: the font's size scaled with the text's nodes, at the window's lines.
     auto* label = static_cast<Label*>(text.node);
