@@ -66,25 +66,16 @@ std::string Caption(const SGameSnapshot& snapshot, const std::vector<SScreenFind
     return caption + " " + screens;
 }
 
-// What a screen shows, as far as a person looking through a road tells screens apart: the screens
-// and popups up (their top-level widgets, whatever their parts or animations do), the place behind
-// them or the foe fought, and the characters of the scene being played. A scene's first line, each
-// screen opened, each popup, a fight's first turn and its result make new ones; further lines of the
-// same scene, further turns of the same fight and further visits of the same place do not.
-std::string Combination(const SGameSnapshot& snapshot)
+// The characters of the scene being played, when a dialogue is up.
+std::vector<std::string> SceneCharacters()
 {
-    std::set<std::string> screens;
-    for (const std::string& widget : snapshot.shownWidgets)
-        screens.insert(widget.substr(0, widget.find_first_of("/ ")));
-    std::string combination = snapshot.encounterActive ? "fight " + snapshot.enemy : "at " + snapshot.location;
-    for (const std::string& screen : screens)
-        combination += "|" + screen;
+    std::vector<std::string> characters;
     auto* scene = dynamic_cast<CMainScene*>(cocos2d::Director::getInstance()->getRunningScene());
     CDialogueWidget* dialogue = scene != nullptr ? scene->GetDialogueWidget() : nullptr;
-    if (dialogue != nullptr && screens.count("DialogueWidget") > 0)
+    if (dialogue != nullptr && dialogue->IsVisible())
         for (int slot = 0; slot < CHARACTER_SLOT_COUNT; ++slot)
-            combination += "|" + dialogue->GetNameKey(static_cast<ECharacterSlot>(slot));
-    return combination;
+            characters.push_back(dialogue->GetNameKey(static_cast<ECharacterSlot>(slot)));
+    return characters;
 }
 
 } // namespace
@@ -167,7 +158,7 @@ int main(int argc, char** argv)
             // Only a new combination of what is shown is shot: the next line of a scene, a fight's
             // next turn or another pair of cards on the same place show a person nothing new. A
             // fault is shot the first time it is found on its node.
-            bool fresh = shot->insert(Combination(snapshot)).second;
+            bool fresh = shot->insert(ScreenCombination(snapshot, SceneCharacters())).second;
             for (const SScreenFinding& finding : findings)
                 fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
             // A fight's last turn, known once the fight is over, follows its first.

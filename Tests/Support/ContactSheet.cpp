@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "Support/GameSnapshot.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -189,4 +191,17 @@ void CContactSheet::Finish()
     ++_pages;
     _captions.clear();
     _page.clear();
+}
+
+std::string ScreenCombination(const SGameSnapshot& snapshot, const std::vector<std::string>& sceneCharacters)
+{
+    std::set<std::string> screens;
+    for (const std::string& widget : snapshot.shownWidgets)
+        screens.insert(widget.substr(0, widget.find_first_of("/ ")));
+    std::string combination = snapshot.encounterActive ? "fight " + snapshot.enemy : "at " + snapshot.location;
+    for (const std::string& screen : screens)
+        combination += "|" + screen;
+    for (const std::string& character : sceneCharacters)
+        combination += "|" + character;
+    return combination;
 }
