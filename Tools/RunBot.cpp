@@ -153,7 +153,8 @@ int main(int argc, char** argv)
         options.programFolder = GALDMERE_PROGRAM_FOLDER;
         sheet = std::make_unique<CContactSheet>(sheetFolder);
         auto shot = std::make_shared<std::set<std::string>>();
-        auto fight = std::make_shared<std::string>();
+        // The foe of the fight on screen, and whether its first turn was shot.
+        auto fight = std::make_shared<std::pair<std::string, bool>>();
         options.onScreen = [&sheet, shot, fight](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
             // Only a new combination of what is shown is shot: the next line of a scene, a fight's
             // next turn or another pair of cards on the same place show a person nothing new. A
@@ -161,11 +162,14 @@ int main(int argc, char** argv)
             bool fresh = shot->insert(ScreenCombination(snapshot, SceneCharacters())).second;
             for (const SScreenFinding& finding : findings)
                 fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
-            // A fight's last turn, known once the fight is over, follows its first.
+            // A new fight's last turn, known once the fight is over, follows its first; a fight
+            // against a foe met before shows nothing new at its end either.
             const std::string now = snapshot.encounterActive ? snapshot.enemy : std::string();
-            if (now != *fight)
+            if (now != fight->first)
+            {
                 sheet->ShootHeld();
-            *fight = now;
+                *fight = {now, snapshot.encounterActive && fresh};
+            }
             std::string shown;
             for (const std::string& widget : snapshot.shownWidgets)
                 shown += (shown.empty() ? "shown: " : ", ") + widget;
@@ -178,7 +182,7 @@ int main(int argc, char** argv)
                 sheet->DropHeld();
                 sheet->Shoot(caption, !findings.empty(), lines);
             }
-            else if (snapshot.encounterActive)
+            else if (snapshot.encounterActive && fight->second)
             {
                 sheet->Hold(caption + " (last turn)", false, lines);
             }
