@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/DialogueWidget.h"
 #include "Support/ContactSheet.h"
 #include "Support/PlayBot.h"
 #include "Support/ScreenInspector.h"
@@ -34,10 +36,10 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return value >= low && value <= high;
 }
 
-// What a shot of the sheet is captioned with, on one line: its number, the step, the screens shown
+// What a shot of the sheet is captioned with, on one line: the step, the screens shown
 // (their top-level widgets, without the panels that stand beside most: stats, portraits, the log's
 // frame, the bottom panel) and the faults found on it.
-std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
+std::string Caption(const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings)
 {
     std::string screens;
     std::string last;
@@ -58,10 +60,22 @@ std::string Caption(int number, const SGameSnapshot& snapshot, const std::vector
             screens += " " + top;
     }
     std::string caption =
-        "#" + std::to_string(number) + "  " + std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step);
+        std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step);
     if (!findings.empty())
         caption += "  " + std::to_string(findings.size()) + (findings.size() == 1 ? " fault" : " faults");
     return caption + " " + screens;
+}
+
+// The characters of the scene being played, when a dialogue is up.
+std::vector<std::string> SceneCharacters()
+{
+    std::vector<std::string> characters;
+    auto* scene = dynamic_cast<CMainScene*>(cocos2d::Director::getInstance()->getRunningScene());
+    CDialogueWidget* dialogue = scene != nullptr ? scene->GetDialogueWidget() : nullptr;
+    if (dialogue != nullptr && dialogue->IsVisible())
+        for (int slot = 0; slot < CHARACTER_SLOT_COUNT; ++slot)
+            characters.push_back(dialogue->GetNameKey(static_cast<ECharacterSlot>(slot)));
+    return characters;
 }
 
 } // namespace
@@ -139,31 +153,39 @@ int main(int argc, char** argv)
         options.programFolder = GALDMERE_PROGRAM_FOLDER;
         sheet = std::make_unique<CContactSheet>(sheetFolder);
         auto shot = std::make_shared<std::set<std::string>>();
-        options.onScreen = [&sheet, shot](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
-            std::string shown;
-            bool reads = false;
-            for (const std::string& widget : snapshot.shownWidgets)
-            {
-                shown += (shown.empty() ? "shown: " : ", ") + widget;
-                for (const char* screen : {"DialogueWidget", "TextBubbleWidget", "TextPopupWidget"})
-                    reads = reads || widget.rfind(screen, 0) == 0;
-            }
-            // A fight's turns and a wander between the same places come back to a few screens:
-            // each is shot once at a step, unless it shows a fault not shot yet. A line to read
-            // (a dialogue's, a bubble's, a story text's) is shot each time.
-            std::string key = std::to_string(snapshot.chapter) + "." + std::to_string(snapshot.step) + "|" +
-                              (snapshot.encounterActive ? snapshot.enemy : snapshot.location) + "|" + shown;
-            for (const std::string& next : snapshot.nextLocations)
-                key += "|" + next;
-            bool fresh = shot->insert(key).second || reads;
+        // The foe of the fight on screen, and whether its first turn was shot.
+        auto fight = std::make_shared<std::pair<std::string, bool>>();
+        options.onScreen = [&sheet, shot, fight](const SGameSnapshot& snapshot, const std::vector<SScreenFinding>& findings) {
+            // Only a new combination of what is shown is shot: the next line of a scene, a fight's
+            // next turn or another pair of cards on the same place show a person nothing new. A
+            // fault is shot the first time it is found on its node.
+            bool fresh = shot->insert(ScreenCombination(snapshot, SceneCharacters())).second;
             for (const SScreenFinding& finding : findings)
                 fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
-            if (!fresh)
-                return;
+            // A new fight's last turn, known once the fight is over, follows its first; a fight
+            // against a foe met before shows nothing new at its end either.
+            const std::string now = snapshot.encounterActive ? snapshot.enemy : std::string();
+            if (now != fight->first)
+            {
+                sheet->ShootHeld();
+                *fight = {now, snapshot.encounterActive && fresh};
+            }
+            std::string shown;
+            for (const std::string& widget : snapshot.shownWidgets)
+                shown += (shown.empty() ? "shown: " : ", ") + widget;
             std::vector<std::string> lines{shown};
             for (const SScreenFinding& finding : findings)
                 lines.push_back("FAULT " + finding.Line());
-            sheet->Shoot(Caption(sheet->Shots() + 1, snapshot, findings), !findings.empty(), lines);
+            const std::string caption = Caption(snapshot, findings);
+            if (fresh)
+            {
+                sheet->DropHeld();
+                sheet->Shoot(caption, !findings.empty(), lines);
+            }
+            else if (snapshot.encounterActive && fight->second)
+            {
+                sheet->Hold(caption + " (last turn)", false, lines);
+            }
         };
     }
 
@@ -176,7 +198,10 @@ int main(int argc, char** argv)
             cocos2d::Director::getInstance()->setDrawingFrames(false);
         result = bot.Play();
         if (sheet)
+        {
+            sheet->ShootHeld();
             sheet->Finish();
+        }
     }
     std::printf("%s", result.Summary().c_str());
     if (sheet)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the play-through bot in the real window (under Xvfb, with the art) and writes every new
-# screen it meets (a fight's turns and a wander between the same places once a step), small, twenty to a page, with its number, the chapter.step and the screens shown
+# screen it meets, small, twenty to a page, with its number, the chapter.step and the screens shown
 # under each (in red where the screen inspector found a fault), so that a person looks at every
-# screen of a whole road in a few minutes. The pages are FOLDER/page-001.png, page-002.png...;
-# FOLDER/screens.txt names what each shot shows and the faults found on it, of every kind (those
-# held back on the roads too).
+# screen of a whole road in a few minutes. A new screen is a new combination of what is shown: a
+# scene's first line, each screen opened, each popup, a fight's first and last turn, and any screen
+# with a fault not shot before; further lines, turns and visits of the same are left out. The pages
+# are FOLDER/page-001.png, page-002.png...; FOLDER/screens.txt names what each shot shows and the
+# faults found on it, of every kind (those held back on the roads too).
 # Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]
 #   --out     where the pages go (default: build/ContactSheet/<seed>-<language>)
 #   Other options go to the bot as they stand (--seed N, --polish, --ending alternate, --until 2.0...).

@@ -307,6 +307,10 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
         {"a list's row whose name has faded away", [](ScreenInspectorTest& t, Node* root) {
              t.List(root, 3)[1]->getChildByName("Name")->setOpacity(60);
          }, "list row without its name", "Screen/ListView/Row2/Icon"},
+        {"a drum whose middle row shows no name", [](ScreenInspectorTest& t, Node* root) {
+             for (Node* row : t.List(root, 5))
+                 row->getChildByName("Name")->setVisible(false);
+         }, "list row without its name", "Screen/ListView/Row3/Icon"},
         {"a card's picture drawn small in its frame", [](ScreenInspectorTest& t, Node* root) {
              ui::Layout* card = t.Panel(root, "Card", Vec2(600.0f, 500.0f), Size(300.0f, 420.0f));
              t.Frame(card, "Picture", Vec2(150.0f, 260.0f), Size(100.0f, 100.0f));
@@ -554,6 +558,19 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     list->setPosition(Vec2(100.0f, 300.0f));
     root->addChild(list);
     Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
+    // A drum that names only the row at its middle.
+    const std::vector<Node*> drum = List(root, 5);
+    drum.front()->getParent()->getParent()->setPosition(Vec2(520.0f, 300.0f));
+    for (Node* row : drum)
+        row->getChildByName("Name")->setVisible(row == drum[2]);
+    // A small row scrolling out at the bottom of a list, cut by its edge.
+    auto* scrolling = ui::ListView::create();
+    scrolling->setContentSize(Size(400.0f, 250.0f));
+    scrolling->setInnerContainerSize(Size(400.0f, 600.0f));
+    scrolling->setPosition(Vec2(1450.0f, 20.0f));
+    root->addChild(scrolling);
+    scrolling->setInnerContainerPosition(Vec2(0.0f, -100.0f));
+    Text(scrolling->getInnerContainer(), "Leaving", "Chainmail", Vec2(200.0f, 102.0f))->setScale(0.5f);
     Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
          Vec2(710.0f, 70.0f));
     StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));

@@ -1,6 +1,8 @@
 #include "SkillsFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -61,6 +63,23 @@ protected:
     }
 
     void SetInnerY(float y) { _list->GetListView()->setInnerContainerPosition(cocos2d::Vec2(0.0f, y)); }
+
+    // The tiles that take the focus, each alone showing its label, as the list runs through its scroll.
+    size_t FocusedOverTheScroll()
+    {
+        cocos2d::ui::ListView* view = _list->GetListView();
+        const float lowest = std::min(0.0f, view->getContentSize().height - view->getInnerContainerSize().height);
+        std::set<int> focused;
+        for (float y = lowest; y <= 0.0f; y += 5.0f)
+        {
+            SetInnerY(y);
+            RefreshFrame();
+            RefreshFrame();
+            focused.insert(static_cast<int>(view->getIndex(_list->GetFocusedTile())));
+            EXPECT_EQ(LabelledItems(), std::vector<int>{NearestToMiddle()}) << "at " << y;
+        }
+        return focused.size();
+    }
 };
 
 TEST_F(SkillListTest, ListsTheUnslottedSkillsOfTheCurrentKindWithTheirAmounts)
@@ -136,11 +155,29 @@ TEST_F(SkillListTest, TheFocusFollowsTheTileNearestTheMiddle)
     }
 }
 
+// Every tile, the first and the last too, reaches the middle of the view somewhere in the scroll's
+// range and shows its name and amount there: in a view too tall for the room above and below, the
+// first tiles never did. A short list and one taller than its view.
+TEST_F(SkillListTest, EveryTileTakesTheFocusSomewhereInTheScroll)
+{
+    for (const char* name : {"Drill00", "Drill01", "Drill02"})
+        Learn(name);
+    ShowScreen();
+    EXPECT_EQ(FocusedOverTheScroll(), 3u);
+}
+
+TEST_F(SkillListTest, EveryTileOfALongListTakesTheFocusSomewhereInTheScroll)
+{
+    LearnDrills();
+    ShowScreen();
+    EXPECT_EQ(FocusedOverTheScroll(), 12u);
+}
+
 TEST_F(SkillListTest, RefreshingTheFocusWithScrollingBringsTheFocusedTileToTheMiddle)
 {
     LearnDrills();
     ShowScreen();
-    SetInnerY(-470.0f);
+    SetInnerY(-780.0f);
     _list->RefreshFocus(true);
     cocos2d::ui::Widget* focused = _list->GetFocusedTile();
     ASSERT_EQ(focused, Item(4));
@@ -149,10 +186,10 @@ TEST_F(SkillListTest, RefreshingTheFocusWithScrollingBringsTheFocusedTileToTheMi
     EXPECT_NEAR(MiddleY(focused), view->convertToWorldSpace(cocos2d::Vec2(0.0f, view->getContentSize().height / 2.0f)).y,
                 0.5f);
     // Without the flag the list stays where it is.
-    SetInnerY(-470.0f);
+    SetInnerY(-780.0f);
     _list->RefreshFocus(false);
     step(90);
-    EXPECT_FLOAT_EQ(_list->GetListView()->getInnerContainerPosition().y, -470.0f);
+    EXPECT_FLOAT_EQ(_list->GetListView()->getInnerContainerPosition().y, -780.0f);
 }
 
 TEST_F(SkillListTest, TilesShrinkAndGreyWithTheirDistanceFromTheMiddleOfTheScreen)

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "Support/GameSnapshot.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -68,22 +70,57 @@ CContactSheet::CContactSheet(std::string folder)
     }
 }
 
-void CContactSheet::Shoot(const std::string& caption, bool faulty, const std::vector<std::string>& lines)
+Image* CContactSheet::Render()
 {
     Director* director = Director::getInstance();
     Scene* scene = director->getRunningScene();
     if (scene == nullptr)
-        return;
+        return nullptr;
     const Size design = director->getWinSize();
     RenderTexture* shot = RenderTexture::create(static_cast<int>(design.width), static_cast<int>(design.height));
     if (shot == nullptr)
-        return;
+        return nullptr;
     shot->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
     scene->visit();
     shot->end();
-    Image* image = shot->newImage(true);
+    return shot->newImage(true);
+}
+
+void CContactSheet::Shoot(const std::string& caption, bool faulty, const std::vector<std::string>& lines)
+{
+    if (Image* image = Render())
+        Place(image, SCaption{caption, faulty}, lines);
+}
+
+void CContactSheet::Hold(const std::string& caption, bool faulty, const std::vector<std::string>& lines)
+{
+    Image* image = Render();
     if (image == nullptr)
         return;
+    DropHeld();
+    _held = image;
+    _heldCaption = SCaption{caption, faulty};
+    _heldLines = lines;
+}
+
+void CContactSheet::ShootHeld()
+{
+    if (_held == nullptr)
+        return;
+    Image* image = _held;
+    _held = nullptr;
+    Place(image, _heldCaption, _heldLines);
+}
+
+void CContactSheet::DropHeld()
+{
+    if (_held != nullptr)
+        _held->release();
+    _held = nullptr;
+}
+
+void CContactSheet::Place(Image* image, const SCaption& caption, const std::vector<std::string>& lines)
+{
     if (_page.empty())
         _page.assign(static_cast<size_t>(PAGE_WIDTH) * PAGE_HEIGHT * 4, 0);
     const int place = static_cast<int>(_captions.size());
@@ -94,13 +131,18 @@ void CContactSheet::Shoot(const std::string& caption, bool faulty, const std::ve
     image->release();
 
     ++_shots;
-    _captions.push_back(SCaption{caption, faulty});
+    _captions.push_back(SCaption{"#" + std::to_string(_shots) + "  " + caption.text, caption.faulty});
     std::ofstream index(std::filesystem::path(_folder) / "screens.txt", std::ios::app);
-    index << PageName(_pages + 1) << " place " << place + 1 << ": " << caption << "\n";
+    index << PageName(_pages + 1) << " place " << place + 1 << ": " << _captions.back().text << "\n";
     for (const std::string& line : lines)
         index << "    " << line << "\n";
     if (static_cast<int>(_captions.size()) == COLUMNS * ROWS)
         Finish();
+}
+
+CContactSheet::~CContactSheet()
+{
+    DropHeld();
 }
 
 void CContactSheet::Finish()
@@ -149,4 +191,17 @@ void CContactSheet::Finish()
     ++_pages;
     _captions.clear();
     _page.clear();
+}
+
+std::string ScreenCombination(const SGameSnapshot& snapshot, const std::vector<std::string>& sceneCharacters)
+{
+    std::set<std::string> screens;
+    for (const std::string& widget : snapshot.shownWidgets)
+        screens.insert(widget.substr(0, widget.find_first_of("/ ")));
+    std::string combination = snapshot.encounterActive ? "fight " + snapshot.enemy : "at " + snapshot.location;
+    for (const std::string& screen : screens)
+        combination += "|" + screen;
+    for (const std::string& character : sceneCharacters)
+        combination += "|" + character;
+    return combination;
 }

@@ -73,6 +73,15 @@ bool Contains(const Rect& outer, const Rect& inner, float slackX, float slackY)
            inner.getMinY() >= outer.getMinY() - slackY && inner.getMaxY() <= outer.getMaxY() + slackY;
 }
 
+// Whether a node or one below it is a text, shown or not.
+bool HoldsText(const Node* node)
+{
+    if (dynamic_cast<const Label*>(node) != nullptr)
+        return true;
+    const auto& children = node->getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return HoldsText(child); });
+}
+
 std::string Number(float value)
 {
     return std::to_string(static_cast<int>(std::lround(value)));
@@ -1250,13 +1259,18 @@ void CScreenInspector::CheckEmptyLabels()
 
 void CScreenInspector::CheckReadableSize(const SDrawn& text)
 {
+    // A text cut by its panel's edge (a row scrolling into or out of its list, shrunk by the drum
+    // there) is not read whole at any size: it is judged by its cut.
+    if (text.shown.size.height < text.ink.size.height - EDGE)
+        return;
     // The letters as drawn: the font's size scaled with the text's nodes, at the window's lines.
     auto* label = static_cast<Label*>(text.node);
     const float scale = WorldRect(text.node, Rect(0.0f, 0.0f, 1.0f, 1.0f)).size.height;
     const float size = label->getTTFConfig().fontSize * scale;
     if (size < READABLE_SIZE * _area.height / 1080.0f - 0.5f)
         Report("text too small to read", text,
-               Quote(label->getString()) + " set at " + Number(size) + " px, under " + Number(READABLE_SIZE));
+               Quote(label->getString()) + " set at " + Number(size) + " px, under " + Number(READABLE_SIZE) +
+                   ", shown at " + Describe(text.shown) + " of " + Describe(text.ink));
 }
 
 void CScreenInspector::CheckListNames()
@@ -1296,18 +1310,39 @@ void CScreenInspector::CheckListNames()
             entry.picture = &drawn;
         }
     }
-    // Where some row of a list shows its name, each row shows its own.
+    // The row nearest a list's middle shows its name: a drum that names only the row it brings to
+    // the middle names that one. Where another row shows its name too, the list names every row,
+    // and each row shows its own.
     for (const auto& list : lists)
     {
-        const bool anyNamed =
-            std::any_of(list.second.begin(), list.second.end(), [](const auto& row) { return row.second.named; });
+        const Size size = list.first->getContentSize();
+        const float middle = WorldRect(list.first, Rect(0.0f, 0.0f, size.width, size.height)).getMidY();
+        const Node* nearest = nullptr;
+        float distance = 0.0f;
         for (const auto& row : list.second)
         {
-            if (anyNamed && !row.second.named && row.second.picture != nullptr)
-                Report("list row without its name", *row.second.picture,
-                       "its picture at " + Describe(row.second.picture->shown) +
-                           " shows, and no name a player reads, where other rows of " + PathOf(list.first) +
-                           " show theirs");
+            if (row.second.picture == nullptr)
+                continue;
+            const float from = std::fabs(row.second.picture->shown.getMidY() - middle);
+            if (nearest == nullptr || from < distance)
+            {
+                nearest = row.first;
+                distance = from;
+            }
+        }
+        const bool namesEveryRow = std::any_of(list.second.begin(), list.second.end(), [nearest](const auto& row) {
+            return row.second.named && row.first != nearest;
+        });
+        for (const auto& row : list.second)
+        {
+            // A row with no text at all (a list of pictures only) has no name to show.
+            if (row.second.named || row.second.picture == nullptr || (!namesEveryRow && row.first != nearest) ||
+                !HoldsText(row.first))
+                continue;
+            Report("list row without its name", *row.second.picture,
+                   "its picture at " + Describe(row.second.picture->shown) + " shows, and no name a player reads, " +
+                       (namesEveryRow ? "where other rows of " + PathOf(list.first) + " show theirs"
+                                      : "at the middle of " + PathOf(list.first)));
         }
     }
 }
