@@ -1220,6 +1220,17 @@ void CMainScene::SetArrow(bool arrow)
         hidden->Hide();
 }
 
+Vec2 CMainScene::FrontBubblePlace() const
+{
+    COptionsWidget* options = GetOptionsWidget();
+    if (options != nullptr && options->IsVisible())
+        return COptionsWidget::BubblePlace();
+    CMainMenuWidget* menu = GetMainMenuWidget();
+    if (menu != nullptr && menu->IsVisible())
+        return CMainMenuWidget::BubblePlace();
+    return CBottomPanelWidget::BubblePlace();
+}
+
 void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWidth)
 {
     CTextBubbleWidget* bubble = GetTextBubbleWidget();

@@ -22,6 +22,10 @@ class Text;
 class COptionsWidget : public CWidget, public ISliderWidgetUser
 {
 public:
+    // Where a bubble told over this screen stands: above its panel, covering none of its rows
+    // and not the confirm button.
+    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(960.0f, 1010.0f); }
+
     enum EOptionScreen
     {
         OPTION_SCREEN_GENERAL = 0,
