@@ -1222,11 +1222,14 @@ void CMainScene::SetArrow(bool arrow)
 
 Vec2 CMainScene::FrontBubblePlace() const
 {
-    COptionsWidget* options = GetOptionsWidget();
-    if (options != nullptr && options->IsVisible())
+    // A screen on its way out is not what the bubble will stand over.
+    const auto standing = [](CWidget* screen) {
+        return screen != nullptr &&
+               (screen->GetState() == CWidget::STATE_SHOWN || screen->GetState() == CWidget::STATE_SHOWING);
+    };
+    if (standing(GetOptionsWidget()))
         return COptionsWidget::BubblePlace();
-    CMainMenuWidget* menu = GetMainMenuWidget();
-    if (menu != nullptr && menu->IsVisible())
+    if (standing(GetMainMenuWidget()))
         return CMainMenuWidget::BubblePlace();
     return CBottomPanelWidget::BubblePlace();
 }

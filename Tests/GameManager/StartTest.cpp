@@ -648,6 +648,9 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
     {
         front.screen->Show();
         EXPECT_EQ(_game.scene->FrontBubblePlace(), front.place);
+        // Closing, it gives the place up.
+        front.screen->Hide();
+        EXPECT_EQ(_game.scene->FrontBubblePlace(), CBottomPanelWidget::BubblePlace());
         front.screen->ForceHide();
     }
     EXPECT_EQ(QueuedBubbles().size(), 2u);
