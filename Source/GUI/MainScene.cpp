@@ -1220,6 +1220,20 @@ void CMainScene::SetArrow(bool arrow)
         hidden->Hide();
 }
 
+Vec2 CMainScene::FrontBubblePlace() const
+{
+    // A screen on its way out is not what the bubble will stand over.
+    const auto standing = [](CWidget* screen) {
+        return screen != nullptr &&
+               (screen->GetState() == CWidget::STATE_SHOWN || screen->GetState() == CWidget::STATE_SHOWING);
+    };
+    if (standing(GetOptionsWidget()))
+        return COptionsWidget::BubblePlace();
+    if (standing(GetMainMenuWidget()))
+        return CMainMenuWidget::BubblePlace();
+    return CBottomPanelWidget::BubblePlace();
+}
+
 void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWidth)
 {
     CTextBubbleWidget* bubble = GetTextBubbleWidget();

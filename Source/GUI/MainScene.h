@@ -197,6 +197,9 @@ public:
     CItemInfoWidget* GetItemInfoWidget() const;
     CQuestionWidget* GetQuestionWidget() const;
     COptionsWidget* GetOptionsWidget() const;
+    // Where a notice told at once stands: in the place the screen in front keeps for a bubble (the
+    // options, the menu, or else the bottom bar, which stands below every other screen).
+    cocos2d::Vec2 FrontBubblePlace() const;
     CCreditsWidget* GetCreditsWidget() const;
     CAchievementsWidget* GetAchievementsWidget() const;
     CAchievementPopupWidget* GetAchievementPopupWidget() const;

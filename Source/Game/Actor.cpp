@@ -6,6 +6,7 @@
 #include "GUI/Widgets/StatsDisplay.h"
 #include "Game/EffectInstance.h"
 #include "Game/EffectsManager.h"
+#include "Game/Encounter/Encounter.h"
 #include "Game/Encounter/EncounterLog.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CActor, GALDMERE_ACTOR_BINDING)
@@ -108,6 +109,8 @@ CStat& CActor::PoolStat(EPool pool)
 
 void CActor::ClearStat(const char* name)
 {
+    if (Previewing())
+        return;
     if (CStat* stat = GetStat(name))
         stat->Clear();
 }
@@ -152,7 +155,7 @@ void CActor::ShowStatsOnWidget()
 
 void CActor::ChangeProtection(EPool pool, bool add)
 {
-    if (_statsWidget == nullptr)
+    if (_statsWidget == nullptr || Previewing())
         return;
     const auto stat = static_cast<IStatsDisplay::EStat>(pool);
     if (add)
@@ -176,6 +179,11 @@ bool CActor::IsAlive()
     if (HasEffect("Formidable") || HasEffect("FormidableEffect") || HasEffect("NoWillpowerEffect"))
         return down <= 1;
     return down == 0;
+}
+
+bool CActor::Previewing() const
+{
+    return _encounter && _encounter->IsPreviewing();
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -478,7 +486,8 @@ void CActor::DeleteInstance(unsigned int slot)
 
 void CActor::PushEffectDefinition(CEffect* definition, unsigned int level)
 {
-    if (!definition)
+    // A preview's effects go nowhere: the use attaches them.
+    if (!definition || Previewing())
         return;
     const std::string name = definition->GetName();
     const int requested = static_cast<int>(level);
@@ -535,7 +544,7 @@ void CActor::PushEffectFullName(const std::string& fullName)
 
 void CActor::RemoveEffectAt(unsigned int slot)
 {
-    if (slot >= _effects.size() || !_effects[slot])
+    if (slot >= _effects.size() || !_effects[slot] || Previewing())
         return;
     CEffectInstance* instance = _effects[slot];
     instance->RemoveStack();
@@ -553,6 +562,8 @@ void CActor::RemoveEffectAt(unsigned int slot)
 
 void CActor::RemoveAllEffectStacksAt(unsigned int slot)
 {
+    if (Previewing())
+        return;
     while (slot < _effects.size() && _effects[slot] && _effects[slot]->GetStacks() > 0)
         RemoveEffectAt(slot);
 }
@@ -606,6 +617,8 @@ int CActor::GetEffectStackCount(const std::string& effect)
 
 void CActor::RefreshExhaustion()
 {
+    if (Previewing())
+        return;
     for (const SPool& pool : Pools)
     {
         const int slot = FindEffectSlot(pool.exhaustion);

@@ -213,19 +213,37 @@ public:
     bool Defeated() { return _defeated; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
+    // True while the encounter runs a skill's preview. The preview runs the skill's real script;
+    // what it writes into script tables is put back after it (CScriptScratch), and what it would
+    // write into the fighters themselves (stats, effects, protection marks) is refused here, so no
+    // script has to tell a preview from a use.
+    bool Previewing() const;
+
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
     // RemoveSModifier for each of the eight. Only AddS, SubS and ModifyS leave a record.
 #define GALDMERE_ACTOR_STAT_OPERATIONS(UNUSED, S)                                                             \
     int Get##S() { return _stat##S.Get(); }                                                                   \
     int GetBase##S() { return _stat##S.GetIgnoringStack(); }                                                  \
-    void Set##S(SScriptAmount value) { _stat##S.Set(value); }                                                 \
-    void Add##S(SScriptAmount value) { _stat##S.PushBonus(value); }                                           \
-    void Sub##S(SScriptAmount value) { _stat##S.PushBonus(-value.value); }                                    \
-    void Modify##S(SScriptAmount value) { _stat##S.PushModifier(static_cast<float>(value.value)); }           \
-    void Apply##S##Bonus(SScriptAmount value) { _stat##S.ApplyBonus(value); }                                 \
-    void Remove##S##Bonus(SScriptAmount value) { _stat##S.RemoveBonus(value); }                               \
-    void Apply##S##Modifier(SScriptAmount value) { _stat##S.ApplyModifier(static_cast<float>(value.value)); } \
-    void Remove##S##Modifier(SScriptAmount value) { _stat##S.RemoveModifier(static_cast<float>(value.value)); }
+    void Set##S(SScriptAmount value) { if (!Previewing()) _stat##S.Set(value); }                               \
+    void Add##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(value); }                         \
+    void Sub##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(-value.value); }                  \
+    void Modify##S(SScriptAmount value)                                                                       \
+    {                                                                                                         \
+        if (!Previewing())                                                                                    \
+            _stat##S.PushModifier(static_cast<float>(value.value));                                           \
+    }                                                                                                         \
+    void Apply##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.ApplyBonus(value); }               \
+    void Remove##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.RemoveBonus(value); }             \
+    void Apply##S##Modifier(SScriptAmount value)                                                              \
+    {                                                                                                         \
+        if (!Previewing())                                                                                    \
+            _stat##S.ApplyModifier(static_cast<float>(value.value));                                          \
+    }                                                                                                         \
+    void Remove##S##Modifier(SScriptAmount value)                                                             \
+    {                                                                                                         \
+        if (!Previewing())                                                                                    \
+            _stat##S.RemoveModifier(static_cast<float>(value.value));                                         \
+    }
     GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_OPERATIONS, )
 #undef GALDMERE_ACTOR_STAT_OPERATIONS
 

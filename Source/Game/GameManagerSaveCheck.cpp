@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include "Base/Director.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Localization/LocalizationSystem.h"
@@ -111,8 +111,7 @@ void CGameManager::ShowBubbleNow(const std::string& text)
     CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget);
     if (bubble == nullptr)
         return;
-    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    const cocos2d::Vec2 at(0.5f * visible.width, 0.17f * visible.height);
+    const cocos2d::Vec2 at = _mainScene != nullptr ? _mainScene->FrontBubblePlace() : CBottomPanelWidget::BubblePlace();
     bubble->Show(text, at, true, ARROW_NONE, at, ARROW_NONE, at, NoticeLineWidth);
 }
 

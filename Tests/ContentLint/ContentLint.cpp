@@ -204,6 +204,18 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
          {"LintLiar", "LintLiar = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                       "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
                       "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"},
+         // Strikes every pool; its preview also asks each damage and fizzle hook of the effect that
+         // LintHooks names, on the fighter it names, and notes every answer that is not whole.
+         {"LintHookProbe",
+          "LintHookProbe = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
+          "function LintHookProbe:Action() Player:DealFortitudeDamage(3) Player:DealDefenseDamage(3) "
+          "Player:DealWillpowerDamage(3) end "
+          "function LintHookProbe:Check() self:Action() local e = _G[LintHooks.owner]:GetEffect(LintHooks.effect) "
+          "if not e then return end for _, hook in ipairs({ 'OnDealFortitudeDamage', 'OnTakeFortitudeDamage', "
+          "'OnDealDefenseDamage', 'OnTakeDefenseDamage', 'OnDealWillpowerDamage', 'OnTakeWillpowerDamage', "
+          "'OnGetFizzleChance', 'OnOpponentGetFizzleChance' }) do local v = e[hook](e, 7) "
+          "if math.type(v) ~= 'integer' then LintHooks.bad = LintHooks.bad .. hook .. ' answered ' .. tostring(v) .. ' ' "
+          "end end end"},
          // A preview that pays the skill's cost and counts a cast.
          {"LintMeddler", "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                          "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
@@ -288,11 +300,23 @@ std::vector<int> ContentLintFights::Pools(const std::string& fighter)
 
 std::string ContentLintFights::FightState()
 {
-    return world->Eval("(function() local s = '' for _, who in ipairs({ 'Player', 'CurrentEnemy' }) do "
-                       "local a = _G[who] s = s .. who .. ' ' .. a:GetFortitude() .. '/' .. a:GetDefense() .. '/' .. "
-                       "a:GetWillpower() .. ' ' local names = { } for _, e in pairs(a.Effects or { }) do "
-                       "names[#names + 1] = e.Name .. 'x' .. a:GetEffectStackCount(e.Name) end table.sort(names) "
-                       "s = s .. table.concat(names, ',') .. '; ' end return s .. 'chips ' .. Encounter:GetChipShotHits() .. "
-                       "', spheres ' .. Encounter:GetProtectiveSphereCasts() end)()") +
+    // Pools, effects with their stacks and every plain field of theirs, the fields of the
+    // encounter and of the offered skills, what the log answers scripts and the queue: all that a
+    // preview could leave behind.
+    return world->Eval(
+               "(function() "
+               "local function fields(t) local f = { } for k, v in pairs(t) do local kind = type(v) "
+               "if kind == 'number' or kind == 'string' or kind == 'boolean' then "
+               "f[#f + 1] = tostring(k) .. '=' .. tostring(v) end end table.sort(f) return table.concat(f, ' ') end "
+               "local s = '' for _, who in ipairs({ 'Player', 'CurrentEnemy' }) do "
+               "local a = _G[who] s = s .. who .. ' ' .. a:GetFortitude() .. '/' .. a:GetDefense() .. '/' .. "
+               "a:GetWillpower() .. ' ' local names = { } for _, e in pairs(a.Effects or { }) do "
+               "names[#names + 1] = e.Name .. 'x' .. a:GetEffectStackCount(e.Name) .. ' {' .. fields(e) .. '}' end "
+               "table.sort(names) s = s .. table.concat(names, ',') .. ' log ' .. a:GetLastTurnDamage() .. '/' .. "
+               "a:GetLastTurnDamageTaken() .. '/' .. a:GetLastTurnAction() .. '; ' end "
+               "for slot = 0, 2 do local skill = _G['CombatSkill' .. slot] "
+               "if type(skill) == 'table' then s = s .. 'skill ' .. slot .. ' {' .. fields(skill) .. '} ' end end "
+               "return s .. 'chips ' .. Encounter:GetChipShotHits() .. ', spheres ' .. "
+               "Encounter:GetProtectiveSphereCasts() .. ', encounter {' .. fields(Encounter) .. '}' end)()") +
            ", queued " + std::to_string(CEncounterWorld::EncounterQueue()->GetEventCount());
 }

@@ -86,8 +86,9 @@ protected:
     void EndFight();
     // The three pools of a fighter ("Player" or "CurrentEnemy").
     std::vector<int> Pools(const std::string& fighter);
-    // What a preview must leave alone, as one text: both fighters' pools and effects with their
-    // stacks, the fight's counters and the events waiting on the encounter queue.
+    // What a preview must leave alone, as one text: both fighters' pools, effects with their stacks
+    // and fields, and what the log tells of them; the fields of the encounter and the offered
+    // skills; and the events waiting on the encounter queue.
     std::string FightState();
 
     CEncounterWorld* world = nullptr;

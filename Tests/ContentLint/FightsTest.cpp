@@ -137,35 +137,31 @@ protected:
         return failures;
     }
 
-    // One effect on one fighter, its damage and fizzle hooks called as a preview calls them: each
-    // must answer a whole number and leave both fighters as they were.
+    // One effect on one fighter, its damage and fizzle hooks asked inside a real preview (of a
+    // skill that strikes every pool): each must answer a whole number, and the preview must leave
+    // both fighters as they were, whatever the hooks wrote.
     std::vector<std::string> HookFaults(const std::string& effect, const std::string& owner)
     {
         std::vector<std::string> failures;
-        if (!StartAgainst("LintTarget", "LintStrike"))
+        if (!StartAgainst("LintTarget", "LintHookProbe"))
         {
             EndFight();
             return {effect + ": no fight to test it in"};
         }
         world->Run(owner + ":AddEffect('" + effect + "')");
+        world->Run("LintHooks = { owner = '" + owner + "', effect = '" + effect + "', bad = '' }");
         const std::string untouched = FightState();
-        world->Run("Encounter:SetDamageCheck(true)");
-        const std::string answers = world->Eval(
-            "(function() local e = " + owner + ":GetEffect('" + effect + "') if not e then return '' end "
-            "local bad = '' for _, hook in ipairs({ 'OnDealFortitudeDamage', 'OnTakeFortitudeDamage', "
-            "'OnDealDefenseDamage', 'OnTakeDefenseDamage', 'OnDealWillpowerDamage', 'OnTakeWillpowerDamage', "
-            "'OnGetFizzleChance', 'OnOpponentGetFizzleChance' }) do local v = e[hook](e, 7) "
-            "if math.type(v) ~= 'integer' then bad = bad .. hook .. ' answered ' .. tostring(v) .. ' ' end end "
-            "return bad end)()");
-        world->Run("Encounter:SetDamageCheck(false)");
+        SCombatSkillTest preview;
+        world->encounter.TestCombatSkill(world->encounter.GetSkillSlotFromName("LintHookProbe"), preview);
         const std::string after = FightState();
+        const std::string answers = world->Eval("LintHooks.bad");
         // The hero keeps its effects from fight to fight; the next case starts without this one.
         world->Run(owner + ":RemoveAllEffectStacks('" + effect + "')");
         EndFight();
         if (!answers.empty())
             failures.push_back(effect + " on " + owner + ": " + answers);
         if (after != untouched)
-            failures.push_back(effect + " on " + owner + ": its hooks changed the fight during a preview, from " +
+            failures.push_back(effect + " on " + owner + ": a preview with it changed the fight, from " +
                                untouched + " to " + after);
         return failures;
     }
@@ -216,9 +212,10 @@ TEST_F(ContentLintFightRules, EveryEffectHookAnswersWholeNumbersAndLeavesAPrevie
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
 
-// The rules on the lint's own probes: a skill whose preview lies or meddles, an enemy that never
-// attacks, an attack without a function and an effect hook that answers a fraction or strikes
-// during a preview are each caught; an honest skill passes.
+// The rules on the lint's own probes: a skill whose preview lies, an enemy that never attacks, an
+// attack without a function and an effect hook that answers a fraction are each caught; an honest
+// skill passes, and so do a preview that pays a cost and counts a cast and a hook that strikes back
+// during a preview, because the preview gives all of that back.
 TEST_F(ContentLintFightRules, TheRulesCatchTheirFaults)
 {
     EXPECT_TRUE(PreviewMismatches("LintStrike", "LintTarget", 3).empty());
@@ -226,15 +223,10 @@ TEST_F(ContentLintFightRules, TheRulesCatchTheirFaults)
     ASSERT_EQ(lying.size(), 1u) << ContentLint::Join(lying);
     EXPECT_EQ(lying[0], "LintLiar against LintTarget, seed 3: Fortitude previewed 2, dealt 3");
     const std::vector<std::string> meddling = PreviewMismatches("LintMeddler", "LintTarget", 3);
-    ASSERT_EQ(meddling.size(), 1u) << ContentLint::Join(meddling);
-    EXPECT_NE(meddling[0].find("LintMeddler against LintTarget, seed 3: the preview changed the fight"),
-              std::string::npos) << meddling[0];
-    EXPECT_NE(meddling[0].find("to Player 20/1/11"), std::string::npos) << meddling[0];
-    EXPECT_NE(meddling[0].find("chips 1"), std::string::npos) << meddling[0];
+    EXPECT_TRUE(meddling.empty()) << ContentLint::Join(meddling);
     const std::vector<std::string> sloppy = HookFaults("LintSloppy", "Player");
-    ASSERT_EQ(sloppy.size(), 2u) << ContentLint::Join(sloppy);
+    ASSERT_EQ(sloppy.size(), 1u) << ContentLint::Join(sloppy);
     EXPECT_EQ(sloppy[0], "LintSloppy on Player: OnTakeFortitudeDamage answered 3.5 ");
-    EXPECT_NE(sloppy[1].find("its hooks changed the fight during a preview"), std::string::npos) << sloppy[1];
     const std::vector<std::string> idle = EnemyFaults("LintTarget");
     EXPECT_EQ(ContentLint::Join(idle), "\n  LintTarget: dealt no damage in 15 turns");
     const std::vector<std::string> boaster = EnemyFaults("LintBoaster");

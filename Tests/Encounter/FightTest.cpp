@@ -312,7 +312,7 @@ TEST_F(EncounterPreview, ReportsDamageAndChangesNoState)
 
     EXPECT_EQ(w.Eval("CurrentEnemy:GetFortitude() .. ' ' .. CurrentEnemy:GetWillpower()"), statsBefore);
     EXPECT_EQ(w.GetLogText(), logBefore);
-    EXPECT_EQ(w.Eval("tostring(Encounter.DamageCheck)"), "false");
+    EXPECT_EQ(w.Eval("Encounter:GetDamageCheck() and 'true' or 'false'"), "false");
     EXPECT_TRUE(CEncounterWorld::EncounterQueue()->IsEmpty()) << "no trigger popup during a preview";
     EXPECT_TRUE(w.AwaitsPlayer());
 
@@ -335,4 +335,56 @@ TEST_F(EncounterPreview, ReportsDamageAndChangesNoState)
     for (int look = 0; look < 5; ++look)
         w.encounter.TestCombatSkill(0, test);
     EXPECT_EQ(effectRecords(), recordsBefore);
+}
+
+// A hook that counts, pushes an effect, pays, strikes back, takes an extra turn, locks a button
+// and displaces another needs no care for a preview: the preview shows the blow it sharpens and
+// leaves the fight as it was, and the use that follows deals what was shown and does the rest.
+TEST_F(EncounterPreview, GivesBackWhatTheHooksWroteAndPromisesWhatTheUseDeals)
+{
+    static const LuaData::ScriptRegistry skills = CEncounterWorld::WithScripts(
+        EncounterFixtureSkills(),
+        {{"Jab", "Jab = CombatSkill:New({ CanFizzle = false, DealsDamage = true, Displaceable = false }) "
+                 "function Jab:Action() Player:DealFortitudeDamageDirect(2) end "
+                 "function Jab:Check() self:Action() end"}});
+    static const LuaData::ScriptRegistry effects = CEncounterWorld::WithScripts(
+        EncounterFixtureEffects(),
+        {{"Meddling", "Meddling = Effect:New({ Hidden = true }) "
+                      "function Meddling:OnDealFortitudeDamage(damage) self.Blows = (self.Blows or 0) + 1 "
+                      "Encounter.Tally = (Encounter.Tally or 0) + 1 self.Owner:GetOpponent():AddEffect('Marked') "
+                      "self.Owner:SubWillpower(1) self.Owner:DealWillpowerDamageDirect(2) "
+                      "self.Owner:TakeExtraTurn() Encounter:LockCombatSkill(2) Encounter:DisplaceSkill(1) "
+                      "return damage + 1 end"},
+         {"Marked", "Marked = Effect:New({ Hidden = true })"}});
+    SScriptRegistries registries = CEncounterWorld::FixtureRegistries();
+    registries.combatSkills = &skills;
+    registries.effects = &effects;
+    CEncounterWorld w(registries);
+    w.SetDeck({"Jab", "Jab", "Jab"});
+    w.StartFight({"Rat"});
+    ASSERT_TRUE(w.Settle());
+    w.Run("Player:AddEffect('Meddling')");
+    const auto state = [&w]() {
+        return w.Eval("Player:GetFortitude() .. '/' .. Player:GetWillpower() .. ' ' .. CurrentEnemy:GetFortitude() "
+                      ".. '/' .. CurrentEnemy:GetWillpower() .. ' marked ' .. tostring(CurrentEnemy:HasEffect('Marked')) "
+                      ".. ' blows ' .. tostring(Player:GetEffect('Meddling').Blows) .. ' tally ' .. "
+                      "tostring(Encounter.Tally) .. ' slot 2 ' .. tostring(Encounter:IsPlayerSkillAvailable('Jab'))") +
+               " queued " + std::to_string(CEncounterWorld::EncounterQueue()->GetEventCount()) + " log " +
+               w.GetLogText();
+    };
+    const std::string before = state();
+    SCombatSkillTest test;
+    for (int look = 0; look < 3; ++look)
+    {
+        w.encounter.TestCombatSkill(0, test);
+        EXPECT_EQ(test.FortitudeDamage, 3) << "look " << look;
+        EXPECT_EQ(test.WillpowerDamage, 2) << "look " << look;
+        EXPECT_EQ(state(), before) << "look " << look;
+    }
+    w.encounter.UseCombatSkill(0);
+    EXPECT_EQ(w.Eval("CurrentEnemy:GetFortitude() .. '/' .. CurrentEnemy:GetWillpower()"), "3/4");
+    EXPECT_EQ(w.Eval("Player:GetWillpower() .. ' ' .. tostring(CurrentEnemy:HasEffect('Marked')) .. ' ' .. "
+                     "Player:GetEffect('Meddling').Blows .. ' ' .. Encounter.Tally"),
+              std::to_string(std::stoi(w.Eval("Player:GetBaseWillpower()")) - 1) + " true 1 1");
+    EXPECT_FALSE(CEncounterWorld::EncounterQueue()->IsEmpty());
 }

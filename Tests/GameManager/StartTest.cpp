@@ -12,7 +12,9 @@
 
 #include "Audio/AudioSystem.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/OptionsWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Scene/Label.h"
 #include "Localization/LocalizationSystem.h"
@@ -618,7 +620,38 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
         const std::string said = ::testing::internal::GetCapturedStdout();
         EXPECT_NE(said.find("config.sav\" (No space left on device)"), std::string::npos) << said;
         EXPECT_EQ(BubbleText(), time == 0 ? texts->Get("SETTINGS_SAVE_FAILED_DISK_FULL") : "") << time;
+        if (time == 0)
+        {
+            // It stands where the screen in front keeps a bubble.
+            const cocos2d::ui::Widget* face = _game.scene->GetTextBubbleWidget()->GetBackground();
+            ASSERT_NE(face, nullptr);
+            const cocos2d::Size size = face->getContentSize();
+            const cocos2d::Vec2 centre = face->convertToWorldSpace(cocos2d::Vec2(0.5f * size.width, 0.5f * size.height));
+            const cocos2d::Vec2 place = _game.scene->FrontBubblePlace();
+            EXPECT_NEAR(centre.x, place.x, 1.0f);
+            EXPECT_NEAR(centre.y, place.y, 1.0f);
+        }
         _game.scene->GetTextBubbleWidget()->ForceHide();
+    }
+    // The place is the options' while they show, the menu's while it shows, else the bottom bar's.
+    struct SFront
+    {
+        CWidget* screen;
+        cocos2d::Vec2 place;
+    };
+    const SFront fronts[] = {{_game.scene->GetOptionsWidget(), COptionsWidget::BubblePlace()},
+                             {_game.scene->GetMainMenuWidget(), CMainMenuWidget::BubblePlace()}};
+    for (const SFront& front : fronts)
+        front.screen->ForceHide();
+    EXPECT_EQ(_game.scene->FrontBubblePlace(), CBottomPanelWidget::BubblePlace());
+    for (const SFront& front : fronts)
+    {
+        front.screen->Show();
+        EXPECT_EQ(_game.scene->FrontBubblePlace(), front.place);
+        // Closing, it gives the place up.
+        front.screen->Hide();
+        EXPECT_EQ(_game.scene->FrontBubblePlace(), CBottomPanelWidget::BubblePlace());
+        front.screen->ForceHide();
     }
     EXPECT_EQ(QueuedBubbles().size(), 2u);
 

@@ -12,31 +12,16 @@ function AberrantBladeEffect:OnEncounterStart()
 	self.Blows = 0
 end
 
--- A skill counts once however often it strikes; so does a preview, which shows the cut on the skill
--- that will be the third and counts nothing.
+-- A skill counts once however often it strikes.
 function AberrantBladeEffect:OnSkillUse(skill)
 	self.Struck = false
 end
 
-function AberrantBladeEffect:OnDamageCheckStart(skill)
-	self.Previewed = false
-end
-
 function AberrantBladeEffect:OnDealFortitudeDamage(damage)
-	if damage <= 0 or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
+	if damage <= 0 or self.Struck or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		return damage
 	end
-	if Encounter:GetDamageCheck() then
-		if self.Previewed then
-			return damage
-		end
-		self.Previewed = true
-	else
-		if self.Struck then
-			return damage
-		end
-		self.Struck = true
-	end
+	self.Struck = true
 	if ((self.Blows or 0) + 1) % self.Every == 0 then
 		self.Owner:DealWillpowerDamageDirect(self.Mind)
 	end

@@ -7,7 +7,7 @@ DamageReplicationEffect = Effect:New({
 
 -- Only blows of the foe's own turn are mirrored, so two mirrors never answer each other.
 function DamageReplicationEffect:Mirror(pool, damage)
-	if damage >= 3 and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
+	if damage >= 3 and Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		self.Owner["Deal" .. pool .. "DamageDirect"](self.Owner, damage // 3)
 	end
 	return damage

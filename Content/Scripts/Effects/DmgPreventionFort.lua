@@ -24,12 +24,10 @@ function DmgPreventionFort:Stop(pool, damage)
 		return damage
 	end
 	local stopped = math.min(damage, self.Left)
-	if not Encounter:GetDamageCheck() then
-		self.Left = self.Left - stopped
-		-- Spent, it falls at the end of the foe's turn that broke it.
-		if self.Left == 0 then
-			self:SetOpponentTurnsLifetime(1)
-		end
+	self.Left = self.Left - stopped
+	-- Spent, it falls at the end of the foe's turn that broke it.
+	if self.Left == 0 then
+		self:SetOpponentTurnsLifetime(1)
 	end
 	return damage - stopped
 end

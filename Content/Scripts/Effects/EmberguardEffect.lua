@@ -8,7 +8,7 @@ EmberguardEffect = Effect:New({
 
 -- Only the foe's blows in its own turn burn it; the burn answers nothing in turn.
 function EmberguardEffect:Scorch(damage)
-	if damage > 0 and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
+	if damage > 0 and Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		self.Owner:DealFortitudeDamageDirect(self.Burn)
 	end
 	return damage

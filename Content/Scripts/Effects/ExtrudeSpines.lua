@@ -9,7 +9,7 @@ ExtrudeSpines = Effect:New({
 -- itself does not. A prick that is answered by another hit (a ward that burns back) does not
 -- prick again, so two such effects cannot feed each other.
 function ExtrudeSpines:OnTakeFortitudeDamage(damage)
-	if damage > 0 and not self.Pricking and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() then
+	if damage > 0 and not self.Pricking and Encounter:IsPlayerTurn() then
 		self.Pricking = true
 		self.Owner:DealFortitudeDamageDirect(1)
 		self.Pricking = false

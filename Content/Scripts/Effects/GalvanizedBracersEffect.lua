@@ -14,7 +14,7 @@ end
 
 -- One spark a turn, however many pools the foe's attack strikes; the spark answers nothing in turn.
 function GalvanizedBracersEffect:Spark(damage)
-	if damage > 0 and not self.Sparked and not Encounter:GetDamageCheck() and
+	if damage > 0 and not self.Sparked and
 		Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		self.Sparked = true
 		self.Owner:DealFortitudeDamageDirect(self.Shock)

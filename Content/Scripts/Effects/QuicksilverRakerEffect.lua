@@ -10,7 +10,7 @@ QuicksilverRakerEffect = Effect:New({
 
 function QuicksilverRakerEffect:OnDealFortitudeDamage(damage)
 	local owner = self.Owner
-	if damage >= self.Quick and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() == owner:IsPlayer() and
+	if damage >= self.Quick and Encounter:IsPlayerTurn() == owner:IsPlayer() and
 		not owner:HasEffect("QuicksilverRakerBonusEffect") then
 		owner:AddEffect("QuicksilverRakerBonusEffect")
 		owner:TakeExtraTurn()

@@ -12,7 +12,7 @@ function RedBetrayalEffect:OnSkillUse(skill)
 end
 
 function RedBetrayalEffect:OnDealFortitudeDamage(damage)
-	if damage > 0 and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() == self.Owner:IsPlayer() then
+	if damage > 0 and Encounter:IsPlayerTurn() == self.Owner:IsPlayer() then
 		self.Struck = true
 	end
 	return damage

@@ -11,10 +11,9 @@ function ShankingEffect:OnEncounterStart()
 	self.Cut = false
 end
 
--- A preview shows the blow and opens nothing.
 function ShankingEffect:OnDealFortitudeDamage(damage)
 	local owner = self.Owner
-	if damage > 0 and not self.Cut and not Encounter:GetDamageCheck() and Encounter:IsPlayerTurn() == owner:IsPlayer() then
+	if damage > 0 and not self.Cut and Encounter:IsPlayerTurn() == owner:IsPlayer() then
 		self.Cut = true
 		Bleeding.Open(owner:GetOpponent(), self.BleedTurns, 1)
 	end

@@ -9,9 +9,7 @@ function Truesight:Sharpen(damage)
 	if damage <= 0 or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		return damage
 	end
-	if not Encounter:GetDamageCheck() then
-		self.Spent = true
-	end
+	self.Spent = true
 	return damage + damage // 2
 end
 

@@ -16,15 +16,12 @@ function Unfurl:OnDetach()
 	self.Owner:RemoveDefenseProtection()
 end
 
--- A preview shows what the wings would stop without wearing them down.
 function Unfurl:OnTakeDefenseDamage(damage)
 	local left = self.Left or 0
 	if damage <= 0 or left <= 0 then
 		return damage
 	end
 	local stopped = math.min(damage, left)
-	if not Encounter:GetDamageCheck() then
-		self.Left = left - stopped
-	end
+	self.Left = left - stopped
 	return damage - stopped
 end

@@ -16,23 +16,11 @@ function Vengeance:OnOpponentTurnEnd()
 	end
 end
 
--- A preview shows the answer on the first blow it makes, as the skill's use will.
-function Vengeance:OnDamageCheckStart()
-	self.Previewed = false
-end
-
 function Vengeance:Answer(damage)
 	if damage <= 0 or not self.Charged or Encounter:IsPlayerTurn() ~= self.Owner:IsPlayer() then
 		return damage
 	end
-	if Encounter:GetDamageCheck() then
-		if self.Previewed then
-			return damage
-		end
-		self.Previewed = true
-	else
-		self.Charged = false
-	end
+	self.Charged = false
 	return damage + 2 * self:GetLevel()
 end
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/SliderWidgetUser.h"
 #include "GUI/Widgets/Widget.h"
 
@@ -22,6 +23,11 @@ class Text;
 class COptionsWidget : public CWidget, public ISliderWidgetUser
 {
 public:
+    // Where a bubble told over this screen stands: where the menu keeps one, because the screen
+    // closes as its confirm writes the settings (what a failure is told of), back onto the menu it
+    // was opened from.
+    static cocos2d::Vec2 BubblePlace() { return CMainMenuWidget::BubblePlace(); }
+
     enum EOptionScreen
     {
         OPTION_SCREEN_GENERAL = 0,

@@ -25,6 +25,7 @@
 #include "Game/EffectsManager.h"
 #include "Game/EnemiesManager.h"
 #include "Game/Encounter/Records.h"
+#include "Game/Encounter/ScriptScratch.h"
 #include "Game/ItemsManager.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
@@ -142,6 +143,12 @@ CCombatSkill* CEncounter::FindCombatSkill(const std::string& name)
 template <class TEvent>
 void CEncounter::Queue(TEvent* event)
 {
+    // What a preview would set going (a popup, a displacement, a lost item) belongs to the use.
+    if (_checking)
+    {
+        delete event;
+        return;
+    }
     EncounterQueue()->Enqueue(event);
 }
 
@@ -466,12 +473,16 @@ void CEncounter::EndPlayerTurn()
 
 void CEncounter::PlayerTakesExtraTurn()
 {
+    if (_checking)
+        return;
     ++_playerExtraTurns;
     Log(Localized("CLOG_PLAYER_EXTRA_TURN"));
 }
 
 void CEncounter::EnemyTakesExtraTurn()
 {
+    if (_checking)
+        return;
     ++_enemyExtraTurns;
     Log(Localized("CLOG_ENEMY_EXTRA_TURN"));
 }
@@ -724,7 +735,7 @@ void CEncounter::DisplaceAllSkills()
 
 void CEncounter::LockCombatSkill(int slot)
 {
-    if (!IsSlotIndex(slot) || _combatSkillLocks[slot])
+    if (!IsSlotIndex(slot) || _combatSkillLocks[slot] || _checking)
         return;
     _combatSkillLocks[slot] = true;
     if (_encounterWidget)
@@ -735,7 +746,7 @@ void CEncounter::LockCombatSkill(int slot)
 
 void CEncounter::UnlockCombatSkill(int slot)
 {
-    if (!IsSlotIndex(slot) || !_combatSkillLocks[slot])
+    if (!IsSlotIndex(slot) || !_combatSkillLocks[slot] || _checking)
         return;
     _combatSkillLocks[slot] = false;
     if (_encounterWidget)
@@ -907,24 +918,31 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
         test.SkillName = skill.GetInstanceOfName();
         test.Description = skill.GetDescription();
         test.FizzleChance = 0;
-        SetDamageCheck(true);
-        _player->OnDamageCheckStart(test.SkillName);
-        // Inside the check: the fizzle hooks write records too, and a preview must leave none in
-        // the fight's log (a player who looks often would grow it without end).
-        _log.StartCheck();
-        if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
-            test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
-        // The use draws from the same seed, so that the damage shown is the damage dealt. A skill
-        // looked at again keeps its seed: pressing between skills must not reroll the blow.
-        const SPreviewDraws& kept = _previewDraws[slot];
-        const unsigned int seed = kept.kept && kept.skill == test.SkillName
-            ? kept.seed : static_cast<unsigned int>(std::rand());
-        _previewDraws[slot] = SPreviewDraws{true, seed, test.SkillName};
-        SeedDraws(seed);
-        skill.Check();
-        _log.FinishCheck();
-        _player->OnDamageCheckEnd();
-        SetDamageCheck(false);
+        {
+            // The preview runs the skill as its use will. What it writes into the fight's tables is
+            // put back when this block ends ("DamageCheck" too); the fighters and this encounter
+            // refuse its other writes while it runs (IsPreviewing).
+            const CScriptScratch scratch(GetLuaVM(), {"Encounter", "Player", "CurrentEnemy", "CombatSkill0",
+                                                      "CombatSkill1", "CombatSkill2"});
+            SetDamageCheck(true);
+            _player->OnDamageCheckStart(test.SkillName);
+            // Inside the check: the fizzle hooks write records too, and a preview must leave none
+            // in the fight's log (a player who looks often would grow it without end).
+            _log.StartCheck();
+            if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
+                test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
+            // The use draws from the same seed, so that the damage shown is the damage dealt. A
+            // skill looked at again keeps its seed: pressing between skills must not reroll the blow.
+            const SPreviewDraws& kept = _previewDraws[slot];
+            const unsigned int seed = kept.kept && kept.skill == test.SkillName
+                ? kept.seed : static_cast<unsigned int>(std::rand());
+            _previewDraws[slot] = SPreviewDraws{true, seed, test.SkillName};
+            SeedDraws(seed);
+            skill.Check();
+            _log.FinishCheck();
+            _player->OnDamageCheckEnd();
+            SetDamageCheck(false);
+        }
         const std::string& enemy = _currentEnemy.GetActorName();
         test.FortitudeDamage = _log.GetCheckDamage(enemy, "Fortitude");
         test.DefenseDamage = _log.GetCheckDamage(enemy, "Defense");
@@ -940,7 +958,7 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
 void CEncounter::ShowItemTrigger(const std::string& itemName, const std::string& message, int fortitude,
                                  int defense, int willpower)
 {
-    CItem* item = _checking || !_itemsManager ? nullptr : _itemsManager->Get(itemName);
+    CItem* item = _itemsManager ? _itemsManager->Get(itemName) : nullptr;
     if (!item)
         return;
     Queue(new CHideCombatSkillsEvent());
@@ -956,7 +974,7 @@ void CEncounter::ShowItemTrigger(const std::string& itemName, const std::string&
 
 void CEncounter::ShowEffectTrigger(const std::string& effectName, const std::string& message)
 {
-    CEffect* effect = _checking || !_effectsManager ? nullptr : _effectsManager->Get(effectName);
+    CEffect* effect = _effectsManager ? _effectsManager->Get(effectName) : nullptr;
     if (!effect)
         return;
     Queue(new CHideCombatSkillsEvent());

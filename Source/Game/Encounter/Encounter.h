@@ -118,6 +118,8 @@ public:
     void Log(const std::string& comment);
 
     // Queries.
+    // True while a skill's preview runs: the fighters and the encounter make none of its writes.
+    bool IsPreviewing() const { return _checking; }
     bool IsActive() const { return _active; }
     // A fighter is down: from the status check that found it until the next enemy comes on or the
     // fight stops, no skill may be used.
@@ -198,7 +200,7 @@ private:
     void EndPlayerTurn();
     void QueueSkillAnimation(const std::string& anim, const std::string& sound);
     template <class TEvent>
-    static void Queue(TEvent* event);
+    void Queue(TEvent* event);
     // The scene's widgets of the fight; null without a scene.
     CStatsWidget* EnemyStatsWidget() const;
     CCharacterSlot* EnemySlot() const;
