@@ -97,9 +97,9 @@ bool CPlot::EnterTutorialLocation()
         return true;
     case 6:
         // The tutorial's next pair of destinations is fixed; it is in place before the travel goes on.
-        // The lessons about the ring stand above its popup, which stays open under them.
-        Play({A::Bubble("OUTCOME_VALUABLE_ITEM"), A::ItemFound("RubyRing", false),
-              A::BubbleAt("TUTORIAL_VALUABLES_1", 0.5f, 0.91f, true), A::BubbleAt("TUTORIAL_VALUABLES_2", 0.5f, 0.91f, true),
+        // The lessons about the ring stand below its popup, which stays open over them.
+        Play({A::Bubble("OUTCOME_VALUABLE_ITEM"), A::ItemFound("RubyRing", false), A::LowBubble("TUTORIAL_VALUABLES_1"),
+              A::LowBubble("TUTORIAL_VALUABLES_2"),
               A::ShowBottomPanel(), A::UnlockValuables(), A::AdvanceStep(),
               A::SetNextLocation("TutorialPetrifiedWoods", 0), A::SetNextLocation("TutorialHauntedMine", 1),
               A::SaveLocations(), A::NextLocation()});
