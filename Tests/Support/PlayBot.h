@@ -32,8 +32,7 @@ class CWidget;
 // until the screens that show them are mended: each comes off the list with its screens' mend, and
 // the roads report it again. The bot's --every-kind reports them too.
 inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {
-    "text too small to read", "line cut by its box's edge", "list row without its name", "popup over a dialogue line",
-    "popup over a card's name", "picture small in its frame", "floating numbers overlap"};
+    "text too small to read", "line cut by its box's edge", "list row without its name", "floating numbers overlap"};
 
 struct SBotOptions
 {
