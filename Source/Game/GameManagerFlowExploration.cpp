@@ -304,9 +304,13 @@ std::string CGameManager::GetExplorationLogMessage(CPlace* place)
     if (place)
     {
         key = _player.Defeated() ? ExplorationFailureKey : ExplorationSuccessKey;
+        // An inn tells of a night's rest only after the rest itself: a brawl at the inn, or the story
+        // bringing the hero there, leaves him as worn as he came.
+        const std::string& lastOutcome = _player.GetLastOutcome();
+        const bool rested = lastOutcome == "PL_Inn" || lastOutcome == "PL_MerrowInn";
         for (const SExplorationLogKey& entry : ExplorationLogKeys)
         {
-            if (place->GetName() == entry.place)
+            if (place->GetName() == entry.place && (rested || std::string(entry.key) != "EXPLORATION_INN"))
             {
                 key = entry.key;
                 break;

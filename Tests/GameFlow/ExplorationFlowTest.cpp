@@ -194,10 +194,18 @@ TEST_F(ExplorationFlowTest, TheExplorationHeaderFollowsThePlace)
         bool defeated;
         const char* key;
         const char* text;
+        // What the visit came to; the inns speak of a rest only after theirs.
+        const char* lastOutcome = "";
     };
     const SCase cases[] = {
         {nullptr, false, "EXPLORATION_START", "<EXPLORATION_START>"},
-        {"Inn", false, "EXPLORATION_INN", "<EXPLORATION_INN>"},
+        {"Inn", false, "EXPLORATION_INN", "<EXPLORATION_INN>", "PL_Inn"},
+        {"InnLocation", false, "EXPLORATION_INN", "<EXPLORATION_INN>", "PL_Inn"},
+        {"MerrowInn", false, "EXPLORATION_INN", "<EXPLORATION_INN>", "PL_MerrowInn"},
+        // A brawl at the inn after the rest, and the story putting the hero at the inn without one.
+        {"InnLocation", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>", "EN_BarPatron"},
+        {"InnLocation", true, "EXPLORATION_FAILURE", "<EXPLORATION_FAILURE>", "EN_BarPatron"},
+        {"Inn", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>", "IT_Dagger"},
         {"GreatCatIdol", true, "EXPLORATION_CAT_IDOL", "<EXPLORATION_CAT_IDOL>"},
         {"WeaponsVendor", false, "EXPLORATION_MERCHANT", "<EXPLORATION_MERCHANT>"},
         {"StoneRing", true, "EXPLORATION_FAILURE", "<EXPLORATION_FAILURE>"},
@@ -206,8 +214,9 @@ TEST_F(ExplorationFlowTest, TheExplorationHeaderFollowsThePlace)
     CExplorationWidget* exploration = _game.scene->GetExplorationWidget();
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.key) + " at " + (c.place ? c.place : "nowhere") + " after " + c.lastOutcome);
         Player().SetDefeated(c.defeated);
+        Player().SetLastOutcome(c.lastOutcome);
         CPlace* place = nullptr;
         if (c.place)
         {

@@ -147,7 +147,8 @@ TEST_F(StoryHooksTest, TutorialValuablesFixTheNextDestinationsAtOnce)
 {
     At(0, 6);
     EXPECT_TRUE(_plot.OnEnterLocation("TutorialStoneRing"));
-    EXPECT_EQ(DrainGame(), (Events{"Bubble OUTCOME_VALUABLE_ITEM", "Found RubyRing", "Bubble TUTORIAL_VALUABLES_1",
+    // What the place shows comes first, not the popup's own header ahead of it.
+    EXPECT_EQ(DrainGame(), (Events{"Bubble LOCATION_TUTORIAL_STONE_RING_ITEM", "Found RubyRing", "Bubble TUTORIAL_VALUABLES_1",
                                    "Bubble TUTORIAL_VALUABLES_2", "ShowBottomPanel", "UnlockValuables",
                                    "AdvancePlotStep", "NextLocation"}));
     ASSERT_NE(_player.GetNextLocations()[0], nullptr);

@@ -31,8 +31,7 @@ class CWidget;
 // The kinds of screen fault the inspector finds that the roads still show, held back by default
 // until the screens that show them are mended: each comes off the list with its screens' mend, and
 // the roads report it again. The bot's --every-kind reports them too.
-inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {
-    "popup over a dialogue line", "popup over a card's name", "picture small in its frame"};
+inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {};
 
 struct SBotOptions
 {

@@ -309,7 +309,7 @@ public:
     bool PlayerHolds(const char* item) const;
     // Widgets of the scene, acted on at once; nothing happens before the scene is wired.
     void HideTextBubble();
-    bool EnterTutorialLocation();
+    bool EnterTutorialLocation(CPlace& location);
     void ShowLocationPrompt();
     void EndTradeLesson();
     void OnTradeCompletedInChapter6(const std::string& merchant, const std::vector<std::string>& given);

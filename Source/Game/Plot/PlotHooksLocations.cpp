@@ -75,14 +75,15 @@ bool CPlot::OnEnterLocation(const std::string& locationName)
     const std::vector<SStoryRow>& rows = OnEnterLocationRows();
 
     // Inns, merchants and the other places are not the story's to take over here.
-    if (FindLocation(locationName) == nullptr)
+    CPlace* location = FindLocation(locationName);
+    if (location == nullptr)
         return false;
     if (_chapter == TutorialChapter)
-        return EnterTutorialLocation();
+        return EnterTutorialLocation(*location);
     return RunRows(rows, locationName);
 }
 
-bool CPlot::EnterTutorialLocation()
+bool CPlot::EnterTutorialLocation(CPlace& location)
 {
     switch (_step)
     {
@@ -96,14 +97,18 @@ bool CPlot::EnterTutorialLocation()
               A::ShowBottomPanel(), A::TutorialEquipment()});
         return true;
     case 6:
+    {
         // The tutorial's next pair of destinations is fixed; it is in place before the travel goes on.
-        // The lessons about the ring stand above its popup, which stays open under them.
-        Play({A::Bubble("OUTCOME_VALUABLE_ITEM"), A::ItemFound("RubyRing", false),
-              A::BubbleAt("TUTORIAL_VALUABLES_1", 0.5f, 0.91f, true), A::BubbleAt("TUTORIAL_VALUABLES_2", 0.5f, 0.91f, true),
-              A::ShowBottomPanel(), A::UnlockValuables(), A::AdvanceStep(),
+        // The place tells what lies there, as every find does: the popup names the valuable, and a
+        // bubble saying "a valuable" before it said the same thing twice. The lessons about the ring
+        // stand below its popup, which stays open over them.
+        const std::string find = location.GetPopupText().empty() ? "OUTCOME_VALUABLE_ITEM" : location.GetPopupText();
+        Play({A::Bubble(find.c_str()), A::ItemFound("RubyRing", false), A::LowBubble("TUTORIAL_VALUABLES_1"),
+              A::LowBubble("TUTORIAL_VALUABLES_2"), A::ShowBottomPanel(), A::UnlockValuables(), A::AdvanceStep(),
               A::SetNextLocation("TutorialPetrifiedWoods", 0), A::SetNextLocation("TutorialHauntedMine", 1),
               A::SaveLocations(), A::NextLocation()});
         return true;
+    }
     case 7:
         Play({A::SpecialOutcome(), A::Bubble("POPUP_TEXT_LOCATION_MONSTER"), A::Fight("SpecterOfTheWastes", false)});
         return true;
