@@ -151,6 +151,14 @@ const SKit Kits[] = {
     // tier-5 hero's numbers, and with those of a hero it took to the last fight.
     {"built, tier 5", BuiltDeck, {"AssassinsGarb", "Stalwart", "GoodHealthPendant"},
      {{"Meditation", 2}, {"Tenacity", 2}, {"Sorcery", 1}}, 34, 7, 18, 2, 2},
+    // A hero of the same climb who bought Fortitude with his Willpower: the bot's road on a seed
+    // where the siege's spells took the mind before the hero's blows took the foe.
+    {"built, mind-poor",
+     {"Backstab", "GreaterFuror", "ManaBlast", "ManaBlast", "MimicShot", "MimicShot", "Furor", "Furor", "Spellbomb",
+      "ResplendentBlow"},
+     {"SanguineFurs", "Stalwart", "GoodHealthPendant"},
+     {},
+     39, 5, 15, 0, 0},
     {"built, chapter 7", BuiltDeck, {"SanguineFurs", "ElderStave", "SilvergleamDefender"},
      {{"Willpower", 1}, {"Sorcery", 1}, {"Fortitude", 1}, {"Tenacity", 1}, {"Celerity", 1}, {"Luck", 1}},
      37, 7, 16, 2, 5},
@@ -202,19 +210,22 @@ const SStoryFight StoryFights[] = {
     {"the guardians, opening deck, two on", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"}, "opening deck", 2, 200},
     {"5/31 CultistOfCasparos", {"CultistOfCasparos"}, "tier 6", 1, 120},
     {"5/32 UnholyLurker, OtherworldlyMenace", {"UnholyLurker", "OtherworldlyMenace"}, "tier 6", 2, 120},
-    // The siege's last fight is replayed until won, and the hero cannot rest in the siege: after the
-    // first loss every try is fought at the cap of exhaustion (a quarter of each pool). The tier-5 kit
-    // stands for a hero who has not yet found the next tier's gear.
-    {"5/33 the siege's last three", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 3, 200},
-    {"5/33 rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 0, 200},
+    // The siege falls back to the Inn, where the hero rests; its last fight comes two fights on (the
+    // stack of the fight won before the Inn and that of the fight at it), and each try is fought as
+    // tired as the first. The tier-5 kit stands for a hero who has not yet found the next tier's
+    // gear; the worn-out rows for one who comes to it with a quarter off each pool.
+    {"5/33 the siege's last three", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 2, 200},
     {"5/33 worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 6", 12, 200},
-    {"5/33 tier 5 kit, rested", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 0, 200},
-    {"5/33 tier 5 kit", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 3, 200},
+    {"5/33 tier 5 kit", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 2, 200},
     {"5/33 tier 5 kit, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "tier 5", 12, 200},
-    // The bot's own deck of the climb, as it comes to the siege and after a lost try.
-    {"5/33 built deck", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, tier 5", 3, 200, true},
+    // The bot's own deck of the climb, and that of a road that bought Fortitude with Willpower.
+    {"5/33 built deck", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, tier 5", 2, 200, true},
     {"5/33 built deck, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, tier 5", 12, 200,
      true},
+    {"5/33 mind-poor deck", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, mind-poor", 2, 200,
+     true},
+    {"5/33 mind-poor deck, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, mind-poor",
+     12, 200, true},
     // The story's two last foes, the hardest after the Lady: with the kit of their ring, and with the
     // decks of the heroes the bot plays, its own and the tutorial's kept to the end.
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 300},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -329,6 +330,22 @@ TEST_F(FightsTest, AReplayStartsAsTiredAsTheFirstTry)
     EXPECT_EQ(_player.GetExhaustionStacks(), (std::array<int, 3>{3, 3, 3}));
     DrainGame();
     _player.RemoveExhaustion();
+}
+
+// The siege falls back to the Inn, where the hero rests before its last fights: they come in a
+// row and are replayed without a rest, and a hero who came to the sanctuary worn out by the road
+// could not win them.
+TEST_F(FightsTest, TheSiegeFallsBackToTheInnWhereTheHeroRests)
+{
+    Fight(5, 31, true, false);
+    for (int stack = 0; stack < 6; ++stack)
+        for (const char* exhaustion : {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"})
+            _player.PushEffect(exhaustion, 1);
+    _plot.OnCombatWon("CultistOfCasparos");
+    EXPECT_EQ(_plot.GetStep(), 32);
+    EXPECT_EQ(_player.GetExhaustionStacks(), (std::array<int, 3>{0, 0, 0}));
+    const Events events = DrainGame();
+    EXPECT_NE(std::find(events.begin(), events.end(), "ChangeLocation InnLocation"), events.end());
 }
 
 // A hook as a plain function: GCC's undefined-behaviour checks misread calls through member

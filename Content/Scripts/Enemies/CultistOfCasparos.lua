@@ -1,9 +1,10 @@
 -- The cultist of Casparos: a robed follower of the sorcerer, sworn to his dark patrons, who fought in the siege of the sanctuary; the root of the cult's family.
 CultistOfCasparos = Enemy:New({
 	Tier = 5,
-	Fortitude = 26,
+	-- Lighter than a regular foe of its tier: it comes last of three in the siege's last fight.
+	Fortitude = 22,
 	Defense = 4,
-	Willpower = 18,
+	Willpower = 15,
 	LootDropChance = 50,
 	Types = { "Human" },
 	GUINode = "CultistOfCasparosNode",
@@ -14,6 +15,9 @@ CultistOfCasparos = Enemy:New({
 	CircleAt = 50,
 	-- How many times a fight it asks its patrons to mend its wounds.
 	Blessings = 1,
+	-- Below this share (in percent) of the foe's Willpower the spell finds too little to tear, and the
+	-- cultist takes the knife: the siege's horrors before it leave many a hero's mind in rags.
+	KnifeAt = 34,
 })
 
 -- A blow at the mind is about three fifths of a blow at the body of the same tier.
@@ -28,7 +32,8 @@ function CultistOfCasparos:AttackAction()
 	elseif (self.Blessed or 0) < self.Blessings and self:GetFortitude() * 2 < self:GetBaseFortitude() then
 		self.Blessed = (self.Blessed or 0) + 1
 		return "DarkBlessing", 10
-	elseif math.random(100) <= self.StrikeChance then
+	elseif Player:GetWillpower() * 100 < Player:GetBaseWillpower() * self.KnifeAt
+		or math.random(100) <= self.StrikeChance then
 		return "LesserBalefulStrike", 10
 	end
 	return "ShreddingSpell", 15

@@ -374,10 +374,13 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnCombatWonSceneRows()
                               A::QuestReceived("QuestLeaveWastes"), A::Block("CursedMountainPass"), A::MoveOn()})),
         SceneRow(5, 30, 30, {A::Dialogue("C527Besieged1"), A::Fight("OtherworldlyMenace", true)}),
         SceneRow(5, 31, 31, {A::Dialogue("C528Besieged2"), A::Fight("CultistOfCasparos", true)}),
+        // The siege falls back to Roth's Inn, where the hero gets his breath back: the last fights
+        // come in a row and are replayed without a rest, so a hero who came to the sanctuary worn
+        // out by the road could not win them.
         SceneRow(5, 32, 32,
                  {A::ShowBlackout(), A::LockLoopingMusic(), A::Caption("PLOT_CHAPTER_5_CAPTION_SKIRMISHES"),
-                  A::ChangeLocation("InnLocation"), A::HideBlackout(), A::Dialogue("C529MagicTrick"),
-                  A::MultiFight({"UnholyLurker", "OtherworldlyMenace"}, true)}),
+                  A::ChangeLocation("InnLocation"), A::RemoveExhaustion(), A::HideBlackout(),
+                  A::Dialogue("C529MagicTrick"), A::MultiFight({"UnholyLurker", "OtherworldlyMenace"}, true)}),
         SceneRow(5, 33, 33,
                  {A::Dialogue("C530Besieged3"),
                   A::MultiFight({"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, true)}),
