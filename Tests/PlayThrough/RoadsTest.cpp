@@ -33,7 +33,7 @@ std::string Road(const SBotResult& result)
 // Seed 60: a better accessory took away the leave to wear the hero's armour, and the equipment
 // screen would not close. The alternate seeds: the first three where the Lady falls.
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3, 60};
-const unsigned int ALTERNATE_SEEDS[] = {11, 51, 71};
+const unsigned int ALTERNATE_SEEDS[] = {44, 51, 71};
 
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int, bool>>
 {
