@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-test_file=Tests/PlayThrough/RoadsTest.cpp
+test_file=Tests/PlayThrough/AlternateSeeds.h
 listed=$(sed -n 's/^const unsigned int ALTERNATE_SEEDS\[\] = {\(.*\)};$/\1/p' "$test_file" | tr -d ' ')
 if [ -z "$listed" ]; then
   echo "$test_file holds no ALTERNATE_SEEDS line" >&2

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "AlternateSeeds.h"
 #include "Game/GameManager.h"
 #include "SaveData/SaveDataManager.h"
 #include "Support/PlayBot.h"
@@ -117,7 +118,7 @@ TEST(CheckpointRoads, EverySaveOfTheRoadIsTakenAndEachChapterResumesFromItsCheck
     // The alternate road's first seed, on which the hero beats the Lady: its chapters' saves too.
     SBotOptions alternateOptions;
     alternateOptions.ending = "alternate";
-    alternateOptions.seed = 8;
+    alternateOptions.seed = ALTERNATE_SEEDS[0];
     const auto alternate = playWatched(alternateOptions, false, "alternate-faults.txt");
     EXPECT_TRUE(alternate.first.Succeeded("alternate")) << alternate.first.Summary();
     EXPECT_EQ(alternate.second, "") << "saves of the alternate road that start-up would refuse";

@@ -7,7 +7,7 @@
 // bring; the alternate road on the first three seeds on which the hero beats the Lady at 1.9. The
 // content means her to fall rarely, and on any other seed that road is the ordinary one; which
 // seeds they are follows every change to the fights, so Tools/alternate-seeds.sh finds them, says
-// when they are no longer the ones below, and writes the new ones in with --write. Under the sanitizers, whose builds run many times slower, the first seed of each road is
+// when they are no longer the ones in AlternateSeeds.h, and writes the new ones in with --write. Under the sanitizers, whose builds run many times slower, the first seed of each road is
 // played through the tutorial and the first trade, the code every road runs first.
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 
+#include "AlternateSeeds.h"
 #include "Support/PlayBot.h"
 #include "Support/Sanitized.h"
 
@@ -31,9 +32,8 @@ std::string Road(const SBotResult& result)
 }
 
 // Seed 60: a better accessory took away the leave to wear the hero's armour, and the equipment
-// screen would not close. The alternate seeds: the first three where the Lady falls.
+// screen would not close.
 const unsigned int ORDINARY_SEEDS[] = {1, 2, 3, 60};
-const unsigned int ALTERNATE_SEEDS[] = {44, 51, 71};
 
 class RoadsTest : public ::testing::TestWithParam<std::tuple<const char*, unsigned int, bool>>
 {
