@@ -38,6 +38,23 @@ inline std::filesystem::path NewestFile(const std::filesystem::path& folder)
     return newest;
 }
 
+// Moves the newest screenshot the game wrote to file: a rename, or a copy where the game's folder
+// lies on another file system (the test harness keeps its folders in memory).
+inline void KeepNewestScreenshot(const std::filesystem::path& file)
+{
+    const std::filesystem::path shot =
+        NewestFile(std::filesystem::path(cocos2d::FileUtils::getInstance()->getWritablePath()) / "Screenshots");
+    if (shot.empty())
+        return;
+    std::error_code error;
+    std::filesystem::rename(shot, file, error);
+    if (error)
+    {
+        std::filesystem::copy_file(shot, file, std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::remove(shot, error);
+    }
+}
+
 inline void SkipLine()
 {
     static bool printed = false;

@@ -146,11 +146,7 @@ void ShootChapter(int chapter, const std::string& settings, const fs::path& fold
             shots->shot = true;
             const std::string name = "c" + std::to_string(chapter) + "-" + std::to_string(++shots->count);
             SaveScreenshot();
-            const fs::path shot =
-                WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-            std::error_code error;
-            if (!shot.empty())
-                fs::rename(shot, folder / (name + ".png"), error);
+            WindowTest::KeepNewestScreenshot(folder / (name + ".png"));
             std::ofstream(folder / "screens.txt", std::ios::app)
                 << name << " at " << harness->GetGameManager()->GetPlot()->GetChapter() << "."
                 << harness->GetGameManager()->GetPlot()->GetStep() << ": " << key << "\n";

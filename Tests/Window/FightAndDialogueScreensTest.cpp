@@ -45,10 +45,7 @@ namespace fs = std::filesystem;
 void Shoot(const fs::path& file)
 {
     SaveScreenshot();
-    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-    std::error_code error;
-    if (!shot.empty())
-        fs::rename(shot, file, error);
+    WindowTest::KeepNewestScreenshot(file);
 }
 
 // Frames after a dialogue's line came up before it is shot: its show is over and the line before

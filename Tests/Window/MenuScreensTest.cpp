@@ -50,10 +50,7 @@ namespace fs = std::filesystem;
 void ShootMenu(const fs::path& folder, const std::string& name)
 {
     SaveScreenshot();
-    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-    std::error_code error;
-    if (!shot.empty())
-        fs::rename(shot, folder / (name + ".png"), error);
+    WindowTest::KeepNewestScreenshot(folder / (name + ".png"));
 }
 
 // Runs the body in a child process (a game boots once per process); the child's failures come back as

@@ -59,10 +59,7 @@ struct SSeen
 void Shoot(const fs::path& folder, const char* name)
 {
     SaveScreenshot();
-    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-    std::error_code error;
-    if (!shot.empty())
-        fs::rename(shot, folder / name, error);
+    WindowTest::KeepNewestScreenshot(folder / name);
 }
 
 } // namespace

@@ -197,10 +197,7 @@ const int kSettleFrames = 2;
 void ShootScreen(const fs::path& folder, const std::string& name)
 {
     SaveScreenshot();
-    const fs::path shot = WindowTest::NewestFile(fs::path(FileUtils::getInstance()->getWritablePath()) / "Screenshots");
-    std::error_code error;
-    if (!shot.empty())
-        fs::rename(shot, folder / (name + ".png"), error);
+    WindowTest::KeepNewestScreenshot(folder / (name + ".png"));
 }
 
 // A screenshot of the whole window with pictures in it (the build made them from the art's
