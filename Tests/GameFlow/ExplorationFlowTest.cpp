@@ -397,7 +397,7 @@ TEST_F(ExplorationFlowTest, AStoryThatMovesOnInTheMiddleOfASequenceEndsTheSequen
         Handle(event);
         return ::testing::internal::GetCapturedStdout();
     };
-    auto nextPart = [this]() {
+    auto nextPart = []() {
         const auto* next = FindQueued<CResolveCurrentLocationOutcomeEvent>();
         return next != nullptr ? next->Visit : -2;
     };
