@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -136,6 +137,13 @@ private:
     void CheckStatFigures();
     void CheckFloatingNumbers();
     void CheckInsideArea(const SDrawn& drawn);
+    // A character's figure: drawn by a character widget, or by what a slot has loaded.
+    static bool IsCharacterFigure(const SDrawn& drawn);
+    // Where the timelines that carry the node (its slot's knockback) take it: its box on the screen
+    // at each key frame that moves it or a node above it, with the animation's name.
+    std::vector<std::pair<cocos2d::Rect, std::string>> MovedBoxes(const SDrawn& drawn) const;
+    // A figure whose own picture ends in a straight cut at a side (the painter's edge) shows that cut.
+    void CheckFigureEdges(const SDrawn& drawn);
     void CheckOverlaps();
     void CheckPopupsOverReading();
     void CheckHiddenTexts();
@@ -184,4 +192,6 @@ private:
     bool _walkFloating = false;
     // Each popup shown, with the screens (top-level widgets) that stood when it came up.
     std::map<const CWidget*, std::set<const CWidget*>> _popupsUp;
+    // Per figure's picture file: whether its drawn part meets its left, right and top edge.
+    std::map<std::string, std::array<bool, 3>> _cutSides;
 };
