@@ -49,7 +49,9 @@ struct SScreenFinding
 // list, a frame with nothing in it, a stat's figures in two colours and a floating loss that the
 // combat log names with another figure; and what a player cannot read or see whole: a text set
 // under a readable size, a list's row showing its picture but not its name where another row
-// shows its name, a figure or a card's picture cut by the window's edge, a picture drawn much
+// shows its name, a figure or a card's picture cut by the window's edge (a figure also where the
+// timelines that move it take it, its slot's knockback), a figure whose own picture ends in a
+// straight cut at a side (it reads as running on past the window), a picture drawn much
 // smaller than the frame that holds it, two floating numbers drawn over one another, a floating
 // change of a stat the combat log does not name yet, and a popup left standing over a screen
 // opened under it.
