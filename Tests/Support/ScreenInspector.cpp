@@ -799,19 +799,19 @@ std::vector<std::pair<Rect, std::string>> CScreenInspector::MovedBoxes(const SDr
 {
     std::vector<std::pair<Rect, std::string>> boxes;
     const Size size = drawn.node->getContentSize();
-    for (const Node* carrier = drawn.node; carrier != nullptr; carrier = carrier->getParent())
-    {
-        const auto bound = _widgets.find(carrier);
-        if (bound == _widgets.end() || bound->second.widget->GetTimeline() == nullptr)
-            continue;
-        const cocostudio::timeline::ActionTimeline* timeline = bound->second.widget->GetTimeline();
+    auto carries = [&drawn](const Node* moved) {
+        for (const Node* node = drawn.node; node != nullptr; node = node->getParent())
+            if (node == moved)
+                return true;
+        return false;
+    };
+    auto follow = [&](const cocostudio::timeline::ActionTimeline* timeline) {
+        if (timeline == nullptr)
+            return;
         for (const cocostudio::timeline::Timeline* track : timeline->getTimelines())
         {
             Node* moved = track->getNode();
-            bool carries = false;
-            for (const Node* node = drawn.node; node != nullptr && !carries; node = node->getParent())
-                carries = node == moved;
-            if (!carries)
+            if (moved == nullptr || !carries(moved))
                 continue;
             // Tweens run straight between key frames: the furthest places are key frames.
             for (const cocostudio::timeline::Frame* frame : track->getFrames())
@@ -819,17 +819,27 @@ std::vector<std::pair<Rect, std::string>> CScreenInspector::MovedBoxes(const SDr
                 const auto* position = dynamic_cast<const cocostudio::timeline::PositionFrame*>(frame);
                 if (position == nullptr)
                     continue;
+                const int index = static_cast<int>(frame->getFrameIndex());
                 std::string animation = "its timeline";
                 for (const auto& info : CExtendedActionTimeline::getAnimationInfos(timeline))
-                    if (static_cast<int>(frame->getFrameIndex()) >= info.second.startIndex &&
-                        static_cast<int>(frame->getFrameIndex()) <= info.second.endIndex)
-                        animation = Quote(info.first) + " frame " + std::to_string(frame->getFrameIndex());
+                    if (index >= info.second.startIndex && index <= info.second.endIndex)
+                        animation = Quote(info.first) + " frame " + std::to_string(index);
                 const Vec2 rest = moved->getPosition();
                 moved->setPosition(position->getPosition());
                 boxes.emplace_back(WorldRect(drawn.node, Rect(0.0f, 0.0f, size.width, size.height)), animation);
                 moved->setPosition(rest);
             }
         }
+    };
+    for (const Node* carrier = drawn.node; carrier != nullptr; carrier = carrier->getParent())
+    {
+        const auto bound = _widgets.find(carrier);
+        if (bound == _widgets.end())
+            continue;
+        follow(bound->second.widget->GetTimeline());
+        // A slot's character is no widget of the scene's own: its special animations come with it.
+        if (auto* slot = dynamic_cast<CCharacterSlot*>(bound->second.widget); slot != nullptr && slot->GetCharacterWidget())
+            follow(slot->GetCharacterWidget()->GetTimeline());
     }
     return boxes;
 }
