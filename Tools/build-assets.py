@@ -99,14 +99,14 @@ def parse_steps(conversion, where):
 STEP_ARITY = {
     # pictures
     "fit": 1, "contain": 1, "cover": 1, "crop": 1, "darken": 1, "blur": 1, "flip": 0, "tint": 1, "hue": 1,
-    "vignette": 1, "feather": 0, "fade": 1, "grey": 0, "tight": 0, "scale": 1,
+    "vignette": 1, "feather": 0, "fade": 1, "grey": 0, "tight": 0, "scale": 1, "melt": 1,
     # sounds
     "ogg": 0, "trim": 2, "gain": 1,
     # anything
     "copy": 0,
 }
 PICTURE_STEPS = {"fit", "contain", "cover", "crop", "darken", "blur", "flip", "tint", "hue", "vignette", "fade", "grey",
-                 "tight", "feather", "scale"}
+                 "tight", "feather", "scale", "melt"}
 SOUND_STEPS = {"ogg", "trim", "gain"}
 
 
@@ -212,6 +212,30 @@ def convert_picture(source, target, steps):
             falloff = falloff.point(lambda value: max(0, int(255 - value * 1.41)))
             alpha = picture.getchannel("A")
             picture.putalpha(Image.composite(alpha, Image.new("L", picture.size, 0), falloff))
+        elif op == "melt":
+            # Fractions of the width or height, left, top, right, bottom: clear towards those sides,
+            # so that a portrait whose painter cut it there (a horse's rear, a wing) ends softly
+            # and reads as whole wherever it stands, not as running on past a straight edge.
+            width, height = picture.size
+            ramp = Image.new("L", picture.size, 255)
+            for side, fraction in zip(("left", "top", "right", "bottom"), numbers(args[0])):
+                reach = int(fraction * (width if side in ("left", "right") else height))
+                for step in range(reach):
+                    # Smooth at both ends of the fall, clear at the very edge.
+                    level = step / reach
+                    value = int(255 * level * level * (3 - 2 * level))
+                    if side == "left":
+                        box = (step, 0, step + 1, height)
+                    elif side == "right":
+                        box = (width - 1 - step, 0, width - step, height)
+                    elif side == "top":
+                        box = (0, step, width, step + 1)
+                    else:
+                        box = (0, height - 1 - step, width, height - step)
+                    line = ramp.crop(box).point(lambda old, value=value: min(old, value))
+                    ramp.paste(line, box)
+            alpha = picture.getchannel("A")
+            picture.putalpha(Image.composite(alpha, Image.new("L", picture.size, 0), ramp))
         elif op == "fade":
             # Multiplies the picture's own opacity.
             factor = float(args[0])

@@ -211,6 +211,20 @@ class BuildStep(unittest.TestCase):
         again = self.run_tool()
         self.assertIn("0 made, 3 unchanged", again.stdout)
 
+    def test_a_melted_side_ends_clear_and_the_rest_keeps_its_opacity(self):
+        # A portrait cut by its painter on the left, melted there: no straight edge is left to see.
+        self.write([
+            "source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present,
+            "Assets/1920x1080/Characters/Figures/M.png\there\twide.png\tcover 100x100; melt 0.25,0,0,0",
+        ])
+        self.assertEqual(self.run_tool().returncode, 0)
+        made = self.picture("Assets/1920x1080/Characters/Figures/M.png")
+        alphas = [made.getpixel((x, 50))[3] for x in range(100)]
+        self.assertEqual(alphas[0], 0)
+        self.assertTrue(all(a <= b for a, b in zip(alphas[:25], alphas[1:26])), "it fades in steadily")
+        self.assertEqual(alphas[25:], [255] * 75)
+        self.assertEqual(made.getpixel((60, 0))[3], 255, "the other sides stay as they were")
+
     def test_changed_line_is_made_again(self):
         self.run_tool()
         self.write([

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -151,4 +152,32 @@ TEST(ContentLintFigures, EachDisagreementIsTold)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FiguresLint::Disagreement(c.character, c.traits), c.fault) << c.character.key;
+}
+
+// A character's inverted node stands on the other side of a scene, facing the other way: the same
+// picture, mirrored against its own node, at the same size.
+TEST(ContentLintFigures, EachInvertedNodeIsItsOwnNodeMirrored)
+{
+    static const std::regex figure("\"texture\": \"([^\"]+)\", \"size\": \\[(\\d+), (\\d+)\\]");
+    static const std::regex inverted("^(\\w+?)(InvertedNode|NodeInverted)\\.csb$");
+    const std::string here = __FILE__;
+    const std::filesystem::path folder = here.substr(0, here.rfind("/Tests/")) + "/Content/Layouts/Characters/Nodes";
+    int pairs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string name = entry.path().filename().string();
+        std::smatch match;
+        if (!std::regex_match(name, match, inverted))
+            continue;
+        const std::string mirror = ContentLint::ContentFile("Layouts/Characters/Nodes/" + name);
+        const std::string own = ContentLint::ContentFile("Layouts/Characters/Nodes/" + match[1].str() + "Node.csb");
+        std::smatch a, b;
+        ASSERT_TRUE(std::regex_search(mirror, a, figure)) << name;
+        ASSERT_TRUE(std::regex_search(own, b, figure)) << match[1].str() << "Node.csb";
+        EXPECT_EQ(a[0].str(), b[0].str()) << name << " shows another picture or size than its own node";
+        EXPECT_NE(mirror.find("\"flipX\": true") != std::string::npos, own.find("\"flipX\": true") != std::string::npos)
+            << name << " faces the same way as its own node";
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 0);
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/CharacterWidget.h"
 #include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/Widget.h"
@@ -579,6 +581,79 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     _inspector.SetStat(number, "Defense");
     const auto findings = Inspect();
     EXPECT_TRUE(findings.empty()) << Lines(findings);
+}
+
+// A foe's figure in the right slot, as the scene holds it: whole at rest, the inspector asks of it
+// that the slot's knockback keeps it inside the window too, and that its own picture does not end
+// in a painter's straight cut, which reads as the figure running on past the window's edge.
+TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
+{
+    // A picture 100 x 100 whose drawn part is a block standing on its lower edge at the left, either
+    // running along its left edge (cut there) or clear of it by a few pixels.
+    auto picture = [](const std::string& name, int from) {
+        std::vector<unsigned char> rgba(100 * 100 * 4, 0);
+        for (int y = 10; y < 100; ++y)
+            for (int x = from; x < 60; ++x)
+                rgba[(y * 100 + x) * 4 + 3] = 255;
+        const std::string path = ::testing::TempDir() + name;
+        Image* image = new Image();
+        image->initWithRawData(rgba.data(), 100, 100);
+        image->saveToFile(path, false);
+        image->release();
+        return path;
+    };
+    const struct
+    {
+        const char* what;
+        float restX;
+        int drawnFrom;
+        const char* kind;
+        const char* detail;
+    } cases[] = {
+        {"a figure whole at rest and in its knockback", 0.0f, 4, nullptr, nullptr},
+        {"a figure set near the edge, which its knockback takes past it", 50.0f, 4, "picture cut by the window",
+         "\"Knockback\" frame 4"},
+        {"a figure whose picture the painter cut at its left, flipped to face the hero", 0.0f, 0,
+         "figure cut at its picture's edge", "at its right side"},
+    };
+    const std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Node* node = CSLoader::createNode("Characters/SlotRight.csb");
+        ASSERT_NE(node, nullptr);
+        node->setPosition(Vec2(1590.0f, 290.0f));
+        _scene->addChild(node);
+        auto slot = std::make_unique<CCharacterSlot>();
+        slot->InitFileName("Characters/SlotRight.csb");
+        slot->Init(node);
+        auto* figure = ui::ImageView::create(picture(std::string("Figure") + std::to_string(c.drawnFrom) + ".png", c.drawnFrom));
+        figure->ignoreContentAdaptWithSize(false);
+        figure->setContentSize(Size(520.0f, 520.0f));
+        figure->setAnchorPoint(Vec2(0.5f, 0.0f));
+        figure->setPosition(Vec2(c.restX, 0.0f));
+        figure->setFlippedX(true);
+        figure->setName("Figure");
+        slot->GetRootNode()->addChild(figure);
+        _inspector.AddWidget(slot.get(), "EnemySlot");
+        const auto findings = Inspect();
+        if (c.kind == nullptr)
+        {
+            EXPECT_TRUE(findings.empty()) << Lines(findings);
+        }
+        else
+        {
+            ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+            EXPECT_EQ(findings[0].kind, c.kind);
+            EXPECT_EQ(findings[0].node, "EnemySlot/Figure");
+            EXPECT_NE(findings[0].detail.find(c.detail), std::string::npos) << findings[0].detail;
+        }
+        // The inspection leaves the figure where it stood.
+        EXPECT_EQ(slot->GetRootNode()->getPosition(), Vec2::ZERO);
+        node->removeFromParent();
+    }
+    FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
 } // namespace

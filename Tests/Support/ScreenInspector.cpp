@@ -9,7 +9,9 @@
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/BlackoutWidget.h"
+#include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/CharacterWidget.h"
+#include "GUI/Widgets/ExtendedActionTimeline.h"
 #include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/StatNumberWidget.h"
@@ -39,6 +41,9 @@ constexpr int OPAQUE = 128;
 constexpr int HIDES = 224;
 // The smallest text a player reads without effort, at 1080 lines.
 constexpr float READABLE_SIZE = 16.0f;
+// A figure's picture is cut at a side when its drawn part runs along that side for at least this
+// share of it (a point of a sword or a wing that touches it is no cut).
+constexpr int CUT_RUN = 50;
 // A picture drawn in less than this share of the frame made for it looks lost in it.
 constexpr float FILLS_FRAME = 0.25f;
 // Pictures a story bubble may stand over: the trade table's portraits, the one place of that screen
@@ -446,6 +451,7 @@ std::vector<SScreenFinding> CScreenInspector::Inspect(Node* root)
             CheckReadableSize(drawn);
         }
         CheckInsideArea(drawn);
+        CheckFigureEdges(drawn);
         CheckPictureCut(drawn);
         CheckListEntry(index);
     }
@@ -746,10 +752,9 @@ void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
     const bool sprite = !drawn.text && dynamic_cast<Sprite*>(drawn.node) != nullptr;
     if (sprite && (drawn.shown.size.width >= _area.width - EDGE || drawn.shown.size.height >= _area.height - EDGE))
         return;
-    // A character's figure may run past its slot, never past the window; anything else laid out
-    // to run past the edge (a mist) may, with what it holds.
-    const bool figure = !drawn.text && drawn.widget != nullptr &&
-                        dynamic_cast<const CCharacterWidget*>(drawn.widget->widget) != nullptr;
+    // A character's figure may run past its slot, never past the window, at rest or moved (a
+    // knockback); anything else laid out to run past the edge (a mist) may, with what it holds.
+    const bool figure = IsCharacterFigure(drawn);
     for (const Node* node = drawn.node; node != nullptr && !figure; node = node->getParent())
         if (node->isBleeding())
             return;
@@ -759,9 +764,139 @@ void CScreenInspector::CheckInsideArea(const SDrawn& drawn)
     if (!Overlaps(area, drawn.shown, EDGE))
         return;
     if (!Contains(area, drawn.shown, EDGE, EDGE))
+    {
         Report(sprite || figure ? "picture cut by the window" : "outside the screen", drawn,
                (drawn.text ? Quote(static_cast<Label*>(drawn.node)->getString()) + " " : std::string()) + "at " +
                    Describe(drawn.shown));
+        return;
+    }
+    if (!figure)
+        return;
+    for (const auto& moved : MovedBoxes(drawn))
+    {
+        const Rect shown = Intersection(moved.first, drawn.clip);
+        if (Overlaps(area, shown, EDGE) && !Contains(area, shown, EDGE, EDGE))
+        {
+            Report("picture cut by the window", drawn,
+                   "at " + Describe(drawn.shown) + ", in " + moved.second + " at " + Describe(shown));
+            return;
+        }
+    }
+}
+
+bool CScreenInspector::IsCharacterFigure(const SDrawn& drawn)
+{
+    if (drawn.text)
+        return false;
+    for (const SWidgetInfo* info = drawn.widget; info != nullptr; info = info->parent)
+        if (dynamic_cast<const CCharacterWidget*>(info->widget) != nullptr ||
+            dynamic_cast<const CCharacterSlot*>(info->widget) != nullptr)
+            return true;
+    return false;
+}
+
+std::vector<std::pair<Rect, std::string>> CScreenInspector::MovedBoxes(const SDrawn& drawn) const
+{
+    std::vector<std::pair<Rect, std::string>> boxes;
+    const Size size = drawn.node->getContentSize();
+    auto carries = [&drawn](const Node* moved) {
+        for (const Node* node = drawn.node; node != nullptr; node = node->getParent())
+            if (node == moved)
+                return true;
+        return false;
+    };
+    auto follow = [&](const cocostudio::timeline::ActionTimeline* timeline) {
+        if (timeline == nullptr)
+            return;
+        for (const cocostudio::timeline::Timeline* track : timeline->getTimelines())
+        {
+            Node* moved = track->getNode();
+            if (moved == nullptr || !carries(moved))
+                continue;
+            // Tweens run straight between key frames: the furthest places are key frames.
+            for (const cocostudio::timeline::Frame* frame : track->getFrames())
+            {
+                const auto* position = dynamic_cast<const cocostudio::timeline::PositionFrame*>(frame);
+                if (position == nullptr)
+                    continue;
+                const int index = static_cast<int>(frame->getFrameIndex());
+                std::string animation = "its timeline";
+                for (const auto& info : CExtendedActionTimeline::getAnimationInfos(timeline))
+                    if (index >= info.second.startIndex && index <= info.second.endIndex)
+                        animation = Quote(info.first) + " frame " + std::to_string(index);
+                const Vec2 rest = moved->getPosition();
+                moved->setPosition(position->getPosition());
+                boxes.emplace_back(WorldRect(drawn.node, Rect(0.0f, 0.0f, size.width, size.height)), animation);
+                moved->setPosition(rest);
+            }
+        }
+    };
+    for (const Node* carrier = drawn.node; carrier != nullptr; carrier = carrier->getParent())
+    {
+        const auto bound = _widgets.find(carrier);
+        if (bound == _widgets.end())
+            continue;
+        follow(bound->second.widget->GetTimeline());
+        // A slot's character is no widget of the scene's own: its special animations come with it.
+        if (auto* slot = dynamic_cast<CCharacterSlot*>(bound->second.widget); slot != nullptr && slot->GetCharacterWidget())
+            follow(slot->GetCharacterWidget()->GetTimeline());
+    }
+    return boxes;
+}
+
+void CScreenInspector::CheckFigureEdges(const SDrawn& drawn)
+{
+    auto* image = dynamic_cast<ui::ImageView*>(drawn.node);
+    if (image == nullptr || !IsCharacterFigure(drawn) || image->getTextureFile().empty())
+        return;
+    auto cached = _cutSides.find(image->getTextureFile());
+    if (cached == _cutSides.end())
+    {
+        // Cut where the drawn part runs on along a side (a straight edge of the painter's, or a
+        // picture scaled so that it meets its canvas there), not where a point of it touches.
+        std::array<bool, 3> sides{false, false, false};
+        Image* pixels = new Image();
+        if (pixels->initWithImageFile(image->getTextureFile()) && pixels->hasAlpha())
+        {
+            const int wide = pixels->getWidth();
+            const int high = pixels->getHeight();
+            auto opaque = [pixels](int x, int y) {
+                unsigned char rgba[4];
+                return pixels->getPixel(x, y, rgba) && rgba[3] >= OPAQUE;
+            };
+            int left = 0, right = 0, top = 0, clear = 0;
+            for (int y = 0; y < high; ++y)
+            {
+                left += opaque(0, y);
+                right += opaque(wide - 1, y);
+            }
+            for (int x = 0; x < wide; ++x)
+            {
+                top += opaque(x, 0);
+                clear += !opaque(x, high / 2);
+            }
+            // A plain face, standing in where the art is not installed, fills its picture: no cut.
+            const bool plain = clear == 0 && left == high && right == high;
+            sides = {!plain && left >= high / CUT_RUN, !plain && right >= high / CUT_RUN,
+                     !plain && top >= wide / CUT_RUN};
+        }
+        pixels->release();
+        cached = _cutSides.emplace(image->getTextureFile(), sides).first;
+    }
+    const std::array<bool, 3>& cut = cached->second;
+    // A flipped picture (a widget flips by a mirroring scale) shows its left side on the right.
+    const bool flipped = image->getNodeToWorldTransform().a < 0.0f;
+    const char* const names[] = {"left", "right", "top"};
+    for (int side = 0; side < 3; ++side)
+    {
+        if (!cut[side])
+            continue;
+        const char* shownAt = side == 2 ? names[2] : names[flipped ? 1 - side : side];
+        Report("figure cut at its picture's edge", drawn,
+               "at " + Describe(drawn.shown) + ": its picture " + image->getTextureFile() + " ends in a straight cut at its " +
+                   shownAt + " side");
+        return;
+    }
 }
 
 bool CScreenInspector::Covered(const Rect& region, size_t after, size_t before) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +49,9 @@ struct SScreenFinding
 // list, a frame with nothing in it, a stat's figures in two colours and a floating loss that the
 // combat log names with another figure; and what a player cannot read or see whole: a text set
 // under a readable size, a list's row showing its picture but not its name where another row
-// shows its name, a figure or a card's picture cut by the window's edge, a picture drawn much
+// shows its name, a figure or a card's picture cut by the window's edge (a figure also where the
+// timelines that move it take it, its slot's knockback), a figure whose own picture ends in a
+// straight cut at a side (it reads as running on past the window), a picture drawn much
 // smaller than the frame that holds it, two floating numbers drawn over one another, a floating
 // change of a stat the combat log does not name yet, and a popup left standing over a screen
 // opened under it.
@@ -136,6 +139,13 @@ private:
     void CheckStatFigures();
     void CheckFloatingNumbers();
     void CheckInsideArea(const SDrawn& drawn);
+    // A character's figure: drawn by a character widget, or by what a slot has loaded.
+    static bool IsCharacterFigure(const SDrawn& drawn);
+    // Where the timelines that carry the node (its slot's knockback) take it: its box on the screen
+    // at each key frame that moves it or a node above it, with the animation's name.
+    std::vector<std::pair<cocos2d::Rect, std::string>> MovedBoxes(const SDrawn& drawn) const;
+    // A figure whose own picture ends in a straight cut at a side (the painter's edge) shows that cut.
+    void CheckFigureEdges(const SDrawn& drawn);
     void CheckOverlaps();
     void CheckPopupsOverReading();
     void CheckHiddenTexts();
@@ -184,4 +194,6 @@ private:
     bool _walkFloating = false;
     // Each popup shown, with the screens (top-level widgets) that stood when it came up.
     std::map<const CWidget*, std::set<const CWidget*>> _popupsUp;
+    // Per figure's picture file: whether its drawn part meets its left, right and top edge.
+    std::map<std::string, std::array<bool, 3>> _cutSides;
 };
