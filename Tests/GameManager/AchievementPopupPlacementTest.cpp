@@ -17,7 +17,7 @@
 
 namespace {
 
-class AchievementPopupTest : public BootedGameFixture
+class AchievementPopupPlacementTest : public BootedGameFixture
 {
 protected:
     // A tap sends the popup away and lets the game go on.
@@ -58,7 +58,7 @@ std::string Join(const std::vector<std::string>& lines)
 
 // The trade screen fills the window with wares, prices and coins: the popup finds the room it leaves,
 // and in the corner where it stood before it would cover the top row of wares.
-TEST_F(AchievementPopupTest, StandsWhereTheTradeScreenLeavesRoom)
+TEST_F(AchievementPopupPlacementTest, StandsWhereTheTradeScreenLeavesRoom)
 {
     const CMerchant* fullest = nullptr;
     for (const CMerchant& merchant : _manager.GetMerchantsManager()->GetObjects())
@@ -77,7 +77,7 @@ TEST_F(AchievementPopupTest, StandsWhereTheTradeScreenLeavesRoom)
     _game.scene->GetMerchantWidget()->ForceHide();
 }
 
-TEST_F(AchievementPopupTest, StandsClearOfTheEquipmentAndSkillsScreens)
+TEST_F(AchievementPopupPlacementTest, StandsClearOfTheEquipmentAndSkillsScreens)
 {
     for (CWidget* screen : std::vector<CWidget*>{_game.scene->GetEquipmentWidget(), _game.scene->GetSkillsWidget()})
     {
