@@ -556,6 +556,18 @@ TEST_F(ScreenInspectorTest, FindsAPopupLeftOverAScreenOpenedUnderIt)
     EXPECT_NE(second[0].detail.find("Equipment"), std::string::npos) << second[0].detail;
 }
 
+// The trade screen, opened over the dialogue that sent the hero to it, hides the dialogue's names: a
+// popup over that part of the trade screen's empty panel covers nothing he reads.
+TEST_F(ScreenInspectorTest, FindsNothingUnderAToastWhereAScreenOpenedOverTheLineHidesIt)
+{
+    Text(Widget("DialogueWidget")->GetRootNode(), "RightCharacterName", "Roth", Vec2(1600.0f, 380.0f));
+    Panel(Widget("MerchantWidget", std::string(), true)->GetRootNode(), "Panel", Vec2(960.0f, 600.0f),
+          Size(1920.0f, 960.0f));
+    Toast(Vec2(1620.0f, 440.0f));
+    const auto findings = Inspect();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
+}
+
 TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
 {
     Node* root = Widget("Screen")->GetRootNode();
