@@ -1,6 +1,11 @@
 #include "CombatWidgets/CombatWidgetsFixture.h"
 
+#include "GUI/Widgets/AmbushDefeatAnim.h"
+#include "GUI/Widgets/BloodyVictoryAnim.h"
+#include "GUI/Widgets/DefeatAnim.h"
 #include "GUI/Widgets/VictoryAnim.h"
+
+#include <functional>
 #include "Scene/Label.h"
 #include "UI/ListView.h"
 #include "UI/Text.h"
@@ -214,6 +219,40 @@ TEST_F(CombatScreen, VictoryPopupStopsTheFight)
     EXPECT_FALSE(w.widget.GetVictoryAnim()->IsVisible());
     EXPECT_EQ(Locks(GameQueue()), 0);
     EXPECT_EQ(Locks(EncounterQueue()), 0);
+}
+
+// Every end of a fight stands a second before the screen goes, on a band that says why the pools are
+// full again (less the weariness): a lost fight as long as a won one, or the hero's fall goes unseen.
+TEST_F(CombatScreen, EveryResultStandsASecondBeforeTheFightStops)
+{
+    struct SCase
+    {
+        const char* result;
+        void (CEncounterWidget::*show)();
+        std::function<CWidget*(CEncounterWidget&)> popup;
+    };
+    const SCase cases[] = {
+        {"victory", &CEncounterWidget::ShowVictoryAnim, [](CEncounterWidget& w) { return w.GetVictoryAnim(); }},
+        {"defeat", &CEncounterWidget::ShowDefeatAnim, [](CEncounterWidget& w) { return w.GetDefeatAnim(); }},
+        {"ambush", &CEncounterWidget::ShowAmbushDefeatAnim, [](CEncounterWidget& w) { return w.GetAmbushDefeatAnim(); }},
+        {"both fall", &CEncounterWidget::ShowBloodyVictoryAnim,
+         [](CEncounterWidget& w) { return w.GetBloodyVictoryAnim(); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        CEncounterWorld& w = Fight();
+        (w.widget.*c.show)();
+        step(50);
+        EXPECT_TRUE(w.encounter.IsActive());
+        EXPECT_TRUE(c.popup(w.widget)->IsVisible());
+        auto* note = dynamic_cast<cocos2d::ui::Text*>(c.popup(w.widget)->GetChildByName("Note"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(Text(note).empty());
+        step(40);
+        EXPECT_FALSE(w.encounter.IsActive());
+        EXPECT_FALSE(w.widget.IsVisible());
+    }
 }
 
 // Log lines go on top while the screen is shown and are dropped while it is hidden.

@@ -73,6 +73,13 @@ public:
             Frame(root, "Face", Vec2(960.0f, 540.0f), Size(1000.0f, 600.0f));
         return root;
     }
+    // A popup that leaves the screen unveiled: a panel with its heading, its middle at the point.
+    void Toast(Vec2 middle)
+    {
+        Node* root = Widget("AchievementPopup", std::string(), true)->GetRootNode();
+        Panel(root, "Panel", middle, Size(560.0f, 260.0f));
+        Text(root, "Header", "Achievement unlocked!", middle + Vec2(0.0f, 90.0f));
+    }
     // A panel's colour of that size with its middle at the point.
     ui::Layout* Panel(Node* parent, const std::string& name, Vec2 middle, Size size)
     {
@@ -335,6 +342,17 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t._inspector.AddWidget(t._widgets.back().get(), "DialogueWidget");
              t.Text(t.Popup("ItemPopup", true), "Header", "You found an item", Vec2(960.0f, 700.0f));
          }, "popup over a dialogue line", "ItemPopup/Face"},
+        {"a toast over the merchant's top row of wares", [](ScreenInspectorTest& t, Node* root) {
+             (void)root;
+             Node* merchant = t.Widget("MerchantWidget")->GetRootNode();
+             t.Frame(merchant, "Icon", Vec2(1500.0f, 950.0f), Size(100.0f, 100.0f))->loadTexture("Items/Gfx/Flagon.png");
+             t.Toast(Vec2(1620.0f, 935.0f));
+         }, "popup over a screen's picture", "AchievementPopup/Panel"},
+        {"a toast over a ware's price", [](ScreenInspectorTest& t, Node* root) {
+             (void)root;
+             t.Text(t.Widget("MerchantWidget")->GetRootNode(), "PriceValue", "12", Vec2(1500.0f, 880.0f));
+             t.Toast(Vec2(1620.0f, 935.0f));
+         }, "popup over a screen's line", "AchievementPopup/Panel"},
         {"a stat's floating number in another colour than its panel", [](ScreenInspectorTest& t, Node* root) {
              t.StatPanel(root, "Willpower", "9", Color4B(150, 220, 130, 255), Vec2(400.0f, 200.0f));
              ui::Text* number = t.Text(t.Widget("Numbers")->GetRootNode(), "Text", "-3", Vec2(560.0f, 700.0f));
@@ -538,6 +556,18 @@ TEST_F(ScreenInspectorTest, FindsAPopupLeftOverAScreenOpenedUnderIt)
     EXPECT_EQ(second[0].kind, "popup left over another screen");
     EXPECT_EQ(second[0].node, "AchievementPopup");
     EXPECT_NE(second[0].detail.find("Equipment"), std::string::npos) << second[0].detail;
+}
+
+// The trade screen, opened over the dialogue that sent the hero to it, hides the dialogue's names: a
+// popup over that part of the trade screen's empty panel covers nothing he reads.
+TEST_F(ScreenInspectorTest, FindsNothingUnderAToastWhereAScreenOpenedOverTheLineHidesIt)
+{
+    Text(Widget("DialogueWidget")->GetRootNode(), "RightCharacterName", "Roth", Vec2(1600.0f, 380.0f));
+    Panel(Widget("MerchantWidget", std::string(), true)->GetRootNode(), "Panel", Vec2(960.0f, 600.0f),
+          Size(1920.0f, 960.0f));
+    Toast(Vec2(1620.0f, 440.0f));
+    const auto findings = Inspect();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 
 TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)

@@ -965,39 +965,60 @@ bool CScreenInspector::PopupOverAnother(const SDrawn& under, size_t lower, const
 void CScreenInspector::CheckPopupsOverReading()
 {
     // What the player is reading when a popup comes (the line spoken, the name of a place to go
-    // to) stays in sight: a popup over it, even one that hides it, takes it from him.
+    // to) stays in sight: a popup over it, even one that hides it, takes it from him. A popup that
+    // leaves the screen unveiled says the screen is still his to read: it covers none of it.
+    std::set<const SWidgetInfo*> veiled;
+    for (const SDrawn& drawn : _drawn)
+        if (IsPopup(TopOf(drawn.widget)) && drawn.shown.size.width >= _area.width - EDGE &&
+            drawn.shown.size.height >= _area.height - EDGE)
+            veiled.insert(TopOf(drawn.widget));
     for (size_t lower = 0; lower < _drawn.size(); ++lower)
     {
         const SDrawn& under = _drawn[lower];
-        if (!under.text || under.widget == nullptr)
+        if (under.widget == nullptr)
             continue;
         std::string what;
-        if (auto* prompt = dynamic_cast<CSpeechPromptWidget*>(under.widget->widget);
-            prompt != nullptr && prompt->GetText() != nullptr && prompt->GetText()->getLabel() == under.node)
+        if (!under.text)
+        {
+            // A picture of its own (an item, a figure, a card's picture); a frame only holds them, and an
+            // image view without its picture draws nothing.
+            auto* image = dynamic_cast<ui::ImageView*>(under.node);
+            if (IsPictureNode(under.node) && !IsFrame(under.node) && (image == nullptr || !image->getTextureFile().empty()))
+                what = "a screen's picture";
+            else
+                continue;
+        }
+        else if (auto* prompt = dynamic_cast<CSpeechPromptWidget*>(under.widget->widget);
+                 prompt != nullptr && prompt->GetText() != nullptr && prompt->GetText()->getLabel() == under.node)
             what = "a dialogue line";
         else if (auto* card = dynamic_cast<CLocationButton*>(under.widget->widget);
                  card != nullptr && card->GetNameLabel() == under.node)
             what = "a card's name";
-        if (what.empty())
-            continue;
+        else
+            what = "a screen's line";
+        const bool reading = what == "a dialogue line" || what == "a card's name";
         for (size_t upper = lower + 1; upper < _drawn.size(); ++upper)
         {
             const SDrawn& over = _drawn[upper];
-            if (!IsPopup(TopOf(over.widget)) || !StandsOverTheScreen(over) || TopOf(over.widget) == TopOf(under.widget) ||
-                (!over.text && !(IsPictureNode(over.node) && over.opaque)) ||
+            const SWidgetInfo* popup = TopOf(over.widget);
+            if (!IsPopup(popup) || !StandsOverTheScreen(over) || popup == TopOf(under.widget) ||
+                (!reading && veiled.count(popup) != 0) || (!over.text && !(IsPictureNode(over.node) && over.opaque)) ||
                 (over.shown.size.width >= _area.width - EDGE && over.shown.size.height >= _area.height - EDGE) ||
                 !Overlaps(over.shown, under.shown))
                 continue;
-            // Under another screen opened over it, the line was not in sight when the popup came.
+            // Under another screen opened over it (a modal one too: the trade screen over the dialogue
+            // that opened it), the line was not in sight when the popup came; the popup's own panel
+            // hiding it takes it from him all the same.
             const Rect common = Intersection(over.shown, under.shown);
             bool hiddenBefore = false;
             for (size_t i = lower + 1; i < upper && !hiddenBefore; ++i)
-                hiddenBefore = _drawn[i].hides && !StandsOverTheScreen(_drawn[i]) && Contains(_drawn[i].shown, common, 0.0f, 0.0f);
+                hiddenBefore = _drawn[i].hides && TopOf(_drawn[i].widget) != popup &&
+                               Contains(_drawn[i].shown, common, 0.0f, 0.0f);
             if (hiddenBefore)
                 continue;
-            Report("popup over " + what, over,
-                   PathOf(over.node) + " covers " + Quote(static_cast<Label*>(under.node)->getString()) + " of " +
-                       PathOf(under.node) + " at " + Describe(common));
+            const std::string shown =
+                under.text ? Quote(static_cast<Label*>(under.node)->getString()) + " of " : std::string();
+            Report("popup over " + what, over, PathOf(over.node) + " covers " + shown + PathOf(under.node) + " at " + Describe(common));
             break;
         }
     }

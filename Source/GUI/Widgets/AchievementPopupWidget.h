@@ -13,7 +13,8 @@ class Text;
 } // namespace cocos2d
 
 // The modal popup that tells an achievement's progress or completion and its
-// award; it stays until the player taps its panel.
+// award; it stays until the player taps its panel, and stands where it covers
+// nothing the screens under it show.
 class CAchievementPopupWidget : public CWidget
 {
 public:
@@ -37,8 +38,12 @@ public:
     static const char* const LAYOUT_FILE;
 
 private:
+    // Moves the popup to where it covers nothing the other screens show to be read.
+    void StandClearOfTheScreens();
+
     cocos2d::ui::Text* _header;
     cocos2d::ui::Text* _progress;
     cocos2d::ui::Text* _awardText;
     cocos2d::ui::ImageView* _awardIcon;
+    cocos2d::Node* _panel;
 };
