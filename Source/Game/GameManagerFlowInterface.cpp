@@ -117,7 +117,7 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
     {
         const cocos2d::Vec2 centre = GetDefaultScreenPosition();
         // A screen open in front (the skills screen opened by itself when an item took its skill
-        // away, the bag or the gear the player opened before moving on) leaves no room in the middle:
+        // away, the bag the player opened before moving on) leaves no room in the middle:
         // a line of the story told over it stands in that screen's free place, not over its list
         // and slots.
         cocos2d::Vec2 place = event->Position;
@@ -134,8 +134,6 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
             standIn(CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
         else if (event->Position == centre && open(&CMainScene::GetValuablesWidget))
             standIn(CValuablesWidget::BubblePlace(), CValuablesWidget::BUBBLE_LINE_WIDTH);
-        else if (event->Position == centre && open(&CMainScene::GetEquipmentWidget))
-            standIn(CEquipmentWidget::BubblePlace(), CEquipmentWidget::BUBBLE_LINE_WIDTH);
         bubble->Show(event->Text, place, event->Modal, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
     }
     return true;

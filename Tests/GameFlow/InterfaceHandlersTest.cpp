@@ -19,7 +19,6 @@
 #include "GUI/Widgets/StoryWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/ValuablesWidget.h"
-#include "GUI/Widgets/EquipmentWidget.h"
 #include "Localization/LocalizationSystem.h"
 #include "GameFlow/FlowGame.h"
 #include "Scene/Label.h"
@@ -192,8 +191,8 @@ TEST_F(InterfaceHandlersTest, TheSkillScreenLessonShowsInTheScreensFreePlace)
     skills->ForceHide();
 }
 
-// A line of the story told in the middle of the window while the bag or the gear stands open (the
-// player opened it before moving on) must not hide that screen's list and slots.
+// A line of the story told in the middle of the window while the bag stands open (the player opened
+// it before moving on) must not hide that screen's list and slots.
 TEST_F(InterfaceHandlersTest, AStoryLineOverAnOpenScreenStandsClearOfItsListAndSlots)
 {
     struct SCase
@@ -204,7 +203,6 @@ TEST_F(InterfaceHandlersTest, AStoryLineOverAnOpenScreenStandsClearOfItsListAndS
     const SCase cases[] = {
         {_game.scene->GetValuablesWidget(),
          {"ItemList", "ValuableSlot0", "ValuableSlot1", "ValuableSlot2", "ValuableSlot3", "ValuableSlot4"}},
-        {_game.scene->GetEquipmentWidget(), {"ItemList", "WeaponSlot", "ArmorSlot", "AccessorySlot"}},
     };
     CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
     for (const SCase& test : cases)
