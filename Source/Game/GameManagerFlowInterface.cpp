@@ -24,6 +24,7 @@
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/TextPopupWidget.h"
+#include "GUI/Widgets/ValuablesWidget.h"
 #include "Game/GameManager.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "Scene/Node.h"
@@ -115,12 +116,25 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
         const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-        // The skills screen (opened by itself when an item took its skill away) leaves no room in the
-        // middle: a line of the story told over it stands in its free place.
-        CSkillsWidget* skills = SceneWidget(&CMainScene::GetSkillsWidget);
-        const bool overSkills = skills != nullptr && skills->IsVisible() && event->Position == centre;
-        bubble->Show(event->Text, overSkills ? CSkillsWidget::BubblePlace() : event->Position, event->Modal, ARROW_NONE,
-                     centre, ARROW_NONE, centre, overSkills ? CSkillsWidget::BUBBLE_LINE_WIDTH : BubbleLineWidth);
+        // A screen open in front (the skills screen opened by itself when an item took its skill
+        // away, the bag the player opened before moving on) leaves no room in the middle:
+        // a line of the story told over it stands in that screen's free place, not over its list
+        // and slots.
+        cocos2d::Vec2 place = event->Position;
+        float lineWidth = BubbleLineWidth;
+        const auto open = [this](auto getter) {
+            CWidget* screen = SceneWidget(getter);
+            return screen != nullptr && screen->IsVisible();
+        };
+        const auto standIn = [&](cocos2d::Vec2 screenPlace, float screenWidth) {
+            place = screenPlace;
+            lineWidth = screenWidth;
+        };
+        if (event->Position == centre && open(&CMainScene::GetSkillsWidget))
+            standIn(CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
+        else if (event->Position == centre && open(&CMainScene::GetValuablesWidget))
+            standIn(CValuablesWidget::BubblePlace(), CValuablesWidget::BUBBLE_LINE_WIDTH);
+        bubble->Show(event->Text, place, event->Modal, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
     }
     return true;
 }

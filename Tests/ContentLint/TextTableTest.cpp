@@ -723,12 +723,28 @@ std::vector<std::string> FilterLineFaults(const SFilterLine& line, const std::st
     const nlohmann::json& root = document["node"];
     std::vector<std::string> faults;
     float low = 1e9f, high = -1e9f, top = 0.0f;
-    for (const std::string& name : line.buttons)
+    float captionSize = 0.0f;
+    for (size_t index = 0; index < line.buttons.size(); ++index)
     {
+        const std::string& name = line.buttons[index];
         const nlohmann::json* button = FindNode(root, name);
         const nlohmann::json* panel = button != nullptr ? FindNode(*button, "Panel") : nullptr;
         if (panel == nullptr)
             return {line.file + ": no button " + name + " with a panel"};
+        // A button names the filter the line then shows, in the same words ("Trinket" chose
+        // "Filter: Accessories"), and the buttons of a row letter alike.
+        if (const nlohmann::json* caption = FindNode(*button, "Caption"))
+        {
+            const std::string key = caption->value("text", std::string());
+            if (index < line.filterKeys.size() && key != line.filterKeys[index])
+                faults.push_back(line.file + ": " + name + " says " + key + ", not the " +
+                                 line.filterKeys[index] + " it chooses");
+            const float size = caption->value("fontSize", 0.0f);
+            if (captionSize != 0.0f && size != captionSize)
+                faults.push_back(line.file + ": " + name + "'s caption is " + std::to_string(static_cast<int>(size)) +
+                                 " px beside " + std::to_string(static_cast<int>(captionSize)) + " px");
+            captionSize = size;
+        }
         const float x = Coordinate(button, "position", 0);
         low = std::min(low, x);
         high = std::max(high, x + Coordinate(panel, "size", 0));
@@ -784,12 +800,16 @@ TEST(ContentLintTextTable, TheFilterLineLintCatchesALineAskewOrTooWide)
                               "\"EQUIPMENT_WIDGET_FILTER\",\"\",\"Show\",\"Pokaż\"\n"
                               "\"LONG\",\"\",\"All\",\"Wszystko, co tylko masz przy sobie\"\n";
     const std::string layout = R"({ "node": { "name": "Test", "children": [
-        { "name": "A", "position": [100, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] } ] },
-        { "name": "B", "position": [240, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] } ] },
+        { "name": "A", "position": [100, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] },
+          { "type": "Text", "name": "Caption", "fontSize": 18, "text": "TRINKET" } ] },
+        { "name": "B", "position": [240, 100], "children": [ { "type": "Layout", "name": "Panel", "size": [120, 60] },
+          { "type": "Text", "name": "Caption", "fontSize": 24 } ] },
         { "type": "Text", "name": "FilterMainLabel", "position": [200, 1070], "fontSize": 28 },
         { "type": "Text", "name": "FilterLabel", "position": [230, 190], "fontSize": 28 } ] } })";
     const std::vector<std::string> faults = FilterLineFaults({"Test.csb", {"A", "B"}, {"LONG"}}, layout, table);
-    EXPECT_EQ(faults.size(), 4u) << ContentLint::Join(faults);
+    EXPECT_EQ(faults.size(), 6u) << ContentLint::Join(faults);
+    EXPECT_NE(ContentLint::Join(faults).find("A says TRINKET, not the LONG it chooses"), std::string::npos);
+    EXPECT_NE(ContentLint::Join(faults).find("B's caption is 24 px beside 18 px"), std::string::npos);
     EXPECT_NE(ContentLint::Join(faults).find("stand apart"), std::string::npos);
     EXPECT_NE(ContentLint::Join(faults).find("not over the middle of its buttons, 230"), std::string::npos);
     EXPECT_NE(ContentLint::Join(faults).find("window's top"), std::string::npos);

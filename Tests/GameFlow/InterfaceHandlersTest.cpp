@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/StoryWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/ValuablesWidget.h"
 #include "Localization/LocalizationSystem.h"
 #include "GameFlow/FlowGame.h"
 #include "Scene/Label.h"
@@ -32,6 +34,25 @@ TEvent* WithText(const char* text)
     auto* event = new TEvent();
     event->Text = text;
     return event;
+}
+
+// Whether the area covers a good part of anything the node or a shown node below it draws.
+bool Covers(const cocos2d::Rect& area, const cocos2d::Node* node)
+{
+    const cocos2d::Size size = node->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f)
+    {
+        const cocos2d::Rect drawn =
+            node->getNodeToWorldTransform().apply(cocos2d::Rect(0.0f, 0.0f, size.width, size.height));
+        const float width = std::min(area.getMaxX(), drawn.getMaxX()) - std::max(area.getMinX(), drawn.getMinX());
+        const float height = std::min(area.getMaxY(), drawn.getMaxY()) - std::max(area.getMinY(), drawn.getMinY());
+        if (width > 4.0f && height > 4.0f)
+            return true;
+    }
+    for (const cocos2d::Node* child : node->getChildren())
+        if (child->isVisible() && Covers(area, child))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -168,6 +189,45 @@ TEST_F(InterfaceHandlersTest, TheSkillScreenLessonShowsInTheScreensFreePlace)
     bubble->ForceHide();
     skills->GetCombatSkillSlots()->HideGlow();
     skills->ForceHide();
+}
+
+// A line of the story told in the middle of the window while the bag stands open (the player opened
+// it before moving on) must not hide that screen's list and slots.
+TEST_F(InterfaceHandlersTest, AStoryLineOverAnOpenScreenStandsClearOfItsListAndSlots)
+{
+    struct SCase
+    {
+        CWidget* screen;
+        std::vector<std::string> parts;
+    };
+    const SCase cases[] = {
+        {_game.scene->GetValuablesWidget(),
+         {"ItemList", "ValuableSlot0", "ValuableSlot1", "ValuableSlot2", "ValuableSlot3", "ValuableSlot4"}},
+    };
+    CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+    for (const SCase& test : cases)
+    {
+        test.screen->Show();
+        _game.Step(60);
+        auto* event = new CShowTextBubbleEvent();
+        event->Position = GetDefaultScreenPosition();
+        event->Text = "A cursed pass has three keepers. Beat the first, and the other two will wait for you all the same.";
+        event->Modal = true;
+        Handle(event);
+        _game.Step(60);
+        ASSERT_TRUE(bubble->IsVisible());
+        cocos2d::ui::Widget* face = bubble->GetBackground();
+        const cocos2d::Rect area = face->getNodeToWorldTransform().apply(
+            cocos2d::Rect(0.0f, 0.0f, face->getContentSize().width, face->getContentSize().height));
+        for (const std::string& name : test.parts)
+        {
+            cocos2d::Node* part = test.screen->GetChildByName(name);
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_FALSE(Covers(area, part)) << test.screen->GetRootNode()->getName() << ": the bubble covers " << name;
+        }
+        bubble->ForceHide();
+        test.screen->ForceHide();
+    }
 }
 
 TEST_F(InterfaceHandlersTest, MusicEventsReachTheAudioSystem)

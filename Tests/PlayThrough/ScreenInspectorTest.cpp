@@ -10,6 +10,7 @@
 
 #include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/CharacterWidget.h"
+#include "GUI/Widgets/ItemSlot.h"
 #include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/Widget.h"
 #include "Support/EngineFixture.h"
@@ -253,6 +254,20 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t._inspector.SetBubble(bubble, "Bubble", {}, {});
              (void)root;
          }, "caption over a picture not its own", "Bubble"},
+        {"a story bubble over an empty slot of the device the lesson is about", [](ScreenInspectorTest& t, Node* root) {
+             Node* place = Node::create();
+             place->setName("DeviceSlot0");
+             t.Widget("AmaDeviceWidget")->GetRootNode()->addChild(place);
+             t._widgets.push_back(std::make_unique<CItemSlot>());
+             t._widgets.back()->Init(place);
+             t._widgets.back()->ForceShow();
+             t._inspector.AddWidget(t._widgets.back().get(), "AmaDeviceWidget/DeviceSlot0");
+             t.Frame(place, "Frame", Vec2(1060.0f, 470.0f), Size(120.0f, 120.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(960.0f, 540.0f),
+                                    Size(920.0f, 170.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {}, {});
+             (void)root;
+         }, "caption over a slot not its own", "Bubble"},
         {"a picture cut by the panel that holds it", [](ScreenInspectorTest& t, Node* root) {
              auto* place = ui::Layout::create();
              place->setClippingEnabled(true);

@@ -12,6 +12,7 @@
 #include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/CharacterWidget.h"
 #include "GUI/Widgets/ExtendedActionTimeline.h"
+#include "GUI/Widgets/ItemSlot.h"
 #include "GUI/Widgets/LocationButton.h"
 #include "GUI/Widgets/SpeechPromptWidget.h"
 #include "GUI/Widgets/StatNumberWidget.h"
@@ -1195,8 +1196,10 @@ void CScreenInspector::CheckBubble()
                                       under != _drawn.end();
          ++under)
     {
-        if (isOfBubble(*under) || under->widget == nullptr || (!under->text && (!IsPictureNode(under->node) ||
-                                                                                IsFrame(under->node))) ||
+        // An item slot is read, or waits for a drop, even while it stands empty: its frame is all there is of it.
+        const bool slot = under->widget != nullptr && dynamic_cast<CItemSlot*>(under->widget->widget) != nullptr;
+        if (isOfBubble(*under) || under->widget == nullptr ||
+            (!under->text && (!IsPictureNode(under->node) || (IsFrame(under->node) && !slot))) ||
             under->shown.size.width * under->shown.size.height >= 0.5f * _area.width * _area.height)
             continue;
         const Rect common = Intersection(area, under->shown);
@@ -1211,7 +1214,8 @@ void CScreenInspector::CheckBubble()
         if (bubbleAt != _drawn.end() && Hidden(under->shown, static_cast<size_t>(under - _drawn.begin()),
                                                static_cast<size_t>(bubbleAt - _drawn.begin())))
             continue;
-        Report(std::string("caption over a ") + (under->text ? "line" : "picture") + " not its own", screen, _bubblePath,
+        Report(std::string("caption over a ") + (under->text ? "line" : slot ? "slot" : "picture") + " not its own", screen,
+               _bubblePath,
                "the bubble at " + Describe(area) + " covers " +
                    (under->text ? Quote(static_cast<Label*>(under->node)->getString()) + " of " : std::string()) +
                    PathOf(under->node) + " at " + Describe(under->shown));

@@ -21,11 +21,6 @@ class Node;
 class CCrucibleWidget : public CDraggableItemScreenWidget
 {
 public:
-    // Where a bubble over this screen stands: under the filter buttons, left of the info panel,
-    // clear of the crucible and its fire in the middle.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(770.0f, 760.0f); }
-    static constexpr float BUBBLE_LINE_WIDTH = 480.0f;
-
     // Where the current drag started.
     enum EDragSource
     {

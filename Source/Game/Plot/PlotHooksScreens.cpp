@@ -7,7 +7,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
-#include "GUI/Widgets/CrucibleWidget.h"
+#include "GUI/Widgets/CraftingScreenTools.h"
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/SkillSlotsWidget.h"
@@ -224,7 +224,7 @@ void CPlot::OnCrucibleScreenOpened()
         return;
     Teach("TaughtCrucible", _taughtCrucible);
     // The screen is open now; the bubble must not wait behind the game queue.
-    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", CCrucibleWidget::BubblePlace(), CCrucibleWidget::BUBBLE_LINE_WIDTH);
+    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", CraftingScreenTools::BubblePlace(), CraftingScreenTools::BUBBLE_LINE_WIDTH);
 }
 
 void CPlot::OnAmalgamationScreenOpened()
@@ -232,7 +232,7 @@ void CPlot::OnAmalgamationScreenOpened()
     if (_taughtAmalgamation)
         return;
     Teach("TaughtAmalgamation", _taughtAmalgamation);
-    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1");
+    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1", CraftingScreenTools::BubblePlace(), CraftingScreenTools::BUBBLE_LINE_WIDTH);
 }
 
 void CPlot::OnArmorEquipFailed()
