@@ -226,12 +226,16 @@ const SStoryFight StoryFights[] = {
      true},
     {"5/33 mind-poor deck, worn out", {"UnholyLurker", "OtherworldlyMenace", "CultistOfCasparos"}, "built, mind-poor",
      12, 200, true},
+    // The ramparts' guard, met just before Casparos: he must stand above it.
+    {"6/21 DarkOne", {"DarkOne"}, "tier 6", 0, 300},
+    {"6/21 dark one, built deck", {"DarkOne"}, "built, chapter 7", 0, 300, true},
     // The story's two last foes, the hardest after the Lady: with the kit of their ring, and with the
     // decks of the heroes the bot plays, its own and the tutorial's kept to the end.
     {"6/22 CasparosEnemy", {"CasparosEnemy"}, "tier 6", 0, 300},
     {"6/22 Casparos, built deck", {"CasparosEnemy"}, "built, chapter 7", 0, 300, true},
     {"6/22 Casparos, opening deck", {"CasparosEnemy"}, "opening deck", 0, 300},
     {"7/8 VrasugaEnemy (the last fight)", {"VrasugaEnemy"}, "tier 6", 0, 300},
+    {"7/8 Vrasuga, built deck", {"VrasugaEnemy"}, "built, chapter 7", 0, 300, true},
     {"7/8 Vrasuga, opening deck", {"VrasugaEnemy"}, "opening deck", 0, 300},
     // The bot's own deck at the climb, and at the last fight after the lost fights before it.
     {"the pass's guardians, built deck", {"DisembodiedVillain", "PossessedSkeleton", "BloodgorgedWraith"},
@@ -461,6 +465,17 @@ private:
         playerLast = playerNow;
     }
 
+    // The skill offered in a slot if the player can use it now, else "": a daze locks the slot
+    // while the same skill may stand usable in another.
+    std::string Usable(int slot)
+    {
+        const std::string skill = _world.encounter.GetPlayerSkill(slot);
+        return skill.empty() || _world.encounter.IsCombatSkillLocked(slot) ||
+                       !_world.encounter.IsPlayerSkillAvailable(skill)
+                   ? ""
+                   : skill;
+    }
+
     // The offered skill a sensible player takes, read from its preview: a blow that ends the fight
     // if one is there, else the one that wears the foe's pools down most for what it costs (each
     // point weighed by how small the pool is, and by the chance that the skill holds), with wards
@@ -477,8 +492,8 @@ private:
         double bestScore = -1e9;
         for (int slot = 0; slot < 3; ++slot)
         {
-            const std::string skill = _world.encounter.GetPlayerSkill(slot);
-            if (skill.empty() || !_world.encounter.IsPlayerSkillAvailable(skill))
+            const std::string skill = Usable(slot);
+            if (skill.empty())
                 continue;
             const std::vector<int>& cost = _costs[skill];
             if (cost[0] >= hero[0] || cost[1] >= hero[1] || cost[2] >= hero[2])
@@ -536,8 +551,8 @@ private:
         long long bestScore = -1;
         for (int slot = 0; slot < 3; ++slot)
         {
-            const std::string skill = _world.encounter.GetPlayerSkill(slot);
-            if (skill.empty() || !_world.encounter.IsPlayerSkillAvailable(skill))
+            const std::string skill = Usable(slot);
+            if (skill.empty())
                 continue;
             SCombatSkillTest test;
             _world.encounter.TestCombatSkill(slot, test);

@@ -1,7 +1,7 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 36,
+	Fortitude = 42,
 	Defense = 6,
 	Willpower = 32,
 	LootDropChance = 100,
@@ -21,14 +21,15 @@ function CasparosEnemy:AttackAction()
 	return "ShreddingSpell", 10
 end
 
+-- A blow at the mind as heavy as his tier's: the spell is what wears a hero down before the fire.
 function CasparosEnemy:ShreddingSpell()
-	self:DealWillpowerRandomDamage(5, 8)
+	self:DealWillpowerRandomDamage(7, 11)
 end
 
 -- The fire answers the wounds he has taken: the lower he is, the harder it burns.
 function CasparosEnemy:UnholyRetribution()
 	local lost = self:GetBaseFortitude() - self:GetFortitude()
-	self:DealFortitudeRandomDamage(7, 10 + lost // 5)
+	self:DealFortitudeRandomDamage(8, 11 + lost // 4)
 end
 
 -- He seals the skill the hero has just used and numbs another for a turn.
