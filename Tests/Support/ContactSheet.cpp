@@ -203,5 +203,7 @@ std::string ScreenCombination(const SGameSnapshot& snapshot, const std::vector<s
         combination += "|" + screen;
     for (const std::string& character : sceneCharacters)
         combination += "|" + character;
+    if (!snapshot.rolling.empty())
+        combination += "|" + snapshot.rolling;
     return combination;
 }
