@@ -415,6 +415,7 @@ void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
     snapshot.encounterActive = false;
     snapshot.enemy.clear();
     snapshot.rolling.clear();
+    snapshot.bubble.clear();
     if (manager == nullptr)
         snapshot.queues.clear();
     else
@@ -451,6 +452,9 @@ void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
                 CollectAnimations(widget, collector);
             }
         });
+        if (CTextBubbleWidget* bubble = scene != nullptr ? scene->GetTextBubbleWidget() : nullptr;
+            bubble != nullptr && bubble->IsVisible() && bubble->GetLabel() != nullptr)
+            snapshot.bubble.assign(bubble->GetLabel()->getString());
         if (CCreditsWidget* credits = scene != nullptr ? scene->GetCreditsWidget() : nullptr)
             NoteRoll("CreditsWidget", credits, credits->GetContent(), credits->GetStartPosition(), credits->GetPanel(),
                      snapshot.rolling);

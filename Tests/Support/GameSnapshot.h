@@ -36,6 +36,8 @@ struct SGameSnapshot
     // Shown widgets as paths from their top-level widget ("DialogueWidget/SpeechPrompt0"), each
     // with its state when it is not plainly shown.
     std::vector<std::string> shownWidgets;
+    // The text of the text bubble on screen, empty when none is up.
+    std::string bubble;
     std::vector<SQueue> queues;
     // The widgets whose timeline plays something that ends (not an idle loop), with the frame.
     std::vector<std::string> animations;

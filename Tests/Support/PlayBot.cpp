@@ -785,8 +785,8 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
         key.append(1, '|').append(widget);
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
         key.append("|prompt ").append(std::to_string(dialogue->GetCurrentPrompt()));
-    if (CTextBubbleWidget* bubble = scene->GetTextBubbleWidget(); bubble != nullptr && bubble->GetLabel() != nullptr)
-        key.append("|bubble ").append(bubble->GetLabel()->getString());
+    if (!snapshot.bubble.empty())
+        key.append("|bubble ").append(snapshot.bubble);
     // A rolling text is looked at as each part of it comes into the panel.
     if (!snapshot.rolling.empty())
         key.append(1, '|').append(snapshot.rolling);
