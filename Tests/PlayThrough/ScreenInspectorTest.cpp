@@ -588,6 +588,8 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     number->setTextColor(Color4B(130, 170, 240, 255));
     _inspector.SetStat(number, "Defense");
     const auto findings = Inspect();
+    // The roll would outlive the scene in the director's action manager.
+    column->stopAllActions();
     EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 
