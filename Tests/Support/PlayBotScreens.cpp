@@ -404,6 +404,12 @@ bool CPlayBot::Decide(SAction& action)
             return false;
         }
     }
+    // The credits cannot be skipped, and they cover everything: a player watches them to their end.
+    if (IsOnScreen(_harness->GetMainScene()->GetCreditsWidget()))
+    {
+        _refusals.push_back("watching the credits roll");
+        return false;
+    }
     // Topmost first: the popups over everything, then the menu that holds the game, the screens.
     if (OnPopups(action))
         return true;
