@@ -1,5 +1,5 @@
-// The play-through bot as a command: plays the real program headlessly from the main menu to the
-// asked ending, printing the road as it goes and a summary at the end.
+// The play-through bot as a command: plays the real program headlessly from the main menu through
+// the asked ending and back to the main menu, printing the road as it goes and a summary at the end.
 // Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]
 //   --every-kind reports the kinds of screen fault held back on the roads too.
 //   --sheet plays in the real window (a display is needed) and writes a contact sheet of every new

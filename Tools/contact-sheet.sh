@@ -3,8 +3,10 @@
 # screen it meets, small, twenty to a page, with its number, the chapter.step and the screens shown
 # under each (in red where the screen inspector found a fault), so that a person looks at every
 # screen of a whole road in a few minutes. A new screen is a new combination of what is shown: a
-# scene's first line, each screen opened, each popup, a fight's first and last turn, and any screen
-# with a fault not shot before; further lines, turns and visits of the same are left out. The pages
+# scene's first line, each screen opened, each popup, each bubble's words, a fight's first and last
+# turn, the credits at each half panel they roll, and any screen with a fault not shot before;
+# further lines, turns and visits of the same are left out. A road ends with its ending's own
+# screens, back at the main menu. The pages
 # are FOLDER/page-001.png, page-002.png...; FOLDER/screens.txt names what each shot shows and the
 # faults found on it, of every kind (those held back on the roads too).
 # Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]

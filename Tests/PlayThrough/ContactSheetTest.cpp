@@ -7,7 +7,7 @@
 namespace {
 
 SGameSnapshot Screen(std::vector<std::string> shown, const std::string& location = "InnLocation",
-                     const std::string& enemy = "")
+                     const std::string& enemy = "", const std::string& bubble = "")
 {
     SGameSnapshot snapshot;
     snapshot.chapter = 1;
@@ -16,6 +16,7 @@ SGameSnapshot Screen(std::vector<std::string> shown, const std::string& location
     snapshot.encounterActive = !enemy.empty();
     snapshot.enemy = enemy;
     snapshot.shownWidgets = std::move(shown);
+    snapshot.bubble = bubble;
     return snapshot;
 }
 
@@ -48,6 +49,16 @@ TEST(ContactSheet, ANewScreenIsANewCombinationOfWhatIsShown)
          Screen({"ExplorationWidget", "ExplorationWidget/LocationBButton"}), {}, false},
         {"the exploration screen at another place", Screen({"ExplorationWidget"}, "Inn"), {},
          Screen({"ExplorationWidget"}, "Smithy"), {}, true},
+        // The story's next words at the same place (an ending's last bubble after the arrival's).
+        {"another bubble at the same place", Screen({"TextBubbleWidget"}, "Inn", "", "The door creaks."), {},
+         Screen({"TextBubbleWidget"}, "Inn", "", "Your story ends here."), {}, true},
+        {"the same bubble at the same place", Screen({"TextBubbleWidget"}, "Inn", "", "The door creaks."), {},
+         Screen({"TextBubbleWidget"}, "Inn", "", "The door creaks."), {}, false},
+        {"a text rolling on by half its panel", Screen({"CreditsWidget"}), {}, [] {
+             SGameSnapshot rolled = Screen({"CreditsWidget"});
+             rolled.rolling = "CreditsWidget rolled 1";
+             return rolled;
+         }(), {}, true},
     };
     for (const SCase& test : cases)
     {

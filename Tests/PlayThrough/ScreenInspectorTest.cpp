@@ -618,6 +618,16 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     root->addChild(scrolling);
     scrolling->setInnerContainerPosition(Vec2(0.0f, -100.0f));
     Text(scrolling->getInnerContainer(), "Leaving", "Chainmail", Vec2(200.0f, 102.0f))->setScale(0.5f);
+    // A column of names rolling up through its panel, cut by its bottom edge as it comes in.
+    auto* credits = ui::Layout::create();
+    credits->setClippingEnabled(true);
+    credits->setContentSize(Size(300.0f, 100.0f));
+    credits->setPosition(Vec2(950.0f, 760.0f));
+    root->addChild(credits);
+    Node* column = Node::create();
+    credits->addChild(column);
+    Text(column, "Rolling", "Programming", Vec2(150.0f, 0.0f));
+    column->runAction(MoveTo::create(30.0f, Vec2(0.0f, 400.0f)));
     Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
          Vec2(710.0f, 70.0f));
     StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));
@@ -625,6 +635,8 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     number->setTextColor(Color4B(130, 170, 240, 255));
     _inspector.SetStat(number, "Defense");
     const auto findings = Inspect();
+    // The roll would outlive the scene in the director's action manager.
+    column->stopAllActions();
     EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 

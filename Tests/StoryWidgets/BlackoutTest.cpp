@@ -1,7 +1,6 @@
 #include "GUI/Widgets/BlackoutWidget.h"
 #include "GUI/Widgets/CaptionWidget.h"
 #include "GUI/Widgets/ChapterWidget.h"
-#include "GUI/Widgets/CreditsWidget.h"
 #include "StoryWidgets/StoryWidgetsFixture.h"
 #include "UI/Text.h"
 
@@ -22,8 +21,8 @@ const SBlackoutKind BLACKOUT_KINDS[] = {
     {"blackout", [] { return new CBlackoutWidget(); }, "Widgets/TheatricalBlackoutNode.csb"},
     {"caption", [] { return new CCaptionWidget(); }, "Widgets/CaptionScreen.csb"},
     {"chapter", [] { return new CChapterWidget(); }, "Widgets/ChapterScreen.csb"},
-    {"credits", [] { return new CCreditsWidget(); }, "Widgets/CreditsScreen.csb"},
 };
+// The credits hold their queue through the roll as well (CreditsTest).
 
 // Records the order in which the chapter screen's texts are set.
 class CRecordingChapterWidget : public CChapterWidget

@@ -66,7 +66,8 @@ TEST_F(CreditsTest, BuildsFourCategoriesStackedFromTheTop)
     EXPECT_FLOAT_EQ(content->getContentSize().height, sum) << "four gaps plus the four category heights";
 }
 
-TEST_F(CreditsTest, RollsForThirtySecondsThenHidesAndReleasesTheQueue)
+// The queue stays held through the roll: what the story queued behind the credits waits for them.
+TEST_F(CreditsTest, RollsForThirtySecondsHoldingTheQueueThenHidesAndReleasesIt)
 {
     cocos2d::Node* content = _credits.GetContent();
     const cocos2d::Vec2 start = _credits.GetStartPosition();
@@ -86,7 +87,7 @@ TEST_F(CreditsTest, RollsForThirtySecondsThenHidesAndReleasesTheQueue)
 
         StepSeconds(29);
         EXPECT_EQ(_credits.GetState(), CWidget::STATE_SHOWN);
-        EXPECT_EQ(Locks(held), 0);
+        EXPECT_EQ(Locks(held), 1) << "held while the credits roll";
         EXPECT_LT(content->getPositionY(), start.y + panel + 2000.0f);
 
         StepSeconds(1);

@@ -203,5 +203,9 @@ std::string ScreenCombination(const SGameSnapshot& snapshot, const std::vector<s
         combination += "|" + screen;
     for (const std::string& character : sceneCharacters)
         combination += "|" + character;
+    if (!snapshot.bubble.empty())
+        combination += "|bubble " + snapshot.bubble;
+    if (!snapshot.rolling.empty())
+        combination += "|" + snapshot.rolling;
     return combination;
 }

@@ -75,7 +75,8 @@ struct SGameSnapshot;
 
 // What a screen shows, as far as a person looking through a road tells screens apart: the screens
 // and popups up (their top-level widgets, whatever their parts do), the place behind them or the foe
-// fought, and the characters of the scene being played. A scene's first line, each screen opened,
-// each popup and a fight's first turn make new ones; further lines of the same scene, further turns
-// of the same fight and further visits of the same place do not.
+// fought, the characters of the scene being played, the text bubble's words and how far a rolling
+// text has come. A scene's first line, each screen opened, each popup, each bubble's words, a
+// fight's first turn and each half panel a rolling text moves make new ones; further lines of the
+// same scene, further turns of the same fight and further visits of the same place do not.
 std::string ScreenCombination(const SGameSnapshot& snapshot, const std::vector<std::string>& sceneCharacters);

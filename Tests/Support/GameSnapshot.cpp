@@ -54,6 +54,7 @@
 #include "Game/Locations/Place.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Scene/Label.h"
 #include "Studio/ActionTimeline.h"
 
 namespace {
@@ -281,6 +282,18 @@ void CollectAnimations(CWidget* widget, SCollector& collector)
     }
 }
 
+// Writes how far the text rolling over the panel of a shown screen has come, when it rolls.
+void NoteRoll(const char* screen, CWidget* widget, cocos2d::Node* text, const cocos2d::Vec2& start,
+              const cocos2d::Node* panel, std::string& out)
+{
+    if (widget == nullptr || !widget->IsVisible() || text == nullptr || panel == nullptr ||
+        text->getNumberOfRunningActions() == 0)
+        return;
+    const float half = 0.5f * panel->getContentSize().height;
+    const int steps = half > 0.0f ? static_cast<int>((text->getPosition().y - start.y) / half) : 0;
+    out.assign(screen).append(" rolled ").append(std::to_string(steps));
+}
+
 } // namespace
 
 const STopLevelWidget* TopLevelWidgetsBegin()
@@ -379,6 +392,8 @@ std::string SGameSnapshot::Describe() const
     }
     out << "\n";
     WriteList(out, "animations playing", animations);
+    if (!rolling.empty())
+        out << "  rolling: " << rolling << "\n";
     return out.str();
 }
 
@@ -399,6 +414,8 @@ void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
     snapshot.location.clear();
     snapshot.encounterActive = false;
     snapshot.enemy.clear();
+    snapshot.rolling.clear();
+    snapshot.bubble.clear();
     if (manager == nullptr)
         snapshot.queues.clear();
     else
@@ -435,6 +452,15 @@ void TakeSnapshot(CGameManager* manager, SGameSnapshot& snapshot)
                 CollectAnimations(widget, collector);
             }
         });
+        if (CTextBubbleWidget* bubble = scene != nullptr ? scene->GetTextBubbleWidget() : nullptr;
+            bubble != nullptr && bubble->IsVisible() && bubble->GetLabel() != nullptr)
+            snapshot.bubble.assign(bubble->GetLabel()->getString());
+        if (CCreditsWidget* credits = scene != nullptr ? scene->GetCreditsWidget() : nullptr)
+            NoteRoll("CreditsWidget", credits, credits->GetContent(), credits->GetStartPosition(), credits->GetPanel(),
+                     snapshot.rolling);
+        if (CStoryWidget* story = scene != nullptr ? scene->GetStoryWidget() : nullptr)
+            NoteRoll("StoryWidget", story, story->GetLabel(), story->GetStartPosition(), story->GetPanel(),
+                     snapshot.rolling);
         snapshot.queues.resize(std::size(QUEUES));
         for (size_t index = 0; index < std::size(QUEUES); ++index)
         {

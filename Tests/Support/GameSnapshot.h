@@ -36,9 +36,15 @@ struct SGameSnapshot
     // Shown widgets as paths from their top-level widget ("DialogueWidget/SpeechPrompt0"), each
     // with its state when it is not plainly shown.
     std::vector<std::string> shownWidgets;
+    // The text of the text bubble on screen, empty when none is up.
+    std::string bubble;
     std::vector<SQueue> queues;
     // The widgets whose timeline plays something that ends (not an idle loop), with the frame.
     std::vector<std::string> animations;
+    // The text that rolls up a screen by itself while it rolls (the credits, a story text): its
+    // screen and how far it has come, in halves of the panel it rolls over, so that every line of
+    // it stands whole in the panel at one of the steps; empty when none rolls.
+    std::string rolling;
 
     bool AnyAnimation() const { return !animations.empty(); }
     bool AnyRunnableHead() const;

@@ -23,6 +23,7 @@
 #include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/EncounterKillWidget.h"
 #include "GUI/Widgets/EncounterWidget.h"
+#include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
@@ -645,7 +646,18 @@ void CPlayBot::FollowStory(SBotResult& result)
                         : _lastStoryChapter == 1 ? "alternate"
                                                  : "unknown (chapter 8 after chapter " + std::to_string(_lastStoryChapter) + ")";
         NoteRoad(result, "the " + result.ending + " ending");
-        Stop(result, SBotResult::ENDING_REACHED, "the " + result.ending + " ending", std::string());
+        // The ending's own screens follow, played and looked at to their end: its scenes, the
+        // credits and the game's last words, then the way back to the main menu.
+        return;
+    }
+    if (!result.ending.empty())
+    {
+        // The run ends at the main menu, once it has been looked at.
+        if (IsShown(manager->GetGuiMainScene()->GetMainMenuWidget()) && !_inspectPending)
+        {
+            NoteRoad(result, "back at the main menu");
+            Stop(result, SBotResult::ENDING_REACHED, "the " + result.ending + " ending", std::string());
+        }
         return;
     }
     if (_options.untilChapter >= 0 &&
@@ -726,7 +738,7 @@ bool CPlayBot::PlayFrame(SBotResult& result)
         _lastChange = _quietSince = _lockedSince = _frame;
         return true;
     }
-    const bool running = snapshot.AnyAnimation() || snapshot.AnyRunnableHead();
+    const bool running = snapshot.AnyAnimation() || snapshot.AnyRunnableHead() || !snapshot.rolling.empty();
     if (running || hasSomethingToPress)
         _quietSince = _frame;
     if (running || !snapshot.AnyQueueLocked())
@@ -773,8 +785,11 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
         key.append(1, '|').append(widget);
     if (CDialogueWidget* dialogue = scene->GetDialogueWidget())
         key.append("|prompt ").append(std::to_string(dialogue->GetCurrentPrompt()));
-    if (CTextBubbleWidget* bubble = scene->GetTextBubbleWidget(); bubble != nullptr && bubble->GetLabel() != nullptr)
-        key.append("|bubble ").append(bubble->GetLabel()->getString());
+    if (!snapshot.bubble.empty())
+        key.append("|bubble ").append(snapshot.bubble);
+    // A rolling text is looked at as each part of it comes into the panel.
+    if (!snapshot.rolling.empty())
+        key.append(1, '|').append(snapshot.rolling);
     if (key != _screenKey)
     {
         // Another screen than the last frame's: it is looked at once it stands.
@@ -857,6 +872,7 @@ void CPlayBot::Fingerprint(const SGameSnapshot& snapshot, std::string& out) cons
         out.append(1, ',').append(next);
     for (const std::string& widget : snapshot.shownWidgets)
         out.append(1, '|').append(widget);
+    out.append(1, '|').append(snapshot.rolling);
     for (const SGameSnapshot::SQueue& queue : snapshot.queues)
     {
         out += '|';

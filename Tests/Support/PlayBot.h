@@ -82,6 +82,7 @@ struct SBotResult
 {
     enum EOutcome
     {
+        // An ending, played through to the main menu.
         ENDING_REACHED,
         UNTIL_REACHED,
         STALLED,
@@ -145,8 +146,10 @@ struct SBotResult
 // it owns, a draught before each fight while it has one, every learned passive and free skill in a
 // slot and the best blows it has learned in its deck; in travel an inn or a healer's once two
 // fights have tired the hero, else the location the road asks for, else one at random; the story's
-// needs come from the road table. It stops at the asked ending, at the asked step, or at the first
-// stall, with a report of where and why. One bot per process (one game per process).
+// needs come from the road table. It stops at the asked step, at the first stall, with a report of
+// where and why, or once an ending has played its own screens to their end (its scenes, the credits,
+// the game's last words) and the home button has brought the main menu back. One bot per process
+// (one game per process).
 class CPlayBot
 {
 public:
@@ -278,6 +281,8 @@ private:
     bool OnMenuScreens(SAction& action);
     bool OnExploration(SAction& action);
     bool OnMainMenu(SAction& action);
+    // Past the ending: the home button, once the ending's last screen has gone.
+    bool OnEndingOver(SAction& action);
     bool OnGlowing(SAction& action);
     bool OpenScreenFor(SAction& action);
 

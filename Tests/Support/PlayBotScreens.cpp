@@ -29,6 +29,7 @@
 #include "GUI/Widgets/LocationButtonBig.h"
 #include "GUI/Widgets/MainMenuWidget.h"
 #include "GUI/Widgets/AmaDeviceWidget.h"
+#include "GUI/Widgets/CreditsWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/CurrencyWidget.h"
 #include "GUI/Widgets/Merchant/MerchantTradeWidget.h"
@@ -403,12 +404,21 @@ bool CPlayBot::Decide(SAction& action)
             return false;
         }
     }
+    // The credits cannot be skipped, and they cover everything: a player watches them to their end.
+    if (IsOnScreen(_harness->GetMainScene()->GetCreditsWidget()))
+    {
+        _refusals.push_back("watching the credits roll");
+        return false;
+    }
     // Topmost first: the popups over everything, then the menu that holds the game, the screens.
     if (OnPopups(action))
         return true;
     CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
     if (IsOnScreen(menu))
         return OnMainMenu(action);
+    // Past the ending a player watches it to its end and goes back to the menu; he travels no more.
+    if (_harness->GetGameManager()->GetPlot()->GetChapter() == 8)
+        return OnDialogue(action) || OnEndingOver(action);
     // The equipment screen covers the game: while it is up, only it is played (a press of the
     // bar's button that opened it would close it again).
     if (IsOnScreen(_harness->GetMainScene()->GetEquipmentWidget()))
@@ -1188,7 +1198,25 @@ bool CPlayBot::OnExploration(SAction& action)
 bool CPlayBot::OnMainMenu(SAction& action)
 {
     CMainMenuWidget* menu = _harness->GetMainScene()->GetMainMenuWidget();
-    if (!IsShown(menu))
+    // Back at the menu after the ending, the road is over.
+    if (!IsShown(menu) || _harness->GetGameManager()->GetPlot()->GetChapter() == 8)
         return false;
     return Try(menu->GetPlayButton(), "start a new game", action);
+}
+
+bool CPlayBot::OnEndingOver(SAction& action)
+{
+    // The ending is over once its last screen has gone and the game has nothing more to show: the
+    // hero stands on the exploration screen.
+    CMainScene* scene = _harness->GetMainScene();
+    if (!IsShown(scene->GetExplorationWidget()) || IsOnScreen(scene->GetCreditsWidget()) ||
+        !_snapshot.rolling.empty() || _snapshot.AnyAnimation())
+        return false;
+    for (const SGameSnapshot::SQueue& queue : _snapshot.queues)
+    {
+        if (queue.events > 0 || queue.locks > 0)
+            return false;
+    }
+    CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
+    return panel != nullptr && Try(panel->GetHomeButton(), "go back to the main menu", action);
 }

@@ -681,6 +681,10 @@ bool CScreenInspector::CutThroughALine(const SDrawn& text, float line)
 
 bool CScreenInspector::CutForGood(const SDrawn& drawn, const Rect& ink, float slackY)
 {
+    // A column that rolls through its panel by itself (the credits) brings the rest in as it rolls.
+    for (const Node* node = drawn.node; node != nullptr && node != drawn.clipper; node = node->getParent())
+        if (node->getNumberOfRunningActions() > 0)
+            return false;
     auto* scroll = dynamic_cast<ui::ScrollView*>(drawn.clipper);
     if (scroll == nullptr)
         return true;

@@ -4,7 +4,8 @@ TheLadyOfTheWelkin = Enemy:New({
 	Fortitude = 76,
 	Defense = 9,
 	Willpower = 34,
-	LootDropChance = 100,
+	-- She flees the sky, leaving nothing on the green: a find after the game's last words would mean nothing.
+	LootDropChance = 0,
 	Types = { "EvilSpirit" },
 	GUINode = "LadyOfTheWelkinNode",
 })

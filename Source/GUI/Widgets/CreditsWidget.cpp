@@ -5,6 +5,7 @@
 #include "Actions/CallFunc.h"
 #include "Actions/MoveTo.h"
 #include "Actions/Sequence.h"
+#include "Events/EventSystemBase.h"
 #include "Localization/LocalizationSystem.h"
 #include "Scene/Label.h"
 #include "Scene/Node.h"
@@ -171,7 +172,14 @@ void CCreditsWidget::ScrollText()
         cocos2d::CallFunc::create([this] { OnScrollFinished(); })));
 }
 
+void CCreditsWidget::OnShowAnimEnd()
+{
+    // The show's hold is kept for the roll; its end releases it.
+    CWidget::OnShowAnimEnd();
+}
+
 void CCreditsWidget::OnScrollFinished()
 {
+    GetHeldQueue()->Unlock();
     Hide();
 }

@@ -16,7 +16,10 @@ class Text;
 } // namespace cocos2d
 
 // The closing credits: a blackout on which one column of titled categories of names rolls
-// upward for a fixed time, after which the screen hides itself. There is no way to skip it.
+// upward for a fixed time, after which the screen hides itself. There is no way to skip it. They
+// are an ending's last word: the queue their show holds stays held until the roll ends, so that
+// what the story queued behind them (the game's last bubble, a fight's loot, an achievement, the
+// road again) comes once they have rolled, not over them or hidden under them.
 class CCreditsWidget : public CBlackoutWidget
 {
 public:
@@ -25,6 +28,7 @@ public:
 
     void Init(cocos2d::Node* node) override;
     void Show() override;
+    void OnShowAnimEnd() override;
 
     void CreateCategory(const std::string& heading, const std::vector<std::string>& entries);
     void ScrollText();
