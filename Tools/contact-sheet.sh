@@ -5,7 +5,8 @@
 # screen of a whole road in a few minutes. A new screen is a new combination of what is shown: a
 # scene's first line, each screen opened, each popup, a fight's first and last turn, and any screen
 # with a fault not shot before; further lines, turns and visits of the same are left out. The pages
-# are FOLDER/page-001.png, page-002.png...; FOLDER/screens.txt names what each shot shows and the
+# are FOLDER/page-001.png, page-002.png...; each shot is also kept full size as FOLDER/shot-001.png...
+# (by its number), to read what the page shows small; FOLDER/screens.txt names what each shot shows and the
 # faults found on it, of every kind (those held back on the roads too).
 # Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]
 #   --out     where the pages go (default: build/ContactSheet/<seed>-<language>)
