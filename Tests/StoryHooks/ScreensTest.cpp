@@ -6,6 +6,7 @@
 
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/SkillsWidget.h"
@@ -173,8 +174,20 @@ TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
     _plot.OnCrucibleScreenOpened();
     EXPECT_FALSE(_game.scene->GetTextBubbleWidget()->IsVisible());
     _plot.OnAmalgamationScreenOpened();
-    EXPECT_TRUE(_game.scene->GetTextBubbleWidget()->IsVisible());
-    _game.scene->GetTextBubbleWidget()->ForceHide();
+    CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+    EXPECT_TRUE(bubble->IsVisible());
+    // The lesson leaves the device's slots, where the items go, in sight.
+    const cocos2d::Vec2 at = bubble->GetChildByName("Container")->getPosition();
+    const cocos2d::Size size = bubble->GetBackgroundSize();
+    const cocos2d::Rect face(at.x - 0.5f * size.width, at.y - 0.5f * size.height, size.width, size.height);
+    for (const char* name : {"Slot0", "Slot1", "Slot2"})
+    {
+        cocos2d::Node* slot = _game.scene->GetAmalgamationWidget()->GetChildByName(name);
+        ASSERT_NE(slot, nullptr) << name;
+        const cocos2d::Vec2 corner = slot->convertToWorldSpace(cocos2d::Vec2::ZERO);
+        EXPECT_FALSE(face.intersectsRect(cocos2d::Rect(corner.x, corner.y, 120.0f, 120.0f))) << name;
+    }
+    bubble->ForceHide();
 }
 
 TEST_F(ScreensTest, PausedDialogueWaitsForTheSword)

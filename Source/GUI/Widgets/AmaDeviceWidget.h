@@ -15,6 +15,11 @@ class CInfoWidget;
 class CAmaDeviceWidget : public CDraggableItemScreenWidget
 {
 public:
+    // Where a bubble over this screen stands: under the filter buttons, left of the info panel and
+    // above the device's slots, which a bubble in the middle of the screen covered.
+    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(780.0f, 730.0f); }
+    static constexpr float BUBBLE_LINE_WIDTH = 460.0f;
+
     // Where the current drag started.
     enum EDragSource
     {

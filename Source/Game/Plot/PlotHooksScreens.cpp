@@ -5,6 +5,7 @@
 #include "Events/GUIEvents.h"
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/CrucibleWidget.h"
@@ -235,7 +236,7 @@ void CPlot::OnAmalgamationScreenOpened()
     if (_taughtAmalgamation)
         return;
     Teach("TaughtAmalgamation", _taughtAmalgamation);
-    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1");
+    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1", CAmaDeviceWidget::BubblePlace(), CAmaDeviceWidget::BUBBLE_LINE_WIDTH);
 }
 
 void CPlot::OnArmorEquipFailed()
