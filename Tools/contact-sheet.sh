@@ -6,8 +6,9 @@
 # scene's first line, each screen opened, each popup, each bubble's words, a fight's first and last
 # turn, the credits at each half panel they roll, and any screen with a fault not shot before;
 # further lines, turns and visits of the same are left out. A road ends with its ending's own
-# screens, back at the main menu. The pages
-# are FOLDER/page-001.png, page-002.png...; FOLDER/screens.txt names what each shot shows and the
+# screens, back at the main menu. The pages are FOLDER/page-001.png, page-002.png...; each shot is
+# also kept full size as FOLDER/shot-001.png... (by its number), to read what the page shows small;
+# FOLDER/screens.txt names what each shot shows and the
 # faults found on it, of every kind (those held back on the roads too).
 # Usage: Tools/contact-sheet.sh [--out FOLDER] [BOT OPTIONS...]
 #   --out     where the pages go (default: build/ContactSheet/<seed>-<language>)

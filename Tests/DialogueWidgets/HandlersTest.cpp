@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Base/Director.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/SkillAnimSlot.h"
 #include "Game/Quest.h"
@@ -247,7 +248,8 @@ TEST_F(HandlersTest, BubblesStandWhereTheirEventSaysOrLevelWithTheCharacter)
     beside->Character = "Innkeep";
     beside->Text = "Over here";
     EXPECT_TRUE(Dispatch(beside));
-    const float x = cocos2d::Director::getInstance()->getVisibleSize().width -
+    // Kept inside the window, off its edge.
+    const float x = cocos2d::Director::getInstance()->getVisibleSize().width - CTextBubbleWidget::SIDE_MARGIN -
                     0.5f * GetDynamicBubbleSize("Over here", 900.0f).width;
     const float y = _dialogue->GetCharacterSlot(CHARACTER_SLOT_RIGHT)->GetRootNode()->getPosition().y;
     EXPECT_EQ(bubble->GetChildByName("Container")->getPosition(), cocos2d::Vec2(x, y));

@@ -307,10 +307,11 @@ TEST_F(TextBubbleTest, TheBubbleStandsInsideTheWindowAndClearOfItsTargets)
         const float right = at.x + 0.5f * size.width;
         const float bottom = at.y - 0.5f * size.height;
         const float top = at.y + 0.5f * size.height;
-        EXPECT_GE(left, 0.0f) << c.what;
-        EXPECT_LE(right, 1920.0f) << c.what;
-        EXPECT_GE(bottom, 0.0f) << c.what;
-        EXPECT_LE(top, 1080.0f) << c.what;
+        const float margin = CTextBubbleWidget::SIDE_MARGIN;
+        EXPECT_GE(left, margin) << c.what;
+        EXPECT_LE(right, 1920.0f - margin) << c.what;
+        EXPECT_GE(bottom, margin) << c.what;
+        EXPECT_LE(top, 1080.0f - margin) << c.what;
         EXPECT_EQ(_bubble.GetArrowKind(0), c.shown) << c.what;
         if (c.shown == ARROW_BELOW)
         {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "StoryHooks/StoryGame.h"
+#include "Utils/Utils.h"
 
 namespace
 {
@@ -106,17 +110,56 @@ TEST_F(ScreensTest, TheTutorialsFirstDeedLeavesItsLessonToTheNext)
     EXPECT_EQ(DrainGame(), (Events{"Bubble TUTORIAL_ACHIEVEMENTS_4", "Bubble TUTORIAL_ACHIEVEMENTS_5"}));
 }
 
-TEST_F(ScreensTest, PassiveSkillBubbleHangsBelowThePassiveSlots)
+TEST_F(ScreensTest, PassiveSkillBubblePointsAtThePassiveSlotsAndCoversNoRow)
 {
     At(3, 2);
     _plot.OnPassiveSkillLearned("Ambidexterity");
     GameQueue()->Dequeue();
     const CShowArrowBubbleEvent* bubble = GameHead<CShowArrowBubbleEvent>();
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->FirstArrow, ARROW_ABOVE);
     EXPECT_TRUE(bubble->Modal);
-    EXPECT_FLOAT_EQ(bubble->Position.x, bubble->FirstArrowTarget.x);
-    EXPECT_LE(bubble->Position.y, bubble->FirstArrowTarget.y);
+    // The rows of the skills screen as they are drawn.
+    // Nearest first, as the widgets look their nodes up.
+    const auto find = [](cocos2d::Node* root, const std::string& name) {
+        std::deque<cocos2d::Node*> open{root};
+        while (!open.empty())
+        {
+            cocos2d::Node* node = open.front();
+            open.pop_front();
+            for (cocos2d::Node* child : node->getChildren())
+            {
+                if (child->getName() == name)
+                    return child;
+                open.push_back(child);
+            }
+        }
+        return static_cast<cocos2d::Node*>(nullptr);
+    };
+    const auto box = [&](const char* row, const char* part = nullptr) {
+        cocos2d::Node* parent = find(_game.scene->GetSkillsWidget()->GetRootNode(), row);
+        cocos2d::Node* panel = parent != nullptr && part != nullptr ? find(parent, part) : parent;
+        EXPECT_NE(panel, nullptr) << row;
+        if (panel == nullptr)
+            return cocos2d::Rect();
+        const cocos2d::Vec2 corner = panel->convertToWorldSpace(cocos2d::Vec2::ZERO);
+        return cocos2d::Rect(corner.x, corner.y, panel->getContentSize().width, panel->getContentSize().height);
+    };
+    const cocos2d::Rect passive = box("PassiveSkillsSlots", "Panel");
+    const cocos2d::Rect free = box("FreeSkillsSlots", "Panel");
+    const cocos2d::Rect combat = box("CombatSkillsSlots", "Panel");
+    const cocos2d::Rect description = box("ItemDescription", "ListView");
+    const cocos2d::Rect title = box("ItemDescription", "Title");
+    const cocos2d::Vec2 target = bubble->FirstArrowTarget;
+    EXPECT_NE(bubble->FirstArrow, ARROW_NONE);
+    EXPECT_TRUE(target.y >= passive.getMinY() && target.y <= passive.getMaxY()) << target.y;
+    EXPECT_TRUE(target.x >= passive.getMinX() && target.x <= passive.getMaxX() + 1.0f) << target.x;
+    const cocos2d::Size size = GetDynamicBubbleSize(bubble->Text, bubble->LineWidth);
+    const cocos2d::Rect face(bubble->Position.x - 0.5f * size.width, bubble->Position.y - 0.5f * size.height,
+                             size.width, size.height);
+    for (const cocos2d::Rect& row : {passive, free, combat, description, title, box("PassiveSkillsRowLabel"),
+                                     box("FreeSkillsRowLabel")})
+        EXPECT_FALSE(face.intersectsRect(row)) << row.origin.x << "," << row.origin.y;
+    EXPECT_LE(face.getMaxX(), 1920.0f);
 }
 
 TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
@@ -131,8 +174,20 @@ TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
     _plot.OnCrucibleScreenOpened();
     EXPECT_FALSE(_game.scene->GetTextBubbleWidget()->IsVisible());
     _plot.OnAmalgamationScreenOpened();
-    EXPECT_TRUE(_game.scene->GetTextBubbleWidget()->IsVisible());
-    _game.scene->GetTextBubbleWidget()->ForceHide();
+    CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+    EXPECT_TRUE(bubble->IsVisible());
+    // The lesson leaves the device's slots, where the items go, in sight.
+    const cocos2d::Vec2 at = bubble->GetChildByName("Container")->getPosition();
+    const cocos2d::Size size = bubble->GetBackgroundSize();
+    const cocos2d::Rect face(at.x - 0.5f * size.width, at.y - 0.5f * size.height, size.width, size.height);
+    for (const char* name : {"Slot0", "Slot1", "Slot2"})
+    {
+        cocos2d::Node* slot = _game.scene->GetAmalgamationWidget()->GetChildByName(name);
+        ASSERT_NE(slot, nullptr) << name;
+        const cocos2d::Vec2 corner = slot->convertToWorldSpace(cocos2d::Vec2::ZERO);
+        EXPECT_FALSE(face.intersectsRect(cocos2d::Rect(corner.x, corner.y, 120.0f, 120.0f))) << name;
+    }
+    bubble->ForceHide();
 }
 
 TEST_F(ScreensTest, PausedDialogueWaitsForTheSword)

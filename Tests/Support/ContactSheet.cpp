@@ -21,11 +21,16 @@ constexpr int SHOT_WIDTH = CELL_WIDTH - 2 * GAP;
 constexpr int SHOT_HEIGHT = SHOT_WIDTH * 9 / 16;
 constexpr float CAPTION_SIZE = 18.0f;
 
-std::string PageName(int page)
+std::string NumberedName(const char* stem, int number)
 {
     char name[32];
-    std::snprintf(name, sizeof(name), "page-%03d", page);
+    std::snprintf(name, sizeof(name), "%s-%03d", stem, number);
     return name;
+}
+
+std::string PageName(int page)
+{
+    return NumberedName("page", page);
 }
 
 } // namespace
@@ -65,7 +70,7 @@ CContactSheet::CContactSheet(std::string folder)
     for (const auto& entry : std::filesystem::directory_iterator(_folder, error))
     {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("page-", 0) == 0 || name == "screens.txt")
+        if (name.rfind("page-", 0) == 0 || name.rfind("shot-", 0) == 0 || name == "screens.txt")
             std::filesystem::remove(entry.path(), error);
     }
 }
@@ -128,9 +133,11 @@ void CContactSheet::Place(Image* image, const SCaption& caption, const std::vect
     const int y = (place / COLUMNS) * CELL_HEIGHT + GAP;
     ShrinkPicture(image->getData(), image->getWidth(), image->getHeight(), _page.data(), PAGE_WIDTH, x, y, SHOT_WIDTH,
                   SHOT_HEIGHT);
+    ++_shots;
+    // Full size too, for reading a small line or a Polish word that the page shows too small.
+    image->saveToFile((std::filesystem::path(_folder) / (NumberedName("shot", _shots) + ".png")).string(), true);
     image->release();
 
-    ++_shots;
     _captions.push_back(SCaption{"#" + std::to_string(_shots) + "  " + caption.text, caption.faulty});
     std::ofstream index(std::filesystem::path(_folder) / "screens.txt", std::ios::app);
     index << PageName(_pages + 1) << " place " << place + 1 << ": " << _captions.back().text << "\n";

@@ -10,7 +10,8 @@ class Image;
 // A road's screens, many to a page, for a person to look at: each screen shot small from the
 // running scene in a real window, with its caption under it (where the road stood, what the
 // screen inspector found), twenty to a page, written as "page-001.png", "page-002.png"... in the
-// folder, beside "screens.txt", which names what each shot shows and every fault found on it.
+// folder, beside "screens.txt", which names what each shot shows and every fault found on it, and
+// each shot full size as "shot-001.png", "shot-002.png"... (its number on the page).
 // Needs a GL context (the bot in a real window); without one nothing is shot.
 class CContactSheet
 {

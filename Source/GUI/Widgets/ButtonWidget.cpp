@@ -181,7 +181,7 @@ SBubbleSpot CButtonWidget::BubbleAbove(const cocos2d::Size& bubble) const
     spot.position = cocos2d::Vec2(spot.target.x, spot.target.y + CTextBubbleWidget::ARROW_ROOM +
                                                      CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.height);
     const float window = cocos2d::Director::getInstance()->getVisibleSize().width;
-    const float side = CTextBubbleWidget::EDGE_MARGIN + 0.5f * bubble.width;
+    const float side = CTextBubbleWidget::SIDE_MARGIN + 0.5f * bubble.width;
     if (window > 2.0f * side)
         spot.position.x = std::max(side, std::min(window - side, spot.position.x));
     return spot;

@@ -1,5 +1,7 @@
 #include "GUI/Widgets/SkillsWidget.h"
 
+#include <algorithm>
+
 #include "Audio/AudioSystem.h"
 #include "GUI/Widgets/ButtonWidget.h"
 #include "GUI/Widgets/FilterHighlightWidget.h"
@@ -7,6 +9,7 @@
 #include "GUI/Widgets/SkillListWidget.h"
 #include "GUI/Widgets/SkillSlot.h"
 #include "GUI/Widgets/SkillSlotsWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Game/Player/SkillContainer.h"
 #include "Game/Plot/Plot.h"
@@ -368,16 +371,24 @@ void CSkillsWidget::NotifySkillScreenClosed()
         _plot->OnSkillScreenClosed();
 }
 
-SBubbleSpot CSkillsWidget::PassiveSlotsBubbleSpot()
+SBubbleSpot CSkillsWidget::PassiveSlotsBubbleSpot(const cocos2d::Size& bubble)
 {
-    cocos2d::Vec2 slots;
-    float height = 0.0f;
-    if (cocos2d::Node* passive = FindNode(GetRootNode(), {"PassiveSkills"}))
-    {
-        slots = passive->getPosition();
-        if (cocos2d::Node* background = FindNode(passive, {"PassiveSkillsSlots", "Background"}))
-            height = background->getContentSize().height;
-    }
-    const cocos2d::Vec2 anchor = GetDefaultScreenPosition() + slots;
-    return {cocos2d::Vec2(anchor.x, anchor.y - 1.5f * height), cocos2d::Vec2(anchor.x, anchor.y - 0.75f * height)};
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    cocos2d::Node* row = GetChildByName("PassiveSkillsSlots");
+    cocos2d::Node* slots = row != nullptr ? GetChildByNameBFS("Panel", row) : nullptr;
+    if (slots == nullptr)
+        return {centre, centre};
+    const cocos2d::Vec2 corner = slots->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Size size = slots->getContentSize();
+    SBubbleSpot spot;
+    spot.target = cocos2d::Vec2(corner.x + size.width, corner.y + 0.5f * size.height);
+    // Clear of the rows' captions, which reach further right than the slots, and level with the
+    // slots' top, under the passive row's caption.
+    float left = spot.target.x + CTextBubbleWidget::ARROW_ROOM + CTextBubbleWidget::EDGE_MARGIN;
+    for (const char* name : {"PassiveSkillsRowLabel", "FreeSkillsRowLabel"})
+        if (cocos2d::Node* caption = GetChildByName(name))
+            left = std::max(left, caption->convertToWorldSpace(cocos2d::Vec2(caption->getContentSize().width, 0.0f)).x +
+                                      CTextBubbleWidget::SIDE_MARGIN);
+    spot.position = cocos2d::Vec2(left + 0.5f * bubble.width, corner.y + size.height - 0.5f * bubble.height);
+    return spot;
 }

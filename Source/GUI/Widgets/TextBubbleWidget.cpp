@@ -333,9 +333,13 @@ cocos2d::Vec2 CTextBubbleWidget::FitPosition(cocos2d::Vec2 position, ARROW& firs
     const cocos2d::Size size = GetBackgroundSize();
     const cocos2d::Size half(0.5f * size.width, 0.5f * size.height);
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    // The side margin is kept where the window has room for it.
+    const auto margin = [](float half, float length) {
+        return length >= 2.0f * (half + SIDE_MARGIN) ? half + SIDE_MARGIN : half;
+    };
     const auto inside = [&](cocos2d::Vec2 centre) {
-        const float left = half.width;
-        const float bottom = half.height;
+        const float left = margin(half.width, window.width);
+        const float bottom = margin(half.height, window.height);
         centre.x = std::max(left, std::min(window.width - left, centre.x));
         centre.y = std::max(bottom, std::min(window.height - bottom, centre.y));
         return centre;

@@ -94,6 +94,9 @@ public:
     static constexpr float ARROW_ROOM = ARROW_OFFSET + 48.0f;
     // Least space between an arrow's tip and its target (the face may touch the window's edge).
     static constexpr float EDGE_MARGIN = 8.0f;
+    // Least space between the face and the window's sides, as the bottom bar's buttons keep: a
+    // face flush with the edge reads as cut off.
+    static constexpr float SIDE_MARGIN = 24.0f;
 
 protected:
     // Locks and unlocks so that exactly the queues of the mask (bits: game,

@@ -34,7 +34,7 @@ bool InTutorialStep(int chapter, int step, int wanted)
 }
 
 CShowArrowBubbleEvent* ArrowBubble(const char* key, const cocos2d::Vec2& position, ARROW arrow,
-                                   const cocos2d::Vec2& target, bool closeOnTouch)
+                                   const cocos2d::Vec2& target, bool closeOnTouch, float lineWidth = 900.0f)
 {
     auto* event = new CShowArrowBubbleEvent();
     event->Position = position;
@@ -44,7 +44,7 @@ CShowArrowBubbleEvent* ArrowBubble(const char* key, const cocos2d::Vec2& positio
     event->FirstArrow = arrow;
     event->SecondArrow = ARROW_NONE;
     event->Modal = closeOnTouch;
-    event->LineWidth = 900.0f;
+    event->LineWidth = lineWidth;
     return event;
 }
 
@@ -210,12 +210,15 @@ void CPlot::OnPassiveSkillLearned(const std::string&)
 
 void CPlot::ShowPassiveSkillBubble()
 {
-    // Below the passive-skill slots of the skills screen, pointing up at them.
+    // Beside the passive-skill slots of the skills screen, pointing at them.
+    const char* const key = "TUTORIAL_PASSIVE_1";
+    const float lineWidth = CSkillsWidget::BUBBLE_LINE_WIDTH;
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    const SBubbleSpot spot =
-        _mainScene != nullptr ? _mainScene->GetSkillsWidget()->PassiveSlotsBubbleSpot() : SBubbleSpot{centre, centre};
+    const cocos2d::Size bubble = GetDynamicBubbleSize(CLocalizationSystem::GetInstance()->Get(key), lineWidth);
+    const SBubbleSpot spot = _mainScene != nullptr ? _mainScene->GetSkillsWidget()->PassiveSlotsBubbleSpot(bubble)
+                                                   : SBubbleSpot{centre, centre};
     CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(
-        ArrowBubble("TUTORIAL_PASSIVE_1", spot.position, ARROW_ABOVE, spot.target, true));
+        ArrowBubble(key, spot.position, ARROW_LEFT, spot.target, true, lineWidth));
 }
 
 void CPlot::OnCrucibleScreenOpened()
