@@ -4,7 +4,8 @@ VrasugaEnemy = Enemy:New({
 	Fortitude = 38,
 	Defense = 10,
 	Willpower = 34,
-	LootDropChance = 100,
+	-- The last fight: a find shown after the game's last words would mean nothing.
+	LootDropChance = 0,
 	Types = { "Human" },
 	GUINode = "VrasugaEnemyNode",
 	-- How many times a fight she bolsters herself.
