@@ -66,7 +66,10 @@ std::shared_ptr<const LoadedLayout> load(const std::string& filename)
     }
     else
     {
+        // Not kept: the file may be found once the search paths are set (a layout asked for before
+        // the game's resource root was known stayed missing for the whole process).
         loaded->error = filename + ": no such layout file in " + files->describeSearchPaths();
+        return loaded;
     }
     cache()[filename] = loaded;
     return loaded;

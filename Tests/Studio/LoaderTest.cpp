@@ -123,6 +123,12 @@ TEST_F(LoaderTest, MissingFilesGiveNull)
     EXPECT_EQ(CSLoader::createTimeline("Widgets/MerchantWidget/PlayerTradeWidget"), nullptr);
     EXPECT_EQ(CSLoader::createNode("Widgets/NoSuchWidget.csb"), nullptr);
     EXPECT_NE(CSLoader::getLastError().find("Widgets/NoSuchWidget.csb"), std::string::npos);
+
+    // A layout asked for before its folder is searched is found once it is.
+    FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(CSLoader::createNode("Widget.csb"), nullptr);
+    FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUT_TEST_DATA});
+    EXPECT_NE(CSLoader::createNode("Widget.csb"), nullptr);
 }
 
 TEST_F(LoaderTest, UnsoundFilesAreRefusedWithMessagesNamingFileAndPlace)
