@@ -10,6 +10,7 @@
 #include "Events/GameEvents.h"
 #include "Game/Locations/OutcomeResolver.h"
 #include "Support/LuaProbe.h"
+#include "Support/PlotProbe.h"
 
 // The world as the draw and the outcome tables serve it: every ring offers destinations at every step
 // of the story, every outcome names what exists at the tier of its ring, every merchant's stock exists
@@ -448,6 +449,141 @@ Failures TradeFailures(CScriptWorld& world, const SScriptRegistries& registries)
     return failures;
 }
 
+// What the story's progress waits for the hero to hold: any one of the goods, looked for from the
+// first step to the step that takes it, on the ring the story then stands on; the merchant the story
+// hands it to, if any.
+struct SStoryNeed
+{
+    std::vector<std::string> goods;
+    int chapter;
+    int firstStep;
+    int lastStep;
+    int ring;
+    const char* takenBy;
+};
+const std::vector<SStoryNeed>& StoryNeeds()
+{
+    static const std::vector<SStoryNeed> needs = {
+        {{"CreationMythScroll"}, 3, 3, 3, 1, "MerchantOlum"},
+        {{"FeySpearheads"}, 4, 29, 29, 2, nullptr},
+        {{"ConsecratedSpringWater"}, 4, 29, 29, 2, nullptr},
+        {{"TabletOfPaganLore"}, 4, 29, 29, 2, nullptr},
+        {{"SilverChalice"}, 4, 29, 29, 2, nullptr},
+        {{"SilverChalice", "SilverRing"}, 6, 12, 12, 2, "MerchantMarbanc"},
+        {{"MandrakeRoot"}, 6, 12, 12, 2, "MerchantMarbanc"},
+        {{"BlackDiamond"}, 6, 12, 16, 2, "MerchantMarbanc2"},
+        {{"LightningWand"}, 6, 12, 16, 2, "MerchantMarbanc2"},
+        {{"ManaDiadem"}, 6, 12, 16, 2, "MerchantMarbanc2"},
+        {{"AboriginalDreamcatcher"}, 6, 15, 16, 2, "MerchantMarbanc2"},
+    };
+    return needs;
+}
+bool IsGood(const SStoryNeed& need, const std::string& name)
+{
+    return std::find(need.goods.begin(), need.goods.end(), name) != need.goods.end();
+}
+
+// Whether one visit finds a good of the need: the story's row for the location, else the location's
+// own entering, whose story scene hands the good out or whose outcome draws it.
+bool VisitFinds(CScriptWorld& world, CLocation& location, const SStoryNeed& need)
+{
+    CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
+    queue->ClearQueue();
+    world.player.SetCurrentLocation(&location, true);
+    if (!SPlotProbe::EnterLocation(world.plot, location.GetName()))
+        location.OnEnter();
+    bool found = false;
+    while (CEventBase* head = queue->Peek())
+    {
+        if (auto* item = As<CItemFoundEvent>(head))
+            found = found || IsGood(need, item->ItemName);
+        else if (As<CResolveCurrentLocationOutcomeEvent>(head) != nullptr)
+        {
+            COutcomeResolver resolver;
+            resolver.Init(&world.vm, &world.scriptedEventsManager);
+            std::string text;
+            resolver.ReadOutcome(&location, text);
+            resolver.Reset();
+            found = found || (text.compare(0, 3, "IT_") == 0 && IsGood(need, text.substr(3)));
+        }
+        queue->Dequeue();
+    }
+    return found;
+}
+
+// The sources that never fail a hero who lacks the good: a location of the ring that finds it at
+// every visit (whatever the luck), a merchant who offers it at every visit, or a good the hero
+// cannot lose once the story has given it (kept from the devices, no valuable that a richer find
+// pushes out of the pouch, and bought by no merchant but the one the story hands it to).
+std::vector<std::string> CertainSources(CScriptWorld& world, const SScriptRegistries& registries,
+                                        const SStoryNeed& need, int step)
+{
+    std::vector<std::string> sources;
+    world.plot.SetChapter(need.chapter);
+    world.plot.SetStep(step);
+    world.player.SetCurrentRing(need.ring);
+    world.player.SetLocationsTier(5);
+    for (CLocation& location : world.locationsManager.GetObjects())
+    {
+        const std::vector<int> rings = location.GetRing();
+        if (!Finished(registries.locations, location.GetName()) || location.GetPlot() || location.GetTier() > 5 ||
+            std::find(rings.begin(), rings.end(), need.ring) == rings.end())
+            continue;
+        bool always = true;
+        for (unsigned int seed = 1; seed <= 8 && always; ++seed)
+        {
+            std::srand(seed);
+            srandom(seed);
+            always = VisitFinds(world, location, need);
+        }
+        if (always)
+            sources.push_back(location.GetName());
+    }
+    for (CMerchant& merchant : world.merchantsManager.GetObjects())
+    {
+        bool always = true;
+        for (int visit = 0; visit < 20 && always; ++visit)
+        {
+            std::vector<std::string> slots(5);
+            merchant.RollWares(slots);
+            always = std::any_of(slots.begin(), slots.end(), [&](const std::string& slot) { return IsGood(need, slot); });
+        }
+        if (always)
+            sources.push_back(merchant.GetName());
+    }
+    for (const std::string& good : need.goods)
+    {
+        CItem* item = world.itemsManager.Get(good);
+        if (item == nullptr || item->GetDestructible() || item->GetType() == ITEM_TYPE_VALUABLE)
+            continue;
+        bool sold = false;
+        for (CMerchant& merchant : world.merchantsManager.GetObjects())
+            sold = sold || ((need.takenBy == nullptr || merchant.GetName() != need.takenBy) && Accepts(merchant, *item));
+        if (!sold)
+            sources.push_back("kept " + good);
+    }
+    CEventSystem<CGameEventSystem>::GetInstance()->ClearQueue();
+    return sources;
+}
+
+Failures NeedFailures(CScriptWorld& world, const SScriptRegistries& registries, const std::vector<SStoryNeed>& needs)
+{
+    Failures failures;
+    world.plot.InitPlayer(&world.player);
+    world.player.InitLocationsManager(&world.locationsManager);
+    for (const SStoryNeed& need : needs)
+        for (int step = need.firstStep; step <= need.lastStep; ++step)
+            if (CertainSources(world, registries, need, step).empty())
+            {
+                std::string goods;
+                for (const std::string& good : need.goods)
+                    goods += (goods.empty() ? "" : " or ") + good;
+                failures.push_back(goods + " at " + std::to_string(need.chapter) + "." + std::to_string(step) +
+                                   ": nothing gives it for certain, and it can be lost");
+            }
+    return failures;
+}
+
 class ContentLintWorld : public testing::Test
 {
 protected:
@@ -493,6 +629,14 @@ TEST_F(ContentLintWorld, EveryMerchantsWaresExistAndArePricedAndTheStorysTradesC
     Failures failures = WareFailures(world, registries);
     for (const std::string& failure : TradeFailures(world, registries))
         failures.push_back(failure);
+    EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
+}
+
+TEST_F(ContentLintWorld, EveryGoodTheStoryWaitsForHasASourceThatCannotFail)
+{
+    testing::internal::CaptureStdout();
+    const Failures failures = NeedFailures(world, registries, StoryNeeds());
+    testing::internal::GetCapturedStdout();
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
 
@@ -586,4 +730,66 @@ TEST_F(ContentLintWorldChecks, CatchEachFault)
               wares.end());
     EXPECT_EQ(TradeFailures(*world, registries),
               (Failures{"Innkeeper: a visit without FlagonOfMead", "Innkeeper: does not take RubyRing"}));
+}
+
+// The check of the story's needs on a small world: a gem found or sold only by luck, a scroll a
+// pedlar buys as well as the sage, ore the mine gives at every visit (but only at its step), a relic
+// only the sage takes.
+namespace
+{
+const LuaData::ScriptRegistry& NeedLocations()
+{
+    static const LuaData::ScriptRegistry locations = {
+        {"Quarry", "Quarry = Location:New({ Ring = { 2 }, Tier = 1, Outcome = function(self) "
+                   "if Roll(50) then return 'IT_LintGem' end return 'NE_Nothing' end })"},
+        {"Mine", "Mine = Location:New({ Ring = { 2 }, Tier = 1, "
+                 "StoryGoods = { { chapter = 6, from = 12, to = 12, item = 'LintOre' } }, "
+                 "Outcome = Location.StoryGoodsFirst({ { chance = 60, values = 'NE_Nothing' }, "
+                 "{ chance = 40, values = { 'IT_LintGem' } } }) })"},
+    };
+    return locations;
+}
+
+const LuaData::ScriptRegistry& NeedItems()
+{
+    static const LuaData::ScriptRegistry items = {
+        {"LintGem", "LintGem = Item:New({ Type = 'valuable', Tier = 1, Price = 100 })"},
+        {"LintOre", "LintOre = Item:New({ Type = 'valuable', Tier = 1, Price = 80 })"},
+        {"LintScroll", "LintScroll = Item:New({ Type = 'misc', Tier = 0, Price = 30, Destructible = false })"},
+        {"LintRelic", "LintRelic = Item:New({ Type = 'misc', Tier = 0, Price = 0, Destructible = false })"},
+    };
+    return items;
+}
+
+const LuaData::ScriptRegistry& NeedMerchants()
+{
+    static const LuaData::ScriptRegistry merchants = {
+        {"Pedlar", "Pedlar = MerchantScript:New({ MerchantName = 'Pedlar', BuyList = { 'LintScroll' }, "
+                   "Wares = { { 10, 'LintGem' } } })"},
+        {"Sage", "Sage = MerchantScript:New({ MerchantName = 'Sage', BuyList = { 'LintScroll', 'LintRelic' } })"},
+    };
+    return merchants;
+}
+} // namespace
+
+TEST(ContentLintStoryNeeds, FailWhereOnlyLuckOrAnItemThatCanBeSoldStandsBetweenTheHeroAndTheStory)
+{
+    SScriptRegistries registries = SScriptRegistries::Compiled();
+    registries.locations = &NeedLocations();
+    registries.items = &NeedItems();
+    registries.merchants = &NeedMerchants();
+    CScriptWorld world(registries);
+    testing::internal::CaptureStdout();
+    world.Load();
+    world.inventory.InitItemsManager(&world.itemsManager);
+    const Failures failures = NeedFailures(world, registries,
+                                           {{{"LintGem"}, 6, 12, 12, 2, nullptr},
+                                            {{"LintScroll"}, 3, 3, 3, 2, "Sage"},
+                                            {{"LintOre"}, 6, 12, 13, 2, nullptr},
+                                            {{"LintRelic"}, 6, 12, 12, 2, "Sage"},
+                                            {{"LintGem", "LintOre"}, 6, 12, 12, 2, nullptr}});
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failures, (Failures{"LintGem at 6.12: nothing gives it for certain, and it can be lost",
+                                  "LintScroll at 3.3: nothing gives it for certain, and it can be lost",
+                                  "LintOre at 6.13: nothing gives it for certain, and it can be lost"}));
 }

@@ -8,35 +8,8 @@
 #include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataManager.h"
 #include "StoryWorld.h"
+#include "Support/PlotProbe.h"
 #include "Utils/Utils.h"
-
-// The lesson and trade flags by their save names without "Taught" or "Traded".
-struct SPlotProbe
-{
-    static bool& Lesson(CPlot& plot, const std::string& name)
-    {
-#define GALDMERE_PROBE_LESSON(Name, Restored) \
-    if (name == #Name)                        \
-        return plot._taught##Name;
-        GALDMERE_PLOT_LESSONS(GALDMERE_PROBE_LESSON)
-#undef GALDMERE_PROBE_LESSON
-        ADD_FAILURE() << "no lesson " << name;
-        static bool none = false;
-        return none;
-    }
-
-    static bool& Trade(CPlot& plot, const std::string& name)
-    {
-#define GALDMERE_PROBE_TRADE(member, Name) \
-    if (name == #Name)                     \
-        return plot._##member##Traded;
-        GALDMERE_PLOT_TRADES(GALDMERE_PROBE_TRADE)
-#undef GALDMERE_PROBE_TRADE
-        ADD_FAILURE() << "no trade " << name;
-        static bool none = false;
-        return none;
-    }
-};
 
 namespace Story
 {

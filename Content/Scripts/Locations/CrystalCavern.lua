@@ -9,7 +9,9 @@ CrystalCavern = Location:New({
 	AmbientSounds = { "[00:00]bats1.ogg", "[00:10]wind3_basic.ogg" },
 	PopupText = "LOCATION_CRYSTAL_CAVERN_ITEM",
 	TreasureTextPopup = "LOCATION_CRYSTAL_CAVERN_TREASURE",
-	Outcome = {
+	-- While Marbanc waits for his goods, a black diamond lies in the deepest vein for the hero who comes.
+	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "BlackDiamond" } },
+	Outcome = Location.StoryGoodsFirst({
 		{ chance = 42, values = {
 			{ chance = 45, values = { "EN_CaveWyrm", "EN_Grotesque" } },
 			{ chance = 40, values = { "EN_EnormousSpinetail" } },
@@ -20,19 +22,15 @@ CrystalCavern = Location:New({
 		{ chance = 10, values = function(self) return self:UsefulItem() end },
 		{ chance = 10, event = "SE_HiddenCavern" },
 		{ chance = 6, values = "SK_ProtectiveSphere" },
-	},
+	}),
 })
 
 function CrystalCavern:UsefulItem()
 	return { "IT_SilvergleamDefender", "IT_VisionHelmet", "IT_LightningInABottle", "IT_PotionOfDefense" }
 end
 
--- Gems of the cavern; in chapter 6 a black diamond lies in its deepest vein for the hero who looks.
+-- Gems of the cavern.
 function CrystalCavern:ValuableItem()
-	local step = Plot:GetStep()
-	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("BlackDiamond") and Roll(35) then
-		return { "IT_BlackDiamond" }
-	end
 	if Roll(Player:GetLuckValue()) then
 		return { "IT_BlackDiamond", "IT_GoldenChalice" }
 	end

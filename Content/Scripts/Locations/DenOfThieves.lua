@@ -29,7 +29,13 @@ DenOfThieves = Location:New({
 		[1] = { "IT_SmallDiamond", "IT_SilverChalice", "IT_AncientCoin", "IT_RubyRing" },
 		[2] = { "IT_MoonstoneComb", "IT_CursedChalice", "IT_SilverChalice", "IT_BlackConch" },
 	},
-	Outcome = {
+	-- A stolen silver chalice while the exorcism of chapter 4 wants one, and while Marbanc waits for silver in
+	-- chapter 6 (where a silver ring serves as well).
+	StoryGoods = {
+		{ chapter = 4, from = 29, to = 29, item = "SilverChalice" },
+		{ chapter = 6, from = 12, to = 12, item = "SilverChalice", alike = { "SilverRing" } },
+	},
+	Outcome = Location.StoryGoodsFirst({
 		{ chance = 46, values = function(self) return self:ForRing(self.Foes) end },
 		{ chance = 18, values = function(self) return self:ValuableItem() end },
 		{ chance = 8, values = "MI_" },
@@ -37,17 +43,14 @@ DenOfThieves = Location:New({
 		{ chance = 8, event = "SE_OldRogue" },
 		{ chance = 8, values = "NE_Robbed" },
 		{ chance = 4, values = "SK_ChipShot" },
-	},
+	}),
 })
 
 function DenOfThieves:UsefulItem()
 	return self:ForRing(self.Useful)
 end
 
--- Stolen goods; in chapter 4, step 29 a stolen silver chalice is among them while the hero needs one.
+-- Stolen goods.
 function DenOfThieves:ValuableItem()
-	if Plot:GetChapter() == 4 and Plot:GetStep() == 29 and not Inventory:HasItem("SilverChalice") and Roll(40) then
-		return { "IT_SilverChalice" }
-	end
 	return self:ForRing(self.Valuable)
 end

@@ -14,7 +14,9 @@ EerieTownship = Location:New({
 		"PL_HealersHut", "PL_Smithy", "PL_EldritchCrucible", "PL_EtchedOak",
 	},
 	PlacesWeights = { 15, 12, 12, 12, 10, 12, 10, 7, 10 },
-	Outcome = {
+	-- While Marbanc waits for his goods, a dead magistrate's diadem is pressed on the hero here.
+	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "ManaDiadem" } },
+	Outcome = Location.StoryGoodsFirst({
 		{ chance = 26, values = "MP_" },
 		{ chance = 30, values = {
 			{ chance = 45, values = { "EN_MalignantShade", "EN_FoultongueWitch" } },
@@ -26,15 +28,10 @@ EerieTownship = Location:New({
 		{ chance = 8, event = "SE_ClairvoyantWarlock" },
 		{ chance = 8, event = "SE_DivinersCurse" },
 		{ chance = 8, event = "SE_MagicalBoardgame" },
-	},
+	}),
 })
 
--- A dead magistrate's diadem is for sale here in chapter 6, while the hero gathers Marbanc's goods.
 function EerieTownship:UsefulItem()
-	local step = Plot:GetStep()
-	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("ManaDiadem") and Roll(35) then
-		return { "IT_ManaDiadem" }
-	end
 	return { "IT_GoldPlatedHeaddress", "IT_NecklaceOfEyes", "IT_EnsorcelledGarment", "IT_PotionOfMind", "IT_ManaDiadem" }
 end
 

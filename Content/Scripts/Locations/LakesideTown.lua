@@ -27,7 +27,13 @@ LakesideTown = Location:New({
 		[1] = { "IT_SmallDiamond", "IT_SilverChalice", "IT_AncientCoin" },
 		[2] = { "IT_MoonstoneComb", "IT_CursedChalice", "IT_SilverChalice", "IT_BlackConch" },
 	},
-	Outcome = {
+	-- The silversmiths' chalice while the exorcism of chapter 4 wants one, and while Marbanc waits for silver in
+	-- chapter 6 (where a silver ring serves as well).
+	StoryGoods = {
+		{ chapter = 4, from = 29, to = 29, item = "SilverChalice" },
+		{ chapter = 6, from = 12, to = 12, item = "SilverChalice", alike = { "SilverRing" } },
+	},
+	Outcome = Location.StoryGoodsFirst({
 		{ chance = 30, values = "MP_" },
 		{ chance = 18, values = function(self) return self:ForRing(self.Foes) end },
 		{ chance = 12, values = function(self) return self:ValuableItem() end },
@@ -37,17 +43,13 @@ LakesideTown = Location:New({
 		{ chance = 6, event = "SE_MagicalBoardgame" },
 		{ chance = 6, event = "SE_WaterDrinkingContest" },
 		{ chance = 6, values = "NE_Robbed" },
-	},
+	}),
 })
 
 function LakesideTown:UsefulItem()
 	return self:ForRing(self.Useful)
 end
 
--- The silversmiths of the town sell the chalice the exorcism of chapter 4 needs, while the hero looks for it.
 function LakesideTown:ValuableItem()
-	if Plot:GetChapter() == 4 and Plot:GetStep() == 29 and not Inventory:HasItem("SilverChalice") and Roll(50) then
-		return { "IT_SilverChalice" }
-	end
 	return self:ForRing(self.Valuable)
 end

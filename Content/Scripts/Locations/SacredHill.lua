@@ -9,7 +9,9 @@ SacredHill = Location:New({
 	AmbientSounds = { "[00:00]wind3_basic.ogg", "[00:07]bird4_grey_hawk.ogg" },
 	PopupText = "LOCATION_SACRED_HILL_ITEM",
 	TreasureTextPopup = "LOCATION_SACRED_HILL_TREASURE",
-	Outcome = {
+	-- While Marbanc waits for his goods, a wand of lightning lies in the scorched grass of the hilltop.
+	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "LightningWand" } },
+	Outcome = Location.StoryGoodsFirst({
 		{ chance = 46, values = {
 			{ chance = 45, values = { "EN_GryphonSire", "EN_SkydarterDragon" } },
 			{ chance = 40, values = { "EN_ElderstaveWitch", "EN_BoskdwellerDragon" } },
@@ -21,15 +23,10 @@ SacredHill = Location:New({
 		{ chance = 9, event = "SE_Hierophant" },
 		{ chance = 9, event = "SE_ElementalConjurer" },
 		{ chance = 6, values = "SK_BalefulStrike" },
-	},
+	}),
 })
 
--- A wand of lightning lies in the scorched grass of the hilltop in chapter 6, while the hero gathers Marbanc's goods.
 function SacredHill:UsefulItem()
-	local step = Plot:GetStep()
-	if Plot:GetChapter() == 6 and step >= 12 and step <= 16 and not Inventory:HasItem("LightningWand") and Roll(35) then
-		return { "IT_LightningWand" }
-	end
 	return { "IT_ElderStave", "IT_NaturalistCane", "IT_SeersShawl", "IT_PotionOfMind", "IT_LightningWand" }
 end
 
