@@ -139,6 +139,27 @@ float Label::getLineHeight() const
     return _customLineHeight > 0.0f ? _customLineHeight : _fontLineHeight;
 }
 
+Rect Label::getLettersBox() const
+{
+    float widest = 0.0f;
+    for (const LaidLine& line : getLines())
+        widest = std::max(widest, line.width);
+    widest += 2.0f * static_cast<float>(std::max(getOutlineSize(), 0));
+    const float height = getLineHeight() * static_cast<float>(getStringNumLines());
+    const Size& size = getContentSize();
+    float x = 0.0f;
+    if (_hAlignment == TextHAlignment::CENTER)
+        x = (size.width - widest) / 2.0f;
+    else if (_hAlignment == TextHAlignment::RIGHT)
+        x = size.width - widest;
+    float y = size.height - height;
+    if (_vAlignment == TextVAlignment::CENTER)
+        y = (size.height - height) / 2.0f;
+    else if (_vAlignment == TextVAlignment::BOTTOM)
+        y = 0.0f;
+    return Rect(x, y, widest, height);
+}
+
 void Label::setAlignment(TextHAlignment hAlignment)
 {
     setHorizontalAlignment(hAlignment);

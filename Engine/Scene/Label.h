@@ -64,6 +64,9 @@ public:
     virtual void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
     const Color4B& getOutlineColor() const { return _outlineColor; }
     int getOutlineSize() const { return _ttfConfig.outlineSize; }
+    // Where the letters stand in the label's own box (its lines as laid out, aligned, with the
+    // outline), which may be smaller or, for lines that stick out, larger than the box.
+    Rect getLettersBox() const;
 
     // The text as it is drawn: one pixel per point, covering the content box
     // and any lines that stick out of its height.

@@ -567,23 +567,8 @@ void CScreenInspector::AddDrawn(Node* node, const AffineTransform& world, const 
     {
         if (label->getStringNumLines() == 0)
             return;
-        float widest = 0.0f;
-        for (const LaidLine& line : label->getLines())
-            widest = std::max(widest, line.width);
-        widest += 2.0f * static_cast<float>(std::max(label->getOutlineSize(), 0));
-        const float height = label->getLineHeight() * static_cast<float>(label->getStringNumLines());
-        float x = 0.0f;
-        if (label->getHorizontalAlignment() == TextHAlignment::CENTER)
-            x = (size.width - widest) / 2.0f;
-        else if (label->getHorizontalAlignment() == TextHAlignment::RIGHT)
-            x = size.width - widest;
-        float y = size.height - height;
-        if (label->getVerticalAlignment() == TextVAlignment::CENTER)
-            y = (size.height - height) / 2.0f;
-        else if (label->getVerticalAlignment() == TextVAlignment::BOTTOM)
-            y = 0.0f;
         drawn.text = true;
-        drawn.ink = world.apply(Rect(x, y, widest, height));
+        drawn.ink = world.apply(label->getLettersBox());
         drawn.shown = Intersection(drawn.ink, clip);
     }
     else if (IsPictureNode(node))

@@ -93,6 +93,32 @@ TEST(LabelLayout, DimensionsFixTheBoxAndWrapWidth)
     EXPECT_EQ(label->getContentSize(), Size(1500.0f, 2 * kLineHeight42));
 }
 
+TEST(LabelLayout, TheLettersBoxFollowsTheAlignmentInsideTheBox)
+{
+    Label* label = makeLabel("Hello world", 42.0f, Size(600.0f, 200.0f));
+    const float spare = 600.0f - kHelloWorldWidth42;
+    const float below = 200.0f - kLineHeight42;
+    const struct
+    {
+        TextHAlignment h;
+        TextVAlignment v;
+        Vec2 origin;
+    } cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, Vec2(0.0f, below)},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, Vec2(spare / 2.0f, below / 2.0f)},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, Vec2(spare, 0.0f)},
+    };
+    for (const auto& c : cases)
+    {
+        label->setAlignment(c.h, c.v);
+        const Rect box = label->getLettersBox();
+        EXPECT_FLOAT_EQ(box.origin.x, c.origin.x);
+        EXPECT_FLOAT_EQ(box.origin.y, c.origin.y);
+        EXPECT_FLOAT_EQ(box.size.width, kHelloWorldWidth42);
+        EXPECT_FLOAT_EQ(box.size.height, kLineHeight42);
+    }
+}
+
 TEST(LabelLayout, OutlineWidensTheTextAndItsLines)
 {
     Label* label = makeLabel("Hello world");

@@ -70,23 +70,7 @@ Rect DrawnBox(Node* node)
     const Size size = node->getContentSize();
     Rect box = world.apply(Rect(0.0f, 0.0f, size.width, size.height));
     if (auto* label = dynamic_cast<Label*>(node))
-    {
-        float widest = 0.0f;
-        for (const LaidLine& line : label->getLines())
-            widest = std::max(widest, line.width);
-        const float height = label->getLineHeight() * static_cast<float>(label->getStringNumLines());
-        float x = 0.0f;
-        if (label->getHorizontalAlignment() == TextHAlignment::CENTER)
-            x = (size.width - widest) / 2.0f;
-        else if (label->getHorizontalAlignment() == TextHAlignment::RIGHT)
-            x = size.width - widest;
-        float y = size.height - height;
-        if (label->getVerticalAlignment() == TextVAlignment::CENTER)
-            y = (size.height - height) / 2.0f;
-        else if (label->getVerticalAlignment() == TextVAlignment::BOTTOM)
-            y = 0.0f;
-        box = world.apply(Rect(x, y, widest, height));
-    }
+        box = world.apply(label->getLettersBox());
     for (Node* above = node->getParent(); above != nullptr; above = above->getParent())
     {
         auto* layout = dynamic_cast<ui::Layout*>(above);
