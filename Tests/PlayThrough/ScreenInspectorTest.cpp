@@ -675,6 +675,8 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
     };
     const std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
+    // The inspector keeps each slot it was given: they live, hidden, until the test ends.
+    std::vector<std::unique_ptr<CCharacterSlot>> slots;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -682,7 +684,8 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
         ASSERT_NE(node, nullptr);
         node->setPosition(Vec2(1590.0f, 290.0f));
         _scene->addChild(node);
-        auto slot = std::make_unique<CCharacterSlot>();
+        slots.push_back(std::make_unique<CCharacterSlot>());
+        CCharacterSlot* slot = slots.back().get();
         slot->InitFileName("Characters/SlotRight.csb");
         slot->Init(node);
         auto* figure = ui::ImageView::create(picture(std::string("Figure") + std::to_string(c.drawnFrom) + ".png", c.drawnFrom));
@@ -693,7 +696,7 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
         figure->setFlippedX(true);
         figure->setName("Figure");
         slot->GetRootNode()->addChild(figure);
-        _inspector.AddWidget(slot.get(), "EnemySlot");
+        _inspector.AddWidget(slot, "EnemySlot");
         const auto findings = Inspect();
         if (c.kind == nullptr)
         {
@@ -708,7 +711,7 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
         }
         // The inspection leaves the figure where it stood.
         EXPECT_EQ(slot->GetRootNode()->getPosition(), Vec2::ZERO);
-        node->removeFromParent();
+        node->setVisible(false);
     }
     FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
