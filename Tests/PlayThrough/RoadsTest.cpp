@@ -71,6 +71,22 @@ TEST_P(RoadsTest, PlaysFromTheMainMenuToItsEnding)
                 result.seconds, result.findings.size(), result.screensInspected);
 }
 
+// The alternate seeds' script and the benchmarks play without looking at the screens: a road
+// ends there too, once back at the main menu (it waited for a look that never came).
+TEST(RoadsWithoutTheInspector, EndAtTheMainMenuAsTheyDoWithIt)
+{
+#ifdef GALDMERE_SANITIZED
+    GTEST_SKIP() << "played whole only in the ordinary build";
+#endif
+    SBotOptions options;
+    options.frameLimit = 1500000;
+    options.ending = "alternate";
+    options.seed = ALTERNATE_SEEDS[0];
+    options.inspectScreens = false;
+    const SBotResult result = CPlayBot::PlayInChild(options);
+    EXPECT_TRUE(result.Succeeded(options.ending)) << Road(result) << result.Summary();
+}
+
 std::string RoadName(const ::testing::TestParamInfo<RoadsTest::ParamType>& info)
 {
     return std::string(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param)) +

@@ -652,8 +652,9 @@ void CPlayBot::FollowStory(SBotResult& result)
     }
     if (!result.ending.empty())
     {
-        // The run ends at the main menu, once it has been looked at.
-        if (IsShown(manager->GetGuiMainScene()->GetMainMenuWidget()) && !_inspectPending)
+        // The run ends at the main menu, once it has been looked at (when screens are looked at).
+        const bool inspecting = _options.inspectScreens || _options.onScreen;
+        if (IsShown(manager->GetGuiMainScene()->GetMainMenuWidget()) && !(inspecting && _inspectPending))
         {
             NoteRoad(result, "back at the main menu");
             Stop(result, SBotResult::ENDING_REACHED, "the " + result.ending + " ending", std::string());
