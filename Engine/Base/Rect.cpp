@@ -37,4 +37,15 @@ Rect Rect::unionWithRect(const Rect& rect) const
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+Rect Rect::intersectionWithRect(const Rect& rect) const
+{
+    const float minX = std::max(getMinX(), rect.getMinX());
+    const float minY = std::max(getMinY(), rect.getMinY());
+    const float maxX = std::min(getMaxX(), rect.getMaxX());
+    const float maxY = std::min(getMaxY(), rect.getMaxY());
+    if (maxX <= minX || maxY <= minY)
+        return Rect();
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 } // namespace cocos2d

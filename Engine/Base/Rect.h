@@ -29,6 +29,8 @@ public:
     bool containsPoint(const Vec2& point) const;
     bool intersectsRect(const Rect& rect) const;
     Rect unionWithRect(const Rect& rect) const;
+    // The part both cover; an empty rectangle where they do not overlap.
+    Rect intersectionWithRect(const Rect& rect) const;
 
     static const Rect ZERO;
 };

@@ -76,6 +76,15 @@ TEST_F(NodeTest, BoundingBoxIsTheContentInTheParentsSpace)
     EXPECT_TRUE(box.equals(Rect(200, 150, 200, 100)));
 }
 
+TEST(Rect, TheIntersectionIsThePartBothCoverAndEmptyWhereTheyOnlyTouch)
+{
+    const Rect a(0, 0, 100, 50);
+    EXPECT_TRUE(a.intersectionWithRect(Rect(60, 20, 100, 100)).equals(Rect(60, 20, 40, 30)));
+    EXPECT_TRUE(a.intersectionWithRect(Rect(10, 10, 20, 20)).equals(Rect(10, 10, 20, 20)));
+    EXPECT_TRUE(a.intersectionWithRect(Rect(100, 0, 10, 10)).equals(Rect()));
+    EXPECT_TRUE(a.intersectionWithRect(Rect(-50, -50, 10, 10)).equals(Rect()));
+}
+
 TEST_F(NodeTest, ChildrenKeepZOrderThenArrivalAndNamesFindDirectChildrenOnly)
 {
     Node* root = Node::create();

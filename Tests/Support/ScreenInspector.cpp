@@ -58,13 +58,7 @@ Rect WorldRect(const Node* node, const Rect& local)
 
 Rect Intersection(const Rect& a, const Rect& b)
 {
-    const float minX = std::max(a.getMinX(), b.getMinX());
-    const float minY = std::max(a.getMinY(), b.getMinY());
-    const float maxX = std::min(a.getMaxX(), b.getMaxX());
-    const float maxY = std::min(a.getMaxY(), b.getMaxY());
-    if (maxX <= minX || maxY <= minY)
-        return Rect();
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return a.intersectionWithRect(b);
 }
 
 bool Overlaps(const Rect& a, const Rect& b, float by = OVERLAP)

@@ -40,17 +40,6 @@ bool IsFrame(Node* node)
             (image->isScale9Enabled() || image->getTextureFile().find("Frames/") != std::string::npos));
 }
 
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    const float left = std::max(a.getMinX(), b.getMinX());
-    const float right = std::min(a.getMaxX(), b.getMaxX());
-    const float bottom = std::max(a.getMinY(), b.getMinY());
-    const float top = std::min(a.getMaxY(), b.getMaxY());
-    if (right <= left || top <= bottom)
-        return Rect();
-    return Rect(left, bottom, right - left, top - bottom);
-}
-
 float Area(const Rect& rect)
 {
     return rect.size.width * rect.size.height;
@@ -77,7 +66,7 @@ Rect DrawnBox(Node* node)
         if (layout == nullptr || !layout->isClippingEnabled())
             continue;
         const Size clip = layout->getContentSize();
-        box = Intersect(box, layout->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, clip.width, clip.height)));
+        box = box.intersectionWithRect(layout->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, clip.width, clip.height)));
     }
     return box;
 }
@@ -229,7 +218,7 @@ void CAchievementPopupWidget::StandClearOfTheScreens()
             float read = 0.0f;
             float framed = 0.0f;
             for (const SShownPart& part : parts)
-                (part.read ? read : framed) += Area(Intersect(spot, part.box));
+                (part.read ? read : framed) += Area(spot.intersectionWithRect(part.box));
             const Vec2 offset(x - home.origin.x, y - home.origin.y);
             const float distance = offset.x * offset.x + offset.y * offset.y;
             if (read < bestRead || (read == bestRead && (framed < bestFramed ||
