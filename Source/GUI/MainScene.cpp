@@ -1234,6 +1234,24 @@ Vec2 CMainScene::FrontBubblePlace() const
     return CBottomPanelWidget::BubblePlace();
 }
 
+bool CMainScene::OpenScreenBubblePlace(Vec2& place, float& lineWidth) const
+{
+    const auto open = [](CWidget* screen) { return screen != nullptr && screen->IsVisible(); };
+    if (open(GetSkillsWidget()))
+    {
+        place = CSkillsWidget::BubblePlace();
+        lineWidth = CSkillsWidget::BUBBLE_LINE_WIDTH;
+        return true;
+    }
+    if (open(GetValuablesWidget()))
+    {
+        place = CValuablesWidget::BubblePlace();
+        lineWidth = CValuablesWidget::BUBBLE_LINE_WIDTH;
+        return true;
+    }
+    return false;
+}
+
 void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWidth)
 {
     CTextBubbleWidget* bubble = GetTextBubbleWidget();

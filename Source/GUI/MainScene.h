@@ -200,6 +200,10 @@ public:
     // Where a notice told at once stands: in the place the screen in front keeps for a bubble (the
     // options, the menu, or else the bottom bar, which stands below every other screen).
     cocos2d::Vec2 FrontBubblePlace() const;
+    // Where a line of the story asked for in the middle stands when a screen that fills the middle
+    // is open (the skills screen, the bag): that screen's free place and line width. False, with
+    // both unchanged, when no such screen is open.
+    bool OpenScreenBubblePlace(cocos2d::Vec2& place, float& lineWidth) const;
     CCreditsWidget* GetCreditsWidget() const;
     CAchievementsWidget* GetAchievementsWidget() const;
     CAchievementPopupWidget* GetAchievementPopupWidget() const;

@@ -24,7 +24,6 @@
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "GUI/Widgets/TextPopupWidget.h"
-#include "GUI/Widgets/ValuablesWidget.h"
 #include "Game/GameManager.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "Scene/Node.h"
@@ -117,23 +116,12 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
     {
         const cocos2d::Vec2 centre = GetDefaultScreenPosition();
         // A screen open in front (the skills screen opened by itself when an item took its skill
-        // away, the bag the player opened before moving on) leaves no room in the middle:
-        // a line of the story told over it stands in that screen's free place, not over its list
-        // and slots.
+        // away, the bag the player opened before moving on) leaves no room in the middle: a line
+        // of the story told over it stands in that screen's free place, not over its list and slots.
         cocos2d::Vec2 place = event->Position;
         float lineWidth = BubbleLineWidth;
-        const auto open = [this](auto getter) {
-            CWidget* screen = SceneWidget(getter);
-            return screen != nullptr && screen->IsVisible();
-        };
-        const auto standIn = [&](cocos2d::Vec2 screenPlace, float screenWidth) {
-            place = screenPlace;
-            lineWidth = screenWidth;
-        };
-        if (event->Position == centre && open(&CMainScene::GetSkillsWidget))
-            standIn(CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
-        else if (event->Position == centre && open(&CMainScene::GetValuablesWidget))
-            standIn(CValuablesWidget::BubblePlace(), CValuablesWidget::BUBBLE_LINE_WIDTH);
+        if (event->Position == centre && _mainScene != nullptr)
+            _mainScene->OpenScreenBubblePlace(place, lineWidth);
         bubble->Show(event->Text, place, event->Modal, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
     }
     return true;
