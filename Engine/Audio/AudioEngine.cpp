@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 
 #include "Audio/NullAudioBackend.h"
+#include "Audio/VorbisFile.h"
 #include "Platform/FileUtils.h"
 
 #include <cstdio>
@@ -59,7 +60,12 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume)
         static std::set<std::string> reported;
         if (reported.insert(fullPath).second)
         {
-            std::printf("Audio: the sound file \"%s\" cannot be played; it stays silent.\n", fullPath.c_str());
+            // A file not read at all is said with why, which the backend does not pass on.
+            std::string fault;
+            if (std::FILE* file = FileUtils::openToRead(fullPath, experimental::SoundFile, fault))
+                std::fclose(file);
+            std::printf("Audio: the sound file \"%s\" cannot be played%s; it stays silent.\n", fullPath.c_str(),
+                        fault.empty() ? "" : (" (" + fault + ")").c_str());
             std::fflush(stdout);
         }
         return INVALID_AUDIO_ID;

@@ -1,6 +1,6 @@
 #include "Audio/VorbisFile.h"
 
-#include "Platform/SystemFiles.h"
+#include "Platform/FileUtils.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -37,9 +37,13 @@ long tellFile(void* file)
 
 } // namespace
 
+// The game's longest piece of music is a few megabytes.
+const FileUtils::Kind SoundFile = {"sound", 256u * 1024u * 1024u};
+
 bool openVorbisFile(const std::string& path, OggVorbis_File* file)
 {
-    std::FILE* handle = SystemFiles::open(path, "rb");
+    std::string fault;
+    std::FILE* handle = FileUtils::openToRead(path, SoundFile, fault);
     if (handle == nullptr)
     {
         return false;

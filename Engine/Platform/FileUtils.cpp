@@ -1,10 +1,22 @@
 #include "Platform/FileUtils.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "Platform/SystemFiles.h"
 
-#include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include "Platform/Windows/WindowsText.h"
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace cocos2d {
 
@@ -21,8 +33,52 @@ std::string withTrailingSlash(const std::string& path)
 
 bool statIs(const std::string& path, bool wantDirectory)
 {
-    return wantDirectory ? SystemFiles::isDirectory(path) : SystemFiles::isFile(path);
+    if (wantDirectory)
+    {
+        return SystemFiles::isDirectory(path);
+    }
+#ifdef _WIN32
+    return SystemFiles::isFile(path);
+#else
+    // Whatever stands under the name but a folder is found, a FIFO or a link to nothing too, so
+    // that its reader refuses it and says what it is rather than calling it missing.
+    struct stat link;
+    return !path.empty() && lstat(path.c_str(), &link) == 0 && !SystemFiles::isDirectory(path);
+#endif
 }
+
+std::string describeSize(std::uint64_t size, const FileUtils::Kind& kind)
+{
+    return "it is " + std::to_string(size) + " bytes long, far more than any " + kind.name;
+}
+
+#ifndef _WIN32
+// Why an opened path is not read as a file: empty for a plain file.
+std::string describeStrangeFile(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+    {
+        return "it is a folder";
+    }
+    if (S_ISFIFO(status.st_mode))
+    {
+        return "it is a FIFO, not a file";
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    {
+        return "it is a device, not a file";
+    }
+    if (S_ISSOCK(status.st_mode))
+    {
+        return "it is a socket, not a file";
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        return "it is not a plain file";
+    }
+    return std::string();
+}
+#endif
 
 bool isSet(const char* value)
 {
@@ -294,43 +350,152 @@ bool FileUtils::renameFile(const std::string& dirPath, const std::string& oldNam
     return renameFile(folder + oldName, folder + newName);
 }
 
-std::string FileUtils::getStringFromFile(const std::string& filename) const
+std::FILE* FileUtils::openToRead(const std::string& fullPath, const Kind& kind, std::string& fault)
 {
-    std::string path = fullPathForFilename(filename);
-    if (path.empty())
+    fault.clear();
+#ifdef _WIN32
+    const int file = _wopen(NarrowToWide(fullPath, CP_UTF8).c_str(), _O_RDONLY | _O_BINARY);
+    if (file < 0)
     {
-        return std::string();
+        const int error = errno;
+        struct _stat64 status;
+        if (_wstat64(NarrowToWide(fullPath, CP_UTF8).c_str(), &status) == 0 && (status.st_mode & _S_IFDIR) != 0)
+        {
+            fault = "it is a folder";
+        }
+        else if (error != ENOENT)
+        {
+            fault = std::string("it cannot be opened (") + std::strerror(error) + ")";
+        }
+        return nullptr;
     }
-    FILE* file = SystemFiles::open(path, "rb");
+    struct _stat64 status;
+    if (_fstat64(file, &status) != 0 || (status.st_mode & _S_IFREG) == 0)
+    {
+        fault = "it is not a plain file";
+    }
+    else if (static_cast<std::uint64_t>(status.st_size) > kind.limit)
+    {
+        fault = describeSize(static_cast<std::uint64_t>(status.st_size), kind);
+    }
+    std::FILE* stream = fault.empty() ? _fdopen(file, "rb") : nullptr;
+    if (stream == nullptr)
+    {
+        _close(file);
+    }
+    return stream;
+#else
+    const int file = open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+    {
+        const int error = errno;
+        struct stat status;
+        if (error == ELOOP)
+        {
+            fault = "it is a link that leads round in a circle";
+        }
+        else if (error == ENOENT && lstat(fullPath.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        {
+            fault = "it is a link to a file that is not there";
+        }
+        else if (error != ENOENT)
+        {
+            // A socket cannot be opened at all: what stands there is said rather than the error's text.
+            fault = stat(fullPath.c_str(), &status) == 0 ? describeStrangeFile(status) : std::string();
+            if (fault.empty())
+            {
+                fault = std::string("it cannot be opened (") + std::strerror(error) + ")";
+            }
+        }
+        return nullptr;
+    }
+    struct stat status;
+    if (fstat(file, &status) != 0)
+    {
+        fault = std::string("it cannot be read (") + std::strerror(errno) + ")";
+    }
+    else
+    {
+        fault = describeStrangeFile(status);
+        if (fault.empty() && static_cast<std::uint64_t>(status.st_size) > kind.limit)
+        {
+            fault = describeSize(static_cast<std::uint64_t>(status.st_size), kind);
+        }
+    }
+    // A plain file reads as it would have blocking; the stream is left as a stream is normally.
+    std::FILE* stream = nullptr;
+    if (fault.empty() && fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)
+    {
+        stream = fdopen(file, "rb");
+    }
+    if (stream == nullptr)
+    {
+        if (fault.empty())
+        {
+            fault = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        }
+        close(file);
+    }
+    return stream;
+#endif
+}
+
+bool FileUtils::readFile(const std::string& fullPath, const Kind& kind, std::string& bytes, std::string& fault)
+{
+    bytes.clear();
+    std::FILE* file = openToRead(fullPath, kind, fault);
     if (file == nullptr)
     {
-        return std::string();
+        return false;
     }
-    // Read in one piece into a string of the file's size: grown chunk by chunk, a layout of a
-    // few megabytes was copied over several times.
-    std::string content;
+    // Room for the whole file at once: grown block by block, a file of a few megabytes was copied
+    // over several times.
     if (std::fseek(file, 0, SEEK_END) == 0)
     {
         const long size = std::ftell(file);
-        if (size > 0 && std::fseek(file, 0, SEEK_SET) == 0)
-        {
-            content.resize(static_cast<size_t>(size));
-            content.resize(std::fread(&content[0], 1, content.size(), file));
-        }
-        else
-        {
-            std::rewind(file);
-        }
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size > 0 ? size : 0, kind.limit)));
+        std::rewind(file);
     }
-    // The rest, should the file have grown meanwhile or not tell its size (a pipe).
-    char buffer[65536];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+    // Read to the end, never past the bound: a file that grows while it is read stops there.
+    char block[65536];
+    std::size_t count;
+    while (bytes.size() <= kind.limit && (count = std::fread(block, 1, sizeof(block), file)) > 0)
     {
-        content.append(buffer, count);
+        bytes.append(block, count);
     }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
     std::fclose(file);
-    return content;
+    if (failed)
+    {
+        fault = std::string("it cannot be read (") + std::strerror(error) + ")";
+    }
+    else if (bytes.size() > kind.limit)
+    {
+        fault = describeSize(bytes.size(), kind);
+    }
+    if (!fault.empty())
+    {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename, const Kind& kind, std::string* fault) const
+{
+    std::string bytes;
+    std::string why;
+    const std::string path = fullPathForFilename(filename);
+    if (!path.empty())
+    {
+        readFile(path, kind, bytes, why);
+    }
+    if (fault != nullptr)
+    {
+        *fault = why;
+    }
+    return bytes;
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,8 +59,25 @@ public:
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
     bool renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName);
 
-    // The whole file, byte for byte; empty when it is missing or unreadable.
-    std::string getStringFromFile(const std::string& filename) const;
+    // What the game reads of one kind of file: its name for a line ("save", "picture") and the
+    // most bytes any file of it may hold.
+    struct Kind
+    {
+        const char* name;
+        std::uint64_t limit;
+    };
+    // The one way the game opens a file to read: without waiting (opening a FIFO would wait for a
+    // writer), and only a plain file no larger than its kind's bound, as a FIFO or a device would
+    // never end and a huge file would stall the game. Null otherwise, `fault` then saying why in a
+    // few words for a line ("it is a FIFO, not a file"), or left empty when nothing is there.
+    static std::FILE* openToRead(const std::string& fullPath, const Kind& kind, std::string& fault);
+    // The whole file through openToRead into `bytes`, never more than the bound (a file that grows
+    // while it is read stops there); false when it is not read, `fault` as there.
+    static bool readFile(const std::string& fullPath, const Kind& kind, std::string& bytes, std::string& fault);
+
+    // The whole file, byte for byte, looked up by name; empty when it is missing or not read,
+    // `fault` (when given) then saying why as readFile does.
+    std::string getStringFromFile(const std::string& filename, const Kind& kind, std::string* fault = nullptr) const;
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
 
 private:

@@ -14,6 +14,8 @@ namespace {
 // Larger pictures than this are refused rather than allocated: no file the
 // game reads comes near it, and a corrupt header must not ask for gigabytes.
 const int kMaxDimension = 16384;
+// The game's largest picture, a backdrop, is a few megabytes.
+const FileUtils::Kind kPictureFile = {"picture", 64u * 1024u * 1024u};
 } // namespace
 
 Image::Image() : _width(0), _height(0), _hasAlpha(false) {}
@@ -30,7 +32,8 @@ bool Image::initWithFullPath(const std::string& fullPath)
 {
     // Decoded from the file as it is read: reading a picture whole into memory first cost about
     // as much as decoding it.
-    FILE* file = SystemFiles::open(fullPath, "rb");
+    std::string fault;
+    FILE* file = FileUtils::openToRead(fullPath, kPictureFile, fault);
     if (file == nullptr)
     {
         return false;
@@ -78,9 +81,14 @@ bool Image::finishRead(void* header)
     return true;
 }
 
-bool Image::readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha)
+bool Image::readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha, std::string* fault)
 {
-    FILE* file = SystemFiles::open(fullPath, "rb");
+    std::string why;
+    FILE* file = FileUtils::openToRead(fullPath, kPictureFile, why);
+    if (fault != nullptr)
+    {
+        *fault = why;
+    }
     if (file == nullptr)
     {
         return false;

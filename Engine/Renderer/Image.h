@@ -63,8 +63,10 @@ public:
     // width x height pixels of RGBA, 4 bytes each, rows from the top.
     bool initWithRawData(const unsigned char* rgba8, int width, int height);
     // The size of a PNG file (a full path) and whether it has alpha, from its header alone: no
-    // pixel is decoded. False for a file that is no PNG or too large to read.
-    static bool readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha);
+    // pixel is decoded. False for a file that is no PNG or too large to read; `fault`, when given,
+    // says why a file was not read at all (FileUtils::openToRead).
+    static bool readFileHeader(const std::string& fullPath, int& width, int& height, bool& hasAlpha,
+                               std::string* fault = nullptr);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

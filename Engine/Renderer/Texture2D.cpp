@@ -31,12 +31,12 @@ bool Texture2D::initWithImage(Image* image)
     return initWithData(image->getData(), image->getWidth(), image->getHeight());
 }
 
-bool Texture2D::initWithImageFile(const std::string& fullPath)
+bool Texture2D::initWithImageFile(const std::string& fullPath, std::string* fault)
 {
     int width = 0;
     int height = 0;
     bool hasAlpha = false;
-    if (!Image::readFileHeader(fullPath, width, height, hasAlpha))
+    if (!Image::readFileHeader(fullPath, width, height, hasAlpha, fault))
     {
         return false;
     }

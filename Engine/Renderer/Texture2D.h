@@ -29,8 +29,9 @@ public:
     ~Texture2D() override;
 
     bool initWithImage(Image* image);
-    // A PNG file (a full path); false when its header cannot be read.
-    bool initWithImageFile(const std::string& fullPath);
+    // A PNG file (a full path); false when its header cannot be read, `fault` (when given) then
+    // saying why a file was not read at all.
+    bool initWithImageFile(const std::string& fullPath, std::string* fault = nullptr);
     // Begins decoding the file's pixels on a thread of their own, so that the texture's first
     // drawing, which waits for them, finds them ready (a picture needed at once, made while the
     // window opens). Nothing for a texture of pixels in memory or already decoded.

@@ -51,10 +51,12 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return found->second;
     }
     Texture2D* texture = new Texture2D();
-    if (!texture->initWithImageFile(key))
+    std::string fault;
+    if (!texture->initWithImageFile(key, &fault))
     {
         texture->release();
-        std::printf("TextureCache: image \"%s\" cannot be read\n", path.c_str());
+        std::printf("TextureCache: image \"%s\" cannot be read%s\n", path.c_str(),
+                    fault.empty() ? "" : (" (" + fault + ")").c_str());
         return nullptr;
     }
     _textures[key] = texture;

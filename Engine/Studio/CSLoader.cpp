@@ -22,6 +22,9 @@ namespace {
 // Instances nested deeper than this are taken for a loop the name check missed.
 constexpr size_t kMaxInstanceDepth = 16;
 
+// The game's largest layout is a few tens of kilobytes.
+const FileUtils::Kind kLayoutFile = {"layout", 16u * 1024u * 1024u};
+
 struct LoadedLayout
 {
     bool found = false;
@@ -61,8 +64,12 @@ std::shared_ptr<const LoadedLayout> load(const std::string& filename)
     if (!filename.empty() && files->isFileExist(filename))
     {
         loaded->found = true;
-        loaded->valid = LayoutReader::parse(files->getStringFromFile(filename), filename, &loaded->document,
-                                            &loaded->error);
+        std::string fault;
+        const std::string text = files->getStringFromFile(filename, kLayoutFile, &fault);
+        if (fault.empty())
+            loaded->valid = LayoutReader::parse(text, filename, &loaded->document, &loaded->error);
+        else
+            loaded->error = filename + ": the layout file is not read (" + fault + ")";
     }
     else
     {

@@ -12,6 +12,19 @@
 
 namespace cocos2d {
 
+namespace {
+// No face the game or the system has comes near this.
+const FileUtils::Kind FontFile = {"font", 64u * 1024u * 1024u};
+
+// Why the file was not read, in brackets after "cannot be read"; nothing when it was read but is
+// no face.
+std::string because(const std::map<std::string, std::string>& faults, const std::string& path)
+{
+    const auto found = faults.find(path);
+    return found != faults.end() ? " (" + found->second + ")" : std::string();
+}
+} // namespace
+
 FontCache* FontCache::getInstance()
 {
     // Never destroyed: labels of static objects may still measure while the process exits.
@@ -63,12 +76,12 @@ std::string FontCache::standIn(const std::string& fontFile, const std::string& u
         if (!unreadable.empty())
         {
             if (found->second.empty())
-                std::printf("Text: the font file \"%s\" cannot be read, nor is there a stand-in for it; its texts "
+                std::printf("Text: the font file \"%s\" cannot be read%s, nor is there a stand-in for it; its texts "
                             "are not drawn.\n",
-                            unreadable.c_str());
+                            unreadable.c_str(), because(_readFaults, unreadable).c_str());
             else
-                std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn in \"%s\" instead.\n",
-                            unreadable.c_str(), found->second.c_str());
+                std::printf("Text: the font file \"%s\" cannot be read%s; its texts are drawn in \"%s\" instead.\n",
+                            unreadable.c_str(), because(_readFaults, unreadable).c_str(), found->second.c_str());
         }
         else if (found->second.empty())
             std::printf("Text: no font file \"%s\" nor a stand-in for it in %s; its texts are not drawn.\n",
@@ -91,7 +104,10 @@ FontFace* FontCache::openFace(const std::string& path, float size)
         std::shared_ptr<const std::string>& bytes = _fileBytes[path];
         if (bytes == nullptr)
         {
-            bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path));
+            std::string fault;
+            bytes = std::make_shared<const std::string>(FileUtils::getInstance()->getStringFromFile(path, FontFile, &fault));
+            if (!fault.empty())
+                _readFaults[path] = fault;
         }
         found = _faces.emplace(key, FontFace::open(_library, path, size, bytes)).first;
     }
@@ -124,7 +140,8 @@ FontFace* FontCache::getFace(const std::string& fontFile, float size)
     static std::set<std::string> reported;
     if (reported.insert(path).second)
     {
-        std::printf("Text: the font file \"%s\" cannot be read; its texts are drawn without it.\n", path.c_str());
+        std::printf("Text: the font file \"%s\" cannot be read%s; its texts are drawn without it.\n", path.c_str(),
+                    because(_readFaults, path).c_str());
         std::fflush(stdout);
     }
     return nullptr;

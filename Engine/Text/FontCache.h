@@ -42,6 +42,8 @@ private:
     // A font file's bytes, shared by its faces: a face of its own per size would map the whole
     // file again, a few hundred kilobytes of resident memory each.
     std::map<std::string, std::shared_ptr<const std::string>> _fileBytes;
+    // Why a file was not read (a FIFO, one far too large), for its line; absent when it was.
+    std::map<std::string, std::string> _readFaults;
     // Keyed by path and the size in FreeType's 1/64 pixel.
     std::map<std::pair<std::string, long>, std::unique_ptr<FontFace>> _faces;
 };

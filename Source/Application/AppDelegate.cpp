@@ -218,9 +218,11 @@ bool AppDelegate::StartGame()
     // Without its text table every text of the game would show as its key: like the scene's
     // layout, it is part of the installation, and the start ends with a line that says which. A
     // table without the main menu's first word is not the game's (damaged, or another file).
-    if (CLocalizationSystem::GetInstance()->GetRecord("LABEL_MAIN_MENU_PLAY") == nullptr)
+    CLocalizationSystem* table = CLocalizationSystem::GetInstance();
+    if (table->GetRecord("LABEL_MAIN_MENU_PLAY") == nullptr)
     {
-        ReportFailedStart("the text table " + root + "Localization/Localization.dat cannot be read" + InstallAgain);
+        const std::string why = table->GetReadFault().empty() ? "" : " (" + table->GetReadFault() + ")";
+        ReportFailedStart("the text table " + root + "Localization/Localization.dat cannot be read" + why + InstallAgain);
         return false;
     }
     // Without any font the texts would not be drawn at all (a stand-in serves for a missing face).

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Platform/SystemFiles.h"
+#include "Platform/FileUtils.h"
 
 #include "Utils/MiscTools.h"
 #include "Utils/Utils.h"
@@ -14,25 +14,8 @@ namespace
 const char* const TablePath = "/Localization/Localization.dat";
 const char* const EmptyText = "<empty>";
 
-// The whole file, or false when it cannot be opened or read completely.
-bool ReadWholeFile(const std::string& path, std::vector<char>& bytes)
-{
-    FILE* file = cocos2d::SystemFiles::open(path, "rb");
-    if (file == nullptr)
-    {
-        return false;
-    }
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = size >= 0 && static_cast<unsigned long>(size) < UINT32_MAX && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok)
-    {
-        bytes.resize(static_cast<size_t>(size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    std::fclose(file);
-    return ok;
-}
+// No table the game ships comes near this.
+const cocos2d::FileUtils::Kind TableFile = {"text table", 64u * 1024u * 1024u};
 
 // What a look-up yields for a key that no row has.
 std::string KeyInBrackets(const char* key)
@@ -68,13 +51,13 @@ void CLocalizationSystem::SetLanguage(Language language)
 
 void CLocalizationSystem::LoadText(const char* resourceRoot)
 {
-    std::vector<char> bytes;
+    std::string bytes;
     const std::string root = resourceRoot != nullptr ? resourceRoot : "";
     const std::string path = (!root.empty() && root.back() == '/' ? root.substr(0, root.size() - 1) : root) + TablePath;
-    // Without the file nothing is said here: the start-up cannot go on without the table, and
-    // says so in its own line.
+    // Nothing is said here of a file not read: the start-up cannot go on without the table, and
+    // says so in its own line, with the reason kept here.
     _complete = true;
-    if (!ReadWholeFile(path, bytes))
+    if (!cocos2d::FileUtils::readFile(path, TableFile, bytes, _readFault))
     {
         return;
     }

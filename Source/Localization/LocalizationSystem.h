@@ -28,6 +28,9 @@ public:
     // Reads resourceRoot + "/Localization/Localization.dat", deciphers and parses it. Without
     // the file no table exists and every look-up yields the key in angle brackets.
     void LoadText(const char* resourceRoot);
+    // Why the last LoadText read no file ("it is a FIFO, not a file"); empty when it read one, or
+    // when there was none.
+    const std::string& GetReadFault() const { return _readFault; }
     // Takes a copy of an already deciphered table text and parses it.
     void LoadTable(const char* text, uint32_t length);
 
@@ -72,6 +75,7 @@ private:
     uint32_t _rowCount;
     uint32_t _columnCount;
     bool _complete;
+    std::string _readFault;
     const char* _emptyText;
 
     static CLocalizationSystem* _instance;

@@ -15,6 +15,8 @@ using cocos2d::FontLocator;
 
 namespace {
 
+const FileUtils::Kind AnyFile = {"file", 1u << 20};
+
 TEST(FileUtilsWritablePath, FollowsTheEnvironment)
 {
     struct Case
@@ -92,16 +94,16 @@ TEST_F(FileUtilsTest, WritesReadsRenamesAndRemovesByteForByte)
     const std::string data("line\r\n\0\xff tail", 13);
     const std::string path = folder + "/Progress.sav";
     ASSERT_TRUE(_files->writeStringToFile(data, path));
-    EXPECT_EQ(_files->getStringFromFile(path), data);
+    EXPECT_EQ(_files->getStringFromFile(path, AnyFile), data);
 
     ASSERT_TRUE(_files->renameFile(folder, "Progress.sav", "Slot.sav"));
     EXPECT_FALSE(_files->isFileExist(path));
     ASSERT_TRUE(_files->renameFile(folder + "/Slot.sav", path));
-    EXPECT_EQ(_files->getStringFromFile(path), data);
+    EXPECT_EQ(_files->getStringFromFile(path, AnyFile), data);
 
     EXPECT_TRUE(_files->removeFile(path));
     EXPECT_FALSE(_files->isFileExist(path));
-    EXPECT_EQ(_files->getStringFromFile(path), "");
+    EXPECT_EQ(_files->getStringFromFile(path, AnyFile), "");
     EXPECT_FALSE(_files->removeFile(path));
     EXPECT_FALSE(_files->renameFile(path, path + ".moved"));
     EXPECT_FALSE(_files->writeStringToFile(data, _root + "missing/folder/file"));
@@ -117,8 +119,8 @@ TEST_F(FileUtilsTest, RelativeNamesAreFoundInSearchPathOrderThenTheRoot)
 
     EXPECT_EQ(_files->fullPathForFilename("Scenes/Main.csb"), _root + "Data/Scenes/Main.csb");
     ASSERT_TRUE(_files->writeStringToFile("assets", _root + "Assets/1920x1080/Scenes/Main.csb"));
-    EXPECT_EQ(_files->getStringFromFile("Scenes/Main.csb"), "assets");
-    EXPECT_EQ(_files->getStringFromFile("Only.txt"), "root");
+    EXPECT_EQ(_files->getStringFromFile("Scenes/Main.csb", AnyFile), "assets");
+    EXPECT_EQ(_files->getStringFromFile("Only.txt", AnyFile), "root");
     EXPECT_TRUE(_files->isDirectoryExist("Scenes"));
     EXPECT_FALSE(_files->isFileExist("Scenes/Missing.csb"));
     EXPECT_EQ(_files->fullPathForFilename("Scenes/Missing.csb"), "");
@@ -154,9 +156,9 @@ TEST_F(FileUtilsTest, AFoundNameFollowsFilesWrittenRemovedAndRenamedAndNewSearch
 
     ASSERT_TRUE(_files->writeStringToFile("mod", _root + "Mods/Cloud.png"));
     _files->addSearchPath("Mods", true);
-    EXPECT_EQ(_files->getStringFromFile("Cloud.png"), "mod");
+    EXPECT_EQ(_files->getStringFromFile("Cloud.png", AnyFile), "mod");
     ASSERT_TRUE(_files->removeFile(_root + "Mods/Cloud.png"));
-    EXPECT_EQ(_files->getStringFromFile("Cloud.png"), "data");
+    EXPECT_EQ(_files->getStringFromFile("Cloud.png", AnyFile), "data");
 }
 
 TEST_F(FileUtilsTest, AMissingPictureIsReportedOnceWhileTheSearchPathsStayAsTheyWere)

@@ -204,7 +204,7 @@ TEST(LabelFonts, AFontFileInTheResourcesWinsOverTheSystemFont)
     const std::string root = testing::TempDir() + "label-fonts/";
     ASSERT_TRUE(files->createDirectory(root));
     ASSERT_TRUE(files->writeStringToFile(
-        files->getStringFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"), root + name));
+        files->getStringFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", {"font", 1u << 24}), root + name));
     files->setDefaultResourceRootPath(root);
     Label* bundled = Label::createWithTTF("Hello world", name, 42.0f);
     Label* narrow = Label::createWithTTF("iiiii", name, 42.0f);

@@ -162,7 +162,7 @@ TEST_F(ImageTest, PictureFilesAreMeasuredAtOnceAndDecodedOnlyWhenNeeded)
 
     // Cut off inside its pixel data: the size is there, the pixels are not. The texture says so
     // once and draws as not opaque (nothing) instead of failing the screen that names it.
-    std::string bytes = FileUtils::getInstance()->getStringFromFile(_folder + "rgba.png");
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(_folder + "rgba.png", {"picture", 1u << 24});
     std::ofstream(_folder + "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() - 16);
     _written.push_back("cut.png");
     Texture2D* cut = cache->addImage("cut.png");
