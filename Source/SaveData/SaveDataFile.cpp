@@ -1,5 +1,6 @@
 #include "SaveData/SaveDataFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -96,11 +98,20 @@ bool IsBlank(char character)
     return character == ' ' || character == '\t' || character == '\n' || character == '\r';
 }
 
+// A byte of a name or a plain value: the writer puts blanks only beside the others.
+bool IsWordCharacter(char character)
+{
+    return !IsBlank(character) && character != '=' && character != ',' && character != '{' && character != '}' &&
+           character != '"';
+}
+
 // Removes blanks outside double quotes, compacting the buffer in place; returns the new size.
-// `closed` tells whether the last quote was closed.
-std::size_t TrimBuffer(char* buffer, std::size_t size, bool& closed)
+// `closed` tells whether the last quote was closed; `inside` receives the offsets (in the
+// compacted text) where a blank stood between two bytes of one word.
+std::size_t TrimBuffer(char* buffer, std::size_t size, bool& closed, std::vector<std::size_t>& inside)
 {
     bool inQuotes = false;
+    bool blankBefore = false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < size; ++i)
     {
@@ -111,8 +122,14 @@ std::size_t TrimBuffer(char* buffer, std::size_t size, bool& closed)
         }
         else if (!inQuotes && IsBlank(character))
         {
+            blankBefore = true;
             continue;
         }
+        if (blankBefore && kept > 0 && IsWordCharacter(buffer[kept - 1]) && IsWordCharacter(character))
+        {
+            inside.push_back(kept);
+        }
+        blankBefore = false;
         buffer[kept++] = character;
     }
     closed = !inQuotes;
@@ -240,28 +257,51 @@ std::size_t GetObjectEndIndex(const char* text, std::size_t start, std::size_t s
     return size;
 }
 
+// What the whole reading shares: the trimmed text, where blanks stood inside words, the notes.
+struct SReadContext
+{
+    const char* start;
+    std::vector<std::size_t> blanksInside;
+    SaveReadNotes* notes;
+};
+
+// A note keeps this much of its element: enough to quote, however long the element.
+const std::size_t NoteTextSize = 96;
+
 // The chunk being read. Lookups of long chunks go through an index of the first element of each
 // name, so that the reader's find-or-create stays linear however many elements a chunk holds.
 class CChunkReader
 {
 public:
-    // `path` is the chunk's place in the tree ("" at the top, else "Player/Locations/"); the first
-    // name given twice is noted into `twice` when it is not null.
-    CChunkReader(CSaveData& chunk, std::string path, std::string* twice)
-        : _chunk(chunk), _count(chunk.GetElementCount()), _path(std::move(path)), _twice(twice)
+    // `path` is the chunk's place in the tree ("" at the top, else "Player/Locations/").
+    CChunkReader(CSaveData& chunk, std::string path, SReadContext& context)
+        : _chunk(chunk), _count(chunk.GetElementCount()), _path(std::move(path)), _context(context)
     {
     }
 
     const std::string& GetPath() const { return _path; }
-    std::string* GetTwice() const { return _twice; }
+    SReadContext& GetContext() const { return _context; }
+
+    // An element the tree does not hold as written; `text` is what of it was read.
+    void Note(SSaveReadNote::EKind kind, const std::string& name, const char* text, std::size_t size)
+    {
+        SaveReadNotes* notes = _context.notes;
+        if (notes == nullptr || notes->size() >= CSaveDataFile::MaxReadNotes)
+        {
+            return;
+        }
+        const std::string chunk = _path.empty() ? std::string() : _path.substr(0, _path.size() - 1);
+        notes->push_back({kind, chunk, name, std::string(text, std::min(size, NoteTextSize))});
+    }
 
     // A name given a second time in this chunk.
-    void NoteTwice(const std::string& name)
+    void NoteTwice(const std::string& name) { Note(SSaveReadNote::NAME_TWICE, name, name.data(), name.size()); }
+
+    bool HasBlankInside(const char* text, std::size_t size) const
     {
-        if (_twice != nullptr && _twice->empty())
-        {
-            *_twice = _path + name;
-        }
+        const std::size_t begin = static_cast<std::size_t>(text - _context.start);
+        const auto found = std::upper_bound(_context.blanksInside.begin(), _context.blanksInside.end(), begin);
+        return found != _context.blanksInside.end() && *found < begin + size;
     }
 
     ISaveDataElement* Find(const std::string& name)
@@ -315,20 +355,18 @@ private:
     CSaveData& _chunk;
     uint32_t _count;
     std::string _path;
-    std::string* _twice;
+    SReadContext& _context;
     std::unordered_map<std::string, ISaveDataElement*> _first;
 };
 
 void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size, int depth, bool& whole);
 
-void ReadElement(CChunkReader& reader, const char* name, std::size_t nameSize, const char* value,
-                 std::size_t valueSize)
+// A "name = value" element whose name has been read; `element` is its whole text.
+void ReadElement(CChunkReader& reader, const std::string& name, const char* element, std::size_t size,
+                 std::size_t equals)
 {
-    std::string elementName;
-    if (!ReadName(name, nameSize, elementName))
-    {
-        return;
-    }
+    const char* value = element + equals + 1;
+    const std::size_t valueSize = size - equals - 1;
     switch (ReadTypeFromValue(value, valueSize))
     {
     case SAVE_DATA_TYPE_STRING:
@@ -336,38 +374,49 @@ void ReadElement(CChunkReader& reader, const char* name, std::size_t nameSize, c
         std::string text;
         if (ReadStringValue(value, valueSize, text))
         {
-            reader.Store(elementName, text);
+            reader.Store(name, text);
+            return;
         }
         break;
     }
     case SAVE_DATA_TYPE_BOOL:
-        reader.Store(elementName, ReadBoolValue(value, valueSize));
-        break;
+        reader.Store(name, ReadBoolValue(value, valueSize));
+        return;
     case SAVE_DATA_TYPE_INT:
     {
         int number = 0;
         if (ReadIntValue(value, valueSize, number))
         {
-            reader.Store(elementName, number);
+            reader.Store(name, number);
         }
-        break;
+        else
+        {
+            reader.Note(SSaveReadNote::NUMBER_TOO_LARGE, name, element, size);
+        }
+        return;
     }
     default:
         break;
     }
+    reader.Note(SSaveReadNote::NO_VALUE, name, element, size);
 }
 
 // An element's whole text; `equals` is the offset of its "=" or NoPosition.
 void FinishElement(CChunkReader& reader, const char* element, std::size_t size, std::size_t equals)
 {
-    if (equals != NoPosition)
+    std::string name;
+    if (!ReadName(element, equals == NoPosition ? size : equals, name))
     {
-        ReadElement(reader, element, equals, element + equals + 1, size - equals - 1);
+        reader.Note(SSaveReadNote::BAD_NAME, std::string(), element, size);
         return;
     }
-    std::string name;
-    if (!ReadName(element, size, name))
+    if (reader.HasBlankInside(element, size))
     {
+        reader.Note(SSaveReadNote::BLANK_INSIDE, name, element, size);
+    }
+    if (equals != NoPosition)
+    {
+        ReadElement(reader, name, element, size, equals);
         return;
     }
     if (reader.Find(name) == nullptr)
@@ -384,9 +433,19 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
                      std::size_t bodySize, int depth, bool& whole)
 {
     std::string chunkName;
-    if (depth > MaxChunkDepth || !ReadName(name, nameSize, chunkName))
+    if (!ReadName(name, nameSize, chunkName))
     {
+        reader.Note(SSaveReadNote::BAD_NAME, std::string(), name, nameSize);
         return;
+    }
+    if (depth > MaxChunkDepth)
+    {
+        reader.Note(SSaveReadNote::TOO_DEEP, chunkName, name, nameSize);
+        return;
+    }
+    if (reader.HasBlankInside(name, nameSize))
+    {
+        reader.Note(SSaveReadNote::BLANK_INSIDE, chunkName, name, nameSize);
     }
     ISaveDataElement* existing = reader.Find(chunkName);
     if (existing != nullptr)
@@ -400,7 +459,7 @@ void ReadNestedChunk(CChunkReader& reader, const char* name, std::size_t nameSiz
     }
     CSaveData* chunk = new CSaveData();
     {
-        CChunkReader nestedReader(*chunk, reader.GetPath() + chunkName + "/", reader.GetTwice());
+        CChunkReader nestedReader(*chunk, reader.GetPath() + chunkName + "/", reader.GetContext());
         ReadFileRecursive(nestedReader, body, bodySize, depth, whole);
     }
     if (existing == nullptr)
@@ -421,8 +480,21 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
     std::size_t elementStart = 0;
     std::size_t equals = NoPosition;
     bool inQuotes = false;
-    // Set once the element was read as a nested chunk (or skipped): the rest up to "," is ignored.
+    // Set once the element was read as a nested chunk (or skipped): the rest up to "," is not read.
     bool elementDone = false;
+    // The "}" of the chunk the element was read as, when it was.
+    std::size_t chunkClose = NoPosition;
+    const auto finish = [&](std::size_t end) {
+        if (!elementDone)
+        {
+            FinishElement(reader, text + elementStart, end - elementStart,
+                          equals == NoPosition ? NoPosition : equals - elementStart);
+        }
+        else if (chunkClose != NoPosition && end > chunkClose + 1)
+        {
+            reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + elementStart, end - elementStart);
+        }
+    };
     for (std::size_t i = 0; i < size; ++i)
     {
         const char character = text[i];
@@ -440,34 +512,71 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
         }
         else if (character == ',')
         {
-            if (!elementDone)
-            {
-                FinishElement(reader, text + elementStart, i - elementStart,
-                              equals == NoPosition ? NoPosition : equals - elementStart);
-            }
+            finish(i);
             elementStart = i + 1;
             equals = NoPosition;
             elementDone = false;
+            chunkClose = NoPosition;
         }
         else if (character == '{')
         {
             const std::size_t close = GetObjectEndIndex(text, i + 1, size);
             whole = whole && close < size;
             // A "{" with no name before it, or a second one in the same element, is skipped whole.
-            if (!elementDone && equals != NoPosition)
+            if (!elementDone && equals == NoPosition)
             {
+                reader.Note(SSaveReadNote::CHUNK_WITHOUT_NAME, std::string(), text + elementStart, i - elementStart);
+            }
+            else if (!elementDone)
+            {
+                if (i != equals + 1)
+                {
+                    reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + elementStart,
+                                i - elementStart);
+                }
                 ReadNestedChunk(reader, text + elementStart, equals - elementStart, text + i + 1, close - i - 1,
                                 depth + 1, whole);
+                chunkClose = close;
             }
             elementDone = true;
             i = close;
         }
     }
-    if (!elementDone && elementStart < size)
+    // A comma at the end leaves an empty element, as ",," does.
+    if (elementStart < size || (size > 0 && text[size - 1] == ','))
     {
-        FinishElement(reader, text + elementStart, size - elementStart,
-                      equals == NoPosition ? NoPosition : equals - elementStart);
+        finish(size);
     }
+}
+
+// Control and non-ASCII bytes as "\xNN", a quote as "\"", and no more than a few tens of bytes.
+std::string QuoteBriefly(const std::string& text)
+{
+    const std::size_t shown = 40;
+    std::string quoted;
+    for (std::size_t i = 0; i < text.size() && i < shown; ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7f)
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            quoted += escaped;
+        }
+        else
+        {
+            if (byte == '"' || byte == '\\')
+            {
+                quoted += '\\';
+            }
+            quoted += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > shown)
+    {
+        quoted += "...";
+    }
+    return "\"" + quoted + "\"";
 }
 
 // ---------------------------------------------------------------------------
@@ -628,6 +737,33 @@ ESaveResult WriteFileSafely(const std::string& path, const std::string& bytes)
 }
 } // namespace
 
+std::string SSaveReadNote::Describe() const
+{
+    const std::string where = chunk.empty() ? "it" : QuoteBriefly(chunk);
+    switch (kind)
+    {
+    case NAME_TWICE:
+        return where + " gives " + QuoteBriefly(name) + " twice";
+    case BAD_NAME:
+        return text.empty() ? where + " holds an empty element"
+                            : where + " holds " + QuoteBriefly(text) + ", whose name no game writes";
+    case NO_VALUE:
+        return where + " holds " + QuoteBriefly(text) + ", which is no value";
+    case NUMBER_TOO_LARGE:
+        return where + " holds " + QuoteBriefly(text) + ", a number beyond 32 bits";
+    case CHUNK_WITHOUT_NAME:
+        return text.empty() ? where + " holds a chunk with no name"
+                            : where + " holds a chunk with no name after " + QuoteBriefly(text);
+    case TEXT_BESIDE_CHUNK:
+        return where + " holds " + QuoteBriefly(text) + " beside a chunk";
+    case TOO_DEEP:
+        return where + " holds " + QuoteBriefly(name) + ", nested deeper than any save";
+    case BLANK_INSIDE:
+        return where + " holds " + QuoteBriefly(text) + " with a blank inside a name or a value";
+    }
+    return where + " holds " + QuoteBriefly(text);
+}
+
 CSaveDataFile::CSaveDataFile(const std::string& name) : _encrypted(true), _whole(true), _name(name), _saveData(nullptr)
 {
     InitFilePath();
@@ -664,6 +800,7 @@ bool CSaveDataFile::Load(const std::string& path)
 {
     _whole = true;
     _fault.clear();
+    _notes.clear();
     RecoverInterruptedSave(path);
     std::string bytes;
     const bool read = cocos2d::FileUtils::readFile(path, SaveFile, bytes, _fault);
@@ -676,18 +813,22 @@ bool CSaveDataFile::Load(const std::string& path)
     {
         DecryptBuffer(&bytes[0], bytes.size());
     }
-    std::string twice;
-    _whole = ReadText(&bytes[0], bytes.size(), *_saveData, &twice);
+    _whole = ReadText(&bytes[0], bytes.size(), *_saveData, &_notes);
     if (!_whole)
     {
         _fault = "a chunk or a text of it never closes: it was cut short";
     }
-    else if (!twice.empty())
+    else if (!_notes.empty())
     {
-        const std::size_t slash = twice.rfind('/', twice.size() - 1);
-        _fault = slash == std::string::npos
-                     ? "it gives \"" + twice + "\" twice"
-                     : "\"" + twice.substr(0, slash) + "\" gives \"" + twice.substr(slash + 1) + "\" twice";
+        _fault = _notes.front().Describe();
+        if (_notes.size() == MaxReadNotes)
+        {
+            _fault += ", and more";
+        }
+        else if (_notes.size() > 1)
+        {
+            _fault += ", and " + std::to_string(_notes.size() - 1) + " more";
+        }
     }
     return true;
 }
@@ -728,11 +869,12 @@ std::string CSaveDataFile::WriteText(const CSaveData& saveData)
     return text;
 }
 
-bool CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root, std::string* twice)
+bool CSaveDataFile::ReadText(char* buffer, std::size_t size, CSaveData& root, SaveReadNotes* notes)
 {
     bool whole = true;
-    const std::size_t trimmed = TrimBuffer(buffer, size, whole);
-    CChunkReader reader(root, std::string(), twice);
+    SReadContext context{buffer, {}, notes};
+    const std::size_t trimmed = TrimBuffer(buffer, size, whole, context.blanksInside);
+    CChunkReader reader(root, std::string(), context);
     ReadFileRecursive(reader, buffer, trimmed, 0, whole);
     // The writer puts a comma only between two elements, never after the last.
     return whole && (trimmed == 0 || buffer[trimmed - 1] != ',');

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "SaveData/SaveData.h"
 
@@ -20,6 +21,38 @@ enum ESaveResult
     SAVE_FAILED_NO_FOLDER,
     SAVE_FAILED_OTHER,
 };
+
+// One element of a read text that the tree does not hold as written. The writer never leaves one;
+// a damaged or hand-edited file does. The reader still builds the tree by its rules (the element
+// is skipped, or of a name given twice the later is kept); the note says where and what.
+struct SSaveReadNote
+{
+    enum EKind
+    {
+        NAME_TWICE,         // a name its chunk gives a second time
+        NO_VALUE,           // after its "=" no bool, number or text (also a text holding a quote)
+        NUMBER_TOO_LARGE,   // a number outside the 32-bit signed range
+        BAD_NAME,           // an empty element, or a name with a quote or a brace
+        CHUNK_WITHOUT_NAME, // a "{" with no "name =" before it
+        TEXT_BESIDE_CHUNK,  // something between a chunk's "=" and "{", or after its "}"
+        TOO_DEEP,           // a chunk nested deeper than the reader goes
+        BLANK_INSIDE,       // a blank within a name or a value (blanks elsewhere are dropped)
+    };
+    EKind kind;
+    // The path of the chunk that holds the element ("" at the top, "Player/Locations").
+    std::string chunk;
+    // The element's name as far as it could be read; empty when it has none.
+    std::string name;
+    // The element as read, blanks outside texts removed (a nested chunk's body left out).
+    std::string text;
+
+    // Says it in a few words for a console line ("\"Plot\" gives \"Chapter\" twice", "\"Plot\"
+    // holds \"Chapter=2x5\", which is no value"), quoting briefly: control and non-ASCII bytes
+    // escaped, long texts cut.
+    std::string Describe() const;
+};
+
+using SaveReadNotes = std::vector<SSaveReadNote>;
 
 class CSaveDataFile
 {
@@ -49,11 +82,14 @@ public:
     // with a comma: the writer never leaves one so, a cut file does.
     bool IsWhole() const { return _whole; }
     // Why the last Load found the file other than the writer leaves one, for a console line
-    // ("it is a FIFO", "\"Plot\" holds \"Chapter\" twice"); empty when it was as written, or
-    // simply absent. A file that is not read at all (a folder, a device, a FIFO, a link to
+    // ("it is a FIFO", "\"Plot\" gives \"Chapter\" twice", the first of its notes); empty when it
+    // was as written, or simply absent. A file that is not read at all (a folder, a device, a FIFO, a link to
     // nothing, one far larger than any save) has a fault too, so that it is told, not taken for
     // a missing one.
     const std::string& GetFault() const { return _fault; }
+    // Every element the last Load skipped or could not read, in the order of the file (the first
+    // MaxReadNotes of them); empty for a file as the writer leaves one, and for one not read.
+    const SaveReadNotes& GetNotes() const { return _notes; }
 
     // Writes the tree by way of a temporary file in the same folder that is flushed to disk and
     // then renamed over the old file, so an interrupted or failed save leaves the previous file
@@ -70,10 +106,12 @@ public:
     // The plain text of a tree, as Save writes it before enciphering.
     static std::string WriteText(const CSaveData& saveData);
     // Parses plain text into `root` (appending to what it holds); false when the text was cut
-    // short (see IsWhole). The buffer is trimmed in place. `twice`, when given, receives the
-    // path of the first name that a chunk gives twice ("Plot/Chapter"), which the writer never
-    // does; the later one wins, as it always has.
-    static bool ReadText(char* buffer, std::size_t size, CSaveData& root, std::string* twice = nullptr);
+    // short (see IsWhole). The buffer is trimmed in place. `notes`, when given, receives every
+    // element that the tree does not hold as written (see SSaveReadNote).
+    static bool ReadText(char* buffer, std::size_t size, CSaveData& root, SaveReadNotes* notes = nullptr);
+
+    // A file of junk could hold millions of notes; past these few, the first ones say enough.
+    static const std::size_t MaxReadNotes = 64;
 
     // No save or settings file of the game comes near this; a larger one is not read.
     static const std::size_t MaxFileSize = 8u * 1024u * 1024u;
@@ -89,6 +127,7 @@ private:
     bool _encrypted;
     bool _whole;
     std::string _fault;
+    SaveReadNotes _notes;
     std::string _name;
     std::string _path;
     CSaveData* _saveData;

@@ -62,9 +62,10 @@ void CSaveDataManager::LoadConfig()
     }
     else if (!_configFile.GetFault().empty())
     {
-        // Read, with a name given twice (the later one is used), or not read at all: a FIFO, a
-        // device, a link to nothing or a huge file would stall the start.
-        std::printf(read ? "Settings: \"%s\" is not as the game writes it (%s); the later of each is used.\n"
+        // Read with elements the reader noted (of a name given twice the later is used, what
+        // cannot be read is skipped), or not read at all: a FIFO, a device, a link to nothing or
+        // a huge file would stall the start.
+        std::printf(read ? "Settings: \"%s\" is not as the game writes it (%s); what could be read of it is used.\n"
                          : "Settings: \"%s\" is not read (%s); every setting takes its default.\n",
                     path.c_str(), _configFile.GetFault().c_str());
     }

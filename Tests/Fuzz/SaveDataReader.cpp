@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the save-file reader. Besides not crashing or hanging, whatever the
 // reader keeps must survive a save: writing the tree and reading it back gives the same text, and
-// that text gives no name twice (which the reader reports as a damaged file).
+// the reader notes nothing in that text (a note marks a damaged file).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     CSaveData tree;
-    std::string twice;
-    CSaveDataFile::ReadText(&bytes[0], bytes.size(), tree, &twice);
+    SaveReadNotes notes;
+    CSaveDataFile::ReadText(&bytes[0], bytes.size(), tree, &notes);
     const std::string written = CSaveDataFile::WriteText(tree);
 
     std::string again = written;
     CSaveData reread;
-    std::string rereadTwice;
-    CSaveDataFile::ReadText(&again[0], again.size(), reread, &rereadTwice);
-    if (CSaveDataFile::WriteText(reread) != written || !rereadTwice.empty())
+    SaveReadNotes rereadNotes;
+    CSaveDataFile::ReadText(&again[0], again.size(), reread, &rereadNotes);
+    if (CSaveDataFile::WriteText(reread) != written || !rereadNotes.empty())
     {
         std::abort();
     }

@@ -13,11 +13,21 @@
 namespace
 {
 // Parses plain text and writes the tree back: the writer (pinned byte for byte below) shows
-// each element's kind, so this is a compact picture of what the reader made of the text.
-std::string Reread(std::string text)
+// each element's kind, so this is a compact picture of what the reader made of the text. The
+// reader's notes, when asked for, come out one per line.
+std::string Reread(std::string text, std::string* notes = nullptr)
 {
     CSaveData root;
-    CSaveDataFile::ReadText(&text[0], text.size(), root);
+    SaveReadNotes read;
+    CSaveDataFile::ReadText(&text[0], text.size(), root, &read);
+    if (notes != nullptr)
+    {
+        notes->clear();
+        for (const SSaveReadNote& note : read)
+        {
+            *notes += (notes->empty() ? "" : "\n") + note.Describe();
+        }
+    }
     return CSaveDataFile::WriteText(root);
 }
 
@@ -59,6 +69,8 @@ TEST_F(SaveDataFileTest, WriterTextIsExact)
     EXPECT_EQ(CSaveDataFile::WriteText(CSaveData()), "");
 }
 
+// The tree is built by the reader's rules; each element the writer could not have written is
+// noted beside it, so that a file holding one is told instead of played.
 TEST_F(SaveDataFileTest, ReaderCases)
 {
     struct SCase
@@ -66,41 +78,76 @@ TEST_F(SaveDataFileTest, ReaderCases)
         const char* what;
         const char* input;
         const char* tree;
+        const char* notes;
     };
     const SCase cases[] = {
         {"blanks, tabs and CR LF", "Plot = \r\n{\r\n\tChapter =  2 ,\r\n\t TutorialActive\t=false\r\n}\r\n",
-         "Plot = \n{\n  Chapter = 2,\n  TutorialActive = false\n}"},
+         "Plot = \n{\n  Chapter = 2,\n  TutorialActive = false\n}", ""},
         {"texts keep their insides", "Say = \"a, b = {c} d\", Tab = \"\t\"",
-         "Say = \"a, b = {c} d\",\nTab = \"\t\""},
-        {"bool words", "A = true, B = false, C = tree, D = fakes, E = True, F = truee",
-         "A = true,\nB = false"},
-        {"ints", "A = -12, B = 12-, C = 1.5, D = -, E = , F = 007, G = 1a", "A = -12,\nF = 7"},
-        {"empty text", "T = \"\"", "T = \"\""},
-        {"a later duplicate wins in place", "N = 1, O = 0, N = 2", "N = 2,\nO = 0"},
-        {"a duplicate of another kind is dropped", "M = 1, M = true, M = \"x\"", "M = 1"},
-        {"name-only anywhere", "First, Mid = 1, Middle, Last", "First,\nMid = 1,\nMiddle,\nLast"},
-        {"name-only twice", "X, X, X = 1", "X"},
-        {"nested duplicates", "Q = { A = 1, B = 2 }, R = 1, Q = { C = 3 }", "Q = \n{\n  C = 3\n},\nR = 1"},
-        {"a chunk under a value's name", "V = 1, V = { A = 1 }, W = 2", "V = 1,\nW = 2"},
-        {"empty chunk", "E = {}", "E = \n{\n\n}"},
-        {"nothing", "", ""},
-        {"blanks only", " \r\n\t ", ""},
-        {"stray commas", ",, A = 1,,", "A = 1"},
+         "Say = \"a, b = {c} d\",\nTab = \"\t\"", ""},
+        {"bool words", "A = true, B = false, C = tree, D = fakes, E = True, F = truee", "A = true,\nB = false",
+         "it holds \"C=tree\", which is no value\nit holds \"D=fakes\", which is no value\n"
+         "it holds \"E=True\", which is no value\nit holds \"F=truee\", which is no value"},
+        {"ints", "A = -12, B = 12-, C = 1.5, D = -, E = , F = 007, G = 1a", "A = -12,\nF = 7",
+         "it holds \"B=12-\", which is no value\nit holds \"C=1.5\", which is no value\n"
+         "it holds \"D=-\", which is no value\nit holds \"E=\", which is no value\n"
+         "it holds \"G=1a\", which is no value"},
+        {"empty text", "T = \"\"", "T = \"\"", ""},
+        {"a later duplicate wins in place", "N = 1, O = 0, N = 2", "N = 2,\nO = 0", "it gives \"N\" twice"},
+        {"a duplicate of another kind is dropped", "M = 1, M = true, M = \"x\"", "M = 1",
+         "it gives \"M\" twice\nit gives \"M\" twice"},
+        {"name-only anywhere", "First, Mid = 1, Middle, Last", "First,\nMid = 1,\nMiddle,\nLast", ""},
+        {"name-only twice", "X, X, X = 1", "X", "it gives \"X\" twice\nit gives \"X\" twice"},
+        {"nested duplicates", "Q = { A = 1, B = 2 }, R = 1, Q = { C = 3, C = 4 }", "Q = \n{\n  C = 4\n},\nR = 1",
+         "it gives \"Q\" twice\n\"Q\" gives \"C\" twice"},
+        {"a chunk under a value's name", "V = 1, V = { A = 1 }, W = 2", "V = 1,\nW = 2", "it gives \"V\" twice"},
+        {"empty chunk", "E = {}", "E = \n{\n\n}", ""},
+        {"nothing", "", "", ""},
+        {"blanks only", " \r\n\t ", "", ""},
+        {"stray commas", ",, A = 1,,", "A = 1",
+         "it holds an empty element\nit holds an empty element\nit holds an empty element\n"
+         "it holds an empty element"},
+        {"a comma closing a chunk", "P = { A = 1, }", "P = \n{\n  A = 1\n}", "\"P\" holds an empty element"},
         {"ints outside 32 bits",
          "Big = 2147483648, Small = -2147483649, Max = 2147483647, Min = -2147483648, "
          "Huge = 99999999999999999999999, After = 1",
-         "Max = 2147483647,\nMin = -2147483648,\nAfter = 1"},
-        {"a lone quote at the end", "A = 1, B = \"", "A = 1"},
-        {"quotes inside a text", "A = \"x\"y\"z\", B = 2", "B = 2"},
-        {"an unclosed text", "A = 1, B = \"abc", "A = 1"},
-        {"a brace that never closes", "A = 1, P = { B = 2, C = { D = 3", "A = 1,\nP = \n{\n  B = 2,\n  C = \n  {\n    D = 3\n  }\n}"},
-        {"a brace without a name", "A = 1, P { B = 2 }, { C = 3 }, D = 4", "A = 1,\nD = 4"},
-        {"stray closing braces", "A = 1 }, B}, C = 2", "C = 2"},
-        {"names the writer cannot write", "\"Q\" = 1, R\"x\" = 2, S = 3", "S = 3"},
+         "Max = 2147483647,\nMin = -2147483648,\nAfter = 1",
+         "it holds \"Big=2147483648\", a number beyond 32 bits\n"
+         "it holds \"Small=-2147483649\", a number beyond 32 bits\n"
+         "it holds \"Huge=99999999999999999999999\", a number beyond 32 bits"},
+        {"a lone quote at the end", "A = 1, B = \"", "A = 1", "it holds \"B=\\\"\", which is no value"},
+        {"quotes inside a text", "A = \"x\"y\"z\", B = 2", "B = 2",
+         "it holds \"A=\\\"x\\\"y\\\"z\\\"\", which is no value"},
+        {"an unclosed text", "A = 1, B = \"abc", "A = 1", "it holds \"B=\\\"abc\", which is no value"},
+        {"a brace that never closes", "A = 1, P = { B = 2, C = { D = 3",
+         "A = 1,\nP = \n{\n  B = 2,\n  C = \n  {\n    D = 3\n  }\n}", ""},
+        {"a brace without a name", "A = 1, P { B = 2 }, { C = 3 }, D = 4", "A = 1,\nD = 4",
+         "it holds a chunk with no name after \"P\"\nit holds a chunk with no name"},
+        {"more than a chunk", "P = x { A = 1 }, Q = { B = 2 } y, R = { C = 3 } { D = 4 }",
+         "P = \n{\n  A = 1\n},\nQ = \n{\n  B = 2\n},\nR = \n{\n  C = 3\n}",
+         "it holds \"P=x\" beside a chunk\nit holds \"Q={B=2}y\" beside a chunk\n"
+         "it holds \"R={C=3}{D=4}\" beside a chunk"},
+        {"stray closing braces", "A = 1 }, B}, C = 2", "C = 2",
+         "it holds \"A=1}\", which is no value\nit holds \"B}\", whose name no game writes"},
+        {"names the writer cannot write", "\"Q\" = 1, R\"x\" = 2, S = 3, P = { { = 1 } }", "S = 3,\nP = \n{\n\n}",
+         "it holds \"\\\"Q\\\"=1\", whose name no game writes\nit holds \"R\\\"x\\\"=2\", whose name no game writes\n"
+         "\"P\" holds a chunk with no name"},
+        {"blanks inside a word", "Tough Formidable = 1, Count = 2 50, Flag = tr ue, P = { In ner = { } }",
+         "ToughFormidable = 1,\nCount = 250,\nFlag = true,\nP = \n{\n  Inner = \n  {\n\n  }\n}",
+         "it holds \"ToughFormidable=1\" with a blank inside a name or a value\n"
+         "it holds \"Count=250\" with a blank inside a name or a value\n"
+         "it holds \"Flag=true\" with a blank inside a name or a value\n"
+         "\"P\" holds \"Inner\" with a blank inside a name or a value"},
+        {"quoted briefly", "\x01Lead\x7f\xc3\xb3 = x, P = { Q = { A123456789B123456789C123456789D123456789E = y } }",
+         "P = \n{\n  Q = \n  {\n\n  }\n}",
+         "it holds \"\\x01Lead\\x7F\\xC3\\xB3=x\", which is no value\n"
+         "\"P/Q\" holds \"A123456789B123456789C123456789D123456789...\", which is no value"},
     };
     for (const SCase& c : cases)
     {
-        EXPECT_EQ(Reread(c.input), c.tree) << c.what;
+        std::string notes;
+        EXPECT_EQ(Reread(c.input, &notes), c.tree) << c.what;
+        EXPECT_EQ(notes, c.notes) << c.what;
     }
 }
 
@@ -222,6 +269,18 @@ TEST_F(SaveDataFileTest, WhatNoGameWritesIsSaidAndAStrangeFileIsNotRead)
         {"a chunk twice", [](const std::string& p) { std::ofstream(p) << "B = \n{\n}, B = \n{\n  C = 1\n}"; }, true,
          "it gives \"B\" twice"},
         {"a bare name twice", [](const std::string& p) { std::ofstream(p) << "A, A"; }, true, "it gives \"A\" twice"},
+        {"a value that is none", [](const std::string& p) { std::ofstream(p) << "A = 1,\nB = \n{\n  C = 5x2\n}"; },
+         true, "\"B\" holds \"C=5x2\", which is no value"},
+        {"two notes", [](const std::string& p) { std::ofstream(p) << "A = x,\nB = 1,\nB = 2,\nC"; }, true,
+         "it holds \"A=x\", which is no value, and 1 more"},
+        {"more notes than are kept",
+         [](const std::string& p) {
+             std::ofstream file(p);
+             for (std::size_t i = 0; i < 10 * CSaveDataFile::MaxReadNotes; ++i)
+                 file << "X,\n";
+             file << "X";
+         },
+         true, "it gives \"X\" twice, and more"},
     };
     for (const auto& c : cases)
     {
@@ -235,6 +294,10 @@ TEST_F(SaveDataFileTest, WhatNoGameWritesIsSaidAndAStrangeFileIsNotRead)
         // Not read means nothing of it is taken; read, the later of two names wins as it always has.
         if (!c.read)
             EXPECT_EQ(file.GetSaveData()->GetElementCount(), 0u) << c.name;
+        // A fault of a file that was read is its first note, or its cut.
+        EXPECT_EQ(file.GetNotes().empty(), !c.read || std::string(c.fault).find("it was cut short") != std::string::npos ||
+                                               std::string(c.fault).empty())
+            << c.name;
     }
     fs::remove_all(path);
 }

@@ -238,8 +238,8 @@ TEST_F(SaveDataManagerTest, StartUpReadsTheSettingsOfTheWritableFolderAsItIsThen
 }
 
 // Settings that are not as the game writes them are said in one line: a name given twice (the
-// later is used) and a file that is not read (every setting at its default), which a FIFO in its
-// place would otherwise hold the start on forever.
+// later is used), a value that is none (skipped) and a file that is not read (every setting at its
+// default), which a FIFO in its place would otherwise hold the start on forever.
 TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
 {
     const struct
@@ -251,7 +251,9 @@ TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
         const char* said;
     } cases[] = {
         {"a FIFO", true, "", false, "is not read (it is a FIFO, not a file); every setting takes its default"},
-        {"a name twice", false, "Autosave = false,\nAutosave = true", true, "(it gives \"Autosave\" twice); the later"},
+        {"no value", false, "Autosave = yes", false, "(it holds \"Autosave=yes\", which is no value); what could"},
+        {"a name twice", false, "Autosave = false,\nAutosave = true", true,
+         "(it gives \"Autosave\" twice); what could be read of it is used"},
     };
     for (const auto& c : cases)
     {
