@@ -24,6 +24,7 @@
 
 #include "Platform/FileUtils.h"
 #include "Platform/SystemFiles.h"
+#include "Utils/PlatformFileUtils.h"
 #include "Utils/Utils.h"
 
 namespace
@@ -549,40 +550,12 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
     }
 }
 
-// Control and non-ASCII bytes as "\xNN", a quote as "\"", and no more than a few tens of bytes.
-std::string QuoteBriefly(const std::string& text)
-{
-    const std::size_t shown = 40;
-    std::string quoted;
-    for (std::size_t i = 0; i < text.size() && i < shown; ++i)
-    {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7f)
-        {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
-            quoted += escaped;
-        }
-        else
-        {
-            if (byte == '"' || byte == '\\')
-            {
-                quoted += '\\';
-            }
-            quoted += static_cast<char>(byte);
-        }
-    }
-    if (text.size() > shown)
-    {
-        quoted += "...";
-    }
-    return "\"" + quoted + "\"";
-}
-
 // ---------------------------------------------------------------------------
 // Files
 
 const cocos2d::FileUtils::Kind SaveFile = {"save", CSaveDataFile::MaxFileSize};
+// A save's text meets the key byte for byte only by chance, and never for this long.
+const std::size_t MinZeroRun = 8;
 
 std::string TemporaryPath(const std::string& path)
 {
@@ -809,12 +782,31 @@ bool CSaveDataFile::Load(const std::string& path)
     {
         return false;
     }
+    // Zero bytes decipher to the key itself, which a save's text never spells for long: a run of
+    // them (what a crash can leave) is the file's fault, told as zeros rather than as what they
+    // decipher to.
+    std::size_t zerosAt = 0;
+    std::size_t zeros = 0;
     if (_encrypted)
     {
+        for (std::size_t at = 0, run = 0; at < bytes.size(); ++at)
+        {
+            run = bytes[at] == '\0' ? run + 1 : 0;
+            if (run > zeros)
+            {
+                zeros = run;
+                zerosAt = at + 1 - run;
+            }
+        }
         DecryptBuffer(&bytes[0], bytes.size());
     }
     _whole = ReadText(&bytes[0], bytes.size(), *_saveData, &_notes);
-    if (!_whole)
+    if (zeros >= MinZeroRun)
+    {
+        _fault = "it holds " + std::to_string(zeros) + " zero bytes from byte " + std::to_string(zerosAt) +
+                 " on, which no save has";
+    }
+    else if (!_whole)
     {
         _fault = "a chunk or a text of it never closes: it was cut short";
     }
@@ -850,6 +842,22 @@ ESaveResult CSaveDataFile::Write()
         EncryptBuffer(&text[0], text.size());
     }
     return WriteFileSafely(_path, text);
+}
+
+void CSaveDataFile::RemoveLeftovers(const std::string& folder)
+{
+    const std::string leftover = TemporaryPath(GetFileExtension());
+    std::vector<std::string> names;
+    PlatformFileUtils::FindAllFiles(names, folder, TemporaryPath(""));
+    for (const std::string& name : names)
+    {
+        if (name.size() > leftover.size() && name.compare(name.size() - leftover.size(), leftover.size(), leftover) == 0)
+        {
+            const std::string path = folder + name.substr(0, name.size() - TemporaryPath("").size());
+            RecoverInterruptedSave(path);
+            cocos2d::FileUtils::getInstance()->removeFile(TemporaryPath(path));
+        }
+    }
 }
 
 std::string CSaveDataFile::GetFileExtension()

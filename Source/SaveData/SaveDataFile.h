@@ -99,6 +99,11 @@ public:
     // Save, telling why it failed.
     ESaveResult Write();
 
+    // What saves cut off while they were written left in the folder (each the temporary file it
+    // was written to) is taken as the save where the old file had already gone, else removed:
+    // nothing else ever reads or removes it.
+    static void RemoveLeftovers(const std::string& folder);
+
     static std::string GetFileExtension();
     // The writable folder, the name, ".sav".
     static std::string GetFilePath(const std::string& name);

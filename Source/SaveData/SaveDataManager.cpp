@@ -8,6 +8,7 @@
 #include "Platform/FileUtils.h"
 #include "SaveData/SaveDataInterface.h"
 #include "Utils/PlatformFileUtils.h"
+#include "Utils/Utils.h"
 
 CSaveDataManager* CSaveDataManager::_instance = nullptr;
 
@@ -39,6 +40,7 @@ void CSaveDataManager::Init()
     // The settings are read where the save files are listed: the writable folder of this
     // start-up, not the one of whoever first asked for the manager.
     _configFile.InitFilePath();
+    CSaveDataFile::RemoveLeftovers(cocos2d::FileUtils::getInstance()->getWritablePath());
     LoadConfig();
     LoadSaveDataFiles();
 }
@@ -207,11 +209,11 @@ std::string CSaveDataManager::FindFault(const CSaveData& tree) const
         });
         if (owner == _participants.end())
         {
-            return "\"" + element->GetName() + "\" at its top is no part of a save";
+            return QuoteBriefly(element->GetName()) + " at its top is no part of a save";
         }
         if (element->GetType() != SAVE_DATA_TYPE_CHUNK)
         {
-            return "\"" + element->GetName() + "\" is not a chunk";
+            return QuoteBriefly(element->GetName()) + " is not a chunk";
         }
     }
     // Every participant's branch is written by the first save of a game, so one that is missing

@@ -19,7 +19,8 @@ class CSaveDataManager
 public:
     static CSaveDataManager* GetInstance();
 
-    // Start-up, once: an empty game tree, the plain settings file read, the save files listed.
+    // Start-up, once: an empty game tree, what cut-off saves left removed, the plain settings
+    // file read, the save files listed.
     void Init();
     // Reads "config" and its flag "Autosave", then lets the user settings read the rest.
     void LoadConfig();

@@ -361,3 +361,29 @@ TEST_F(SaveDataFileTest, LeftoverTemporaryFileIsReplaced)
     EXPECT_EQ(SaveDataTestFolder::Read("Slot.sav"), "Version = 3");
     EXPECT_FALSE(SaveDataTestFolder::Exists("Slot.sav.tmp"));
 }
+
+// Zero bytes decipher to the key: a save that is zeros (as a crash can leave one), wholly or from
+// some byte on, is told by its zeros, and no line carries what they decipher to.
+TEST_F(SaveDataFileTest, ASaveOfZeroBytesIsToldByItsZeros)
+{
+    const std::string good = SaveDataTestFolder::Xor("Player = \n{\n  Currency = 250\n}");
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {"all zeros", std::string(20219, '\0'), "it holds 20219 zero bytes from byte 0 on, which no save has"},
+        {"zeros after a good part", good + std::string(4096, '\0'), "zero bytes from byte"},
+        {"zeros then a good part", std::string(64, '\0') + good, "it holds 64 zero bytes from byte 0 on"},
+    };
+    const std::string key(TextTools::TextEncryptionKey, 8);
+    for (const auto& c : cases)
+    {
+        SaveDataTestFolder::Write("Zeros.sav", c.bytes);
+        CSaveDataFile file("Zeros");
+        EXPECT_TRUE(file.Load()) << c.name;
+        EXPECT_NE(file.GetFault().find(c.fault), std::string::npos) << c.name << ": " << file.GetFault();
+        EXPECT_EQ(file.GetFault().find(key), std::string::npos) << c.name << ": " << file.GetFault();
+    }
+}

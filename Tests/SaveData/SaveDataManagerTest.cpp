@@ -319,3 +319,24 @@ TEST_F(SaveDataManagerTest, SlotNames)
     EXPECT_TRUE(SaveDataTestFolder::Exists("Renamed.sav"));
     EXPECT_FALSE(SaveDataTestFolder::Exists("LastChapter.sav"));
 }
+
+// A save cut off while it was written leaves its temporary file; the next start removes every one
+// of them and nothing else, and keeps the saves beside them.
+TEST_F(SaveDataManagerTest, AStartRemovesWhatCutOffSavesLeft)
+{
+    Participants().player.SetCount(4);
+    _manager->Save("Progress");
+    for (const char* file : {"Progress.sav.tmp", "LastChapter.sav.tmp", "config.sav.tmp", "notes.tmp", "Progress.tmp"})
+    {
+        SaveDataTestFolder::Write(file, "half a save");
+    }
+    _manager->Init();
+    for (const char* file : {"Progress.sav.tmp", "LastChapter.sav.tmp", "config.sav.tmp"})
+    {
+        EXPECT_FALSE(SaveDataTestFolder::Exists(file)) << file;
+    }
+    EXPECT_TRUE(SaveDataTestFolder::Exists("notes.tmp"));
+    EXPECT_TRUE(SaveDataTestFolder::Exists("Progress.tmp"));
+    ASSERT_TRUE(_manager->Load("Progress"));
+    EXPECT_EQ(Participants().player._count, 4);
+}
