@@ -31,3 +31,8 @@ if(TARGET TestLocalization)
   target_compile_definitions(TestLocalization PRIVATE
     GALDMERE_TABLE_SOURCE="${GALDMERE_TABLE_SOURCE}" GALDMERE_TABLE_RESOURCE="${GALDMERE_TABLE_RESOURCE}")
 endif()
+# The settings tests read what the main menu tells of a settings file in both languages.
+if(TARGET TestSettings)
+  add_dependencies(TestSettings galdmere_localization_table)
+  target_compile_definitions(TestSettings PRIVATE GALDMERE_TABLE_RESOURCE="${GALDMERE_TABLE_RESOURCE}")
+endif()

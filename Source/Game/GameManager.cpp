@@ -21,6 +21,7 @@
 #include "Localization/LocalizationSystem.h"
 #include "Platform/Steam/SteamIntegrationSystem.h"
 #include "SaveData/SaveDataManager.h"
+#include "Settings/ApplicationConfig.h"
 #include "Scripting/LuaDataSource.h"
 
 namespace {
@@ -278,8 +279,10 @@ void CGameManager::Start()
     // Told over the menu, below its buttons, so that Resume stays in sight. A table cut short has
     // said so on the console; its own row says it here while the table still holds it.
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-    if (!notice.empty())
-        ShowBubbleNow(notice);
+    // What the settings file held that the game could not use is told with it, once.
+    const std::string settings = CApplicationConfig::TakeNotice();
+    if (!notice.empty() || !settings.empty())
+        ShowBubbleNow(notice + (notice.empty() || settings.empty() ? "" : " ") + settings);
     else if (!texts->IsComplete() && texts->GetRecord("TEXT_TABLE_INCOMPLETE") != nullptr)
         ShowBubbleNow(Text("TEXT_TABLE_INCOMPLETE"));
 }

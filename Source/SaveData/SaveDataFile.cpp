@@ -800,6 +800,11 @@ bool CSaveDataFile::Load(const std::string& path)
         }
         DecryptBuffer(&bytes[0], bytes.size());
     }
+    // The mark some editors write before a plain text (Windows' Notepad did) is no part of a name.
+    else if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    {
+        bytes.erase(0, 3);
+    }
     _whole = ReadText(&bytes[0], bytes.size(), *_saveData, &_notes);
     if (zeros >= MinZeroRun)
     {

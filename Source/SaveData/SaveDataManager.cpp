@@ -62,14 +62,12 @@ void CSaveDataManager::LoadConfig()
                     "be read of it is used, and the other settings take their defaults.\n",
                     path.c_str());
     }
-    else if (!_configFile.GetFault().empty())
+    else if (!read && !_configFile.GetFault().empty())
     {
-        // Read with elements the reader noted (of a name given twice the later is used, what
-        // cannot be read is skipped), or not read at all: a FIFO, a device, a link to nothing or
-        // a huge file would stall the start.
-        std::printf(read ? "Settings: \"%s\" is not as the game writes it (%s); what could be read of it is used.\n"
-                         : "Settings: \"%s\" is not read (%s); every setting takes its default.\n",
-                    path.c_str(), _configFile.GetFault().c_str());
+        // A FIFO, a device, a link to nothing or a huge file would stall the start. What a file
+        // that was read holds amiss, the settings say entry by entry.
+        std::printf("Settings: \"%s\" is not read (%s); every setting takes its default.\n", path.c_str(),
+                    _configFile.GetFault().c_str());
     }
     std::fflush(stdout);
     const ISaveDataElement* autosave = _configFile.GetSaveData()->FindElement(_autosaveKey);

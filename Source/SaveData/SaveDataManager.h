@@ -38,6 +38,10 @@ public:
     // The game tree's top-level chunk of that name, created on first use.
     CSaveData* GetSaveData(const std::string& name);
     CSaveData* GetConfig();
+    // The settings file as it was last read: its fault and the entries its reader skipped.
+    const CSaveDataFile& GetConfigFile() const { return _configFile; }
+    // The name of the settings element that holds the autosave flag.
+    const std::string& GetAutosaveKey() const { return _autosaveKey; }
     void SaveConfig();
 
     bool GetAutosave() const { return _autosave; }

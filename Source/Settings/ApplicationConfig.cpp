@@ -53,10 +53,50 @@ const char* KindOf(int32_t type)
     }
 }
 
+// The sentence of the main menu's notice for a value that is not of its key's kind.
+const char* NoticeOfKind(int32_t type)
+{
+    switch (type)
+    {
+    case SAVE_DATA_TYPE_BOOL: return "SETTINGS_NOT_BOOL";
+    case SAVE_DATA_TYPE_INT: return "SETTINGS_NOT_NUMBER";
+    default: return "SETTINGS_NOT_TEXT";
+    }
+}
+
+// One thing of the settings file the game cannot use as it stands: a sentence of the text table and
+// its arguments, put into the player's language when the main menu shows it (the table is read
+// after the settings).
+struct SNotice
+{
+    const char* key;
+    std::string a0, a1, a2;
+};
+
+std::vector<SNotice>& Notices()
+{
+    static std::vector<SNotice> notices;
+    return notices;
+}
+
+// A player edits this file by hand, and one who starts the game from a desktop sees no terminal:
+// each thing is said in one line there and kept for the main menu.
+void Tell(const std::string& line, const SNotice& notice)
+{
+    std::printf("Settings: %s\n", line.c_str());
+    std::fflush(stdout);
+    Notices().push_back(notice);
+}
+
+std::string FilePath()
+{
+    return "\"" + CSaveDataFile::GetFilePath("config") + "\"";
+}
+
 // The element's value when the settings tree holds one of that name and type, else the default.
 // One of another type is said: the options never replace it, so it stands until it is removed.
 template <typename T>
-T ReadSetting(const CSaveData& settings, const char* name, const T& fallback)
+T ReadSetting(const CSaveData& settings, const std::string& name, const T& fallback)
 {
     const ISaveDataElement* element = settings.FindElement(name);
     if (element == nullptr)
@@ -65,11 +105,9 @@ T ReadSetting(const CSaveData& settings, const char* name, const T& fallback)
     }
     if (element->GetType() != SSaveDataTypeOf<T>::code)
     {
-        std::printf("Settings: %s in \"%s\" is not %s; %s is used, at every start until that line is "
-                    "removed from the file.\n",
-                    name, CSaveDataFile::GetFilePath("config").c_str(), KindOf(SSaveDataTypeOf<T>::code),
-                    SettingText(fallback).c_str());
-        std::fflush(stdout);
+        Tell(name + " in " + FilePath() + " is not " + KindOf(SSaveDataTypeOf<T>::code) + "; " + SettingText(fallback) +
+                 " is used, at every start until that line is removed from the file.",
+             {NoticeOfKind(SSaveDataTypeOf<T>::code), name, SettingText(fallback)});
         return fallback;
     }
     return static_cast<const CSaveDataElement<T>*>(element)->GetValue();
@@ -84,10 +122,9 @@ CSaveData& Settings()
 // on the disk.
 void ReportCorrection(const std::string& what, const std::string& stored, const std::string& used)
 {
-    std::printf("Settings: %s %s in \"%s\" cannot be used; %s is used instead, and written back at the next "
-                "Confirm of the options.\n",
-                what.c_str(), stored.c_str(), CSaveDataFile::GetFilePath("config").c_str(), used.c_str());
-    std::fflush(stdout);
+    Tell(what + " " + stored + " in " + FilePath() + " cannot be used; " + used +
+             " is used instead, and written back at the next Confirm of the options.",
+         {"SETTINGS_CORRECTED", what, stored, used});
 }
 
 // The volume as the options' sliders can set it, 0 to 100; false when it had to be moved.
@@ -180,6 +217,7 @@ void CApplicationConfig::Load()
     // A hand-edited file may hold anything: what the options could not have set is brought into
     // their range, said once, and written back at the next Confirm.
     _corrected = false;
+    Notices().clear();
     *_masterVolumePtr = ReadSetting(settings, KeyVolumeMaster, DefaultVolume);
     *_soundVolumePtr = ReadSetting(settings, KeyVolumeSound, DefaultVolume);
     *_musicVolumePtr = ReadSetting(settings, KeyVolumeMusic, DefaultVolume);
@@ -218,13 +256,133 @@ void CApplicationConfig::Load()
     const std::vector<std::string> offered = GetAvailableLanguages();
     if (std::find(offered.begin(), offered.end(), language) == offered.end())
     {
-        ReportCorrection(KeyLanguage, "\"" + language + "\"", "\"" + std::string(DefaultLanguage) + "\"");
+        ReportCorrection(KeyLanguage, QuoteBriefly(language), SettingText(std::string(DefaultLanguage)));
         language = DefaultLanguage;
         _corrected = true;
     }
     CLocalizationSystem::Language value = CLocalizationSystem::ENG;
     TypeConverter::FromString(value, language);
     CLocalizationSystem::GetInstance()->SetLanguage(value);
+
+    TellWhatIsNotUsed(settings);
+}
+
+void CApplicationConfig::TellWhatIsNotUsed(const CSaveData& settings)
+{
+    CSaveDataManager* manager = CSaveDataManager::GetInstance();
+    // The save manager's own flag lives in the same file, so its kind is said here too.
+    ReadSetting(settings, manager->GetAutosaveKey(), false);
+
+    // The file as a whole: the save manager has said why on the terminal.
+    const CSaveDataFile& file = manager->GetConfigFile();
+    if (!file.IsWhole())
+    {
+        Notices().push_back({"SETTINGS_CUT_SHORT"});
+    }
+    else if (!file.GetFault().empty() && file.GetNotes().empty())
+    {
+        Notices().push_back({"SETTINGS_NOT_READ"});
+    }
+
+    // An element the reader kept though it noted it (a blank inside its name) is told by its note.
+    const SaveReadNotes& notes = file.GetNotes();
+    const auto noted = [&notes](const std::string& name) {
+        return std::any_of(notes.begin(), notes.end(), [&name](const SSaveReadNote& note) { return note.name == name; });
+    };
+    for (const ISaveDataElement* element = settings.GetNextElement(nullptr); element != nullptr;
+         element = element->GetNext())
+    {
+        if (ValueText(element->GetName()).empty() && !noted(element->GetName()))
+        {
+            Tell(FilePath() + " holds " + QuoteBriefly(element->GetName()) +
+                     ", which is no setting of the game; it is left out.",
+                 {"SETTINGS_UNKNOWN_NAME", QuoteBriefly(element->GetName())});
+        }
+    }
+
+    // What the reader skipped, with what stands for it: the setting's value as it is now in force.
+    for (auto note = notes.begin(); note != notes.end(); ++note)
+    {
+        // An entry can hold more than one fault (a blank inside and no value): it is told once.
+        const auto same = [&note](const SSaveReadNote& other) { return other.text == note->text && other.name == note->name; };
+        if (std::any_of(notes.begin(), note, same))
+        {
+            continue;
+        }
+        TellNote(*note);
+    }
+}
+
+void CApplicationConfig::TellNote(const SSaveReadNote& note)
+{
+    const std::string used = ValueText(note.name);
+    if (note.text.empty() && note.name.empty())
+    {
+        Tell(FilePath() + ": " + note.Describe() + "; it is left out.", {"SETTINGS_EMPTY_ENTRY"});
+    }
+    else if (note.kind == SSaveReadNote::NAME_TWICE)
+    {
+        Tell(FilePath() + ": " + note.Describe() + "; the later is used.", {"SETTINGS_NAME_TWICE", QuoteBriefly(note.name)});
+    }
+    else if (!used.empty())
+    {
+        Tell(FilePath() + ": " + note.Describe() + "; " + note.name + " stays " + used + ".",
+             {"SETTINGS_LINE_SKIPPED", QuoteBriefly(note.text), note.name, used});
+    }
+    else
+    {
+        Tell(FilePath() + ": " + note.Describe() + "; it is left out.", {"SETTINGS_LINE_LEFT_OUT", QuoteBriefly(note.text)});
+    }
+}
+
+std::string CApplicationConfig::ValueText(const std::string& name)
+{
+    // Every name the settings file may hold, with the value in force under it.
+    const std::pair<const char*, std::string> known[] = {
+        {KeyVolumeMaster, SettingText(*_masterVolumePtr)},
+        {KeyVolumeSound, SettingText(*_soundVolumePtr)},
+        {KeyVolumeMusic, SettingText(*_musicVolumePtr)},
+        {KeyMuteSound, SettingText(_muteSound)},
+        {KeyMuteMusic, SettingText(_muteMusic)},
+        {KeyFullScreen, SettingText(_fullscreen)},
+        {KeyWindowWidth, SettingText(_windowWidth)},
+        {KeyWindowHeight, SettingText(_windowHeight)},
+        {KeyInvertMouseScroll, SettingText(_invertScrolling)},
+        {KeyShowSkillTooltips, SettingText(_skillTooltips)},
+        {KeyLanguage, SettingText(GetLanguageString())},
+        {CSaveDataManager::GetInstance()->GetAutosaveKey().c_str(), SettingText(CSaveDataManager::GetInstance()->GetAutosave())},
+    };
+    for (const auto& setting : known)
+    {
+        if (name == setting.first)
+        {
+            return setting.second;
+        }
+    }
+    return std::string();
+}
+
+std::string CApplicationConfig::TakeNotice()
+{
+    std::vector<SNotice> notices;
+    notices.swap(Notices());
+    if (notices.empty())
+    {
+        return std::string();
+    }
+    // A few sentences fit over the menu; the terminal has every one.
+    const std::size_t shown = 3;
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    std::string text = texts->Get("SETTINGS_NOTICE", "config" + CSaveDataFile::GetFileExtension());
+    for (std::size_t i = 0; i < notices.size() && i < shown; ++i)
+    {
+        text += " " + texts->Get(notices[i].key, notices[i].a0, notices[i].a1, notices[i].a2);
+    }
+    if (notices.size() > shown)
+    {
+        text += " " + texts->Get("SETTINGS_NOTICE_MORE", std::to_string(notices.size() - shown));
+    }
+    return text;
 }
 
 bool CApplicationConfig::ClampWindowSize()

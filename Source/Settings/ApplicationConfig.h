@@ -6,6 +6,9 @@
 #include "Base/Size.h"
 #include "Localization/LocalizationSystem.h"
 
+class CSaveData;
+struct SSaveReadNote;
+
 class CMainScene;
 
 // The user settings: volumes and mutes, full screen or a window of a chosen size, the wheel
@@ -31,6 +34,11 @@ public:
     // English): the options write every group at their next Confirm, so the file holds what
     // is in force.
     static bool TakeCorrections();
+    // Once after a load: what the file held that the game could not use (a name it does not know,
+    // a value not of its kind or out of range, an entry the reader skipped, a file not read or cut
+    // short) in the player's language, for the main menu; each was said on the terminal as it
+    // was found. Empty when the file was as the game writes it.
+    static std::string TakeNotice();
     static void SaveAudioConfig();
     static void SaveGraphicsConfig();
     static void SaveGeneralConfig();
@@ -77,6 +85,14 @@ public:
 private:
     CApplicationConfig() = default;
 
+    // Says, after the settings are in force, every element of the file and every entry its reader
+    // skipped that the game does not use as it stands.
+    static void TellWhatIsNotUsed(const CSaveData& settings);
+    // One entry the reader skipped, with what stands in its place.
+    static void TellNote(const SSaveReadNote& note);
+    // The value in force under a name of the settings file as the file writes it; empty for a
+    // name the file does not hold.
+    static std::string ValueText(const std::string& name);
     // Brings the window size to one the screen offers; false when it had to.
     static bool ClampWindowSize();
     static void SaveGroup(void (*writeGroup)());

@@ -237,9 +237,10 @@ TEST_F(SaveDataManagerTest, StartUpReadsTheSettingsOfTheWritableFolderAsItIsThen
     EXPECT_EQ(SaveDataTestFolder::Read("Moved/config.sav"), "Autosave = false");
 }
 
-// Settings that are not as the game writes them are said in one line: a name given twice (the
-// later is used), a value that is none (skipped) and a file that is not read (every setting at its
-// default), which a FIFO in its place would otherwise hold the start on forever.
+// A settings file that is not read is said in one line (every setting at its default), which a
+// FIFO in its place would otherwise hold the start on forever. What a file that is read holds amiss
+// (a value that is none, skipped; a name given twice, the later used) is left to the settings,
+// which know the names and say each entry with what stands for it.
 TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
 {
     const struct
@@ -251,9 +252,8 @@ TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
         const char* said;
     } cases[] = {
         {"a FIFO", true, "", false, "is not read (it is a FIFO, not a file); every setting takes its default"},
-        {"no value", false, "Autosave = yes", false, "(it holds \"Autosave=yes\", which is no value); what could"},
-        {"a name twice", false, "Autosave = false,\nAutosave = true", true,
-         "(it gives \"Autosave\" twice); what could be read of it is used"},
+        {"no value", false, "Autosave = yes", false, ""},
+        {"a name twice", false, "Autosave = false,\nAutosave = true", true, ""},
     };
     for (const auto& c : cases)
     {
@@ -268,7 +268,7 @@ TEST_F(SaveDataManagerTest, StrangeSettingsAreSaidInOneLine)
         const std::string said = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(_manager->GetAutosave(), c.autosave) << c.name;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), std::string(c.said).empty() ? 0 : 1) << c.name << ": " << said;
         std::filesystem::remove(config);
     }
     _manager->SetAutosave(false);

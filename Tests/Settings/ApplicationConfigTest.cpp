@@ -342,3 +342,90 @@ TEST(ApplicationConfig, OffersEnglishAndPolish)
     EXPECT_EQ(CApplicationConfig::GetAvailableLanguages(), (std::vector<std::string>{"ENG", "POL"}));
 }
 } // namespace
+
+namespace
+{
+struct SHandEditCase
+{
+    const char* name;
+    std::string config;
+    // The language in force after the start.
+    const char* language;
+    // False for a file the game reads as meant: nothing is said.
+    bool told;
+};
+
+// What a player writes by hand into the settings file. Each thing the game cannot use as written
+// is said in a line of the terminal and in the main menu's notice; a file it reads as meant is said
+// nothing of.
+const SHandEditCase HandEditCases[] = {
+    {"as the README says", "Language = \"POL\"", "POL", false},
+    {"a byte-order mark before it", "\xEF\xBB\xBFLanguage = \"POL\"", "POL", false},
+    {"Windows line ends and tabs", "\tLanguage = \"POL\",\r\nFullScreen = false\r\n", "POL", false},
+    {"no quotes", "Language = POL", "ENG", true},
+    {"single quotes", "Language = 'POL'", "ENG", true},
+    {"typographic quotes", "Language = \xE2\x80\x9CPOL\xE2\x80\x9D", "ENG", true},
+    {"a misspelt name", "Languag = \"POL\"", "ENG", true},
+    {"a name in small letters", "language = \"POL\"", "ENG", true},
+    {"a # line above", "# my settings\nLanguage = \"POL\"", "ENG", true},
+    {"a semicolon after it", "Language = \"POL\";", "ENG", true},
+    {"semicolons between lines", "FullScreen = false;\nLanguage = \"POL\"", "ENG", true},
+    {"no =", "Language \"POL\"", "ENG", true},
+    {"a name alone", "Language", "ENG", true},
+    {"no comma between lines", "Language = \"POL\"\nFullScreen = false", "ENG", true},
+    {"two commas", "Language = \"POL\",,\nFullScreen = false", "POL", true},
+    {"an unclosed quote", "Language = \"POL", "ENG", true},
+    {"a language of no column", "Language = \"GER\"", "ENG", true},
+    {"a language in small letters", "Language = \"pol\"", "ENG", true},
+    {"an empty language", "Language = \"\"", "ENG", true},
+    {"a language as a number", "Language = 3", "ENG", true},
+    {"a language as a chunk", "Language = { POL }", "ENG", true},
+    {"the language twice", "Language = \"ENG\",\nLanguage = \"POL\"", "POL", true},
+    {"a number beyond 32 bits", "Language = \"POL\",\nVolumeMusic = 99999999999", "POL", true},
+    {"a volume beyond the slider", "Language = \"POL\",\nVolumeMusic = 400", "POL", true},
+    {"a volume with a point", "VolumeMusic = 50.5", "ENG", true},
+    {"a volume in quotes", "VolumeMusic = \"50\"", "ENG", true},
+    {"a window size the screen lacks", "WindowWidth = 1000,\nWindowHeight = 700", "ENG", true},
+    {"Autosave as a text", "Autosave = \"yes\"", "ENG", true},
+    {"a mute as a word of its own", "MuteMusic = yes", "ENG", true},
+    {"a mute in capitals", "MuteMusic = True", "ENG", true},
+    {"a mute as a number", "MuteMusic = 1", "ENG", true},
+    {"a blank inside a name", "Full Screen = false", "ENG", true},
+    {"saved as UTF-16 by Notepad", std::string("\xFF\xFEL\0a\0n\0g\0u\0a\0g\0e\0 \0=\0 \0\"\0P\0O\0L\0\"\0", 36), "ENG", true},
+};
+} // namespace
+
+TEST_F(ApplicationConfigTest, EveryHandEditTheGameCannotUseIsToldOnTheTerminalAndInTheMenu)
+{
+#if defined(GALDMERE_TABLE_RESOURCE)
+    const std::string resource = GALDMERE_TABLE_RESOURCE;
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    texts->LoadText(resource.substr(0, resource.rfind("/Localization/")).c_str());
+#endif
+    int told = 0;
+    int silent = 0;
+    std::string seen;
+    for (const SHandEditCase& c : HandEditCases)
+    {
+        fs::remove_all(_folder / "config.sav");
+        WriteFile("config.sav", c.config);
+        ::testing::internal::CaptureStdout();
+        CSaveDataManager::GetInstance()->Init();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CApplicationConfig::GetLanguageString(), c.language) << c.name;
+        // The notice is made in the language the file chose, as the menu shows it.
+        const std::string notice = CApplicationConfig::TakeNotice();
+        EXPECT_EQ(CApplicationConfig::TakeNotice(), "") << c.name << ": told once";
+        EXPECT_EQ(printed.find("Settings: ") != std::string::npos, c.told) << c.name << ": " << printed;
+        EXPECT_EQ(!notice.empty(), c.told) << c.name << ": " << notice;
+        EXPECT_EQ(notice.find("<"), std::string::npos) << c.name << ": every sentence is in the table: " << notice;
+        // One line for each thing, none of them cut by a raw line break of the file.
+        for (std::size_t at = 0; at < printed.size(); at = printed.find('\n', at) + 1)
+            EXPECT_EQ(printed.compare(at, 10, "Settings: "), 0) << c.name << ": " << printed;
+        (printed.empty() ? silent : told) += 1;
+        seen += std::string("  ") + c.name + " (" + c.language + "): " + (notice.empty() ? "-" : notice) + "\n";
+    }
+    std::printf("What the main menu tells of each hand-edited settings file:\n%s", seen.c_str());
+    std::printf("told: %d, silent: %d\n", told, silent);
+    CLocalizationSystem::GetInstance()->SetLanguage(CLocalizationSystem::ENG);
+}
