@@ -315,7 +315,8 @@ void CApplicationConfig::TellWhatIsNotUsed(const CSaveData& settings)
 
 void CApplicationConfig::TellNote(const SSaveReadNote& note)
 {
-    const std::string used = ValueText(note.name);
+    int32_t type = SAVE_DATA_TYPE_STRING;
+    const std::string used = ValueText(note.name, &type);
     if (note.text.empty() && note.name.empty())
     {
         Tell(FilePath() + ": " + note.Describe() + "; it is left out.", {"SETTINGS_EMPTY_ENTRY"});
@@ -323,6 +324,13 @@ void CApplicationConfig::TellNote(const SSaveReadNote& note)
     else if (note.kind == SSaveReadNote::NAME_TWICE)
     {
         Tell(FilePath() + ": " + note.Describe() + "; the later is used.", {"SETTINGS_NAME_TWICE", QuoteBriefly(note.name)});
+    }
+    else if (!used.empty() && note.kind == SSaveReadNote::NO_VALUE && note.text.find('"') == std::string::npos)
+    {
+        // What a player most likely wrote (a text without its quotes, "yes" for true): the kind
+        // the setting takes is what he needs to know. An entry with quotes is shown as it stands.
+        Tell(FilePath() + ": " + note.Describe() + "; " + note.name + " is " + KindOf(type) + ", and stays " + used + ".",
+             {NoticeOfKind(type), note.name, used});
     }
     else if (!used.empty())
     {
@@ -335,28 +343,38 @@ void CApplicationConfig::TellNote(const SSaveReadNote& note)
     }
 }
 
-std::string CApplicationConfig::ValueText(const std::string& name)
+std::string CApplicationConfig::ValueText(const std::string& name, int32_t* type)
 {
-    // Every name the settings file may hold, with the value in force under it.
-    const std::pair<const char*, std::string> known[] = {
-        {KeyVolumeMaster, SettingText(*_masterVolumePtr)},
-        {KeyVolumeSound, SettingText(*_soundVolumePtr)},
-        {KeyVolumeMusic, SettingText(*_musicVolumePtr)},
-        {KeyMuteSound, SettingText(_muteSound)},
-        {KeyMuteMusic, SettingText(_muteMusic)},
-        {KeyFullScreen, SettingText(_fullscreen)},
-        {KeyWindowWidth, SettingText(_windowWidth)},
-        {KeyWindowHeight, SettingText(_windowHeight)},
-        {KeyInvertMouseScroll, SettingText(_invertScrolling)},
-        {KeyShowSkillTooltips, SettingText(_skillTooltips)},
-        {KeyLanguage, SettingText(GetLanguageString())},
-        {CSaveDataManager::GetInstance()->GetAutosaveKey().c_str(), SettingText(CSaveDataManager::GetInstance()->GetAutosave())},
+    // Every name the settings file may hold, with its kind and the value in force under it.
+    CSaveDataManager* manager = CSaveDataManager::GetInstance();
+    const struct
+    {
+        const char* name;
+        int32_t type;
+        std::string value;
+    } known[] = {
+        {KeyVolumeMaster, SAVE_DATA_TYPE_INT, SettingText(*_masterVolumePtr)},
+        {KeyVolumeSound, SAVE_DATA_TYPE_INT, SettingText(*_soundVolumePtr)},
+        {KeyVolumeMusic, SAVE_DATA_TYPE_INT, SettingText(*_musicVolumePtr)},
+        {KeyMuteSound, SAVE_DATA_TYPE_BOOL, SettingText(_muteSound)},
+        {KeyMuteMusic, SAVE_DATA_TYPE_BOOL, SettingText(_muteMusic)},
+        {KeyFullScreen, SAVE_DATA_TYPE_BOOL, SettingText(_fullscreen)},
+        {KeyWindowWidth, SAVE_DATA_TYPE_INT, SettingText(_windowWidth)},
+        {KeyWindowHeight, SAVE_DATA_TYPE_INT, SettingText(_windowHeight)},
+        {KeyInvertMouseScroll, SAVE_DATA_TYPE_BOOL, SettingText(_invertScrolling)},
+        {KeyShowSkillTooltips, SAVE_DATA_TYPE_BOOL, SettingText(_skillTooltips)},
+        {KeyLanguage, SAVE_DATA_TYPE_STRING, SettingText(GetLanguageString())},
+        {manager->GetAutosaveKey().c_str(), SAVE_DATA_TYPE_BOOL, SettingText(manager->GetAutosave())},
     };
     for (const auto& setting : known)
     {
-        if (name == setting.first)
+        if (name == setting.name)
         {
-            return setting.second;
+            if (type != nullptr)
+            {
+                *type = setting.type;
+            }
+            return setting.value;
         }
     }
     return std::string();
@@ -370,8 +388,9 @@ std::string CApplicationConfig::TakeNotice()
     {
         return std::string();
     }
-    // A few sentences fit over the menu; the terminal has every one.
-    const std::size_t shown = 3;
+    // Below the menu's buttons there is room for four lines: the first thing and how many more
+    // (the terminal has every one). Mended, the next start tells the next.
+    const std::size_t shown = 1;
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     std::string text = texts->Get("SETTINGS_NOTICE", "config" + CSaveDataFile::GetFileExtension());
     for (std::size_t i = 0; i < notices.size() && i < shown; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,9 @@ private:
     static void TellWhatIsNotUsed(const CSaveData& settings);
     // One entry the reader skipped, with what stands in its place.
     static void TellNote(const SSaveReadNote& note);
-    // The value in force under a name of the settings file as the file writes it; empty for a
-    // name the file does not hold.
-    static std::string ValueText(const std::string& name);
+    // The value in force under a name of the settings file as the file writes it, and its kind
+    // (an element type) in `type` when given; empty for a name the file does not hold.
+    static std::string ValueText(const std::string& name, int32_t* type = nullptr);
     // Brings the window size to one the screen offers; false when it had to.
     static bool ClampWindowSize();
     static void SaveGroup(void (*writeGroup)());
