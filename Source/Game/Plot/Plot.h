@@ -85,6 +85,24 @@ class Vec2;
     TRADE(diadem, Diadem)                \
     TRADE(dreamcatcher, Dreamcatcher)
 
+// The story's tables of rows, one per hook that plays them: TABLE(Name) is the static CPlot::Name().
+#define GALDMERE_PLOT_TABLES(TABLE)          \
+    TABLE(OnNextLocationRows)                \
+    TABLE(OnLocationButtonClickedRows)       \
+    TABLE(OnRingTransitionCompletedRows)     \
+    TABLE(OnCombatWonSceneRows)              \
+    TABLE(OnCombatLostRows)                  \
+    TABLE(OnReplayCombatRows)                \
+    TABLE(OnEnterLocationRows)               \
+    TABLE(TriggerMerrowInnEventRows)         \
+    TABLE(TriggerSepulcherEventRows)         \
+    TABLE(TriggerInnEventRows)               \
+    TABLE(TriggerEtchedOakEventRows)         \
+    TABLE(TriggerWitchDenEventRows)          \
+    TABLE(TriggerSanctuaryEventRows)         \
+    TABLE(TriggerPirateHideoutEventRows)     \
+    TABLE(RebuildSceneRows)
+
 // A story fight the player may replay, from its first try to its win, to the restart of its
 // chapter, or to a load (memory only: a load starts the interrupted fight afresh).
 struct SReplayableFight
@@ -203,8 +221,8 @@ public:
     // Back to the chapter's restart point after a lost story fight: a load like any other, whose
     // rebuild plays the opening again; the checkpoint goes through the game's save check first.
     void OnRestartChapter();
-    // The last step the story's tables can bring a chapter to; AnyValue for a chapter they do not
-    // know.
+    // The last step of a chapter, stated beside the openings (the story's tables stay within it);
+    // AnyValue for a chapter the game does not have.
     static int GetLastStep(int chapter);
 
     // Hooks of locations, exploration, trades, fights, the combat tutorial and the screens (PlotHooks*.cpp)
@@ -335,21 +353,9 @@ public:
     void WriteInt(const char* name, std::int32_t& member, std::int32_t value);
     void WriteBool(const char* name, bool& member, bool value);
     // The hooks' tables, one per hook that plays rows.
-    static const std::vector<SStoryRow>& OnNextLocationRows();
-    static const std::vector<SStoryRow>& OnLocationButtonClickedRows();
-    static const std::vector<SStoryRow>& OnRingTransitionCompletedRows();
-    static const std::vector<SStoryRow>& OnCombatWonSceneRows();
-    static const std::vector<SStoryRow>& OnCombatLostRows();
-    static const std::vector<SStoryRow>& OnReplayCombatRows();
-    static const std::vector<SStoryRow>& OnEnterLocationRows();
-    static const std::vector<SStoryRow>& TriggerMerrowInnEventRows();
-    static const std::vector<SStoryRow>& TriggerSepulcherEventRows();
-    static const std::vector<SStoryRow>& TriggerInnEventRows();
-    static const std::vector<SStoryRow>& TriggerEtchedOakEventRows();
-    static const std::vector<SStoryRow>& TriggerWitchDenEventRows();
-    static const std::vector<SStoryRow>& TriggerSanctuaryEventRows();
-    static const std::vector<SStoryRow>& TriggerPirateHideoutEventRows();
-    static const std::vector<SStoryRow>& RebuildSceneRows();
+#define GALDMERE_PLOT_DECLARE_TABLE(Name) static const std::vector<SStoryRow>& Name();
+    GALDMERE_PLOT_TABLES(GALDMERE_PLOT_DECLARE_TABLE)
+#undef GALDMERE_PLOT_DECLARE_TABLE
 
     // The state read back by a load: chapter, step, counter, the restored lessons and, in chapter 6,
     // the trades.
