@@ -48,7 +48,8 @@ class Vec2;
     METHOD(TriggerVaultEvent, "")                     \
     METHOD(TriggerHighlakeEvent, "")                  \
     METHOD(CheckFrogKingEncounter, "")                \
-    METHOD(CheckQuestItems, "")
+    METHOD(CheckQuestItems, "")                       \
+    METHOD(WaitsFor, "good")
 
 // The one-time lessons, in member order: LESSON(Name, restored by a load). Each is the member
 // _taughtName and the bool save element "TaughtName". The first six are written but never read
@@ -302,7 +303,15 @@ public:
     using Scene = std::vector<SAction>;
     struct SCondition;
     struct SStoryRow;
+    struct SStoryWant;
     static constexpr int AnyValue = -1;
+
+    // The goods the story waits for, in its order (PlotHooksTrades.cpp).
+    static const std::vector<SStoryWant>& StoryWants();
+    // True while the story waits for a good this one answers: at its chapter and steps, before its
+    // trade, and while the hero holds none of the goods that answer it. A place that keeps the good
+    // gives it only then, so a good handed over is not found again.
+    bool WaitsFor(const std::string& good) const;
 
   private:
     // One draw of the shared generator: true when it falls below `percent` of 100.
