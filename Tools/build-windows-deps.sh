@@ -36,11 +36,13 @@ toolchain=$repo/cmake/Toolchain-$triple.cmake
 
 say() { echo "windows-deps ($triple): $*" >&2; }
 
-# In build order: each needs only those before it. portaudio19 (the sound output) is last and may
+# In build order: each needs only those before it. mingw-w64 gives only its threads library,
+# winpthreads, which the compiler's runtime links into the program in place of the toolchain's
+# (Debian builds that one with its assertions). portaudio19 (the sound output) is last and may
 # be missing: the package registry may refuse its source, and the program then plays without sound
 # and says so. The JSON parser is headers only; it is installed from its source package like the
 # others.
-packages=(zlib libpng1.6 freetype libogg libvorbis lua5.3 glfw3 glew nlohmann-json3 portaudio19)
+packages=(mingw-w64 zlib libpng1.6 freetype libogg libvorbis lua5.3 glfw3 glew nlohmann-json3 portaudio19)
 optional_packages=" portaudio19 "
 
 # The versions apt would fetch: the newest of the configured deb-src entries, read from the names
@@ -149,6 +151,7 @@ EOF
 # package's copyright file (its makers and the licences' full texts) is kept beside them.
 licence_of() {
   case "$1" in
+    mingw-w64) echo "MIT and BSD-3-Clause (winpthreads)" ;;
     zlib) echo "Zlib" ;;
     libpng1.6) echo "libpng-2.0" ;;
     freetype) echo "FreeType License (FTL) or GPL-2.0-or-later" ;;
@@ -173,6 +176,19 @@ for p in "${packages[@]}"; do
     fail "apt-get source $p"
   fi
   case "$p" in
+    mingw-w64)
+      # The library's own assert, which keeps its texts whatever NDEBUG says, gives way to the C
+      # library's when <assert.h> comes first; NDEBUG then leaves no assertion text. The start-up
+      # code assembled beside it takes no C headers.
+      mkdir "$src/build-$triple"
+      (cd "$src/build-$triple" &&
+        run ../mingw-w64-libraries/winpthreads/configure --host="$triple" --prefix="$stage" --disable-shared \
+          --enable-static CC="$cc" CFLAGS="$cflags -include assert.h" CCASFLAGS="-O2")
+      run make -C "$src/build-$triple" -j "$jobs"
+      # The headers are the toolchain's own (the same source); -lpthread finds the library here first.
+      cp "$src/build-$triple/.libs/libwinpthread.a" "$stage/lib/libpthread.a"
+      cp "$src/build-$triple/.libs/libwinpthread.a" "$stage/lib/libwinpthread.a"
+      ;;
     zlib)
       compile_static "$src" z "" adler32.c compress.c crc32.c deflate.c gzclose.c gzlib.c gzread.c \
         gzwrite.c infback.c inffast.c inflate.c inftrees.c trees.c uncompr.c zutil.c

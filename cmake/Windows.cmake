@@ -82,6 +82,9 @@ target_include_directories(Galdmere PRIVATE ${CMAKE_BINARY_DIR}/Windows ${galdme
 # wWinMain is the entry; CommandLineToArgvW lives in shell32.
 target_link_options(Galdmere PRIVATE -municode)
 target_link_libraries(Galdmere PRIVATE shell32)
+# The threads library that the compiler's runtime asks for (-lpthread) is the cross-built one,
+# without assertion texts: the linker looks here before the toolchain's own folders.
+target_link_directories(Galdmere BEFORE PRIVATE ${GALDMERE_WINDOWS_DEPS}/lib)
 add_dependencies(Galdmere galdmere_windows_icon)
 
 # The Windows program as a player gets it, written by every build: the folder Galdmere-Windows-<cpu>
@@ -91,18 +94,15 @@ add_dependencies(Galdmere galdmere_windows_icon)
 set(GALDMERE_WINDOWS_RELEASE ${CMAKE_BINARY_DIR}/Galdmere-Windows-${CMAKE_SYSTEM_PROCESSOR})
 find_program(GALDMERE_ZIP zip REQUIRED)
 # The compiler's runtime that -static links into the program, for the credits: the C++ library,
-# GCC's own, the threads library and the MinGW-w64 start-up code.
+# GCC's own and the MinGW-w64 start-up code (the threads library is among the cross-built ones).
 set(galdmere_runtimes "")
-foreach(option -print-file-name=libstdc++.a -print-libgcc-file-name -print-file-name=libpthread.a -print-file-name=crt2.o)
+foreach(option -print-file-name=libstdc++.a -print-libgcc-file-name -print-file-name=crt2.o)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${option} OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
   list(APPEND galdmere_runtimes ${runtime})
 endforeach()
 list(JOIN galdmere_runtimes "$<SEMICOLON>" galdmere_runtimes)
-galdmere_host_program(galdmere_blank_assertions BlankAssertionTexts SOURCES ${CMAKE_SOURCE_DIR}/Tools/BlankAssertionTexts.cpp)
-add_custom_target(galdmere_blank_assertions_tool DEPENDS ${galdmere_blank_assertions})
 add_custom_target(galdmere_windows_release ALL
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Galdmere> -DOBJCOPY=${CMAKE_OBJCOPY} -DZIP_TOOL=${GALDMERE_ZIP}
-          -DBLANK_ASSERTIONS=${galdmere_blank_assertions}
           -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRELEASE_DIR=${GALDMERE_WINDOWS_RELEASE}
           -DSYMBOLS=${CMAKE_BINARY_DIR}/Galdmere.debug -DZIP=${GALDMERE_WINDOWS_RELEASE}.zip
           "-DRESOURCES=Assets$<SEMICOLON>Audio$<SEMICOLON>Fonts$<SEMICOLON>Localization"
@@ -113,7 +113,7 @@ add_custom_target(galdmere_windows_release ALL
           -P ${CMAKE_SOURCE_DIR}/cmake/Modules/WindowsRelease.cmake
   COMMENT "Writing the Windows program's folder and zip"
   VERBATIM)
-add_dependencies(galdmere_windows_release Galdmere galdmere_layouts galdmere_localization_table galdmere_blank_assertions_tool)
+add_dependencies(galdmere_windows_release Galdmere galdmere_layouts galdmere_localization_table)
 if(TARGET galdmere_assets)
   add_dependencies(galdmere_windows_release galdmere_assets)
 endif()

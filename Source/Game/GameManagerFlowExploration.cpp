@@ -108,12 +108,10 @@ const SExplorationLogKey ExplorationLogKeys[] = {
     {"PotionVendor", "EXPLORATION_MERCHANT"},
     {"TravelingMerchant", "EXPLORATION_MERCHANT"},
     {"WeaponsVendor", "EXPLORATION_MERCHANT"},
-    {"InnLocation", "EXPLORATION_INN"},
-    {"Inn", "EXPLORATION_INN"},
-    {"MerrowInn", "EXPLORATION_INN"},
 };
 
 const char* const ExplorationStartKey = "EXPLORATION_START";
+const char* const ExplorationInnKey = "EXPLORATION_INN";
 const char* const ExplorationFailureKey = "EXPLORATION_FAILURE";
 const char* const ExplorationSuccessKey = "EXPLORATION_SUCCESS";
 
@@ -307,15 +305,16 @@ std::string CGameManager::GetExplorationLogMessage(CPlace* place)
         // An inn tells of a night's rest only after the rest itself: a brawl at the inn, or the story
         // bringing the hero there, leaves him as worn as he came.
         const std::string& lastOutcome = _player.GetLastOutcome();
-        const bool rested = lastOutcome == "PL_Inn" || lastOutcome == "PL_MerrowInn";
-        for (const SExplorationLogKey& entry : ExplorationLogKeys)
-        {
-            if (place->GetName() == entry.place && (rested || std::string(entry.key) != "EXPLORATION_INN"))
-            {
-                key = entry.key;
-                break;
-            }
-        }
+        CPlace* visited = lastOutcome.rfind("PL_", 0) == 0 ? _placesManager.Get(lastOutcome.substr(3)) : nullptr;
+        if (place->GetRests() && visited != nullptr && visited->GetRests())
+            key = ExplorationInnKey;
+        else
+            for (const SExplorationLogKey& entry : ExplorationLogKeys)
+                if (place->GetName() == entry.place)
+                {
+                    key = entry.key;
+                    break;
+                }
     }
     CExplorationWidget* exploration = SceneWidget(&CMainScene::GetExplorationWidget);
     if (key == ExplorationSuccessKey)

@@ -159,7 +159,9 @@ TEST_F(CBaseScriptsTest, PlaceRollsBandsAndStoryReplacements)
     };
     for (const SCase& c : cases)
     {
-        Set(std::string("Luck = 0 Chapter, Step = 0, 0 Blocked = { } ") + c.state);
+        // The two inns, as their scripts say.
+        Set(std::string("Luck = 0 Chapter, Step = 0, 0 Blocked = { } Inn = { Rests = true } MerrowInn = { Rests = true } ") +
+            c.state);
         Plan(c.draws);
         EXPECT_EQ(_lua.EvalOne(std::string("Player:") + c.roll + "()"), c.expected)
             << c.roll << " with " << LuaList(c.draws) << " and " << c.state;

@@ -449,43 +449,14 @@ Failures TradeFailures(CScriptWorld& world, const SScriptRegistries& registries)
     return failures;
 }
 
-// What the story's progress waits for the hero to hold: any one of the goods, looked for from the
-// first step to the step that takes it, on the ring the story then stands on; the merchant the story
-// hands it to, if any.
-struct SStoryNeed
-{
-    std::vector<std::string> goods;
-    int chapter;
-    int firstStep;
-    int lastStep;
-    int ring;
-    const char* takenBy;
-};
-const std::vector<SStoryNeed>& StoryNeeds()
-{
-    static const std::vector<SStoryNeed> needs = {
-        {{"CreationMythScroll"}, 3, 3, 3, 1, "MerchantOlum"},
-        {{"FeySpearheads"}, 4, 29, 29, 2, nullptr},
-        {{"ConsecratedSpringWater"}, 4, 29, 29, 2, nullptr},
-        {{"TabletOfPaganLore"}, 4, 29, 29, 2, nullptr},
-        {{"SilverChalice"}, 4, 29, 29, 2, nullptr},
-        {{"SilverChalice", "SilverRing"}, 6, 12, 12, 2, "MerchantMarbanc"},
-        {{"MandrakeRoot"}, 6, 12, 12, 2, "MerchantMarbanc"},
-        {{"BlackDiamond"}, 6, 12, 16, 2, "MerchantMarbanc2"},
-        {{"LightningWand"}, 6, 12, 16, 2, "MerchantMarbanc2"},
-        {{"ManaDiadem"}, 6, 12, 16, 2, "MerchantMarbanc2"},
-        {{"AboriginalDreamcatcher"}, 6, 15, 16, 2, "MerchantMarbanc2"},
-    };
-    return needs;
-}
-bool IsGood(const SStoryNeed& need, const std::string& name)
+bool IsGood(const CPlot::SStoryWant& need, const std::string& name)
 {
     return std::find(need.goods.begin(), need.goods.end(), name) != need.goods.end();
 }
 
 // Whether one visit finds a good of the need: the story's row for the location, else the location's
 // own entering, whose story scene hands the good out or whose outcome draws it.
-bool VisitFinds(CScriptWorld& world, CLocation& location, const SStoryNeed& need)
+bool VisitFinds(CScriptWorld& world, CLocation& location, const CPlot::SStoryWant& need)
 {
     CEventSystemBase* queue = CEventSystem<CGameEventSystem>::GetInstance();
     queue->ClearQueue();
@@ -516,7 +487,7 @@ bool VisitFinds(CScriptWorld& world, CLocation& location, const SStoryNeed& need
 // cannot lose once the story has given it (kept from the devices, no valuable that a richer find
 // pushes out of the pouch, and bought by no merchant but the one the story hands it to).
 std::vector<std::string> CertainSources(CScriptWorld& world, const SScriptRegistries& registries,
-                                        const SStoryNeed& need, int step)
+                                        const CPlot::SStoryWant& need, int step)
 {
     std::vector<std::string> sources;
     world.plot.SetChapter(need.chapter);
@@ -566,12 +537,12 @@ std::vector<std::string> CertainSources(CScriptWorld& world, const SScriptRegist
     return sources;
 }
 
-Failures NeedFailures(CScriptWorld& world, const SScriptRegistries& registries, const std::vector<SStoryNeed>& needs)
+Failures NeedFailures(CScriptWorld& world, const SScriptRegistries& registries, const std::vector<CPlot::SStoryWant>& needs)
 {
     Failures failures;
     world.plot.InitPlayer(&world.player);
     world.player.InitLocationsManager(&world.locationsManager);
-    for (const SStoryNeed& need : needs)
+    for (const CPlot::SStoryWant& need : needs)
         for (int step = need.firstStep; step <= need.lastStep; ++step)
             if (CertainSources(world, registries, need, step).empty())
             {
@@ -581,6 +552,31 @@ Failures NeedFailures(CScriptWorld& world, const SScriptRegistries& registries, 
                 failures.push_back(goods + " at " + std::to_string(need.chapter) + "." + std::to_string(step) +
                                    ": nothing gives it for certain, and it can be lost");
             }
+    return failures;
+}
+
+// Each good a location keeps for the story (its StoryGoods) is an item that the story waits for on
+// a ring of the location.
+Failures KeptGoodFailures(CScriptWorld& world, const std::vector<CPlot::SStoryWant>& wants)
+{
+    Failures failures;
+    for (CLocation& location : world.locationsManager.GetObjects())
+    {
+        std::istringstream goods(LuaProbe::Eval(
+            world.vm, "(function(g) local s = '' for _, e in ipairs(g or { }) do s = s .. tostring(e) .. ' ' end "
+                      "return s end)(" + location.GetName() + ".StoryGoods)"));
+        const std::vector<int> rings = location.GetRing();
+        for (std::string good; goods >> good;)
+        {
+            const bool waited = std::any_of(wants.begin(), wants.end(), [&](const CPlot::SStoryWant& want) {
+                return IsGood(want, good) && std::find(rings.begin(), rings.end(), want.ring) != rings.end();
+            });
+            if (world.itemsManager.Get(good) == nullptr)
+                failures.push_back(location.GetName() + ": keeps no item " + good);
+            else if (!waited)
+                failures.push_back(location.GetName() + ": keeps " + good + ", which the story never waits for there");
+        }
+    }
     return failures;
 }
 
@@ -635,7 +631,9 @@ TEST_F(ContentLintWorld, EveryMerchantsWaresExistAndArePricedAndTheStorysTradesC
 TEST_F(ContentLintWorld, EveryGoodTheStoryWaitsForHasASourceThatCannotFail)
 {
     testing::internal::CaptureStdout();
-    const Failures failures = NeedFailures(world, registries, StoryNeeds());
+    Failures failures = NeedFailures(world, registries, CPlot::StoryWants());
+    for (const std::string& failure : KeptGoodFailures(world, CPlot::StoryWants()))
+        failures.push_back(failure);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(failures.empty()) << ContentLint::Join(failures);
 }
@@ -733,8 +731,9 @@ TEST_F(ContentLintWorldChecks, CatchEachFault)
 }
 
 // The check of the story's needs on a small world: a gem found or sold only by luck, a scroll a
-// pedlar buys as well as the sage, ore the mine gives at every visit (but only at its step), a relic
-// only the sage takes.
+// pedlar buys as well as the sage, a diadem the mine gives at every visit (but only while the story
+// waits for it), a relic only the sage takes; a quarry that keeps goods the story never waits for
+// there.
 namespace
 {
 const LuaData::ScriptRegistry& NeedLocations()
@@ -742,10 +741,11 @@ const LuaData::ScriptRegistry& NeedLocations()
     static const LuaData::ScriptRegistry locations = {
         {"Quarry", "Quarry = Location:New({ Ring = { 2 }, Tier = 1, Outcome = function(self) "
                    "if Roll(50) then return 'IT_LintGem' end return 'NE_Nothing' end })"},
-        {"Mine", "Mine = Location:New({ Ring = { 2 }, Tier = 1, "
-                 "StoryGoods = { { chapter = 6, from = 12, to = 12, item = 'LintOre' } }, "
+        {"Mine", "Mine = Location:New({ Ring = { 2 }, Tier = 1, StoryGoods = { 'ManaDiadem' }, "
                  "Outcome = Location.StoryGoodsFirst({ { chance = 60, values = 'NE_Nothing' }, "
                  "{ chance = 40, values = { 'IT_LintGem' } } }) })"},
+        {"Pit", "Pit = Location:New({ Ring = { 1 }, Tier = 1, StoryGoods = { 'ManaDiadem', 'LintGem', 'LintOre' }, "
+                "Outcome = Location.StoryGoodsFirst('NE_Nothing') })"},
     };
     return locations;
 }
@@ -754,7 +754,7 @@ const LuaData::ScriptRegistry& NeedItems()
 {
     static const LuaData::ScriptRegistry items = {
         {"LintGem", "LintGem = Item:New({ Type = 'valuable', Tier = 1, Price = 100 })"},
-        {"LintOre", "LintOre = Item:New({ Type = 'valuable', Tier = 1, Price = 80 })"},
+        {"ManaDiadem", "ManaDiadem = Item:New({ Type = 'valuable', Tier = 1, Price = 80 })"},
         {"LintScroll", "LintScroll = Item:New({ Type = 'misc', Tier = 0, Price = 30, Destructible = false })"},
         {"LintRelic", "LintRelic = Item:New({ Type = 'misc', Tier = 0, Price = 0, Destructible = false })"},
     };
@@ -782,14 +782,18 @@ TEST(ContentLintStoryNeeds, FailWhereOnlyLuckOrAnItemThatCanBeSoldStandsBetweenT
     testing::internal::CaptureStdout();
     world.Load();
     world.inventory.InitItemsManager(&world.itemsManager);
+    // The mine's diadem is one the story waits for from 6.12 to 6.16.
     const Failures failures = NeedFailures(world, registries,
-                                           {{{"LintGem"}, 6, 12, 12, 2, nullptr},
-                                            {{"LintScroll"}, 3, 3, 3, 2, "Sage"},
-                                            {{"LintOre"}, 6, 12, 13, 2, nullptr},
-                                            {{"LintRelic"}, 6, 12, 12, 2, "Sage"},
-                                            {{"LintGem", "LintOre"}, 6, 12, 12, 2, nullptr}});
+                                           {{{"LintGem"}, 6, 12, 12, 2, nullptr, nullptr, nullptr},
+                                            {{"LintScroll"}, 3, 3, 3, 2, "Sage", nullptr, nullptr},
+                                            {{"ManaDiadem"}, 6, 16, 17, 2, nullptr, nullptr, nullptr},
+                                            {{"LintRelic"}, 6, 12, 12, 2, "Sage", nullptr, nullptr},
+                                            {{"LintGem", "ManaDiadem"}, 6, 12, 12, 2, nullptr, nullptr, nullptr}});
+    const Failures kept = KeptGoodFailures(world, CPlot::StoryWants());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(failures, (Failures{"LintGem at 6.12: nothing gives it for certain, and it can be lost",
                                   "LintScroll at 3.3: nothing gives it for certain, and it can be lost",
-                                  "LintOre at 6.13: nothing gives it for certain, and it can be lost"}));
+                                  "ManaDiadem at 6.17: nothing gives it for certain, and it can be lost"}));
+    EXPECT_EQ(kept, (Failures{"Pit: keeps ManaDiadem, which the story never waits for there",
+                              "Pit: keeps LintGem, which the story never waits for there", "Pit: keeps no item LintOre"}));
 }

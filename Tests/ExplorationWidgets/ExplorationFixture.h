@@ -41,8 +41,8 @@ inline const LuaData::ScriptRegistry& ExplorationLocations()
 inline const LuaData::ScriptRegistry& ExplorationPlaces()
 {
     static const LuaData::ScriptRegistry places = {
-        {"Inn", "Inn = Place:New({ GUINode = 'InnNode', Icon = 'inn.png' })"},
-        {"MerrowInn", "MerrowInn = Place:New({ GUINode = 'InnNode', Icon = 'inn.png' })"},
+        {"Inn", "Inn = Place:New({ GUINode = 'InnNode', Icon = 'inn.png', Rests = true })"},
+        {"MerrowInn", "MerrowInn = Place:New({ GUINode = 'InnNode', Icon = 'inn.png', Rests = true })"},
         // Neither its layout nor its picture exists.
         {"Hermitage", "Hermitage = Place:New({ GUINode = 'HermitNode', Icon = 'hermit.png' }) "
                       "function Hermitage:OnEnter() Calls[#Calls + 1] = 'enter Hermitage' end"},

@@ -206,6 +206,8 @@ TEST_F(ExplorationFlowTest, TheExplorationHeaderFollowsThePlace)
         {"InnLocation", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>", "EN_BarPatron"},
         {"InnLocation", true, "EXPLORATION_FAILURE", "<EXPLORATION_FAILURE>", "EN_BarPatron"},
         {"Inn", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>", "IT_Dagger"},
+        // The inn among a town's places: the header speaks of the town.
+        {"Hazelhedge", false, "EXPLORATION_SUCCESS", "<EXPLORATION_SUCCESS>", "PL_Inn"},
         {"GreatCatIdol", true, "EXPLORATION_CAT_IDOL", "<EXPLORATION_CAT_IDOL>"},
         {"WeaponsVendor", false, "EXPLORATION_MERCHANT", "<EXPLORATION_MERCHANT>"},
         {"StoneRing", true, "EXPLORATION_FAILURE", "<EXPLORATION_FAILURE>"},

@@ -186,3 +186,66 @@ TEST_F(TradesTest, TheWitchsCoinSceneFollowsASaleToTheTravellingMerchant)
 }
 
 } // namespace
+
+namespace
+{
+// A good the story waits for is found at its places; once the merchant has it, or while the hero
+// holds one that serves, it is not.
+struct SWaitCase
+{
+    const char* what;
+    int chapter;
+    int step;
+    std::vector<std::string> held;
+    const char* merchant; // the trade made at the step, if any
+    std::vector<std::string> given;
+    const char* good;
+    bool waits;
+};
+
+class StoryWaitTest : public TradesTest, public ::testing::WithParamInterface<SWaitCase>
+{
+};
+
+TEST_P(StoryWaitTest, WaitsOnlyForWhatItLacks)
+{
+    const SWaitCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    At(c.chapter, c.step);
+    for (const std::string& item : c.held)
+        _player.AddItem(item);
+    if (c.merchant != nullptr)
+        _plot.OnTradeCompleted(Merchant(c.merchant), c.given, {});
+    EXPECT_EQ(_plot.WaitsFor(c.good), c.waits);
+    for (const std::string& item : c.held)
+        _player.RemoveItem(item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goods, StoryWaitTest,
+    ::testing::Values(
+        SWaitCase{"the diamond while the sorcerer waits", 6, 13, {}, nullptr, {}, "BlackDiamond", true},
+        SWaitCase{"the diamond held", 6, 13, {"BlackDiamond"}, nullptr, {}, "BlackDiamond", false},
+        SWaitCase{"the diamond handed over", 6, 16, {}, "MerchantMarbanc2", {"BlackDiamond"}, "BlackDiamond", false},
+        SWaitCase{"the wand after the diamond", 6, 16, {}, "MerchantMarbanc2", {"BlackDiamond"}, "LightningWand", true},
+        SWaitCase{"the diamond sold to another", 6, 16, {}, "JewelCollector", {"BlackDiamond"}, "BlackDiamond", true},
+        SWaitCase{"the diamond after its steps", 6, 17, {}, nullptr, {}, "BlackDiamond", false},
+        SWaitCase{"the diamond in another chapter", 5, 13, {}, nullptr, {}, "BlackDiamond", false},
+        SWaitCase{"a ring serves for the silver", 6, 12, {"SilverRing"}, nullptr, {}, "SilverChalice", false},
+        SWaitCase{"the silver handed over", 6, 12, {}, "MerchantMarbanc", {"SilverRing"}, "SilverChalice", false},
+        SWaitCase{"the root after the silver", 6, 12, {}, "MerchantMarbanc", {"SilverRing"}, "MandrakeRoot", true},
+        SWaitCase{"the root handed over", 6, 12, {}, "MerchantMarbanc", {"MandrakeRoot"}, "MandrakeRoot", false},
+        SWaitCase{"the exorcism's chalice", 4, 29, {}, nullptr, {}, "SilverChalice", true},
+        SWaitCase{"a ring is no chalice for the exorcism", 4, 29, {"SilverRing"}, nullptr, {}, "SilverChalice", true},
+        SWaitCase{"what the story never asks for", 6, 13, {}, nullptr, {}, "Garlic", false}),
+    [](const ::testing::TestParamInfo<SWaitCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(TradesTest, TheRootHandedOverIsNotFoundAgainAtItsPlace)
+{
+    At(6, 12);
+    _plot.OnTradeCompleted(Merchant("MerchantMarbanc"), {"MandrakeRoot"}, {});
+    DrainGame();
+    EXPECT_FALSE(_plot.OnEnterLocation("FeyMounds"));
+    EXPECT_EQ(DrainGame(), Events{});
+}
+} // namespace

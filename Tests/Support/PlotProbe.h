@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Game/Plot/PlotAction.h"
 
@@ -32,6 +34,16 @@ struct SPlotProbe
         ADD_FAILURE() << "no trade " << name;
         static bool none = false;
         return none;
+    }
+
+    // Every table of the story's rows, by name.
+    static std::vector<std::pair<std::string, const std::vector<CPlot::SStoryRow>*>> Tables()
+    {
+        return {
+#define GALDMERE_PROBE_TABLE(Name) {#Name, &CPlot::Name()},
+            GALDMERE_PLOT_TABLES(GALDMERE_PROBE_TABLE)
+#undef GALDMERE_PROBE_TABLE
+        };
     }
 
     // The story's own reactions to a location entered, run without a game manager to find it.

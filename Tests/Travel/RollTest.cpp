@@ -239,7 +239,8 @@ TEST(RollTest, PlayerScriptPlaceBands)
         CTravelWorld world;
         if (test.innBlocked)
             world.player.BlockLocation("InnLocation");
-        world.Run(std::string("Values = { ") + test.values +
+        // The two inns, as their scripts say.
+        world.Run(std::string("Inn = { Rests = true } MerrowInn = { Rests = true } Values = { ") + test.values +
                   " } math.random = function() return table.remove(Values, 1) end " +
                   "function Plot:GetChapter() return " + std::to_string(test.chapter) + " end " +
                   "function Plot:GetStep() return " + std::to_string(test.step) + " end");

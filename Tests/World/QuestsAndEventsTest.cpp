@@ -156,7 +156,8 @@ TEST(WorldScriptInterfaceTest, PrototypeTextsMatchWhatTheContentCalls)
          "function Place:SetPopupText(value) self:SetPopupTextNative(self.ObjPtr, value) end "
          "function Place:GetGUINode() return self.GUINode end "
          "function Place:GetIcon() return self.Icon end "
-         "function Place:GetSoundEffect() return self.SoundEffect end "},
+         "function Place:GetSoundEffect() return self.SoundEffect end "
+         "function Place:GetRests() return self.Rests end "},
         {CLocation::GeneratedPrototypeText(),
          "function Location:New(o) o = o or { } setmetatable(o, self) self.__index = self return o end "
          "function Location:GetBackgroundImage() return self.BackgroundImage end "

@@ -4,14 +4,13 @@
 # beside the folder, and the stripped program names that file for a debugger. Unchanged resources
 # are not copied again.
 #   PROGRAM, OBJCOPY, ZIP_TOOL, BUILD_DIR, RELEASE_DIR, SYMBOLS, ZIP: the paths and tools;
-#   BLANK_ASSERTIONS: the tool that blanks the toolchain's assertion texts in the stripped program
 #   RESOURCES: the resource folders of BUILD_DIR, separated by ";"
 #   LICENSE: the game's licence; CREDITS, TEXT_TABLE, MANIFEST: the credits' one source, the text
 #   table's source (the categories' headings) and the assets' manifest (the packages the resources
 #   come from); DEPS: the cross-built libraries (their licences.txt and copyright files); RUNTIMES:
 #   the library files of the compiler's runtime linked into the program, separated by ";"
 cmake_minimum_required(VERSION 3.25)
-foreach(variable PROGRAM OBJCOPY ZIP_TOOL BLANK_ASSERTIONS BUILD_DIR RELEASE_DIR SYMBOLS ZIP RESOURCES LICENSE CREDITS TEXT_TABLE
+foreach(variable PROGRAM OBJCOPY ZIP_TOOL BUILD_DIR RELEASE_DIR SYMBOLS ZIP RESOURCES LICENSE CREDITS TEXT_TABLE
                  MANIFEST DEPS RUNTIMES)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "WindowsRelease.cmake needs -D${variable}=...")
@@ -43,7 +42,6 @@ endforeach()
 execute_process(COMMAND ${OBJCOPY} --only-keep-debug ${PROGRAM} ${SYMBOLS} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${OBJCOPY} --strip-all --add-gnu-debuglink=${SYMBOLS} ${PROGRAM} ${RELEASE_DIR}/Galdmere.exe
                 COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${BLANK_ASSERTIONS} ${RELEASE_DIR}/Galdmere.exe COMMAND_ERROR_IS_FATAL ANY)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsCredits.cmake)
 # Text files for Windows' own editor: lines end in CR LF.

@@ -74,29 +74,22 @@ function Location:EnterStoryScene(scenes)
 	Game:ResolveCurrentLocationOutcome()
 end
 
--- The outcome of a location that keeps goods the story asks for: while the story looks for a good
--- and the hero holds neither it nor one that serves alike, every visit finds it; otherwise the visit
--- draws from the location's own outcome. Each entry of the location's `StoryGoods` is
--- { chapter = c, from = first step, to = last step, item = name, alike = { other names } }.
+-- The outcome of a location that keeps goods the story asks for: while the story waits for one of
+-- them (Plot:WaitsFor: at its steps, before it is handed over, while the hero holds none that
+-- serves), every visit finds it; otherwise the visit draws from the location's own outcome. The
+-- location's `StoryGoods` names the goods it keeps.
 function Location.StoryGoodsFirst(outcome)
 	return function(self)
 		return self:WantedStoryGood() or outcome
 	end
 end
 
--- The first of the location's story goods that the story looks for now and the hero lacks, as an
--- outcome text; nil when there is none.
+-- The first of the location's story goods that the story waits for now, as an outcome text; nil
+-- when there is none.
 function Location:WantedStoryGood()
-	local chapter, step = Plot:GetChapter(), Plot:GetStep()
 	for _, good in ipairs(self.StoryGoods or { }) do
-		if good.chapter == chapter and step >= good.from and step <= good.to then
-			local held = Inventory:HasItem(good.item)
-			for _, other in ipairs(good.alike or { }) do
-				held = held or Inventory:HasItem(other)
-			end
-			if not held then
-				return "IT_" .. good.item
-			end
+		if Plot:WaitsFor(good) then
+			return "IT_" .. good
 		end
 	end
 	return nil

@@ -3,6 +3,9 @@ Place = {
 	Icon = "mystery_skill.png",
 	SoundEffect = "",
 	PopupText = "POPUP_TEXT_PLACE_GENERIC",
+	-- An inn: its visit rests the hero. The exploration screen draws it like a location but enters it
+	-- like a place, its header tells of the rest, and the story may bar it (Player:InnBlocked).
+	Rests = false,
 }
 
 -- Service places act here when the player arrives.

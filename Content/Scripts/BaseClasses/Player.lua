@@ -76,6 +76,12 @@ local function StoryAt(chapter, firstStep, lastStep)
 	return Plot:GetChapter() == chapter and step >= firstStep and step <= lastStep
 end
 
+-- A place whose script says that it rests the hero: an inn.
+local function Rests(place)
+	local script = _G[place]
+	return script ~= nil and script.Rests
+end
+
 -- In ring 2 the inn is the Merrow inn in chapter 4, steps 6 to 12. A blocked inn, and the
 -- etched oak in the first step of chapter 6, are drawn again.
 local function RollPlace(bands, ringTwo)
@@ -83,7 +89,7 @@ local function RollPlace(bands, ringTwo)
 	if ringTwo and place == "Inn" and StoryAt(4, 6, 12) then
 		place = "MerrowInn"
 	end
-	if (place == "Inn" or place == "MerrowInn") and Player:InnBlocked() then
+	if Rests(place) and Player:InnBlocked() then
 		return RollPlace(bands, ringTwo)
 	end
 	if place == "EtchedOak" and StoryAt(6, 1, 1) then

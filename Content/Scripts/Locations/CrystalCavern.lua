@@ -10,7 +10,7 @@ CrystalCavern = Location:New({
 	PopupText = "LOCATION_CRYSTAL_CAVERN_ITEM",
 	TreasureTextPopup = "LOCATION_CRYSTAL_CAVERN_TREASURE",
 	-- While Marbanc waits for his goods, a black diamond lies in the deepest vein for the hero who comes.
-	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "BlackDiamond" } },
+	StoryGoods = { "BlackDiamond" },
 	Outcome = Location.StoryGoodsFirst({
 		{ chance = 42, values = {
 			{ chance = 45, values = { "EN_CaveWyrm", "EN_Grotesque" } },

@@ -15,7 +15,7 @@ EerieTownship = Location:New({
 	},
 	PlacesWeights = { 15, 12, 12, 12, 10, 12, 10, 7, 10 },
 	-- While Marbanc waits for his goods, a dead magistrate's diadem is pressed on the hero here.
-	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "ManaDiadem" } },
+	StoryGoods = { "ManaDiadem" },
 	Outcome = Location.StoryGoodsFirst({
 		{ chance = 26, values = "MP_" },
 		{ chance = 30, values = {

@@ -8,4 +8,5 @@ InnLocation = Location:New({
 	AmbientSounds = { },
 	PopupText = "LOCATION_INN_LOCATION_ITEM",
 	Outcome = "PL_Inn",
+	Rests = true,
 })

@@ -29,10 +29,7 @@ LakesideTown = Location:New({
 	},
 	-- The silversmiths' chalice while the exorcism of chapter 4 wants one, and while Marbanc waits for silver in
 	-- chapter 6 (where a silver ring serves as well).
-	StoryGoods = {
-		{ chapter = 4, from = 29, to = 29, item = "SilverChalice" },
-		{ chapter = 6, from = 12, to = 12, item = "SilverChalice", alike = { "SilverRing" } },
-	},
+	StoryGoods = { "SilverChalice" },
 	Outcome = Location.StoryGoodsFirst({
 		{ chance = 30, values = "MP_" },
 		{ chance = 18, values = function(self) return self:ForRing(self.Foes) end },

@@ -10,7 +10,7 @@ SacredHill = Location:New({
 	PopupText = "LOCATION_SACRED_HILL_ITEM",
 	TreasureTextPopup = "LOCATION_SACRED_HILL_TREASURE",
 	-- While Marbanc waits for his goods, a wand of lightning lies in the scorched grass of the hilltop.
-	StoryGoods = { { chapter = 6, from = 12, to = 16, item = "LightningWand" } },
+	StoryGoods = { "LightningWand" },
 	Outcome = Location.StoryGoodsFirst({
 		{ chance = 46, values = {
 			{ chance = 45, values = { "EN_GryphonSire", "EN_SkydarterDragon" } },

@@ -4,6 +4,7 @@ Inn = Place:New({
 	GUINode = "InnNode",
 	Icon = "Inn.png",
 	SoundEffect = "door3.ogg",
+	Rests = true,
 })
 
 function Inn:OnEnter()

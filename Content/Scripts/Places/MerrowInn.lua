@@ -4,6 +4,7 @@ MerrowInn = Place:New({
 	GUINode = "MerrowInnNode",
 	Icon = "MerrowInn.png",
 	SoundEffect = "door3.ogg",
+	Rests = true,
 })
 
 function MerrowInn:OnEnter()

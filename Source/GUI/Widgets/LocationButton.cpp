@@ -131,11 +131,5 @@ void CLocationButton::SetPlaceIcon(const std::string& iconFile, const std::strin
 
 bool CLocationButton::IsPlace() const
 {
-    if (_placeRef != nullptr)
-    {
-        const std::string& name = _placeRef->GetName();
-        if (name == "Inn" || name == "MerrowInn")
-            return true;
-    }
-    return _place;
+    return _place || (_placeRef != nullptr && !_placeRef->IsLocation() && _placeRef->GetRests());
 }

@@ -37,8 +37,8 @@ public:
     void SetPlace(bool place) { _place = place; }
     void SetPlaceRef(CPlace* place) { _placeRef = place; }
     CPlace* GetPlaceRef() const { return _placeRef; }
-    // Whether a press travels as to a place: the place flag, or one of the two inns, which are
-    // drawn like locations but entered like places.
+    // Whether a press travels as to a place: the place flag, or a place that rests the hero (an
+    // inn), which is drawn like a location but entered like a place.
     bool IsPlace() const;
     // The story points at this label during the tutorial.
     cocos2d::Label* GetNameLabel() const { return _nameLabel; }

@@ -13,6 +13,7 @@
     PROPERTY(GUINode, std::string, ReadOnly, Plain)     \
     PROPERTY(Icon, std::string, ReadOnly, Plain)        \
     PROPERTY(SoundEffect, std::string, ReadOnly, Plain) \
+    PROPERTY(Rests, bool, ReadOnly, Plain)              \
     HOOK(OnEnter, void())
 
 // Anything the player can stand at: a service place, a merchant or an explorable location. The

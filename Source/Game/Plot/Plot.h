@@ -48,7 +48,8 @@ class Vec2;
     METHOD(TriggerVaultEvent, "")                     \
     METHOD(TriggerHighlakeEvent, "")                  \
     METHOD(CheckFrogKingEncounter, "")                \
-    METHOD(CheckQuestItems, "")
+    METHOD(CheckQuestItems, "")                       \
+    METHOD(WaitsFor, "good")
 
 // The one-time lessons, in member order: LESSON(Name, restored by a load). Each is the member
 // _taughtName and the bool save element "TaughtName". The first six are written but never read
@@ -84,6 +85,24 @@ class Vec2;
     TRADE(wand, Wand)                    \
     TRADE(diadem, Diadem)                \
     TRADE(dreamcatcher, Dreamcatcher)
+
+// The story's tables of rows, one per hook that plays them: TABLE(Name) is the static CPlot::Name().
+#define GALDMERE_PLOT_TABLES(TABLE)          \
+    TABLE(OnNextLocationRows)                \
+    TABLE(OnLocationButtonClickedRows)       \
+    TABLE(OnRingTransitionCompletedRows)     \
+    TABLE(OnCombatWonSceneRows)              \
+    TABLE(OnCombatLostRows)                  \
+    TABLE(OnReplayCombatRows)                \
+    TABLE(OnEnterLocationRows)               \
+    TABLE(TriggerMerrowInnEventRows)         \
+    TABLE(TriggerSepulcherEventRows)         \
+    TABLE(TriggerInnEventRows)               \
+    TABLE(TriggerEtchedOakEventRows)         \
+    TABLE(TriggerWitchDenEventRows)          \
+    TABLE(TriggerSanctuaryEventRows)         \
+    TABLE(TriggerPirateHideoutEventRows)     \
+    TABLE(RebuildSceneRows)
 
 // A story fight the player may replay, from its first try to its win, to the restart of its
 // chapter, or to a load (memory only: a load starts the interrupted fight afresh).
@@ -203,8 +222,8 @@ public:
     // Back to the chapter's restart point after a lost story fight: a load like any other, whose
     // rebuild plays the opening again; the checkpoint goes through the game's save check first.
     void OnRestartChapter();
-    // The last step the story's tables can bring a chapter to; AnyValue for a chapter they do not
-    // know.
+    // The last step of a chapter, stated beside the openings (the story's tables stay within it);
+    // AnyValue for a chapter the game does not have.
     static int GetLastStep(int chapter);
 
     // Hooks of locations, exploration, trades, fights, the combat tutorial and the screens (PlotHooks*.cpp)
@@ -284,7 +303,15 @@ public:
     using Scene = std::vector<SAction>;
     struct SCondition;
     struct SStoryRow;
+    struct SStoryWant;
     static constexpr int AnyValue = -1;
+
+    // The goods the story waits for, in its order (PlotHooksTrades.cpp).
+    static const std::vector<SStoryWant>& StoryWants();
+    // True while the story waits for a good this one answers: at its chapter and steps, before its
+    // trade, and while the hero holds none of the goods that answer it. A place that keeps the good
+    // gives it only then, so a good handed over is not found again.
+    bool WaitsFor(const std::string& good) const;
 
   private:
     // One draw of the shared generator: true when it falls below `percent` of 100.
@@ -335,21 +362,9 @@ public:
     void WriteInt(const char* name, std::int32_t& member, std::int32_t value);
     void WriteBool(const char* name, bool& member, bool value);
     // The hooks' tables, one per hook that plays rows.
-    static const std::vector<SStoryRow>& OnNextLocationRows();
-    static const std::vector<SStoryRow>& OnLocationButtonClickedRows();
-    static const std::vector<SStoryRow>& OnRingTransitionCompletedRows();
-    static const std::vector<SStoryRow>& OnCombatWonSceneRows();
-    static const std::vector<SStoryRow>& OnCombatLostRows();
-    static const std::vector<SStoryRow>& OnReplayCombatRows();
-    static const std::vector<SStoryRow>& OnEnterLocationRows();
-    static const std::vector<SStoryRow>& TriggerMerrowInnEventRows();
-    static const std::vector<SStoryRow>& TriggerSepulcherEventRows();
-    static const std::vector<SStoryRow>& TriggerInnEventRows();
-    static const std::vector<SStoryRow>& TriggerEtchedOakEventRows();
-    static const std::vector<SStoryRow>& TriggerWitchDenEventRows();
-    static const std::vector<SStoryRow>& TriggerSanctuaryEventRows();
-    static const std::vector<SStoryRow>& TriggerPirateHideoutEventRows();
-    static const std::vector<SStoryRow>& RebuildSceneRows();
+#define GALDMERE_PLOT_DECLARE_TABLE(Name) static const std::vector<SStoryRow>& Name();
+    GALDMERE_PLOT_TABLES(GALDMERE_PLOT_DECLARE_TABLE)
+#undef GALDMERE_PLOT_DECLARE_TABLE
 
     // The state read back by a load: chapter, step, counter, the restored lessons and, in chapter 6,
     // the trades.

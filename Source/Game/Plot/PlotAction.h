@@ -322,15 +322,15 @@ private:
 
 // What a row tests besides the chapter and step, in this order: the place (one of the names; empty
 // for any), the location counter (from the least to the most; AnyValue for no most), the ring the
-// hero is on (0 for any), an item the player must not hold, that rolling destinations is switched
-// off, and last a draw below a percentage (0 for none), made only when the other tests held.
+// hero is on (0 for any), a good the story waits for now (CPlot::WaitsFor), that rolling
+// destinations is switched off, and last a draw below a percentage (0 for none), made only when the other tests held.
 struct CPlot::SCondition
 {
     std::vector<std::string> places;
     int minCounter = 0;
     int maxCounter = AnyValue;
     int ring = 0;
-    const char* missingItem = nullptr;
+    const char* wantedGood = nullptr;
     bool rollingBlocked = false;
     int drawBelow = 0;
 
@@ -355,9 +355,9 @@ struct CPlot::SCondition
         ring = onRing;
         return *this;
     }
-    SCondition& Missing(const char* item)
+    SCondition& Wanted(const char* good)
     {
-        missingItem = item;
+        wantedGood = good;
         return *this;
     }
     SCondition& RollingBlocked()
@@ -383,4 +383,20 @@ struct CPlot::SStoryRow
     SCondition when;
     Scene scene;
     bool result;
+};
+
+// A good the story waits for the hero to bring: any one of the goods will do, looked for from the
+// first step to the last, on the ring the story then stands on. At the last step the merchant who
+// takes it sets the trade's flag (member and element), and the story waits for it no more; without
+// a merchant the story takes the goods itself, and waits while the hero holds none.
+struct CPlot::SStoryWant
+{
+    std::vector<std::string> goods;
+    int chapter;
+    int firstStep;
+    int lastStep;
+    int ring;
+    const char* takenBy;
+    bool CPlot::*traded;
+    const char* element;
 };

@@ -30,6 +30,25 @@ void CPlot::StartChapter(int chapter)
     }
 }
 
+int CPlot::GetLastStep(int chapter)
+{
+    // Each opening starts its chapter at step 0; the story's tables carry it on to here and no
+    // further. After an ending (8) the rebuild moves to step 1.
+    switch (chapter)
+    {
+    case 0: return 13;
+    case 1: return 9;
+    case 2: return 15;
+    case 3: return 17;
+    case 4: return 34;
+    case 5: return 36;
+    case 6: return 27;
+    case 7: return 10;
+    case 8: return 1;
+    default: return AnyValue;
+    }
+}
+
 void CPlot::InitializeTutorial()
 {
     InitializePlotVariables();

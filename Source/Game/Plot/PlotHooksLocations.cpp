@@ -52,9 +52,9 @@ const std::vector<CPlot::SStoryRow>& CPlot::OnEnterLocationRows()
             {A::CrossFade("InnThemeShort.ogg", false), A::Dialogue("C605SphinxOfHumility"),
              A::QuestCompleted("QuestHumility"), A::RemoveExtraLocation("AustereReliquary", 2), A::MoveOn()},
             true),
-        Row(6, 12, 12, When().Places({"FeyMounds", "FloweringFen"}).Missing("MandrakeRoot"),
+        Row(6, 12, 12, When().Places({"FeyMounds", "FloweringFen"}).Wanted("MandrakeRoot"),
             {A::ItemFound("MandrakeRoot", true), A::NextLocation()}, true),
-        Row(6, 15, 16, When().Places({"AboriginalCrypt", "Cairns", "MarshlandRuins"}).Missing("AboriginalDreamcatcher"),
+        Row(6, 15, 16, When().Places({"AboriginalCrypt", "Cairns", "MarshlandRuins"}).Wanted("AboriginalDreamcatcher"),
             {A::ItemFound("AboriginalDreamcatcher", true), A::NextLocation()}, true),
         Row(7, 0, 0, When().Places({"IceMeltStreams", "SnowCoveredFoothills"}), {A::UnblockRoll()}, false),
         Row(7, 3, 3, When().Places({"SeatImmortalWarrior"}),
@@ -409,7 +409,7 @@ void CPlot::CheckQuestItems()
     {
         if (place->GetName() != entry.location)
             continue;
-        if (PlayerHolds(entry.item))
+        if (!WaitsFor(entry.item))
             break;
         Play({A::ItemFound(entry.item, true), A::NextLocation()});
         return;

@@ -181,37 +181,61 @@ void CPlot::OnTradeCompleted(CMerchant* merchant, std::vector<std::string> given
         OnTradeCompletedInChapter6(name, given);
 }
 
+const std::vector<CPlot::SStoryWant>& CPlot::StoryWants()
+{
+    static const std::vector<SStoryWant> wants = {
+        {{"CreationMythScroll"}, 3, 3, 3, 1, "MerchantOlum", nullptr, nullptr},
+        // The exorcism's four items, which the story takes once all are held.
+        {{"FeySpearheads"}, 4, 29, 29, 2, nullptr, nullptr, nullptr},
+        {{"ConsecratedSpringWater"}, 4, 29, 29, 2, nullptr, nullptr, nullptr},
+        {{"TabletOfPaganLore"}, 4, 29, 29, 2, nullptr, nullptr, nullptr},
+        {{"SilverChalice"}, 4, 29, 29, 2, nullptr, nullptr, nullptr},
+        // The two sorcerers' goods; either silver piece will do.
+        {{"SilverChalice", "SilverRing"}, 6, 12, 12, 2, "MerchantMarbanc", &CPlot::_silverTraded, "SilverTraded"},
+        {{"MandrakeRoot"}, 6, 12, 12, 2, "MerchantMarbanc", &CPlot::_mandrakeTraded, "MandrakeTraded"},
+        {{"BlackDiamond"}, 6, 12, 16, 2, "MerchantMarbanc2", &CPlot::_diamondTraded, "DiamondTraded"},
+        {{"LightningWand"}, 6, 12, 16, 2, "MerchantMarbanc2", &CPlot::_wandTraded, "WandTraded"},
+        {{"ManaDiadem"}, 6, 12, 16, 2, "MerchantMarbanc2", &CPlot::_diademTraded, "DiademTraded"},
+        {{"AboriginalDreamcatcher"}, 6, 15, 16, 2, "MerchantMarbanc2", &CPlot::_dreamcatcherTraded,
+         "DreamcatcherTraded"},
+    };
+    return wants;
+}
+
+bool CPlot::WaitsFor(const std::string& good) const
+{
+    for (const SStoryWant& want : StoryWants())
+    {
+        if (want.chapter != _chapter || _step < want.firstStep || _step > want.lastStep ||
+            std::find(want.goods.begin(), want.goods.end(), good) == want.goods.end())
+            continue;
+        if (want.traded != nullptr && this->*want.traded)
+            continue;
+        bool held = false;
+        for (const std::string& other : want.goods)
+            held = held || PlayerHolds(other.c_str());
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
 void CPlot::OnTradeCompletedInChapter6(const std::string& merchant, const std::vector<std::string>& given)
 {
-    // The goods each sorcerer asks for (either silver piece will do); a flag once set stays set, so
-    // the goods may come in several trades.
-    struct SGoods
+    // A flag once set stays set, so the goods may come in several trades.
+    bool taker = false;
+    for (const SStoryWant& want : StoryWants())
     {
-        const char* item;
-        const char* element;
-        bool CPlot::*traded;
-    };
-    static const SGoods marbanc[] = {
-        {"SilverChalice", "SilverTraded", &CPlot::_silverTraded},
-        {"SilverRing", "SilverTraded", &CPlot::_silverTraded},
-        {"MandrakeRoot", "MandrakeTraded", &CPlot::_mandrakeTraded},
-    };
-    static const SGoods marbanc2[] = {
-        {"BlackDiamond", "DiamondTraded", &CPlot::_diamondTraded},
-        {"LightningWand", "WandTraded", &CPlot::_wandTraded},
-        {"ManaDiadem", "DiademTraded", &CPlot::_diademTraded},
-        {"AboriginalDreamcatcher", "DreamcatcherTraded", &CPlot::_dreamcatcherTraded},
-    };
-    const bool first = _step == 12 && merchant == "MerchantMarbanc";
-    const bool second = _step == 16 && merchant == "MerchantMarbanc2";
-    if (!first && !second)
+        if (want.traded == nullptr || want.chapter != _chapter || want.lastStep != _step || merchant != want.takenBy)
+            continue;
+        taker = true;
+        for (const std::string& good : want.goods)
+            if (Contains(given, good.c_str()))
+                WriteBool(want.element, this->*want.traded, true);
+    }
+    if (!taker)
         return;
-    const SGoods* begin = first ? std::begin(marbanc) : std::begin(marbanc2);
-    const SGoods* end = first ? std::end(marbanc) : std::end(marbanc2);
-    for (const SGoods* goods = begin; goods != end; ++goods)
-        if (Contains(given, goods->item))
-            WriteBool(goods->element, this->*goods->traded, true);
-    if (first && _silverTraded && _mandrakeTraded)
+    if (merchant == "MerchantMarbanc" && _silverTraded && _mandrakeTraded)
         Play({A::FadeOutMusic(), A::LockLocationMusic()});
     CSaveDataManager::GetInstance()->Save("Progress");
 }

@@ -1,6 +1,5 @@
 #include "Game/Plot/Plot.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Audio/AudioSystem.h"
@@ -161,31 +160,6 @@ void CPlot::RebuildScene()
         Play({A::StartChapter(_chapter)});
     else
         RunRows(rebuilds);
-}
-
-int CPlot::GetLastStep(int chapter)
-{
-    const std::vector<SStoryRow>* const tables[] = {
-        &OnNextLocationRows(),         &OnLocationButtonClickedRows(), &OnRingTransitionCompletedRows(),
-        &OnCombatWonSceneRows(),       &OnCombatLostRows(),            &OnReplayCombatRows(),
-        &OnEnterLocationRows(),        &TriggerMerrowInnEventRows(),   &TriggerSepulcherEventRows(),
-        &TriggerInnEventRows(),        &TriggerEtchedOakEventRows(),   &TriggerWitchDenEventRows(),
-        &TriggerSanctuaryEventRows(),  &TriggerPirateHideoutEventRows(), &RebuildSceneRows(),
-    };
-    // A row's scene may move the story one step past the steps the row answers; the hooks written
-    // as code act only on steps that some row names.
-    int last = AnyValue;
-    for (const std::vector<SStoryRow>* table : tables)
-        for (const SStoryRow& row : *table)
-        {
-            if (row.chapter != chapter || row.lastStep == AnyValue)
-                continue;
-            bool movesOn = false;
-            for (const SAction& action : row.scene)
-                movesOn = movesOn || action.MovesStepOn();
-            last = std::max(last, row.lastStep + (movesOn ? 1 : 0));
-        }
-    return last;
 }
 
 namespace

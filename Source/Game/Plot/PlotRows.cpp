@@ -70,7 +70,7 @@ bool CPlot::RowHolds(const SStoryRow& row, const std::string& place, int ring) c
         return false;
     if (when.ring != 0 && when.ring != ring)
         return false;
-    if (when.missingItem != nullptr && PlayerHolds(when.missingItem))
+    if (when.wantedGood != nullptr && !WaitsFor(when.wantedGood))
         return false;
     if (when.rollingBlocked && (_player == nullptr || _player->GetCanRollLocations()))
         return false;
