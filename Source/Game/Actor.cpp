@@ -183,7 +183,7 @@ bool CActor::IsAlive()
 
 bool CActor::Previewing() const
 {
-    return _encounter && _encounter->IsPreviewing();
+    return _encounter && _encounter->Preview().Refuses();
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -310,10 +310,12 @@ void CActor::ForEachEffect(THook hook, void (CActor::*step)(unsigned int))
 int CActor::DrawAmount(int min, int max)
 {
     // A range with nothing to choose from would divide by zero; it yields the minimum and leaves
-    // the shared sequence alone.
+    // the draws alone.
     if (max == min)
         return min;
-    return min + std::rand() % (max - min);
+    // A blow in a fight draws from the fight's own source, which its preview draws from too.
+    const int draw = _encounter ? _encounter->Draws().Next() : std::rand();
+    return min + draw % (max - min);
 }
 
 int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf, int most)
@@ -617,8 +619,6 @@ int CActor::GetEffectStackCount(const std::string& effect)
 
 void CActor::RefreshExhaustion()
 {
-    if (Previewing())
-        return;
     for (const SPool& pool : Pools)
     {
         const int slot = FindEffectSlot(pool.exhaustion);

@@ -213,10 +213,9 @@ public:
     bool Defeated() { return _defeated; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
-    // True while the encounter runs a skill's preview. The preview runs the skill's real script;
-    // what it writes into script tables is put back after it (CScriptScratch), and what it would
-    // write into the fighters themselves (stats, effects, protection marks) is refused here, so no
-    // script has to tell a preview from a use.
+    // True while the encounter's preview is open (CFightPreview): it puts back what the skill's
+    // script writes into script tables, and what would be written into the fighters themselves
+    // (stats, effects, protection marks) it refuses, so no script has to tell a preview from a use.
     bool Previewing() const;
 
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
@@ -248,7 +247,7 @@ public:
 #undef GALDMERE_ACTOR_STAT_OPERATIONS
 
     // The sixteen damage forms per pool. Forms without "Direct" add the actor's own damage stat,
-    // "Random" forms draw min + rand() % (max - min), "WithMultiplier" forms scale the amount by a
+    // "Random" forms draw min + a draw % (max - min), "WithMultiplier" forms scale the amount by a
     // percent on top, and forms without "ToSelf" hit the opponent. Each returns the amount taken.
 #define GALDMERE_ACTOR_DAMAGE_OPERATIONS(UNUSED, P)                                                               \
     int Deal##P##Damage(SScriptAmount value) { return DealDamage(EPool::P, value, true, 0, false); }              \
@@ -377,8 +376,8 @@ protected:
                    int most = NoDamageLimit);
     int DealDamageDirect(EPool pool, int amount, int most);
     int DealDamageDirectToSelf(EPool pool, int amount);
-    // min + rand() % (max - min); the minimum itself when the range is empty.
-    static int DrawAmount(int min, int max);
+    // min + a draw % (max - min), from the fight's draws; the minimum itself when the range is empty.
+    int DrawAmount(int min, int max);
     // The dealer (taker) hooks of one pool with their records.
     int RunDamageHooks(EPool pool, bool taker, int damage, int most);
     int RunFizzleHooks(bool opponentHooks, int chance);
