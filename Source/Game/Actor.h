@@ -213,36 +213,28 @@ public:
     bool Defeated() { return _defeated; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
-    // True while the encounter's preview is open (CFightPreview): it puts back what the skill's
-    // script writes into script tables, and what would be written into the fighters themselves
-    // (stats, effects, protection marks) it refuses, so no script has to tell a preview from a use.
+    // True while the encounter's preview is open (CFightPreview). The preview runs the skill's real
+    // script and puts back what it writes into script tables and stats; what it cannot put back
+    // (an effect laid or lifted, a mark on the screen) it refuses, so no script has to tell a
+    // preview from a use.
     bool Previewing() const;
+    // The eight stats beyond their base values, and putting them back without a record.
+    std::vector<CStat::SSaved> SaveStats();
+    void RestoreStats(const std::vector<CStat::SSaved>& saved);
 
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
     // RemoveSModifier for each of the eight. Only AddS, SubS and ModifyS leave a record.
 #define GALDMERE_ACTOR_STAT_OPERATIONS(UNUSED, S)                                                             \
     int Get##S() { return _stat##S.Get(); }                                                                   \
     int GetBase##S() { return _stat##S.GetIgnoringStack(); }                                                  \
-    void Set##S(SScriptAmount value) { if (!Previewing()) _stat##S.Set(value); }                               \
-    void Add##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(value); }                         \
-    void Sub##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(-value.value); }                  \
-    void Modify##S(SScriptAmount value)                                                                       \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.PushModifier(static_cast<float>(value.value));                                           \
-    }                                                                                                         \
-    void Apply##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.ApplyBonus(value); }               \
-    void Remove##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.RemoveBonus(value); }             \
-    void Apply##S##Modifier(SScriptAmount value)                                                              \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.ApplyModifier(static_cast<float>(value.value));                                          \
-    }                                                                                                         \
-    void Remove##S##Modifier(SScriptAmount value)                                                             \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.RemoveModifier(static_cast<float>(value.value));                                         \
-    }
+    void Set##S(SScriptAmount value) { _stat##S.Set(value); }                                                 \
+    void Add##S(SScriptAmount value) { _stat##S.PushBonus(value); }                                           \
+    void Sub##S(SScriptAmount value) { _stat##S.PushBonus(-value.value); }                                    \
+    void Modify##S(SScriptAmount value) { _stat##S.PushModifier(static_cast<float>(value.value)); }           \
+    void Apply##S##Bonus(SScriptAmount value) { _stat##S.ApplyBonus(value); }                                 \
+    void Remove##S##Bonus(SScriptAmount value) { _stat##S.RemoveBonus(value); }                               \
+    void Apply##S##Modifier(SScriptAmount value) { _stat##S.ApplyModifier(static_cast<float>(value.value)); } \
+    void Remove##S##Modifier(SScriptAmount value) { _stat##S.RemoveModifier(static_cast<float>(value.value)); }
     GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_OPERATIONS, )
 #undef GALDMERE_ACTOR_STAT_OPERATIONS
 

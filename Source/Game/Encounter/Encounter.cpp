@@ -474,16 +474,12 @@ void CEncounter::EndPlayerTurn()
 
 void CEncounter::PlayerTakesExtraTurn()
 {
-    if (_preview.Refuses())
-        return;
     ++_playerExtraTurns;
     Log(Localized("CLOG_PLAYER_EXTRA_TURN"));
 }
 
 void CEncounter::EnemyTakesExtraTurn()
 {
-    if (_preview.Refuses())
-        return;
     ++_enemyExtraTurns;
     Log(Localized("CLOG_ENEMY_EXTRA_TURN"));
 }
@@ -913,6 +909,7 @@ void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
         // the fight as it found it ("DamageCheck" too).
         const CFightPreview::CScope preview(_preview, GetLuaVM(), {"Encounter", "Player", "CurrentEnemy",
                                                                    "CombatSkill0", "CombatSkill1", "CombatSkill2"},
+                                            {_player, &_currentEnemy}, {&_playerExtraTurns, &_enemyExtraTurns},
                                             _draws);
         SetDamageCheck(true);
         _player->OnDamageCheckStart(test.SkillName);

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "Game/Actor.h"
 #include "Scripting/LuaVM.h"
 
 namespace
@@ -93,9 +94,15 @@ bool CFightPreview::PushStep(CLuaVM* vm, int step)
 }
 
 CFightPreview::CScope::CScope(CFightPreview& preview, CLuaVM* vm, std::initializer_list<const char*> roots,
+                              std::initializer_list<CActor*> fighters, std::initializer_list<int32_t*> counters,
                               CFightDraws& draws)
     : _preview(preview), _draws(draws), _drawsBefore(draws), _tables(false)
 {
+    for (int32_t* counter : counters)
+        _counters.emplace_back(counter, *counter);
+    for (CActor* fighter : fighters)
+        if (fighter)
+            _stats.emplace_back(fighter, fighter->SaveStats());
     _preview._open = true;
     if (!PushStep(vm, 1))
         return;
@@ -119,5 +126,9 @@ CFightPreview::CScope::~CScope()
     if (_tables && PushStep(_vm, 2) && lua_pcall(_vm->GetState(), 0, 0, 0) != LUA_OK)
         _vm->PrintError();
     _draws = _drawsBefore;
+    for (auto& fighter : _stats)
+        fighter.first->RestoreStats(fighter.second);
+    for (auto& counter : _counters)
+        *counter.first = counter.second;
     _preview._open = false;
 }

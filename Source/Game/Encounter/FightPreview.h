@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "Game/Encounter/FightDraws.h"
+#include "Game/Stat.h"
 
+class CActor;
 class CLuaVM;
 
 // A skill's preview as one transaction: it runs the skill's own script and every hook that
@@ -14,9 +19,10 @@ class CLuaVM;
 //   closes, each taken table gets its fields back and loses the fields added since. A table keeps
 //   its identity, so what holds a reference to it stays valid. The cost is what the preview
 //   touches, not what the game holds.
-// - The fight's draws are copied in and out, so the use draws what the preview drew.
-// - What cannot be put back (an effect laid or lifted, a stat, a queued event, a mark on the
-//   screen) is refused while it is open: the fighters and the encounter ask Refuses().
+// - The fighters' stats, the encounter's counters (extra turns) and the fight's draws are copied
+//   in and out, so the use starts from the pools and draws what the preview found.
+// - What cannot be put back (an effect laid or lifted, a queued event, a mark on the screen) is
+//   refused while it is open: the fighters and the encounter ask Refuses().
 class CFightPreview
 {
 public:
@@ -29,7 +35,8 @@ public:
     class CScope
     {
     public:
-        CScope(CFightPreview& preview, CLuaVM* vm, std::initializer_list<const char*> roots, CFightDraws& draws);
+        CScope(CFightPreview& preview, CLuaVM* vm, std::initializer_list<const char*> roots,
+               std::initializer_list<CActor*> fighters, std::initializer_list<int32_t*> counters, CFightDraws& draws);
         ~CScope();
         CScope(const CScope&) = delete;
         CScope& operator=(const CScope&) = delete;
@@ -39,6 +46,8 @@ public:
         CLuaVM* _vm = nullptr;
         CFightDraws& _draws;
         CFightDraws _drawsBefore;
+        std::vector<std::pair<CActor*, std::vector<CStat::SSaved>>> _stats;
+        std::vector<std::pair<int32_t*, int32_t>> _counters;
         bool _tables;
     };
 
