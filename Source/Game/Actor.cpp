@@ -109,8 +109,6 @@ CStat& CActor::PoolStat(EPool pool)
 
 void CActor::ClearStat(const char* name)
 {
-    if (Previewing())
-        return;
     if (CStat* stat = GetStat(name))
         stat->Clear();
 }
@@ -139,7 +137,8 @@ void CActor::OnStatModified(int percent, CStat* stat)
 
 void CActor::UpdateStatsWidget()
 {
-    if (_encounterLog && _encounterLog->HoldsStatsDisplays())
+    // A preview's changes are put back before anyone could see them.
+    if (Previewing() || (_encounterLog && _encounterLog->HoldsStatsDisplays()))
         return;
     ShowStatsOnWidget();
 }
@@ -183,7 +182,26 @@ bool CActor::IsAlive()
 
 bool CActor::Previewing() const
 {
-    return _encounter && _encounter->IsPreviewing();
+    return _encounter && _encounter->Preview().Refuses();
+}
+
+std::vector<CStat::SSaved> CActor::SaveStats()
+{
+    std::vector<CStat::SSaved> saved;
+#define GALDMERE_ACTOR_SAVE_STAT(UNUSED, S) saved.push_back(_stat##S.Save());
+    GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_SAVE_STAT, )
+#undef GALDMERE_ACTOR_SAVE_STAT
+    return saved;
+}
+
+void CActor::RestoreStats(const std::vector<CStat::SSaved>& saved)
+{
+    std::size_t next = 0;
+#define GALDMERE_ACTOR_RESTORE_STAT(UNUSED, S)                                                              \
+    if (next < saved.size())                                                                                \
+        _stat##S.Restore(saved[next++]);
+    GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_RESTORE_STAT, )
+#undef GALDMERE_ACTOR_RESTORE_STAT
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -310,10 +328,12 @@ void CActor::ForEachEffect(THook hook, void (CActor::*step)(unsigned int))
 int CActor::DrawAmount(int min, int max)
 {
     // A range with nothing to choose from would divide by zero; it yields the minimum and leaves
-    // the shared sequence alone.
+    // the draws alone.
     if (max == min)
         return min;
-    return min + std::rand() % (max - min);
+    // A blow in a fight draws from the fight's own source, which its preview draws from too.
+    const int draw = _encounter ? _encounter->Draws().Next() : std::rand();
+    return min + draw % (max - min);
 }
 
 int CActor::DealDamage(EPool pool, int amount, bool addOwnDamage, int multiplier, bool toSelf, int most)
@@ -379,9 +399,6 @@ int CActor::RunDamageHooks(EPool pool, bool taker, int damage, int most)
         total->SetValue(damage);
         LockRecord();
     }
-    // A preview records the full amount but changes no pool.
-    if (taker && _encounterLog && _encounterLog->IsChecking())
-        return 0;
     return damage;
 }
 
@@ -617,8 +634,6 @@ int CActor::GetEffectStackCount(const std::string& effect)
 
 void CActor::RefreshExhaustion()
 {
-    if (Previewing())
-        return;
     for (const SPool& pool : Pools)
     {
         const int slot = FindEffectSlot(pool.exhaustion);

@@ -213,42 +213,33 @@ public:
     bool Defeated() { return _defeated; }
     bool HasRestorativeItem() { return HasRestorativeItemInternal(); }
 
-    // True while the encounter runs a skill's preview. The preview runs the skill's real script;
-    // what it writes into script tables is put back after it (CScriptScratch), and what it would
-    // write into the fighters themselves (stats, effects, protection marks) is refused here, so no
-    // script has to tell a preview from a use.
+    // True while the encounter's preview is open (CFightPreview). The preview runs the skill's real
+    // script and puts back what it writes into script tables and stats; what it cannot put back
+    // (an effect laid or lifted, a mark on the screen) it refuses, so no script has to tell a
+    // preview from a use.
     bool Previewing() const;
+    // The eight stats beyond their base values, and putting them back without a record.
+    std::vector<CStat::SSaved> SaveStats();
+    void RestoreStats(const std::vector<CStat::SSaved>& saved);
 
     // Stats: GetS, GetBaseS, SetS, AddS, SubS, ModifyS, ApplySBonus, RemoveSBonus, ApplySModifier,
     // RemoveSModifier for each of the eight. Only AddS, SubS and ModifyS leave a record.
 #define GALDMERE_ACTOR_STAT_OPERATIONS(UNUSED, S)                                                             \
     int Get##S() { return _stat##S.Get(); }                                                                   \
     int GetBase##S() { return _stat##S.GetIgnoringStack(); }                                                  \
-    void Set##S(SScriptAmount value) { if (!Previewing()) _stat##S.Set(value); }                               \
-    void Add##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(value); }                         \
-    void Sub##S(SScriptAmount value) { if (!Previewing()) _stat##S.PushBonus(-value.value); }                  \
-    void Modify##S(SScriptAmount value)                                                                       \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.PushModifier(static_cast<float>(value.value));                                           \
-    }                                                                                                         \
-    void Apply##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.ApplyBonus(value); }               \
-    void Remove##S##Bonus(SScriptAmount value) { if (!Previewing()) _stat##S.RemoveBonus(value); }             \
-    void Apply##S##Modifier(SScriptAmount value)                                                              \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.ApplyModifier(static_cast<float>(value.value));                                          \
-    }                                                                                                         \
-    void Remove##S##Modifier(SScriptAmount value)                                                             \
-    {                                                                                                         \
-        if (!Previewing())                                                                                    \
-            _stat##S.RemoveModifier(static_cast<float>(value.value));                                         \
-    }
+    void Set##S(SScriptAmount value) { _stat##S.Set(value); }                                                 \
+    void Add##S(SScriptAmount value) { _stat##S.PushBonus(value); }                                           \
+    void Sub##S(SScriptAmount value) { _stat##S.PushBonus(-value.value); }                                    \
+    void Modify##S(SScriptAmount value) { _stat##S.PushModifier(static_cast<float>(value.value)); }           \
+    void Apply##S##Bonus(SScriptAmount value) { _stat##S.ApplyBonus(value); }                                 \
+    void Remove##S##Bonus(SScriptAmount value) { _stat##S.RemoveBonus(value); }                               \
+    void Apply##S##Modifier(SScriptAmount value) { _stat##S.ApplyModifier(static_cast<float>(value.value)); } \
+    void Remove##S##Modifier(SScriptAmount value) { _stat##S.RemoveModifier(static_cast<float>(value.value)); }
     GALDMERE_ACTOR_STATS(GALDMERE_ACTOR_STAT_OPERATIONS, )
 #undef GALDMERE_ACTOR_STAT_OPERATIONS
 
     // The sixteen damage forms per pool. Forms without "Direct" add the actor's own damage stat,
-    // "Random" forms draw min + rand() % (max - min), "WithMultiplier" forms scale the amount by a
+    // "Random" forms draw min + a draw % (max - min), "WithMultiplier" forms scale the amount by a
     // percent on top, and forms without "ToSelf" hit the opponent. Each returns the amount taken.
 #define GALDMERE_ACTOR_DAMAGE_OPERATIONS(UNUSED, P)                                                               \
     int Deal##P##Damage(SScriptAmount value) { return DealDamage(EPool::P, value, true, 0, false); }              \
@@ -377,8 +368,8 @@ protected:
                    int most = NoDamageLimit);
     int DealDamageDirect(EPool pool, int amount, int most);
     int DealDamageDirectToSelf(EPool pool, int amount);
-    // min + rand() % (max - min); the minimum itself when the range is empty.
-    static int DrawAmount(int min, int max);
+    // min + a draw % (max - min), from the fight's draws; the minimum itself when the range is empty.
+    int DrawAmount(int min, int max);
     // The dealer (taker) hooks of one pool with their records.
     int RunDamageHooks(EPool pool, bool taker, int damage, int most);
     int RunFizzleHooks(bool opponentHooks, int chance);

@@ -178,3 +178,25 @@ void CStat::Clear()
     _stackHead = nullptr;
     _stackTail = nullptr;
 }
+
+CStat::SSaved CStat::Save() const
+{
+    SSaved saved;
+    saved.bonusSum = _bonusSum;
+    saved.multiplier = _multiplier;
+    for (StatModifier* entry = _stackHead; entry != nullptr; entry = entry->GetNext())
+        saved.stack.emplace_back(entry->IsBonus(), entry->GetValue());
+    return saved;
+}
+
+void CStat::Restore(const SSaved& saved)
+{
+    _bonusSum = saved.bonusSum;
+    _multiplier = saved.multiplier;
+    if (Save().stack == saved.stack)
+        return;
+    Clear();
+    for (const auto& entry : saved.stack)
+        PushModifier(entry.first ? static_cast<StatModifier*>(new StatBonus(static_cast<int>(entry.second)))
+                                 : new StatModifier(entry.second));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 // One named integer stat of a combatant. Its value is the saved base value plus the running bonus
 // sum, scaled by the running percent multiplier, and then run through an ordered stack of transient
 // entries that combat pushes (damage, healing, skills). The stack lives for one fight; only the
@@ -19,6 +22,8 @@ public:
         explicit StatModifier(float value);
 
         virtual void Apply(int& value);
+        virtual bool IsBonus() const { return false; }
+        float GetValue() const { return _value; }
         virtual StatModifier* GetNext();
         virtual void SetNext(StatModifier* next);
         // Entries are deleted through this base by the stat, whatever their class.
@@ -37,6 +42,20 @@ public:
         explicit StatBonus(int amount);
 
         void Apply(int& value) override;
+        bool IsBonus() const override { return true; }
+    };
+
+    // What the stat holds beyond its base value, to be put back later as it was.
+    struct SSaved
+    {
+        int bonusSum = 0;
+        float multiplier = 100.0f;
+        // The stack, oldest first: whether each entry is a bonus, and its amount or percent.
+        std::vector<std::pair<bool, float>> stack;
+        bool operator==(const SSaved& other) const
+        {
+            return bonusSum == other.bonusSum && multiplier == other.multiplier && stack == other.stack;
+        }
     };
 
     CStat();
@@ -82,6 +101,9 @@ public:
 
     // Empties the stack; base value, bonus sum and multiplier stay.
     void Clear();
+    // Neither tells the owner.
+    SSaved Save() const;
+    void Restore(const SSaved& saved);
 
     void DebugDraw() {}
 

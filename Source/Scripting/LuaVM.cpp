@@ -23,6 +23,16 @@ void CLuaVM::Init()
         return;
     _state = luaL_newstate();
     luaL_openlibs(_state);
+    // The scripts reach the globals through a table of their own that passes every read and write
+    // on, so that one owner can see for a while what they touch (a skill's preview puts it back).
+    lua_newtable(_state);
+    lua_newtable(_state);
+    lua_pushglobaltable(_state);
+    lua_setfield(_state, -2, "__index");
+    lua_pushglobaltable(_state);
+    lua_setfield(_state, -2, "__newindex");
+    lua_setmetatable(_state, -2);
+    lua_setfield(_state, LUA_REGISTRYINDEX, ScriptGlobalsKey);
     _initialized = true;
     CLuaVMManager::GetInstance()->Register(this);
 }
@@ -35,6 +45,12 @@ bool CLuaVM::LoadText(const char* text)
     const int loaded = compiled != nullptr
                            ? luaL_loadbufferx(_state, compiled->data(), compiled->size(), text, "b")
                            : luaL_loadstring(_state, text);
+    if (loaded == LUA_OK)
+    {
+        lua_getfield(_state, LUA_REGISTRYINDEX, ScriptGlobalsKey);
+        if (lua_setupvalue(_state, -2, 1) == nullptr)
+            lua_pop(_state, 1);
+    }
     if (loaded != LUA_OK || lua_pcall(_state, 0, LUA_MULTRET, 0) != LUA_OK)
     {
         PrintError();

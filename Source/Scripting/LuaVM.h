@@ -19,6 +19,9 @@ public:
     lua_State* GetState() const { return _state; }
     const std::string& GetScriptExtension() const { return _scriptExtension; }
 
+    // The registry's key of the table through which every text run here reaches the globals.
+    static constexpr const char* ScriptGlobalsKey = "Galdmere.ScriptGlobals";
+
     // Compiles and runs a text; false (after one printed error line) when it fails.
     bool LoadText(const char* text);
     // Protected call; on failure the asked-for results are nils so the caller's pops stay balanced.

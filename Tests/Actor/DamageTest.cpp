@@ -152,21 +152,21 @@ TEST(ActorDamageTest, AHookThatRemovesItsOwnEffectStillHasItsChangeLogged)
     EXPECT_EQ(world.hero.DealFortitudeDamageDirect(5), 5);
 }
 
-TEST(ActorDamageTest, APreviewRecordsTheDamageButChangesNoPool)
+// The pools a dry run lowers are the preview's to put back (the encounter's transaction); the log
+// keeps what was taken apart from the fight's turn.
+TEST(ActorDamageTest, ADryRunRecordsTheDamageInItsOwnRecordOnly)
 {
     CActorWorld world;
     world.foe.PushEffect("Guard", 1);
     world.NewTurn();
 
     world.log.StartCheck();
-    EXPECT_EQ(world.hero.DealFortitudeDamage(5), 0);
-    EXPECT_EQ(world.hero.DealDefenseDamageToSelf(3), 0);
+    EXPECT_EQ(world.hero.DealFortitudeDamage(5), 4);
+    EXPECT_EQ(world.hero.DealDefenseDamageToSelf(3), 5);
     world.log.FinishCheck();
 
     EXPECT_EQ(world.log.GetCheckDamage("Brute", "Fortitude"), 4);
     EXPECT_EQ(world.log.GetCheckDamage("Hero", "Defense"), 5);
-    EXPECT_EQ(world.foe.GetFortitude(), 30);
-    EXPECT_EQ(world.hero.GetDefense(), 10);
     EXPECT_EQ(world.Records(), "") << "nothing reaches the fight's own turn";
 }
 

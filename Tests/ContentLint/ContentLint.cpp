@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <lua.hpp>
+
 namespace ContentLint
 {
 bool IsPlaceholder(const std::string& text)
@@ -205,7 +207,8 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
                       "function LintLiar:Action() Player:DealFortitudeDamageDirect(3) end "
                       "function LintLiar:Check() Player:DealFortitudeDamageDirect(2) end"},
          // Strikes every pool; its preview also asks each damage and fizzle hook of the effect that
-         // LintHooks names, on the fighter it names, and notes every answer that is not whole.
+         // LintHooks names, on the fighter it names, and notes every answer that is not whole (a note
+         // outlives the preview, which puts every script table back).
          {"LintHookProbe",
           "LintHookProbe = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
           "function LintHookProbe:Action() Player:DealFortitudeDamage(3) Player:DealDefenseDamage(3) "
@@ -214,8 +217,12 @@ const LuaData::ScriptRegistry& SkillsWithProbe()
           "if not e then return end for _, hook in ipairs({ 'OnDealFortitudeDamage', 'OnTakeFortitudeDamage', "
           "'OnDealDefenseDamage', 'OnTakeDefenseDamage', 'OnDealWillpowerDamage', 'OnTakeWillpowerDamage', "
           "'OnGetFizzleChance', 'OnOpponentGetFizzleChance' }) do local v = e[hook](e, 7) "
-          "if math.type(v) ~= 'integer' then LintHooks.bad = LintHooks.bad .. hook .. ' answered ' .. tostring(v) .. ' ' "
+          "if math.type(v) ~= 'integer' then LintNote(hook .. ' answered ' .. tostring(v) .. ' ') "
           "end end end"},
+         // Counts its looks on its own class, a table no fight holds.
+         {"LintTally", "LintTally = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) LintTally.Looks = 0 "
+                       "function LintTally:Action() Player:DealFortitudeDamageDirect(1) end "
+                       "function LintTally:Check() LintTally.Looks = LintTally.Looks + 1 self:Action() end"},
          // A preview that pays the skill's cost and counts a cast.
          {"LintMeddler", "LintMeddler = CombatSkill:New({ CanFizzle = false, DealsDamage = true }) "
                          "function LintMeddler:Action() Player:DealFortitudeDamageDirect(1) end "
@@ -234,13 +241,18 @@ const LuaData::ScriptRegistry& ItemsWithProbe()
 
 const LuaData::ScriptRegistry& EffectsWithProbe()
 {
-    // A hook that answers with a fraction, and one that strikes back even during a preview.
+    // A hook that answers with a fraction, one that strikes back even during a preview, and one that
+    // writes outside the fight.
     static const LuaData::ScriptRegistry effects = CEncounterWorld::WithScripts(
         LuaData::_effects,
         {{"LintSloppy", "LintSloppy = Effect:New({ Hidden = true }) "
                         "function LintSloppy:OnTakeFortitudeDamage(damage) return damage / 2 end "
                         "function LintSloppy:OnTakeWillpowerDamage(damage) "
-                        "self.Owner:DealFortitudeDamageDirect(1) return damage end"}});
+                        "self.Owner:DealFortitudeDamageDirect(1) return damage end"},
+         // Keeps a ledger of the blows its owner takes in a table of its own, outside the fight.
+         {"LintLedgerKeeper", "LintLedger = { blows = 0 } LintLedgerKeeper = Effect:New({ Hidden = true }) "
+                              "function LintLedgerKeeper:OnTakeFortitudeDamage(damage) "
+                              "LintLedger.blows = LintLedger.blows + 1 return damage end"}});
     return effects;
 }
 
@@ -255,10 +267,27 @@ SScriptRegistries LintRegistries()
 }
 } // namespace ContentLint
 
+namespace
+{
+int LintNote(lua_State* state)
+{
+    ContentLintFights::Notes() += luaL_checkstring(state, 1);
+    return 0;
+}
+} // namespace
+
+std::string& ContentLintFights::Notes()
+{
+    static std::string notes;
+    return notes;
+}
+
 void ContentLintFights::SetUp()
 {
     InterfaceFixture::SetUp();
     world = new CEncounterWorld(ContentLint::LintRegistries());
+    lua_register(world->world->vm.GetState(), "LintNote", LintNote);
+    Notes().clear();
     // As the game manager does once the scripts are loaded: worn items change this player's stats.
     CItem::InitOwner(&world->world->player);
     // Past the story's end: no chapter's rule reacts to these fights.

@@ -75,6 +75,10 @@ SScriptRegistries LintRegistries();
 // story past its end so no story rule takes part.
 class ContentLintFights : public InterfaceFixture
 {
+public:
+    // What the probes noted with LintNote since it was last cleared.
+    static std::string& Notes();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -90,6 +94,7 @@ protected:
     // and fields, and what the log tells of them; the fields of the encounter and the offered
     // skills; and the events waiting on the encounter queue.
     std::string FightState();
+
 
     CEncounterWorld* world = nullptr;
 };

@@ -121,11 +121,11 @@ TEST_F(ContentLintEnemyEffects, ACoiledWyrmSnapsTwiceAsHardAndSpendsItsCoil)
 {
     ASSERT_TRUE(Start(std::vector<std::string>(CPlayer::CombatSkillSlotCount, "LintStrike"), "Wyrm"));
     world->Run("Player:SetFortitude(999)");
-    std::srand(11);
+    world->encounter.Draws().Seed(11);
     world->Run("CurrentEnemy:Snap()");
     const int plain = 999 - Pools("Player")[0];
     world->Run("Player:SetFortitude(999) CurrentEnemy:AddEffect('CoilUp')");
-    std::srand(11);
+    world->encounter.Draws().Seed(11);
     world->Run("CurrentEnemy:Snap()");
     EXPECT_GT(plain, 0);
     EXPECT_EQ(999 - Pools("Player")[0], 2 * plain);

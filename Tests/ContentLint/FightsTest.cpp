@@ -51,10 +51,9 @@ protected:
         // A daze the foe laid may hold the very slot the skill is used from; lifting it unlocks it.
         world->Run("Player:RemoveAllEffectStacks('Stupor') Player:RemoveAllEffectStacks('DoubleStupor')");
         const int slot = world->encounter.GetSkillSlotFromName(skill);
-        const std::string seeding = "math.randomseed(" + std::to_string(seed) + ")";
         SCombatSkillTest preview;
         std::srand(seed);
-        world->Run(seeding);
+        world->encounter.Draws().Seed(seed);
         const std::string untouched = FightState();
         world->encounter.TestCombatSkill(slot, preview);
         // A preview only looks: a cost, an effect, a counter or a queued event belongs to the use.
@@ -62,9 +61,8 @@ protected:
         if (previewed != untouched)
             failures.push_back(skill + " against " + enemy + ", seed " + std::to_string(seed) +
                                ": the preview changed the fight from " + untouched + " to " + previewed);
+        // Nothing is seeded again: the use draws on from where the preview left the fight.
         const std::vector<int> before = Pools("CurrentEnemy");
-        std::srand(seed);
-        world->Run(seeding);
         world->encounter.UseCombatSkill(slot);
         const std::vector<int> after = Pools("CurrentEnemy");
         const int promised[] = {preview.FortitudeDamage, preview.DefenseDamage, preview.WillpowerDamage};
@@ -149,12 +147,13 @@ protected:
             return {effect + ": no fight to test it in"};
         }
         world->Run(owner + ":AddEffect('" + effect + "')");
-        world->Run("LintHooks = { owner = '" + owner + "', effect = '" + effect + "', bad = '' }");
+        world->Run("LintHooks = { owner = '" + owner + "', effect = '" + effect + "' }");
+        Notes().clear();
         const std::string untouched = FightState();
         SCombatSkillTest preview;
         world->encounter.TestCombatSkill(world->encounter.GetSkillSlotFromName("LintHookProbe"), preview);
         const std::string after = FightState();
-        const std::string answers = world->Eval("LintHooks.bad");
+        const std::string answers = Notes();
         // The hero keeps its effects from fight to fight; the next case starts without this one.
         world->Run(owner + ":RemoveAllEffectStacks('" + effect + "')");
         EndFight();

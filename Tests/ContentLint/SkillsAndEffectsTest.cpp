@@ -37,7 +37,7 @@ protected:
         world->Run("Encounter:DisplaceSkillWith(0, '" + skill + "')");
         EXPECT_TRUE(world->Settle());
         SCombatSkillTest test;
-        std::srand(seed);
+        world->encounter.Draws().Seed(seed);
         world->encounter.TestCombatSkill(0, test);
         return {test.FortitudeDamage, test.DefenseDamage, test.WillpowerDamage};
     }

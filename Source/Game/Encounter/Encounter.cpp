@@ -25,7 +25,6 @@
 #include "Game/EffectsManager.h"
 #include "Game/EnemiesManager.h"
 #include "Game/Encounter/Records.h"
-#include "Game/Encounter/ScriptScratch.h"
 #include "Game/ItemsManager.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
@@ -77,7 +76,6 @@ CEncounter::CEncounter()
     , _active(false)
     , _decided(false)
     , _multi(false)
-    , _checking(false)
     , _enemyIndex(0)
     , _playerTurn(Unset)
     , _enemyTurn(Unset)
@@ -116,6 +114,7 @@ void CEncounter::SetEncounterWidget(CEncounterWidget* widget)
 
 void CEncounter::OnInit()
 {
+    CFightDraws::InstallIn(GetLuaVM() ? GetLuaVM()->GetState() : nullptr);
     _currentEnemy.Init("CurrentEnemy", GetLuaVM());
     _currentEnemy.SetEncounter(this);
     _currentEnemy.SetEncounterLog(&_log);
@@ -144,7 +143,7 @@ template <class TEvent>
 void CEncounter::Queue(TEvent* event)
 {
     // What a preview would set going (a popup, a displacement, a lost item) belongs to the use.
-    if (_checking)
+    if (_preview.Refuses())
     {
         delete event;
         return;
@@ -191,6 +190,8 @@ void CEncounter::Start(const char* enemyName, bool keepEnemyNode, bool multi)
     }
 
     SetLoot(false);
+    // The fight's draws follow from the game's: a road played from one seed fights the same.
+    _draws.Seed(static_cast<uint32_t>(std::rand()));
     SpawnEnemy(enemyTemplate);
     ResetCounters();
     _decided = false;
@@ -473,16 +474,12 @@ void CEncounter::EndPlayerTurn()
 
 void CEncounter::PlayerTakesExtraTurn()
 {
-    if (_checking)
-        return;
     ++_playerExtraTurns;
     Log(Localized("CLOG_PLAYER_EXTRA_TURN"));
 }
 
 void CEncounter::EnemyTakesExtraTurn()
 {
-    if (_checking)
-        return;
     ++_enemyExtraTurns;
     Log(Localized("CLOG_ENEMY_EXTRA_TURN"));
 }
@@ -735,7 +732,7 @@ void CEncounter::DisplaceAllSkills()
 
 void CEncounter::LockCombatSkill(int slot)
 {
-    if (!IsSlotIndex(slot) || _combatSkillLocks[slot] || _checking)
+    if (!IsSlotIndex(slot) || _combatSkillLocks[slot] || _preview.Refuses())
         return;
     _combatSkillLocks[slot] = true;
     if (_encounterWidget)
@@ -746,7 +743,7 @@ void CEncounter::LockCombatSkill(int slot)
 
 void CEncounter::UnlockCombatSkill(int slot)
 {
-    if (!IsSlotIndex(slot) || !_combatSkillLocks[slot] || _checking)
+    if (!IsSlotIndex(slot) || !_combatSkillLocks[slot] || _preview.Refuses())
         return;
     _combatSkillLocks[slot] = false;
     if (_encounterWidget)
@@ -849,8 +846,6 @@ void CEncounter::UseCombatSkill(int slot)
     }
     const bool displaceable = skill.IsDisplaceable();
     const bool silent = skill.GetSilent();
-    const SPreviewDraws previewDraws = _previewDraws[slot];
-    _previewDraws[slot] = SPreviewDraws();
     bool fizzled = false;
     if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
     {
@@ -888,9 +883,10 @@ void CEncounter::UseCombatSkill(int slot)
         }
         QueueSkillAnimation(anim, sound);
         _player->OnSkillUse(name);
-        if (previewDraws.kept && previewDraws.skill == name)
-            SeedDraws(previewDraws.seed);
-        skill.Action();
+        {
+            const CFightDraws::CHanded handed(_draws);
+            skill.Action();
+        }
         _player->OnSkillUsed(name, false);
         if (_plot)
             _plot->OnCombatSkillUsed(name);
@@ -900,56 +896,41 @@ void CEncounter::UseCombatSkill(int slot)
     EndPlayerTurn();
 }
 
-void CEncounter::SeedDraws(unsigned int seed)
-{
-    std::srand(seed);
-#if !defined(_WIN32)
-    // The scripts' math.random draws from random() where the C library has it.
-    srandom(seed);
-#endif
-}
-
 void CEncounter::TestCombatSkill(int slot, SCombatSkillTest& test)
 {
-    _checking = true;
-    if (IsSlotIndex(slot) && _combatSkillsSlots[slot].IsInstantiated() && _player)
+    if (!IsSlotIndex(slot) || !_combatSkillsSlots[slot].IsInstantiated() || !_player)
+        return;
+    CCombatSkill& skill = _combatSkillsSlots[slot];
+    test.SkillName = skill.GetInstanceOfName();
+    test.Description = skill.GetDescription();
+    test.FizzleChance = 0;
     {
-        CCombatSkill& skill = _combatSkillsSlots[slot];
-        test.SkillName = skill.GetInstanceOfName();
-        test.Description = skill.GetDescription();
-        test.FizzleChance = 0;
+        // The preview runs the skill as its use will, on the draws its use will take, and leaves
+        // the fight as it found it ("DamageCheck" too).
+        const CFightPreview::CScope preview(_preview, GetLuaVM(), {"Encounter", "Player", "CurrentEnemy",
+                                                                   "CombatSkill0", "CombatSkill1", "CombatSkill2"},
+                                            {_player, &_currentEnemy}, {&_playerExtraTurns, &_enemyExtraTurns},
+                                            _draws);
+        SetDamageCheck(true);
+        _player->OnDamageCheckStart(test.SkillName);
+        // Inside the check: the fizzle hooks write records too, and a preview must leave none
+        // in the fight's log (a player who looks often would grow it without end).
+        _log.StartCheck();
+        if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
+            test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
         {
-            // The preview runs the skill as its use will. What it writes into the fight's tables is
-            // put back when this block ends ("DamageCheck" too); the fighters and this encounter
-            // refuse its other writes while it runs (IsPreviewing).
-            const CScriptScratch scratch(GetLuaVM(), {"Encounter", "Player", "CurrentEnemy", "CombatSkill0",
-                                                      "CombatSkill1", "CombatSkill2"});
-            SetDamageCheck(true);
-            _player->OnDamageCheckStart(test.SkillName);
-            // Inside the check: the fizzle hooks write records too, and a preview must leave none
-            // in the fight's log (a player who looks often would grow it without end).
-            _log.StartCheck();
-            if (skill.GetCanFizzle() && !_player->HasEffect("CannotFizzleEffect"))
-                test.FizzleChance = _player->CalculateFizzleChance(static_cast<int>(skill.GetFizzleChance()));
-            // The use draws from the same seed, so that the damage shown is the damage dealt. A
-            // skill looked at again keeps its seed: pressing between skills must not reroll the blow.
-            const SPreviewDraws& kept = _previewDraws[slot];
-            const unsigned int seed = kept.kept && kept.skill == test.SkillName
-                ? kept.seed : static_cast<unsigned int>(std::rand());
-            _previewDraws[slot] = SPreviewDraws{true, seed, test.SkillName};
-            SeedDraws(seed);
+            const CFightDraws::CHanded handed(_draws);
             skill.Check();
-            _log.FinishCheck();
-            _player->OnDamageCheckEnd();
-            SetDamageCheck(false);
         }
-        const std::string& enemy = _currentEnemy.GetActorName();
-        test.FortitudeDamage = _log.GetCheckDamage(enemy, "Fortitude");
-        test.DefenseDamage = _log.GetCheckDamage(enemy, "Defense");
-        test.WillpowerDamage = _log.GetCheckDamage(enemy, "Willpower");
-        _log.ClearCheckRecord();
+        _log.FinishCheck();
+        _player->OnDamageCheckEnd();
+        SetDamageCheck(false);
     }
-    _checking = false;
+    const std::string& enemy = _currentEnemy.GetActorName();
+    test.FortitudeDamage = _log.GetCheckDamage(enemy, "Fortitude");
+    test.DefenseDamage = _log.GetCheckDamage(enemy, "Defense");
+    test.WillpowerDamage = _log.GetCheckDamage(enemy, "Willpower");
+    _log.ClearCheckRecord();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1018,9 +999,6 @@ void CEncounter::TutorialVavizovuRestore()
 
 bool CEncounter::ProcessEvent(const CStartPlayerTurn*)
 {
-    // A preview's seed holds for its own turn only: drawn again in a later turn it would wind the
-    // generators back and play earlier blows over again.
-    _previewDraws = {};
     _playerMoved = false;
     if (_plot)
         _plot->OnPlayerTurnStart();

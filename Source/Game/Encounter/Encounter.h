@@ -9,6 +9,8 @@
 #include "Events/EventDispatcher.h"
 #include "Game/CombatSkill.h"
 #include "Game/Encounter/EncounterLog.h"
+#include "Game/Encounter/FightDraws.h"
+#include "Game/Encounter/FightPreview.h"
 #include "Game/Enemy.h"
 #include "Scripting/LuaBinding.h"
 
@@ -118,8 +120,9 @@ public:
     void Log(const std::string& comment);
 
     // Queries.
-    // True while a skill's preview runs: the fighters and the encounter make none of its writes.
-    bool IsPreviewing() const { return _checking; }
+    // The open preview refuses what it cannot put back; the fighters write through it.
+    const CFightPreview& Preview() const { return _preview; }
+    CFightDraws& Draws() { return _draws; }
     bool IsActive() const { return _active; }
     // A fighter is down: from the status check that found it until the next enemy comes on or the
     // fight stops, no skill may be used.
@@ -216,8 +219,6 @@ private:
     // left to show.
     void OfferAPlayableTurn();
     void HideEnemyFigure();
-    // Seeds both generators the skills draw from: the C library's and the scripts'.
-    static void SeedDraws(unsigned int seed);
     // The scene's item popup shows the loss of an item (it burns).
     void ShowItemLoss(EItemType type, const std::string& node, const std::string& name);
 
@@ -239,7 +240,6 @@ private:
     bool _active;
     bool _decided;
     bool _multi;
-    bool _checking;
     uint32_t _enemyIndex;
     std::vector<std::string> _enemies;
     uint32_t _playerTurn;
@@ -253,13 +253,6 @@ private:
     bool _playerMoved;
     std::string _mimicAnimNode;
     std::string _mimicSoundEffect;
-    // The seed of the draws of each offered skill's last preview, which its use draws again, so
-    // that a skill deals the damage its prompt promised. Kept with the skill it was drawn for.
-    struct SPreviewDraws
-    {
-        bool kept = false;
-        unsigned int seed = 0;
-        std::string skill;
-    };
-    std::array<SPreviewDraws, OfferedSlotCount> _previewDraws;
+    CFightDraws _draws;
+    CFightPreview _preview;
 };
