@@ -213,7 +213,7 @@ void CPlot::OnTradeCompletedInChapter6(const std::string& merchant, const std::v
             WriteBool(goods->element, this->*goods->traded, true);
     if (first && _silverTraded && _mandrakeTraded)
         Play({A::FadeOutMusic(), A::LockLocationMusic()});
-    CSaveDataManager::GetInstance()->Save("Progress");
+    SaveWhenAtRest();
 }
 
 void CPlot::EndTradeLesson()
