@@ -1,6 +1,8 @@
 // The play-through bot as a command: plays the real program headlessly from the main menu through
 // the asked ending and back to the main menu, printing the road as it goes and a summary at the end.
-// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]
+// Usage: GaldmereBot [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER] [--resume FOLDER]
+//   --resume starts the game on a copy of a kept save folder (a game's writable folder, as a crash
+//   or a closed window left it) and resumes its save from the main menu.
 //   --every-kind reports the kinds of screen fault held back on the roads too.
 //   --sheet plays in the real window (a display is needed) and writes a contact sheet of every new
 //   screen into the folder.
@@ -23,7 +25,7 @@ namespace {
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER]\n",
+    std::fprintf(stderr, "usage: %s [--ending ordinary|alternate] [--seed N] [--until CHAPTER.STEP] [--frames N] [--polish] [--no-inspect] [--echo] [--every-kind] [--sheet FOLDER] [--resume FOLDER]\n",
                  program);
     return 2;
 }
@@ -136,6 +138,10 @@ int main(int argc, char** argv)
         else if (argument == "--every-kind")
         {
             options.heldBackFaults.clear();
+        }
+        else if (argument == "--resume" && hasValue)
+        {
+            options.resumeFolder = argv[++i];
         }
         else if (argument == "--sheet" && hasValue)
         {

@@ -291,6 +291,14 @@ void CGameManager::Update(float delta)
 {
     // Unless paused: the pass itself honours the flag.
     RunEventPass<CGameEvent>(*this, true);
+    if (_progressSaveDue && IsAtRest())
+    {
+        _progressSaveDue = false;
+        // Marked in the file only: a load of it has no scene to rebuild.
+        _plot.SetSavedAtRest(true);
+        _game.SaveProgress();
+        _plot.SetSavedAtRest(false);
+    }
 
     if (_encounter.IsActive())
     {

@@ -91,6 +91,15 @@ public:
     // some: every queue it serves is empty, locked or paused, and no dialogue waits to close.
     // Meanwhile the main loop may sleep.
     bool IsWaiting();
+    // "Progress" is taken once the game stands at rest: a save written in the middle of a scene,
+    // a fight, a lesson or a popup would resume without the rest of it (a quest left in progress
+    // for good, destinations no one was offered). Until then the save on disk stays the last one
+    // taken at rest, which resumes exactly what it shows.
+    void RequestProgressSave() { _progressSaveDue = true; }
+    bool IsProgressSaveDue() const { return _progressSaveDue; }
+    // The player chooses where to go next and nothing else is under way: no event waits in the
+    // game's queues, no fight runs, and nothing stands in front of the destinations.
+    bool IsAtRest() const;
     virtual void DebugDraw() {}
     virtual void ResolveItemOutcome(const std::string& itemName);
     virtual void ResolveEncounterOutcome(const std::string& enemyName);
@@ -328,6 +337,7 @@ private:
     void ShowBubbleNow(const std::string& text);
 
     bool _progressLoaded;
+    bool _progressSaveDue = false;
     // Null between a move on and the next travel. The rest of a sequence queued for a visit that
     // has since ended (a story scene moved on in its middle) is dropped, not played over the next
     // screen.

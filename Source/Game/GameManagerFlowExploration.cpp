@@ -2,11 +2,28 @@
 
 #include "Events/EventSystem.h"
 #include "GUI/MainScene.h"
+#include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/BlackoutWidget.h"
+#include "GUI/Widgets/CaptionWidget.h"
+#include "GUI/Widgets/ChapterWidget.h"
+#include "GUI/Widgets/CharacterSlot.h"
+#include "GUI/Widgets/CreditsWidget.h"
+#include "GUI/Widgets/DeathPopupWidget.h"
+#include "GUI/Widgets/DialogueWidget.h"
 #include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/ExplorationWidgetSingle.h"
-#include "GUI/Widgets/CharacterSlot.h"
 #include "GUI/Widgets/LogFrameWidget.h"
+#include "GUI/Widgets/MainMenuWidget.h"
+#include "GUI/Widgets/Merchant/MerchantWidget.h"
+#include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/PlaceOutcomeResultWidget.h"
+#include "GUI/Widgets/Outcome/SkillOutcomeResultWidget.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/RestartReplayWidget.h"
 #include "GUI/Widgets/StatsWidget.h"
+#include "GUI/Widgets/StoryWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
+#include "GUI/Widgets/TextPopupWidget.h"
 #include "Game/GameManager.h"
 #include "Localization/LocalizationSystem.h"
 #include "Utils/Utils.h"
@@ -267,12 +284,40 @@ bool CGameManager::ProcessEvent(const CNextLocationEvent* event)
     }
     _plot.SaveLocationCounter();
     _plot.PassOpening();
-    _game.SaveProgress();
+    RequestProgressSave();
     if (driftedOn)
         return true;
     if (_plot.OnNextLocation())
         return true;
     QueueGameEvent(new CReturnToExplorationEvent(), true);
+    return true;
+}
+
+bool CGameManager::IsAtRest() const
+{
+    const auto idle = [](CEventSystemBase* queue) { return queue->GetHead() == nullptr && queue->GetLockCount() == 0; };
+    if (!idle(CEventSystem<CGameEventSystem>::GetInstance()) || !idle(CEventSystem<CGUIEventSystem>::GetInstance()) ||
+        _encounter.IsActive())
+        return false;
+    if (_mainScene == nullptr)
+        return true;
+    CExplorationWidget* exploration = _mainScene->GetExplorationWidget();
+    if (exploration == nullptr || exploration->GetState() != CWidget::STATE_SHOWN)
+        return false;
+    CWidget* const inFront[] = {
+        _mainScene->GetDialogueWidget(),          _mainScene->GetTextBubbleWidget(),
+        _mainScene->GetTextPopupWidget(),         _mainScene->GetQuestPopupWidget(),
+        _mainScene->GetAchievementPopupWidget(),  _mainScene->GetItemOutcomeResultWidget(),
+        _mainScene->GetPlaceOutcomeResultWidget(), _mainScene->GetSkillOutcomeResultWidget(),
+        _mainScene->GetDeathPopupWidget(),        _mainScene->GetRestartReplayWidget(),
+        _mainScene->GetMerchantWidget(),          _mainScene->GetBlackoutWidget(),
+        _mainScene->GetCaptionWidget(),           _mainScene->GetChapterWidget(),
+        _mainScene->GetStoryWidget(),             _mainScene->GetCreditsWidget(),
+        _mainScene->GetMainMenuWidget(),
+    };
+    for (CWidget* widget : inFront)
+        if (widget != nullptr && widget->IsVisible())
+            return false;
     return true;
 }
 

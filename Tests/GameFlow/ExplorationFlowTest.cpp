@@ -1,9 +1,12 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/ExplorationWidget.h"
 #include "GUI/Widgets/ExplorationWidgetSingle.h"
+#include "GUI/Widgets/QuestPopupWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "GameFlow/FlowGame.h"
 #include "SaveData/SaveDataManager.h"
 
@@ -145,19 +148,69 @@ TEST_F(ExplorationFlowTest, TheLocationCounterRisesOnEnteringAndNeverFallsBelowZ
     EXPECT_EQ(plot->GetLocationCounter(), 0);
 }
 
-TEST_F(ExplorationFlowTest, MovingOnSavesProgressClearsTheForcedMarkAndReturnsToExploration)
+TEST_F(ExplorationFlowTest, MovingOnSavesProgressAtRestClearsTheForcedMarkAndReturnsToExploration)
 {
     _game.RemoveSave("Progress");
     PlaceAt("StoneRing");
     Player().SetTravelForced(true);
     Handle(new CNextLocationEvent());
 
-    EXPECT_TRUE(_game.SaveExists("Progress"));
+    // The save waits for the destinations the return offers: a resume shows those.
+    EXPECT_TRUE(_manager.IsProgressSaveDue());
+    EXPECT_FALSE(_game.SaveExists("Progress"));
     EXPECT_FALSE(Player().IsTravelForced());
     const std::vector<SQueued> queued = Queued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].type, EEvent::CReturnToExplorationEvent);
     EXPECT_TRUE(queued[0].deferred);
+}
+
+// A popup or a lesson in front of the destinations is under way: the save waits until it has
+// gone, and is then taken once.
+TEST_F(ExplorationFlowTest, TheProgressIsSavedOnceNothingStandsInFrontOfTheDestinations)
+{
+    CMainScene* scene = _game.scene;
+    // The booted game's manager is not on the scheduler: its frames are played here.
+    const auto play = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            _manager.Update(1.0f / 60.0f);
+            _game.Step(1);
+        }
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+        CWidget* widget;
+    } inFront[] = {
+        {"nothing", [] {}, nullptr},
+        {"a lesson",
+         [scene] {
+             scene->GetTextBubbleWidget()->Show("A lesson", cocos2d::Vec2(400.0f, 300.0f), true, ARROW_NONE,
+                                                 cocos2d::Vec2(), ARROW_NONE, cocos2d::Vec2(), 600.0f);
+         },
+         scene->GetTextBubbleWidget()},
+        {"a quest popup", [scene] { scene->GetQuestPopupWidget()->Show("QuestBrawl_TITLE", "QuestBrawl_DESCRIPTION", true); },
+         scene->GetQuestPopupWidget()},
+    };
+    for (const auto& front : inFront)
+    {
+        SCOPED_TRACE(front.what);
+        _game.RemoveSave("Progress");
+        PlaceAt("StoneRing");
+        Handle(new CNextLocationEvent());
+        front.show();
+        play(60);
+        ASSERT_TRUE(scene->GetExplorationWidget()->IsVisible());
+        EXPECT_EQ(_game.SaveExists("Progress"), front.widget == nullptr);
+        if (front.widget == nullptr)
+            continue;
+        front.widget->Hide();
+        play(60);
+        EXPECT_TRUE(_game.SaveExists("Progress"));
+        EXPECT_FALSE(_manager.IsProgressSaveDue());
+    }
 }
 
 TEST_F(ExplorationFlowTest, TheReturnToExplorationOffersFreshDestinationsUnlessRollingIsBlocked)
@@ -354,7 +407,7 @@ TEST_F(ExplorationFlowTest, AVisitThatDriftsOnLeavesItsMoveOnToTheVisitItDriftsI
 
     drift(firstDrift);
     moveOnFromShallows();
-    EXPECT_TRUE(_game.SaveExists("Progress"));
+    EXPECT_TRUE(_manager.IsProgressSaveDue());
     EXPECT_TRUE(QueuedTypes().empty());
     EXPECT_TRUE(Player().IsTravelForced()) << "the visit drifted into is a forced one";
     Handle(new CNextLocationEvent());

@@ -209,6 +209,24 @@ TEST_F(Loading, ASaveTakenBeforeItsChaptersOpeningWasOverResumesWithTheWholeOpen
     TakeEvents();
 }
 
+TEST_F(Loading, ASaveTakenAtRestResumesWhatItShowsAndRebuildsNoScene)
+{
+    // Steps whose scene a save taken where it begins plays again; one taken at rest has nothing
+    // under way to play.
+    for (const auto& [chapter, step] : {std::pair{0, 13}, {3, 10}, {5, 32}, {6, 22}, {8, 0}})
+    {
+        SCOPED_TRACE(std::to_string(chapter) + "/" + std::to_string(step));
+        story.Place(chapter, step, 2);
+        plot.SetSavedAtRest(true);
+        const auto save = story.Snapshot();
+        plot.SetSavedAtRest(false);
+        EXPECT_EQ(Element(story.Chunk(), "AtRest"), "bool 0") << "the mark is the save's alone";
+        TakeEvents();
+        story.Load(*save);
+        EXPECT_EQ(TakeEvents(), Events{});
+    }
+}
+
 TEST_F(Loading, ASaveOfAnEarlierVersionPlaysItsOpeningAtTheChaptersFirstStep)
 {
     // Saves written before the story kept its opening's mark: a chapter's first step is where

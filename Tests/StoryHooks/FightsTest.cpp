@@ -150,12 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         SWonCase{"after an ending", 8, 0, true, false, "Wraith", 1, false, {}}),
     [](const ::testing::TestParamInfo<SWonCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(FightsTest, StoryFightWinIsASavePoint)
+TEST_F(FightsTest, StoryFightWinIsASavePointTakenOnceItsSceneIsOver)
 {
     ForgetProgress();
     Fight(3, 20, true, false);
     _plot.OnCombatWon("Brigand1Enemy");
-    EXPECT_TRUE(ProgressSaved());
+    EXPECT_TRUE(_manager.IsProgressSaveDue());
+    EXPECT_FALSE(ProgressSaved());
 }
 
 TEST_F(FightsTest, FrogKingGivesTwoLootsAndThePiratesFromStepSeven)

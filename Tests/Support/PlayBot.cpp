@@ -37,6 +37,7 @@
 #include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Game/QuestsManager.h"
 #include "Support/ScreenInspector.h"
 #include "GUI/Widgets/StatNumberWidget.h"
 #include "GUI/Widgets/StatsChangeWidget.h"
@@ -144,6 +145,10 @@ std::string Encode(const SBotResult& result)
         PutText(out, line);
     PutNumber(out, static_cast<double>(result.screensInspected));
     PutNumber(out, result.cpuSeconds);
+    PutNumber(out, static_cast<double>(result.questsCompleted.size()));
+    for (const std::string& quest : result.questsCompleted)
+        PutText(out, quest);
+    PutNumber(out, result.questsTotal);
     return out;
 }
 
@@ -175,6 +180,10 @@ bool Decode(const std::string& data, SBotResult& result)
         result.findings.push_back(in.Text());
     result.screensInspected = static_cast<long long>(in.Number());
     result.cpuSeconds = in.Number();
+    const size_t quests = static_cast<size_t>(in.Number());
+    for (size_t i = 0; in.ok && i < quests; ++i)
+        result.questsCompleted.push_back(in.Text());
+    result.questsTotal = static_cast<int>(in.Number());
     return in.ok && in.at == data.size();
 }
 
@@ -331,6 +340,7 @@ std::string SBotResult::Summary() const
     for (const SStoryFight& fight : storyFights)
         out << "story fight at " << fight.step << " (" << fight.enemy << "): won " << fight.won << ", lost " << fight.lost
             << ", longest run of losses " << fight.longestRun << "\n";
+    out << "quests completed: " << questsCompleted.size() << " of " << questsTotal << "\n";
     out << "frames: " << frames << ", wall time: " << seconds << " s";
     if (seconds > 0.0 && frames > 0)
         out << " (" << static_cast<long long>(static_cast<double>(frames) / seconds) << " frames per second)";
@@ -388,6 +398,18 @@ bool CPlayBot::Boot()
     // Beside the run's folders, so that it goes with them.
     _outputFile = std::filesystem::path(_harness->GetWritableFolder() + "../Output.txt").lexically_normal().string();
     _capture = std::make_unique<COutputCapture>(_outputFile);
+    if (!_options.resumeFolder.empty())
+    {
+        std::error_code error;
+        std::filesystem::copy(_options.resumeFolder, _harness->GetWritableFolder(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              error);
+        if (error)
+        {
+            _bootError = "the save folder " + _options.resumeFolder + " cannot be read: " + error.message();
+            return false;
+        }
+    }
     if (!_options.settings.empty())
         std::ofstream(_harness->GetWritableFolder() + "config.sav", std::ios::binary) << _options.settings;
     if (!_harness->Launch(_options.seed))
@@ -427,6 +449,14 @@ SBotResult CPlayBot::Play()
     result.cpuSeconds = CpuNow() - _startCpu;
     result.chapter = _chapter;
     result.step = _step;
+    for (CQuest& quest : _harness->GetGameManager()->GetQuestsManager()->GetObjects())
+    {
+        if (quest.GetIgnore())
+            continue;
+        ++result.questsTotal;
+        if (quest.GetCompleted())
+            result.questsCompleted.push_back(quest.GetName());
+    }
     return result;
 }
 

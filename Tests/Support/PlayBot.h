@@ -68,6 +68,9 @@ struct SBotOptions
     // The settings file the game finds at start-up ("config.sav" in its writable folder), as
     // written; empty: none, the defaults.
     std::string settings;
+    // A kept save folder (the writable folder of a game that was closed or killed): its files are
+    // put into the new game's folder before start-up, so that the main menu resumes its save.
+    std::string resumeFolder;
     // Look at every new screen with the screen inspector and keep what it finds.
     bool inspectScreens = true;
     // Kinds of fault the inspector does not report: those the roads still show, each to be mended
@@ -130,6 +133,9 @@ struct SBotResult
         int won = 0, lost = 0, run = 0, longestRun = 0;
     };
     std::vector<SStoryFight> storyFights;
+    // The quests completed when the run ended (by name, in the quests' order), of how many the game has.
+    std::vector<std::string> questsCompleted;
+    int questsTotal = 0;
 
     // Success for the asked goal: the asked ending, or the asked step.
     bool Succeeded(const std::string& askedEnding) const;

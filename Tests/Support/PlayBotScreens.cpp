@@ -1201,7 +1201,7 @@ bool CPlayBot::OnMainMenu(SAction& action)
     // Back at the menu after the ending, the road is over.
     if (!IsShown(menu) || _harness->GetGameManager()->GetPlot()->GetChapter() == 8)
         return false;
-    return Try(menu->GetPlayButton(), "start a new game", action);
+    return Try(menu->GetPlayButton(), _options.resumeFolder.empty() ? "start a new game" : "resume the saved game", action);
 }
 
 bool CPlayBot::OnEndingOver(SAction& action)

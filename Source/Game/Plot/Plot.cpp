@@ -1,5 +1,6 @@
 #include "Game/Plot/Plot.h"
 
+#include "Game/GameManager.h"
 #include "SaveData/SaveDataManager.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CPlot, GALDMERE_PLOT_BINDING)
@@ -105,6 +106,20 @@ void CPlot::SetTaughtValuables()
 void CPlot::SaveChapter()
 {
     CSaveDataManager::GetInstance()->Save("LastChapter");
+}
+
+void CPlot::SaveWhenAtRest()
+{
+    // A story without its game (the story's own tests) has no rest to wait for.
+    if (_gameManager != nullptr)
+        _gameManager->RequestProgressSave();
+    else
+        SaveOnStepUpdate();
+}
+
+void CPlot::SetSavedAtRest(bool atRest)
+{
+    WriteBool("AtRest", _savedAtRest, atRest);
 }
 
 void CPlot::SaveOnStepUpdate()

@@ -168,6 +168,10 @@ public:
     // Whole-game snapshots: the chapter's restart point ("LastChapter") and the progress ("Progress").
     static void SaveChapter();
     static void SaveOnStepUpdate();
+    // A save point of the story: "Progress" is taken once the game stands at rest.
+    void SaveWhenAtRest();
+    // The mark of a save taken at rest ("AtRest"), in the tree only while that save is written.
+    void SetSavedAtRest(bool atRest);
     void OnMerchantScreenClosed() {}
 
     // What the game manager's handlers write directly: the location counter (memory only; the
@@ -386,6 +390,8 @@ public:
     // From the chapter's restart point to its next save point ("OpeningDue"): a load of such a
     // save plays the opening, whatever the step, and only the opening.
     bool _openingDue = false;
+    // The loaded save was taken at rest: nothing was under way, so nothing is rebuilt.
+    bool _savedAtRest = false;
     // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
     // a visit never spans a save).
     bool _soldForTheWitch = false;

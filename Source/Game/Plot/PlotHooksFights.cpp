@@ -192,7 +192,7 @@ void CPlot::OnCombatWon(const std::string& enemyName)
         _storyFight.reset();
         AdvanceStep();
         PassOpening();
-        SaveOnStepUpdate();
+        SaveWhenAtRest();
     }
     switch (_chapter)
     {
@@ -305,7 +305,7 @@ void CPlot::OnCombatWonFrogKing()
         return;
     AdvanceStep();
     AdvanceStep();
-    SaveOnStepUpdate();
+    SaveWhenAtRest();
     // From step 7 the pirates' hideout is already known.
     if (_step == 9)
         Play({A::ExtraLocation("RiverPirateHideout", 2)});
@@ -329,7 +329,7 @@ void CPlot::OnCombatWonFey(const std::string& enemyName)
         return;
     _specialOutcome = false;
     AdvanceStep();
-    SaveOnStepUpdate();
+    SaveWhenAtRest();
     // The fifth fey hunter falls at step 7; the others send the player on.
     if (_step == 7)
         Play({A::QuestCompleted("QuestFeySpirits"), A::Dialogue("C503FeyKilled"), A::AdvanceStep(),

@@ -237,7 +237,7 @@ void CPlot::OnTradeCompletedInChapter6(const std::string& merchant, const std::v
         return;
     if (merchant == "MerchantMarbanc" && _silverTraded && _mandrakeTraded)
         Play({A::FadeOutMusic(), A::LockLocationMusic()});
-    CSaveDataManager::GetInstance()->Save("Progress");
+    SaveWhenAtRest();
 }
 
 void CPlot::EndTradeLesson()

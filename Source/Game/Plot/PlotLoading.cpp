@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Audio/AudioSystem.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "Game/GameManager.h"
 #include "Game/Plot/PlotAction.h"
 #include "Game/Player/Player.h"
@@ -27,6 +29,10 @@ void CPlot::LoadState()
     // where such a save's load has always played it again.
     _openingDue = _step == 0 && _chapter >= 1 && _chapter <= LastOpenedChapter;
     LoadValue(std::string("OpeningDue"), _openingDue);
+    // Saves of the chapters' starts, and those written before saves waited for rest, were taken
+    // where a scene begins.
+    _savedAtRest = false;
+    LoadValue(std::string("AtRest"), _savedAtRest);
     // Only the restored lessons are read; the others keep what they hold in memory.
 #define GALDMERE_PLOT_LOAD_LESSON(Name, Restored) \
     if (Restored)                                 \
@@ -156,9 +162,17 @@ void CPlot::RebuildScene()
         _mainScene->SetPlayerCharacterOld();
     // A save taken before the chapter's opening was over (its restart point, or one written in the
     // middle of the opening) resumes with the whole opening, which is all of that scene.
+    const int ring = _player != nullptr ? _player->GetCurrentRing() : AnyValue;
+    const bool rebuilt = !_openingDue && !_savedAtRest &&
+                         std::any_of(rebuilds.begin(), rebuilds.end(),
+                                     [this, ring](const SStoryRow& row) { return RowHolds(row, std::string(), ring); });
+    // The destinations the save holds were offered before the scene that plays now: its own move
+    // on offers the next, so none stands behind it meanwhile.
+    if ((_openingDue || rebuilt) && _mainScene != nullptr && _mainScene->GetExplorationWidget() != nullptr)
+        _mainScene->GetExplorationWidget()->ForceHide();
     if (_openingDue)
         Play({A::StartChapter(_chapter)});
-    else
+    else if (rebuilt)
         RunRows(rebuilds);
 }
 
