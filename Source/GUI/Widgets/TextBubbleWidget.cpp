@@ -152,6 +152,7 @@ void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& asked
                              ARROW firstArrow, const cocos2d::Vec2& firstTarget, ARROW secondArrow,
                              const cocos2d::Vec2& secondTarget, float maxLineWidth)
 {
+    ++_askCount;
     if (_label)
     {
         _label->setMaxLineWidth(maxLineWidth);
