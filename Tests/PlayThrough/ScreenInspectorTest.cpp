@@ -687,6 +687,14 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
          Vec2(710.0f, 70.0f));
     StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));
+    // A list's row whose ground holds a small award beside its name: the ground is the row's.
+    auto* deeds = ui::ListView::create();
+    deeds->setContentSize(Size(380.0f, 130.0f));
+    deeds->setPosition(Vec2(930.0f, 420.0f));
+    root->addChild(deeds);
+    ui::Layout* deed = Panel(deeds->getInnerContainer(), "Deed", Vec2(190.0f, 65.0f), Size(360.0f, 120.0f));
+    Frame(deed, "Award", Vec2(60.0f, 60.0f), Size(96.0f, 96.0f));
+    Text(deed, "Name", "Iron Habit", Vec2(240.0f, 60.0f));
     ui::Text* number = Text(Widget("Numbers")->GetRootNode(), "Text", "-2", Vec2(1200.0f, 700.0f));
     number->setTextColor(Color4B(130, 170, 240, 255));
     _inspector.SetStat(number, "Defense");

@@ -1572,6 +1572,14 @@ void CScreenInspector::CheckPicturesInFrames()
         const SDrawn& frame = _drawn[entry.first];
         if (entry.second.size() != 1 || frame.shown.size.width < 100.0f || frame.shown.size.height < 100.0f)
             continue;
+        // A list's row that holds its texts beside the picture (a deed's name and what it asks) is
+        // the row's ground, not the picture's frame.
+        if (frame.list != nullptr && std::any_of(_drawn.begin(), _drawn.end(), [&](const SDrawn& text) {
+                return text.text && TopOf(text.widget) == TopOf(frame.widget) &&
+                       !static_cast<Label*>(text.node)->getString().empty() &&
+                       Contains(frame.shown, text.shown, EDGE, EDGE);
+            }))
+            continue;
         const SDrawn& picture = _drawn[entry.second.front()];
         const float share = picture.shown.size.width * picture.shown.size.height /
                             (frame.shown.size.width * frame.shown.size.height);
