@@ -49,6 +49,10 @@ public:
               const cocos2d::Vec2& firstTarget, ARROW secondArrow, const cocos2d::Vec2& secondTarget,
               float maxLineWidth);
 
+    // Until the next Show, the tap that closes the bubble also reaches what lies under it: a lesson
+    // over a screen in use does not take the player's first drag.
+    void LetTouchesThrough();
+
     // Replaces the text and resizes the background to it.
     void Set(const std::string& text);
     void AdaptBackgroundSize();
