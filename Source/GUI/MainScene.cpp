@@ -57,6 +57,7 @@
 #include "GUI/Widgets/WidgetCallback.h"
 #include "Game/GameManager.h"
 #include "Game/Player/Player.h"
+#include "Game/Plot/Plot.h"
 #include "Localization/LocalizationSystem.h"
 #include "Settings/ApplicationConfig.h"
 #include "Shaders/ShaderSystem.h"
@@ -1103,6 +1104,8 @@ void CMainScene::OnSkillsButtonTouched()
 void CMainScene::OnAchievementsButtonTouched()
 {
     OnMenuScreenButton(_achievementsScreen);
+    if (_plot != nullptr && IsWidgetVisible(MSW_ACHIEVEMENTS))
+        _plot->OnAchievementsScreenOpened();
 }
 
 void CMainScene::OnEquipmentButtonTouched()

@@ -54,7 +54,7 @@ void QueueGUIEvent(CGUIEvent* event)
 
 // A tutorial bubble that goes through the GUI queue with the interface blocked around it.
 void QueueBlockedBubble(const std::string& text, ARROW arrow, const cocos2d::Vec2& position,
-                        const cocos2d::Vec2& target)
+                        const cocos2d::Vec2& target, float lineWidth = BubbleLineWidth)
 {
     QueueGUIEvent(new CBlockInterfaceEvent());
     auto* bubble = new CShowBubbleEvent();
@@ -65,7 +65,7 @@ void QueueBlockedBubble(const std::string& text, ARROW arrow, const cocos2d::Vec
     bubble->FirstArrow = arrow;
     bubble->SecondArrow = ARROW_NONE;
     bubble->Modal = false;
-    bubble->LineWidth = BubbleLineWidth;
+    bubble->LineWidth = lineWidth;
     QueueGUIEvent(bubble);
     QueueGUIEvent(new CUnblockInterfaceEvent());
 }
@@ -552,10 +552,12 @@ bool CGameManager::ProcessEvent(const CTutorialEquipmentEvent*)
 bool CGameManager::ProcessEvent(const CTutorialInventoryEvent*)
 {
     CEquipmentWidget* equipment = SceneWidget(&CMainScene::GetEquipmentWidget);
-    SBubbleSpot spot;
-    if (equipment == nullptr || !equipment->FirstItemBubbleSpot(spot))
+    if (equipment == nullptr)
         return true;
-    QueueBlockedBubble(Text("TUTORIAL_EQUIPMENT_4"), ARROW_ABOVE, spot.position, spot.target);
+    const std::string text = Text("TUTORIAL_EQUIPMENT_4");
+    const float lineWidth = CEquipmentWidget::WEAPON_SLOT_LINE_WIDTH;
+    const SBubbleSpot spot = equipment->WeaponSlotBubbleSpot(GetDynamicBubbleSize(text, lineWidth));
+    QueueBlockedBubble(text, ARROW_RIGHT, spot.position, spot.target, lineWidth);
     return true;
 }
 

@@ -231,6 +231,19 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
                                     Size(500.0f, 160.0f));
              t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 160.0f)}, {});
          }, "bubble over its target", "Bubble"},
+        {"an arrow pointing where nothing is drawn", [](ScreenInspectorTest& t, Node* root) {
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 500.0f),
+                                    Size(500.0f, 160.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 900.0f)}, {});
+             (void)root;
+         }, "arrow at nothing", "Bubble"},
+        {"an arrow pointing at the bare backdrop", [](ScreenInspectorTest& t, Node* root) {
+             t.Frame(root, "Backdrop", Vec2(960.0f, 540.0f), Size(1920.0f, 1080.0f));
+             t.Frame(root, "PayButton", Vec2(1500.0f, 160.0f), Size(120.0f, 60.0f));
+             Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 500.0f),
+                                    Size(500.0f, 160.0f));
+             t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 900.0f)}, {});
+         }, "arrow at nothing", "Bubble"},
         {"a bubble over the control the step waits for", [](ScreenInspectorTest& t, Node* root) {
              CWidget* button = t.Widget("GearButton");
              t.Frame(button->GetRootNode(), "Face", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
@@ -388,6 +401,49 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
         EXPECT_EQ(findings[0].kind, c.kind) << Lines(findings);
         EXPECT_EQ(findings[0].node, c.node) << Lines(findings);
         EXPECT_EQ(findings[0].screen, std::string(c.node).substr(0, std::string(c.node).find('/')));
+    }
+}
+
+// A lesson is asked of the bubble and must stand on the screen before the next one takes its place;
+// asked again with the same words (placed anew while it comes in) it is the same lesson.
+TEST_F(ScreenInspectorTest, FindsALessonThatGaveWayBeforeItStood)
+{
+    struct SLook
+    {
+        unsigned asked;
+        const char* text;
+        bool standing;
+    };
+    struct SCase
+    {
+        const char* road;
+        std::vector<SLook> looks;
+        std::vector<std::string> lost;
+    };
+    const SCase cases[] = {
+        {"replaced while it still came in", {{1, "Drag", false}, {2, "Close", true}}, {"Drag"}},
+        {"stood a frame, then replaced", {{1, "Drag", false}, {1, "Drag", true}, {2, "Close", false}}, {}},
+        {"placed anew with its words, then stood",
+         {{1, "Drag", false}, {2, "Drag", false}, {2, "Drag", true}, {3, "Close", true}},
+         {}},
+        {"two lost in a row", {{1, "Drag", false}, {2, "Fill", false}, {3, "Close", true}}, {"Drag", "Fill"}},
+        {"new words over a standing bubble that never stood",
+         {{1, "Drag", true}, {2, "Fill", false}, {3, "Close", true}},
+         {"Fill"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.road);
+        CScreenInspector inspector;
+        std::vector<std::string> lost;
+        for (const SLook& look : c.looks)
+            for (const SScreenFinding& finding : inspector.WatchLesson(look.asked, look.text, look.standing))
+            {
+                EXPECT_EQ(finding.kind, "lesson never shown");
+                lost.push_back(finding.node.substr(finding.node.find('"') + 1,
+                                                   finding.node.rfind('"') - finding.node.find('"') - 1));
+            }
+        EXPECT_EQ(lost, c.lost);
     }
 }
 
@@ -631,6 +687,14 @@ TEST_F(ScreenInspectorTest, FindsNothingWhereACutOrAnEmptyPlaceIsMeant)
     Text(Panel(root, "Banner", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f)), "Title", "Something blocks your way",
          Vec2(710.0f, 70.0f));
     StatPanel(root, "Defense", "4", Color4B(130, 170, 240, 255), Vec2(1000.0f, 200.0f));
+    // A list's row whose ground holds a small award beside its name: the ground is the row's.
+    auto* deeds = ui::ListView::create();
+    deeds->setContentSize(Size(380.0f, 130.0f));
+    deeds->setPosition(Vec2(930.0f, 420.0f));
+    root->addChild(deeds);
+    ui::Layout* deed = Panel(deeds->getInnerContainer(), "Deed", Vec2(190.0f, 65.0f), Size(360.0f, 120.0f));
+    Frame(deed, "Award", Vec2(60.0f, 60.0f), Size(96.0f, 96.0f));
+    Text(deed, "Name", "Iron Habit", Vec2(240.0f, 60.0f));
     ui::Text* number = Text(Widget("Numbers")->GetRootNode(), "Text", "-2", Vec2(1200.0f, 700.0f));
     number->setTextColor(Color4B(130, 170, 240, 255));
     _inspector.SetStat(number, "Defense");

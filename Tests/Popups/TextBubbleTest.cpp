@@ -156,6 +156,19 @@ TEST_F(TextBubbleTest, CloseOnTouchClosesOnATapOnceShown)
     EXPECT_EQ(HeldLocks(), kFree);
 }
 
+// A lesson over a screen in use lets its closing tap through to the screen; the next bubble keeps
+// its taps again.
+TEST_F(TextBubbleTest, ATapThroughLessonLeavesTheNextBubbleItsTaps)
+{
+    ShowPlain("Put two items in", true);
+    _bubble.LetTouchesThrough();
+    EXPECT_FALSE(_bubble.GetPanel()->isSwallowTouches());
+    _bubble.ForceHide();
+    ShowPlain("Well done", true);
+    EXPECT_TRUE(_bubble.GetPanel()->isSwallowTouches());
+    _bubble.ForceHide();
+}
+
 TEST_F(TextBubbleTest, EachClosingTapRemovesOneRegistration)
 {
     ShowPlain("Once.", true);

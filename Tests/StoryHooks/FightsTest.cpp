@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "HideEnemy", "FinishEncounter won at once"},
                     With({"Dialog P03VavizovuDies", "SpecialExploration TreasureTrove", "Bubble PLOT_TREASURE_TROVE",
                           "Found Aeternus modal", "Received QuestReachSafety", "Bubble TUTORIAL_ACHIEVEMENTS_1",
-                          "ShowBottomPanel", "UnlockAchievements", "Bubble TUTORIAL_ACHIEVEMENTS_2"},
+                          "ShowBottomPanel", "UnlockAchievements", "HighlightWidget", "ArrowBubble TUTORIAL_ACHIEVEMENTS_2"},
                          MoveOn)},
         SDefeatCase{"goddess wins: chapter 2",
                     &CallDefeatHook<&CPlot::OnPlayerDefeated>,

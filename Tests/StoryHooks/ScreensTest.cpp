@@ -190,6 +190,28 @@ TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
     bubble->ForceHide();
 }
 
+// The Deeds lesson waits for its glowing button: opening the screen through it ends the lesson; the
+// screen opened another time leaves a bubble standing.
+TEST_F(ScreensTest, OpeningDeedsThroughItsGlowingButtonEndsItsLesson)
+{
+    CButtonWidget* deeds = Panel()->GetAchievementsButton();
+    CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
+    const cocos2d::Vec2 at = GetDefaultScreenPosition();
+    for (const bool glowing : {false, true})
+    {
+        SCOPED_TRACE(glowing ? "glowing" : "not glowing");
+        bubble->ForceHide();
+        bubble->Show("Deeds", at, false, ARROW_BELOW, at, ARROW_NONE, at, 900.0f);
+        bubble->ForceShow();
+        if (glowing)
+            deeds->ShowGlow();
+        _plot.OnAchievementsScreenOpened();
+        EXPECT_FALSE(deeds->IsGlowing());
+        EXPECT_EQ(bubble->GetState() == CWidget::STATE_SHOWN, !glowing);
+    }
+    bubble->ForceHide();
+}
+
 TEST_F(ScreensTest, PausedDialogueWaitsForTheSword)
 {
     At(1, 5);

@@ -809,6 +809,9 @@ void CPlayBot::InspectScreen(SBotResult& result, const SGameSnapshot& snapshot)
 {
     // A new screen: another widget shown, another line of a dialogue, another bubble.
     CMainScene* scene = _harness->GetMainScene();
+    // Every frame: a lesson may come and give way to the next between two screens looked at.
+    if (_options.inspectScreens)
+        KeepFindings(result, snapshot, Inspector().WatchLessons(scene));
     // Both keys are written over the last frame's texts, whose storage they keep.
     std::string& key = _nextScreenKey;
     key.assign(std::to_string(snapshot.chapter)).append(1, '.').append(std::to_string(snapshot.step));

@@ -411,6 +411,39 @@ std::vector<SScreenFinding> CScreenInspector::InspectScene(CMainScene* scene)
     return Inspect(scene);
 }
 
+std::vector<SScreenFinding> CScreenInspector::WatchLesson(unsigned asked, const std::string& text, bool standing)
+{
+    std::vector<SScreenFinding> findings;
+    if (asked != _lessonAsked)
+    {
+        _lessonAsked = asked;
+        // Asked again with the same words (placed anew) it is the same lesson.
+        if (text != _lessonText)
+        {
+            if (!_lessonText.empty() && !_lessonSeen && _heldBack.count("lesson never shown") == 0)
+                findings.push_back(SScreenFinding{"lesson never shown", "TextBubbleWidget",
+                                                  "TextBubbleWidget " + Quote(_lessonText),
+                                                  Quote(_lessonText) + " was asked for and gave way to " +
+                                                      Quote(text) + " before it stood on the screen"});
+            _lessonText = text;
+            _lessonSeen = false;
+        }
+    }
+    _lessonSeen = _lessonSeen || (standing && text == _lessonText);
+    return findings;
+}
+
+std::vector<SScreenFinding> CScreenInspector::WatchLessons(CMainScene* scene)
+{
+    CTextBubbleWidget* bubble = scene != nullptr ? scene->GetTextBubbleWidget() : nullptr;
+    if (bubble == nullptr || bubble->GetLabel() == nullptr)
+        return {};
+    const Node* root = bubble->GetRootNode();
+    const bool standing = bubble->GetState() == CWidget::STATE_SHOWN && root != nullptr && root->isVisible() &&
+                          root->getDisplayedOpacity() > 0;
+    return WatchLesson(bubble->GetAskCount(), bubble->GetLabel()->getString(), standing);
+}
+
 std::vector<SScreenFinding> CScreenInspector::InspectStatFigures(CMainScene* scene)
 {
     AddScene(scene);
@@ -1155,6 +1188,15 @@ void CScreenInspector::CheckBubble()
                                            pointed->shown.size.width * pointed->shown.size.height))
                 pointed = &drawn;
         }
+        // An arrow over the bare backdrop (or over nothing at all) sends the player looking for what is not there.
+        if (pointed == nullptr ||
+            pointed->shown.size.width * pointed->shown.size.height >= 0.5f * _area.width * _area.height)
+        {
+            Report("arrow at nothing", screen, _bubblePath,
+                   "its arrow points at (" + Number(target.x) + ", " + Number(target.y) + "), where " +
+                       (pointed != nullptr ? "only " + PathOf(pointed->node) + " lies" : "nothing is drawn"));
+            continue;
+        }
         // Covered: the target itself, or a good part of what lies there.
         const Rect common = pointed != nullptr ? Intersection(area, pointed->shown) : Rect();
         const bool coversPointed = pointed != nullptr && common.size.width * common.size.height >=
@@ -1529,6 +1571,14 @@ void CScreenInspector::CheckPicturesInFrames()
     {
         const SDrawn& frame = _drawn[entry.first];
         if (entry.second.size() != 1 || frame.shown.size.width < 100.0f || frame.shown.size.height < 100.0f)
+            continue;
+        // A list's row that holds its texts beside the picture (a deed's name and what it asks) is
+        // the row's ground, not the picture's frame.
+        if (frame.list != nullptr && std::any_of(_drawn.begin(), _drawn.end(), [&](const SDrawn& text) {
+                return text.text && TopOf(text.widget) == TopOf(frame.widget) &&
+                       !static_cast<Label*>(text.node)->getString().empty() &&
+                       Contains(frame.shown, text.shown, EDGE, EDGE);
+            }))
             continue;
         const SDrawn& picture = _drawn[entry.second.front()];
         const float share = picture.shown.size.width * picture.shown.size.height /

@@ -54,7 +54,8 @@ struct SScreenFinding
 // straight cut at a side (it reads as running on past the window), a picture drawn much
 // smaller than the frame that holds it, two floating numbers drawn over one another, a floating
 // change of a stat the combat log does not name yet, and a popup left standing over a screen
-// opened under it.
+// opened under it; an arrow that points at nothing, and a lesson asked for that never stood on
+// the screen.
 //
 // What belongs together is read off the tree and the game widgets bound to it: a text's own
 // backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
@@ -86,6 +87,11 @@ public:
 
     // The same for the game's running scene: AddScene, then Inspect.
     std::vector<SScreenFinding> InspectScene(CMainScene* scene);
+    // Followed every frame: the bubble's asks (a count that grows with each ask) and whether the asked
+    // text stands on the screen. A lesson that gives way to another before it ever stood is found.
+    std::vector<SScreenFinding> WatchLesson(unsigned asked, const std::string& text, bool standing);
+    // The same for the game's text bubble.
+    std::vector<SScreenFinding> WatchLessons(CMainScene* scene);
     // Only the stats' figures (their colours, and what a log says of them) on the running scene:
     // for the moments the floating numbers stand, which move until they go.
     std::vector<SScreenFinding> InspectStatFigures(CMainScene* scene);
@@ -194,6 +200,10 @@ private:
     bool _walkFloating = false;
     // Each popup shown, with the screens (top-level widgets) that stood when it came up.
     std::map<const CWidget*, std::set<const CWidget*>> _popupsUp;
+    // The lesson last asked of the bubble, and whether it has stood on the screen.
+    unsigned _lessonAsked = 0;
+    std::string _lessonText;
+    bool _lessonSeen = false;
     // Per figure's picture file: whether its drawn part meets its left, right and top edge.
     std::map<std::string, std::array<bool, 3>> _cutSides;
 };

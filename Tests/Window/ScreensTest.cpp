@@ -105,6 +105,9 @@ constexpr char kEquipmentListPrompt[] = "TUTORIAL_EQUIPMENT_4";
 constexpr char kEquipmentClosePrompt[] = "TUTORIAL_EQUIPMENT_5";
 constexpr char kSkillsButtonPrompt[] = "TUTORIAL_SKILLS_5";
 constexpr char kSkillSlotsPrompt[] = "TUTORIAL_SKILLS_6";
+// The lessons of the Deeds button (0.10) and of the trade's tables (0.13).
+constexpr char kDeedsPrompt[] = "TUTORIAL_ACHIEVEMENTS_2";
+constexpr char kTradePrompt[] = "TUTORIAL_TRADE_2";
 
 // Halfway through a change from one location's picture to another's, while the old one blurs away,
 // with no popup or dialogue dimming it (a location's opening text often comes up with the change).
@@ -162,6 +165,8 @@ const SScreen kScreens[] = {
      BubbleUp<kSkillsButtonPrompt>},
     {"skill-slots-bubble", TheTextBubble,
      BubbleUp<kSkillSlotsPrompt>},
+    {"deeds-bubble", TheTextBubble, BubbleUp<kDeedsPrompt>},
+    {"trade-bubble", TheTextBubble, BubbleUp<kTradePrompt>},
     // The screens of the first chapter, kept when the road met them.
     {"quest-popup", [](CMainScene* scene) -> CWidget* { return scene->GetQuestPopupWidget(); }},
     {"achievement-popup", [](CMainScene* scene) -> CWidget* { return scene->GetAchievementPopupWidget(); }},
@@ -305,10 +310,10 @@ void ShootEachScreen(const fs::path& folder, const std::string& settings)
     ExpectNoScreenFaults(result);
 
     // The screens every road through the tutorial shows; the others are kept when they came up.
-    // The tutorial's bubbles at the enemy's stats, at the skills, under the location buttons, over
-    // the equipment screen's X button and over the skills button stand whole inside the window.
-    for (const char* name :
-         {"stats-bubble", "skills-bubble", "location-bubble", "equipment-close-bubble", "skills-button-bubble"})
+    // Every lesson of the tutorial is shot, standing whole inside the window.
+    for (const char* name : {"stats-bubble", "skills-bubble", "location-bubble", "equipment-list-bubble",
+                             "equipment-close-bubble", "skills-button-bubble", "skill-slots-bubble", "deeds-bubble",
+                             "trade-bubble"})
     {
         std::ifstream bounds(folder / (std::string(name) + ".txt"));
         float left = -1, right = -1, bottom = -1, top = -1;

@@ -135,6 +135,7 @@ CAchievementPopupWidget::CAchievementPopupWidget()
     , _progress(nullptr)
     , _awardText(nullptr)
     , _awardIcon(nullptr)
+    , _hint(nullptr)
     , _panel(nullptr)
 {
     // A tap on the panel closes the popup.
@@ -148,6 +149,7 @@ void CAchievementPopupWidget::Init(Node* node)
     _progress = dynamic_cast<ui::Text*>(GetChildByName("Progress"));
     _awardText = dynamic_cast<ui::Text*>(GetChildByName("AwardText"));
     _awardIcon = dynamic_cast<ui::ImageView*>(GetChildByName("AwardIcon"));
+    _hint = dynamic_cast<ui::Text*>(GetChildByName("Hint"));
     _panel = GetChildByName("Panel");
     RegisterOnTouchEvent("Panel");
 }
@@ -160,6 +162,9 @@ void CAchievementPopupWidget::Show(const std::string& descriptionKey, int progre
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     SetHeader(texts->Get(progressCounter == progressGoal ? "ACHIEVEMENT_COMPLETION" : "ACHIEVEMENT_PROGRESS"));
     SetProgress(texts->Get(descriptionKey.c_str(), std::to_string(progressGoal), std::to_string(progressCounter)));
+    // The game waits behind the popup until it is tapped, and it has no veil to say so.
+    if (_hint)
+        _hint->setString(texts->Get("ACHIEVEMENT_POPUP_HOLD"));
     if (_awardText)
         _awardText->setVisible(showAward);
     if (_awardIcon)

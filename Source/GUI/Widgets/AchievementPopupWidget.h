@@ -13,7 +13,7 @@ class Text;
 } // namespace cocos2d
 
 // The modal popup that tells an achievement's progress or completion and its
-// award; it stays until the player taps its panel, and stands where it covers
+// award; it stays until the player taps its panel (its last line says so), and stands where it covers
 // nothing the screens under it show.
 class CAchievementPopupWidget : public CWidget
 {
@@ -34,6 +34,7 @@ public:
     cocos2d::ui::Text* GetProgress() const { return _progress; }
     cocos2d::ui::Text* GetAwardText() const { return _awardText; }
     cocos2d::ui::ImageView* GetAwardIcon() const { return _awardIcon; }
+    cocos2d::ui::Text* GetHint() const { return _hint; }
 
     static const char* const LAYOUT_FILE;
 
@@ -45,5 +46,6 @@ private:
     cocos2d::ui::Text* _progress;
     cocos2d::ui::Text* _awardText;
     cocos2d::ui::ImageView* _awardIcon;
+    cocos2d::ui::Text* _hint;
     cocos2d::Node* _panel;
 };

@@ -9,6 +9,7 @@
 #include "GUI/Widgets/ItemDescriptionWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/StatAdjustmentWidget.h"
+#include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/Item.h"
 #include "Game/Player/Player.h"
@@ -510,16 +511,16 @@ void CEquipmentWidget::PlotOnArmorEquipFailed()
         _plot->OnArmorEquipFailed();
 }
 
-bool CEquipmentWidget::FirstItemBubbleSpot(SBubbleSpot& spot)
+SBubbleSpot CEquipmentWidget::WeaponSlotBubbleSpot(const cocos2d::Size& bubble) const
 {
-    cocos2d::Node* list = FindNode(GetRootNode(), {"ItemList"});
-    cocos2d::Node* entry = FindNode(list, {"DefaultItem"});
-    cocos2d::Node* slot = FindNode(entry, {"Container", "ItemSlot"});
-    if (slot == nullptr)
-        return false;
-    const cocos2d::Vec2 listWorld = WorldPosition(list);
-    const cocos2d::Vec2 slotWorld = WorldPosition(slot);
-    spot.target = cocos2d::Vec2(listWorld.x, slotWorld.y);
-    spot.position = cocos2d::Vec2(listWorld.x, slotWorld.y - 0.5f * entry->getContentSize().height);
-    return true;
+    SBubbleSpot spot{BubblePlace(), BubblePlace()};
+    cocos2d::Node* panel = _weaponSlot != nullptr ? _weaponSlot->GetPanel() : nullptr;
+    if (panel == nullptr)
+        return spot;
+    const cocos2d::Size size = panel->getContentSize();
+    spot.target = panel->convertToWorldSpace(cocos2d::Vec2(0.0f, 0.5f * size.height));
+    spot.position = spot.target - cocos2d::Vec2(CTextBubbleWidget::ARROW_ROOM + CTextBubbleWidget::EDGE_MARGIN +
+                                                     0.5f * bubble.width,
+                                                 0.0f);
+    return spot;
 }

@@ -38,8 +38,10 @@ public:
     // item's description, its lines narrow enough to cover neither.
     static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 205.0f); }
     static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
-    // A bubble under the list's first entry, pointing up at its item; false when the layout lacks it.
-    bool FirstItemBubbleSpot(SBubbleSpot& spot);
+    // A bubble of this size between the item list and the weapon slot, pointing right at the slot:
+    // the one free place beside it (the other slots lie right of it and under it).
+    SBubbleSpot WeaponSlotBubbleSpot(const cocos2d::Size& bubble) const;
+    static constexpr float WEAPON_SLOT_LINE_WIDTH = 280.0f;
 
     CEquipmentWidget();
 

@@ -381,7 +381,15 @@ SBubbleSpot CSkillsWidget::PassiveSlotsBubbleSpot(const cocos2d::Size& bubble)
     const cocos2d::Vec2 corner = slots->convertToWorldSpace(cocos2d::Vec2::ZERO);
     const cocos2d::Size size = slots->getContentSize();
     SBubbleSpot spot;
-    spot.target = cocos2d::Vec2(corner.x + size.width, corner.y + 0.5f * size.height);
+    // At the last slot's edge: the row's panel reaches past its slots, and an arrow at the panel's
+    // edge points at the gap.
+    float right = corner.x;
+    for (cocos2d::Node* child : slots->getParent()->getChildren())
+        if (child->getName().compare(0, 9, "SlotFrame") == 0)
+            right = std::max(right, child->convertToWorldSpace(cocos2d::Vec2(child->getContentSize().width, 0.0f)).x);
+    if (right <= corner.x)
+        right = corner.x + size.width;
+    spot.target = cocos2d::Vec2(right - CTextBubbleWidget::EDGE_MARGIN, corner.y + 0.5f * size.height);
     // Clear of the rows' captions, which reach further right than the slots, and level with the
     // slots' top, under the passive row's caption.
     float left = spot.target.x + CTextBubbleWidget::ARROW_ROOM + CTextBubbleWidget::EDGE_MARGIN;

@@ -148,10 +148,17 @@ void CTextBubbleWidget::RegisterChildren()
 {
 }
 
+void CTextBubbleWidget::LetTouchesThrough()
+{
+    if (_panel)
+        _panel->setSwallowTouches(false);
+}
+
 void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& asked, bool closeOnTouch,
                              ARROW firstArrow, const cocos2d::Vec2& firstTarget, ARROW secondArrow,
                              const cocos2d::Vec2& secondTarget, float maxLineWidth)
 {
+    ++_askCount;
     if (_label)
     {
         _label->setMaxLineWidth(maxLineWidth);
@@ -164,6 +171,7 @@ void CTextBubbleWidget::Show(const std::string& text, const cocos2d::Vec2& asked
     if (_panel)
     {
         _panel->setVisible(true);
+        _panel->setSwallowTouches(true);
         _panel->setTouchEnabled(closeOnTouch);
     }
     SetModal(true);

@@ -49,6 +49,10 @@ public:
               const cocos2d::Vec2& firstTarget, ARROW secondArrow, const cocos2d::Vec2& secondTarget,
               float maxLineWidth);
 
+    // Until the next Show, the tap that closes the bubble also reaches what lies under it: a lesson
+    // over a screen in use does not take the player's first drag.
+    void LetTouchesThrough();
+
     // Replaces the text and resizes the background to it.
     void Set(const std::string& text);
     void AdaptBackgroundSize();
@@ -73,6 +77,8 @@ public:
     CPlayer* GetPlayer() const { return _player; }
     CMainScene* GetMainScene() const { return _mainScene; }
     bool IsCloseCallbackRegistered() const;
+    // How many times a text was asked for (each Show), so a watcher knows one that never stood.
+    unsigned GetAskCount() const { return _askCount; }
     // What the shown bubble's arrows point at (kind 0: no arrow).
     ARROW GetArrowKind(int arrow) const { return arrow == 0 ? _firstKind : _secondKind; }
     const cocos2d::Vec2& GetArrowTarget(int arrow) const { return arrow == 0 ? _firstTarget : _secondTarget; }
@@ -117,4 +123,5 @@ protected:
     ARROW _secondKind = ARROW_NONE;
     cocos2d::Vec2 _firstTarget;
     cocos2d::Vec2 _secondTarget;
+    unsigned _askCount = 0;
 };

@@ -297,6 +297,7 @@ public:
     void OnPassiveSkillLearned(const std::string& skillName);
     void OnCrucibleScreenOpened();
     void OnAmalgamationScreenOpened();
+    void OnAchievementsScreenOpened();
     void OnAchievementUnlocked() override;
     void OnDialogueClick();
     void OnItemAdded(CItem* item) override;
@@ -352,6 +353,8 @@ public:
     void QueueRandomWraithFight();
     void ShowEquipmentBubble();
     void ShowPassiveSkillBubble();
+    // Queues the Deeds lesson beside its button, which glows until it is pressed.
+    void QueueDeedsLesson();
     void ShowTextBubbleNow(const char* key);
     void ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float lineWidth);
 

@@ -94,6 +94,11 @@ void CPlot::SAction::RunNarrowBubble(CPlot&, const SAction& action)
     Enqueue(event);
 }
 
+void CPlot::SAction::RunDeedsLesson(CPlot& plot, const SAction&)
+{
+    plot.QueueDeedsLesson();
+}
+
 void CPlot::SAction::RunMultiTextPopup(CPlot&, const SAction& action)
 {
     auto* event = new CShowMultiTextPopupEvent();

@@ -192,6 +192,8 @@ struct CPlot::SAction
     static cocos2d::Vec2 TablePosition() { return cocos2d::Vec2(845.0f, 720.0f); }
     static constexpr float TableLineWidth = 620.0f;
     static SAction TableBubble(const char* key) { return NarrowBubbleAt(key, TablePosition(), TableLineWidth); }
+    // The lesson of the Deeds button, beside it; pressing the button ends it.
+    static SAction DeedsLesson() { return Make(&RunDeedsLesson); }
     // The popup resolves its keys itself.
     static SAction MultiTextPopup(std::vector<std::string> keys) { return Make(&RunMultiTextPopup, std::move(keys)); }
     static SAction ChapterScreen(const char* titleKey, const char* subtitleKey)
@@ -299,6 +301,7 @@ private:
     static void RunMultiFight(CPlot& plot, const SAction& action);
     static void RunBubble(CPlot& plot, const SAction& action);
     static void RunNarrowBubble(CPlot& plot, const SAction& action);
+    static void RunDeedsLesson(CPlot& plot, const SAction& action);
     static void RunMultiTextPopup(CPlot& plot, const SAction& action);
     static void RunChapterScreen(CPlot& plot, const SAction& action);
     static void RunCaption(CPlot& plot, const SAction& action);

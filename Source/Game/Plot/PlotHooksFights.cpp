@@ -469,7 +469,7 @@ bool CPlot::OnEnemyDefeated(const std::string& enemyName)
         Play({A::Dialogue("P03VavizovuDies"), A::SpecialExploration("TreasureTrove"), A::Bubble("PLOT_TREASURE_TROVE"),
               A::ItemFound("Aeternus", true), A::QuestReceived("QuestReachSafety"),
               A::LowBubble("TUTORIAL_ACHIEVEMENTS_1"), A::ShowBottomPanel(), A::UnlockAchievements(),
-              A::LowBubble("TUTORIAL_ACHIEVEMENTS_2"), A::MoveOn()});
+              A::DeedsLesson(), A::MoveOn()});
         Encounter<CHideEnemyEvent>();
         FinishEncounter(true, true);
         return true;

@@ -238,6 +238,32 @@ void CPlot::OnAmalgamationScreenOpened()
     ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1", CraftingScreenTools::BubblePlace(), CraftingScreenTools::BUBBLE_LINE_WIDTH);
 }
 
+void CPlot::QueueDeedsLesson()
+{
+    // Not closed by a tap: the bubble's tap would take the click meant for the button it points at.
+    const char* const key = "TUTORIAL_ACHIEVEMENTS_2";
+    const cocos2d::Vec2 centre = GetDefaultScreenPosition();
+    CButtonWidget* deeds = _mainScene != nullptr ? _mainScene->GetBottomPanelWidget()->GetAchievementsButton() : nullptr;
+    const SBubbleSpot spot =
+        deeds != nullptr ? deeds->BubbleAbove(GetDynamicBubbleSize(CLocalizationSystem::GetInstance()->Get(key), 900.0f))
+                         : SBubbleSpot{centre, centre};
+    // The glow waits on the game queue with the bubble, behind the lessons before it.
+    auto* glow = new CHighlightWidgetEvent();
+    glow->Widget = deeds;
+    CEventSystemBase* game = CEventSystem<CGameEventSystem>::GetInstance();
+    game->Enqueue(glow);
+    game->Enqueue(ArrowBubble(key, spot.position, ARROW_BELOW, spot.target, false));
+}
+
+void CPlot::OnAchievementsScreenOpened()
+{
+    CButtonWidget* deeds = _mainScene != nullptr ? _mainScene->GetBottomPanelWidget()->GetAchievementsButton() : nullptr;
+    if (deeds == nullptr || !deeds->IsGlowing())
+        return;
+    deeds->HideGlow();
+    HideTextBubble();
+}
+
 void CPlot::OnArmorEquipFailed()
 {
     if (_taughtArmorRank)

@@ -110,6 +110,9 @@ void CPlot::ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float
     if (_mainScene == nullptr)
         return;
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
-    _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get(key), place, true, ARROW_NONE,
-                                            centre, ARROW_NONE, centre, lineWidth);
+    CTextBubbleWidget* bubble = _mainScene->GetTextBubbleWidget();
+    bubble->Show(CLocalizationSystem::GetInstance()->Get(key), place, true, ARROW_NONE, centre, ARROW_NONE, centre,
+                 lineWidth);
+    // The lessons shown at once stand over the screen they teach, which the first tap already works.
+    bubble->LetTouchesThrough();
 }
