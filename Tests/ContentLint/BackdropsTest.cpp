@@ -6,28 +6,12 @@
 // The road offers the locations of a ring side by side, and the hero walks from one to the next: no
 // two of them may show one picture, however it is tinted, as backdrop or as card. A location the
 // story adds to a ring (no Ring of its own) is left out.
-namespace BackdropsLint
-{
-// The picture a resource of Content/Assets.manifest is made from: its package and its file.
-std::string PictureOf(const std::string& manifest, const std::string& resource)
-{
-    const std::string line = "\nAssets/1920x1080/" + resource + "\t";
-    const size_t at = manifest.find(line);
-    if (at == std::string::npos)
-        return std::string();
-    const size_t start = at + line.size();
-    const size_t end = manifest.find('\t', manifest.find('\t', start) + 1);
-    return manifest.substr(start, end - start);
-}
-} // namespace BackdropsLint
-
 TEST(ContentLintBackdrops, NoTwoLocationsOfARingShareAPicture)
 {
     static const std::regex ring("Ring = \\{([^}]*)\\}");
     static const std::regex number("\\d+");
     static const std::regex background("BackgroundImage = \"([\\w.]+)\"");
     static const std::regex icon("Icon = \"([\\w.]+)\"");
-    const std::string manifest = ContentLint::ContentFile("Assets.manifest");
     const std::string here = __FILE__;
     const std::filesystem::path folder = here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Locations";
     // ring -> picture -> the locations (and which of their pictures) made from it
@@ -43,9 +27,9 @@ TEST(ContentLintBackdrops, NoTwoLocationsOfARingShareAPicture)
         const std::string ringList = found[1];
         std::vector<std::pair<std::string, std::string>> pictures;
         if (std::regex_search(script, found, background))
-            pictures.push_back({name + "'s backdrop", BackdropsLint::PictureOf(manifest, "Locations/Backgrounds/" + found[1].str())});
+            pictures.push_back({name + "'s backdrop", ContentLint::AssetPicture("Locations/Backgrounds/" + found[1].str())});
         if (std::regex_search(script, found, icon))
-            pictures.push_back({name + "'s card", BackdropsLint::PictureOf(manifest, "Locations/Gfx/" + found[1].str())});
+            pictures.push_back({name + "'s card", ContentLint::AssetPicture("Locations/Gfx/" + found[1].str())});
         ++locations;
         for (std::sregex_iterator it(ringList.begin(), ringList.end(), number), end; it != end; ++it)
             for (const auto& [what, picture] : pictures)

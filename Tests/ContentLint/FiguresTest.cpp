@@ -156,18 +156,13 @@ std::string FigureOfFoe(const std::string& key)
 // alike are one face.
 std::string MakingOf(const std::string& figure)
 {
-    const std::string manifest = ContentLint::ContentFile("Assets.manifest");
-    const std::string resource = "\nAssets/1920x1080/Characters/Figures/" + figure + ".png\t";
-    const size_t at = manifest.find(resource);
-    return at == std::string::npos ? std::string()
-                                   : manifest.substr(at + resource.size(), manifest.find('\n', at + 1) - at - resource.size());
+    return ContentLint::AssetMaking("Characters/Figures/" + figure + ".png");
 }
 
 // The picture a figure is made from, whatever its tints and fades.
 std::string PictureOf(const std::string& figure)
 {
-    const std::string making = MakingOf(figure);
-    return making.substr(0, making.find('\t', making.find('\t') + 1));
+    return ContentLint::AssetPicture("Characters/Figures/" + figure + ".png");
 }
 
 // Whether two name keys are one person's: the same key, or one the other's as a stranger or a voice.
