@@ -325,6 +325,35 @@ TEST(ContentLintFigures, EachPersonHasAFaceOfItsOwn)
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
 }
 
+// A merchant is one person on the road's card and at the counter: its card shows the figure its
+// screen shows.
+TEST(ContentLintFigures, EachMerchantsCardShowsItsOwnFigure)
+{
+    static const std::regex node("GUINode = \"(\\w+)\"");
+    static const std::regex card("IconNode = \"(\\w+)\"");
+    static const std::regex texture("\"texture\": \"([^\"]+)\"");
+    const std::string here = __FILE__;
+    const std::filesystem::path folder = here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Merchants";
+    std::vector<std::string> faults;
+    int merchants = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string script = ContentLint::ContentFile("Scripts/Merchants/" + entry.path().filename().string());
+        std::smatch screenNode, cardNode, screen, shown;
+        if (!std::regex_search(script, screenNode, node) || !std::regex_search(script, cardNode, card))
+            continue;
+        ++merchants;
+        const std::string screenLayout = ContentLint::ContentFile("Layouts/Characters/Nodes/" + screenNode[1].str() + ".csb");
+        const std::string cardLayout = ContentLint::ContentFile("Layouts/Places/Nodes/" + cardNode[1].str() + ".csb");
+        if (!std::regex_search(screenLayout, screen, texture) || !std::regex_search(cardLayout, shown, texture))
+            faults.push_back(entry.path().stem().string() + ": a node without a picture");
+        else if (screen[1].str() != shown[1].str())
+            faults.push_back(entry.path().stem().string() + ": its card shows " + shown[1].str() + ", its screen " + screen[1].str());
+    }
+    EXPECT_GT(merchants, 5);
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
 // The faults the portraits once had, on made-up rows: each is told, and the figures that fit, or
 // that hide what the text says, pass.
 TEST(ContentLintFigures, EachDisagreementIsTold)
