@@ -331,17 +331,26 @@ def prune_store(store):
 def make_one(job):
     """Makes one resource; returns an error text, or None."""
     kind, resource, source_file, target, steps, sox, where, _, _ = job
+    # Made beside the target and renamed over it: the target may be a link to the store's file,
+    # which other build folders link to as well, and writing through it would change theirs.
+    stem, extension = os.path.splitext(target)
+    partial = "%s.%d.part%s" % (stem, os.getpid(), extension)
     try:
         os.makedirs(os.path.dirname(target), exist_ok=True)
         if kind == "face":
-            plain_face(resource, target, steps)
+            plain_face(resource, partial, steps)
         elif kind == "picture":
-            convert_picture(source_file, target, steps)
+            convert_picture(source_file, partial, steps)
         elif kind == "sound":
-            convert_sound(sox, source_file, target, steps)
+            convert_sound(sox, source_file, partial, steps)
         else:
-            shutil.copyfile(source_file, target)
+            shutil.copyfile(source_file, partial)
+        os.replace(partial, target)
     except (OSError, ValueError, subprocess.CalledProcessError) as error:
+        try:
+            os.unlink(partial)
+        except OSError:
+            pass
         return "%s: %s" % (where, error)
     return None
 

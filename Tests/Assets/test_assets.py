@@ -258,6 +258,32 @@ class BuildStep(unittest.TestCase):
         green = self.Image.open(os.path.join(self.work.name, "third", ASSETS + "Characters/Figures/A.png"))
         self.assertEqual(green.getpixel((50, 99))[:3], (10, 200, 10))
 
+    def test_a_line_changed_in_one_build_folder_leaves_the_others_and_the_store_as_they_were(self):
+        store = os.path.join(self.work.name, "store")
+        self.run_tool(store=store)
+        other = os.path.join(self.work.name, "other")
+        self.run_tool(other, store)
+        name = ASSETS + "Characters/Figures/A.png"
+        with open(os.path.join(self.output, name), "rb") as kept:
+            before = kept.read()
+        self.write([
+            "source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present,
+            "Assets/1920x1080/Characters/Figures/A.png\there\twide.png\tfit 50x50",
+        ])
+        self.assertIn("1 made", self.run_tool(other, store).stdout)
+        self.assertEqual(self.Image.open(os.path.join(other, name)).size, (50, 50))
+        with open(os.path.join(self.output, name), "rb") as first:
+            self.assertEqual(first.read(), before, "the first build folder's picture changed with the other's line")
+        # The store still gives the old line's picture to a new build folder.
+        self.write([
+            "source\there\tpkg-present\t%s\tGPL-2.0-or-later\t/dev/null" % self.present,
+            "Assets/1920x1080/Characters/Figures/A.png\there\twide.png\tfit 100x100",
+        ])
+        third = os.path.join(self.work.name, "third")
+        self.assertIn("1 from the store", self.run_tool(third, store).stdout)
+        self.assertEqual(self.Image.open(os.path.join(third, name)).size, (100, 100))
+        self.assertEqual(glob.glob(os.path.join(other, "**", "*.part*"), recursive=True), [])
+
     def test_malformed_lines_stop_the_build_naming_the_line(self):
         cases = [
             ("Assets/x.png\tnowhere\tf.png\tcopy", "source \"nowhere\" is not declared"),

@@ -85,6 +85,23 @@ std::string ContentFile(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+std::string AssetMaking(const std::string& resource)
+{
+    static const std::string manifest = ContentFile("Assets.manifest");
+    const std::string line = "\nAssets/1920x1080/" + resource + "\t";
+    const size_t at = manifest.find(line);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + line.size();
+    return manifest.substr(start, manifest.find('\n', start) - start);
+}
+
+std::string AssetPicture(const std::string& resource)
+{
+    const std::string making = AssetMaking(resource);
+    return making.substr(0, making.find('\t', making.find('\t') + 1));
+}
+
 const std::string& TextTable()
 {
     static const std::string text = ContentFile("Localization/Localization.csv");

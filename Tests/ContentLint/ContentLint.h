@@ -27,6 +27,11 @@ const std::map<std::string, const LuaData::ScriptRegistry*>& NamedRegistries();
 
 // A file of the Content folder as it stands (the path below Content/), empty when it cannot be read.
 std::string ContentFile(const std::string& path);
+// How Content/Assets.manifest makes a resource below Assets/1920x1080/ ("Characters/Figures/A.png"):
+// its source, file and conversion, cut by tabs; empty when no line makes it.
+std::string AssetMaking(const std::string& resource);
+// The picture a resource is made from, whatever its conversion: its source and file, cut by a tab.
+std::string AssetPicture(const std::string& resource);
 // The game's text table, the file's CSV as it stands.
 const std::string& TextTable();
 // The keys of the text table with a non-empty English text.

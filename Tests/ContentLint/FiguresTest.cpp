@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 #include <regex>
 #include <sstream>
 
@@ -7,7 +8,9 @@
 // Each character of the story's table against the figure its node shows: what the text says of a
 // character's sex, age and people (Content/Story.md's table of characters, its name and its words)
 // agrees with what Content/Figures.txt records that the figure is drawn as. A figure's sex or age
-// may be unseen (a closed helm, a ghost), which no text contradicts.
+// may be unseen (a closed helm, a ghost), which no text contradicts. Story.md's table of faces adds
+// what each person must be seen as (an innkeeper who was a soldier, a crow, a sphinx) and the traits
+// the text leans on, held to the kinds and traits the figure's line records, in talk and in fight.
 namespace FiguresLint
 {
 struct SCharacter
@@ -18,29 +21,79 @@ struct SCharacter
 struct STraits
 {
     std::string sex, age, people;
+    std::set<std::string> kinds, marks;
 };
 
-// The rows of the table of characters: "| Key | Name shown | Who, and voice | ...".
-std::vector<SCharacter> Characters(const std::string& story)
+// A row of the table of faces: "| Figure of | Shown as | Traits | Fights as |", a character's script
+// or a story foe's, the kind it must be seen as, the traits it must show, and the foes it is fought as.
+struct SFace
 {
-    std::vector<SCharacter> found;
-    std::istringstream lines(story);
+    std::string key, kind;
+    std::vector<std::string> marks, fights;
+};
+
+// The words of a cell cut by commas, "-" for none.
+std::vector<std::string> Words(const std::string& cell)
+{
+    std::vector<std::string> words;
+    std::istringstream parts(cell);
+    for (std::string part; std::getline(parts, part, ',');)
+    {
+        const size_t first = part.find_first_not_of(' ');
+        const size_t last = part.find_last_not_of(' ');
+        if (first != std::string::npos && part.substr(first, last - first + 1) != "-")
+            words.push_back(part.substr(first, last - first + 1));
+    }
+    return words;
+}
+
+// The rows of a markdown table whose header starts so, each as its cells.
+std::vector<std::vector<std::string>> TableCells(const std::string& text, const std::string& header)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
     bool inTable = false;
-    static const std::regex row("^\\| (\\w+) \\| ([^|]+) \\| ([^|]+) \\|");
     for (std::string line; std::getline(lines, line);)
     {
-        if (line.rfind("| Key | Name shown |", 0) == 0)
+        if (line.rfind(header, 0) == 0)
         {
             inTable = true;
             continue;
         }
         if (inTable && line.rfind("|", 0) != 0)
             break;
-        std::smatch cells;
-        if (inTable && line.rfind("|---", 0) != 0 && std::regex_search(line, cells, row))
-            found.push_back({cells[1], cells[2], cells[3]});
+        if (!inTable || line.rfind("|---", 0) == 0)
+            continue;
+        std::vector<std::string> cells;
+        std::istringstream parts(line.substr(1));
+        for (std::string cell; std::getline(parts, cell, '|');)
+        {
+            const size_t first = cell.find_first_not_of(' ');
+            const size_t last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? std::string() : cell.substr(first, last - first + 1));
+        }
+        rows.push_back(cells);
     }
+    return rows;
+}
+
+// The rows of the table of characters: "| Key | Name shown | Who, and voice | ...".
+std::vector<SCharacter> Characters(const std::string& story)
+{
+    std::vector<SCharacter> found;
+    for (const std::vector<std::string>& cells : TableCells(story, "| Key | Name shown |"))
+        if (cells.size() >= 3)
+            found.push_back({cells[0], cells[1], cells[2]});
     return found;
+}
+
+std::vector<SFace> Faces(const std::string& story)
+{
+    std::vector<SFace> faces;
+    for (const std::vector<std::string>& cells : TableCells(story, "| Figure of | Shown as |"))
+        if (cells.size() >= 4)
+            faces.push_back({cells[0], cells[1], Words(cells[2]), Words(cells[3])});
+    return faces;
 }
 
 std::map<std::string, STraits> Traits(const std::string& table)
@@ -55,8 +108,11 @@ std::map<std::string, STraits> Traits(const std::string& table)
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, '\t');)
             fields.push_back(cell);
-        if (fields.size() >= 4)
-            traits[fields[0]] = {fields[1], fields[2], fields[3]};
+        if (fields.size() >= 6)
+        {
+            const std::vector<std::string> kinds = Words(fields[4]), marks = Words(fields[5]);
+            traits[fields[0]] = {fields[1], fields[2], fields[3], {kinds.begin(), kinds.end()}, {marks.begin(), marks.end()}};
+        }
     }
     return traits;
 }
@@ -72,6 +128,63 @@ std::string FigureOf(const std::string& key)
     const std::string name = std::regex_search(script, found, node) ? found[1].str() : key + "Node";
     const std::string layout = ContentLint::ContentFile("Layouts/Characters/Nodes/" + name + ".csb");
     return std::regex_search(layout, found, texture) ? found[1].str() : std::string();
+}
+
+// The figure a foe's node shows: the node its script names, or its family's (the script it is made
+// from), down to the plain foe's.
+std::string FigureOfFoe(const std::string& key)
+{
+    static const std::regex node("GUINode = \"(\\w+)\"");
+    static const std::regex family("(^|\\n)\\w+ = (\\w+):New");
+    static const std::regex texture("\"texture\": \"Characters/Figures/(\\w+)\\.png\"");
+    std::smatch found;
+    for (std::string name = key; !name.empty();)
+    {
+        const std::string script = name == "Enemy" ? ContentLint::ContentFile("Scripts/BaseClasses/Enemy.lua")
+                                                   : ContentLint::ContentFile("Scripts/Enemies/" + name + ".lua");
+        if (std::regex_search(script, found, node))
+        {
+            const std::string layout = ContentLint::ContentFile("Layouts/Characters/Nodes/" + found[1].str() + ".csb");
+            return std::regex_search(layout, found, texture) ? found[1].str() : std::string();
+        }
+        name = name != "Enemy" && std::regex_search(script, found, family) ? found[2].str() : std::string();
+    }
+    return std::string();
+}
+
+// How a figure is made (its picture and conversion in Content/Assets.manifest): two figures made
+// alike are one face.
+std::string MakingOf(const std::string& figure)
+{
+    return ContentLint::AssetMaking("Characters/Figures/" + figure + ".png");
+}
+
+// The picture a figure is made from, whatever its tints and fades.
+std::string PictureOf(const std::string& figure)
+{
+    return ContentLint::AssetPicture("Characters/Figures/" + figure + ".png");
+}
+
+// Whether two name keys are one person's: the same key, or one the other's as a stranger or a voice.
+bool OnePerson(const std::string& a, const std::string& b)
+{
+    for (const char* form : {"", "Stranger", "VoiceOf"})
+        if (a == form + b || b == form + a)
+            return true;
+    return false;
+}
+
+// "" when the figure is seen as the face's kind and shows its traits, else what is missing.
+std::string Unseen(const SFace& face, const STraits& traits)
+{
+    std::string faults;
+    auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : "; ") + what; };
+    if (!traits.kinds.count(face.kind))
+        fault("the text makes a " + face.kind + " of it, the figure is not");
+    for (const std::string& mark : face.marks)
+        if (!traits.marks.count(mark))
+            fault("the text gives it " + mark + ", the figure does not show it");
+    return faults;
 }
 
 // The words that tell a character's sex, age or people. "Lady" is left out (the goddess is named so
@@ -129,6 +242,118 @@ TEST(ContentLintFigures, EveryCharacterIsShownAsItsTextDescribesIt)
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
 }
 
+// Each row of the table of faces against its figure, and against the figure of each foe it is fought
+// as: one person keeps one picture from talk to fight. Every character has its row.
+TEST(ContentLintFigures, EveryFaceShowsWhatItsTextSees)
+{
+    const std::string story = ContentLint::ContentFile("Story.md");
+    const std::vector<FiguresLint::SFace> faces = FiguresLint::Faces(story);
+    const std::map<std::string, FiguresLint::STraits> traits = FiguresLint::Traits(ContentLint::ContentFile("Figures.txt"));
+    std::map<std::string, FiguresLint::SCharacter> characters;
+    for (const FiguresLint::SCharacter& character : FiguresLint::Characters(story))
+        characters[character.key] = character;
+    ASSERT_GT(faces.size(), 40u) << "the table of faces was not found in Content/Story.md";
+    std::vector<std::string> faults;
+    std::set<std::string> faced;
+    int uses = 0, wrongUses = 0;
+    auto hold = [&](const FiguresLint::SFace& face, const std::string& figure, const std::string& as) {
+        ++uses;
+        const auto row = traits.find(figure);
+        std::string off;
+        if (figure.empty())
+            off = "no node with a figure";
+        else if (row == traits.end())
+            off = "its figure has no row in Content/Figures.txt";
+        else
+        {
+            off = FiguresLint::Unseen(face, row->second);
+            const auto character = characters.find(face.key);
+            if (character != characters.end() && !as.empty())
+                if (const std::string more = FiguresLint::Disagreement(character->second, row->second); !more.empty())
+                    off += (off.empty() ? "" : "; ") + more;
+        }
+        if (off.empty())
+            return;
+        ++wrongUses;
+        faults.push_back(face.key + as + " (" + figure + "): " + off);
+    };
+    for (const FiguresLint::SFace& face : faces)
+    {
+        faced.insert(face.key);
+        const bool character = !ContentLint::ContentFile("Scripts/Characters/" + face.key + ".lua").empty();
+        const std::string figure = character ? FiguresLint::FigureOf(face.key) : FiguresLint::FigureOfFoe(face.key);
+        hold(face, figure, "");
+        for (const std::string& foe : face.fights)
+        {
+            const std::string fought = FiguresLint::FigureOfFoe(foe);
+            hold(face, fought, " fought as " + foe);
+            if (!fought.empty() && FiguresLint::PictureOf(fought) != FiguresLint::PictureOf(figure))
+            {
+                ++wrongUses;
+                faults.push_back(face.key + " fought as " + foe + ": another picture (" + FiguresLint::PictureOf(fought) +
+                                 ") than in talk (" + FiguresLint::PictureOf(figure) + ")");
+            }
+        }
+    }
+    for (const auto& [key, character] : characters)
+        if (!faced.count(key))
+            faults.push_back(key + ": no row in Content/Story.md's table of faces");
+    EXPECT_TRUE(faults.empty()) << wrongUses << " of " << uses << " figure uses fault their text:\n"
+                                << ContentLint::Join(faults);
+}
+
+// Two people never share one face: the characters whose figures are made alike are forms of one
+// person, under one name key (Estie and EstieInverted) or under its stranger's or its unseen voice's
+// (StrangerBascaru, VoiceOfCasparos).
+TEST(ContentLintFigures, EachPersonHasAFaceOfItsOwn)
+{
+    static const std::regex name("CharacterName = \"(\\w+)\"");
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> faces;
+    for (const FiguresLint::SCharacter& character : FiguresLint::Characters(ContentLint::ContentFile("Story.md")))
+    {
+        const std::string script = ContentLint::ContentFile("Scripts/Characters/" + character.key + ".lua");
+        std::smatch found;
+        const std::string shown = std::regex_search(script, found, name) ? found[1].str() : character.key;
+        faces[FiguresLint::MakingOf(FiguresLint::FigureOf(character.key))].push_back({character.key, shown});
+    }
+    std::vector<std::string> faults;
+    for (const auto& [making, people] : faces)
+        for (size_t a = 0; a < people.size(); ++a)
+            for (size_t b = a + 1; b < people.size(); ++b)
+                if (!FiguresLint::OnePerson(people[a].second, people[b].second))
+                    faults.push_back(people[a].first + " and " + people[b].first + " share one face (" + making + ")");
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// A merchant is one person on the road's card and at the counter: its card shows the figure its
+// screen shows.
+TEST(ContentLintFigures, EachMerchantsCardShowsItsOwnFigure)
+{
+    static const std::regex node("GUINode = \"(\\w+)\"");
+    static const std::regex card("IconNode = \"(\\w+)\"");
+    static const std::regex texture("\"texture\": \"([^\"]+)\"");
+    const std::string here = __FILE__;
+    const std::filesystem::path folder = here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Merchants";
+    std::vector<std::string> faults;
+    int merchants = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string script = ContentLint::ContentFile("Scripts/Merchants/" + entry.path().filename().string());
+        std::smatch screenNode, cardNode, screen, shown;
+        if (!std::regex_search(script, screenNode, node) || !std::regex_search(script, cardNode, card))
+            continue;
+        ++merchants;
+        const std::string screenLayout = ContentLint::ContentFile("Layouts/Characters/Nodes/" + screenNode[1].str() + ".csb");
+        const std::string cardLayout = ContentLint::ContentFile("Layouts/Places/Nodes/" + cardNode[1].str() + ".csb");
+        if (!std::regex_search(screenLayout, screen, texture) || !std::regex_search(cardLayout, shown, texture))
+            faults.push_back(entry.path().stem().string() + ": a node without a picture");
+        else if (screen[1].str() != shown[1].str())
+            faults.push_back(entry.path().stem().string() + ": its card shows " + shown[1].str() + ", its screen " + screen[1].str());
+    }
+    EXPECT_GT(merchants, 5);
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
 // The faults the portraits once had, on made-up rows: each is told, and the figures that fit, or
 // that hide what the text says, pass.
 TEST(ContentLintFigures, EachDisagreementIsTold)
@@ -139,19 +364,41 @@ TEST(ContentLintFigures, EachDisagreementIsTold)
         FiguresLint::STraits traits;
         const char* fault;
     } cases[] = {
-        {{"Healer", "Healer", "old healer of the Wastes, a woman; gentle"}, {"man", "young", "human"},
+        {{"Healer", "Healer", "old healer of the Wastes, a woman; gentle"}, {"man", "young", "human", {}, {}},
          "the text makes a woman of the character, the figure is a man; the text says old, the figure is young"},
-        {{"Boy", "Ansel", "Estie's little brother, an acolyte"}, {"woman", "grown", "human"},
+        {{"Boy", "Ansel", "Estie's little brother, an acolyte"}, {"woman", "grown", "human", {}, {}},
          "the text makes a man of the character, the figure is a woman; the text says young, the figure is grown"},
-        {{"Nun", "Sister Sethna", "a sister of the sanctuary"}, {"woman", "young", "fey"},
+        {{"Nun", "Sister Sethna", "a sister of the sanctuary"}, {"woman", "young", "fey", {}, {}},
          "the figure is fey, the text does not say so"},
-        {{"Hunter", "Fey Huntsman", "a fey huntsman"}, {"man", "grown", "human"}, "the text says fey, the figure is human"},
-        {{"Elder", "Yasna", "elder of the mountain village, a woman"}, {"woman", "old", "human"}, ""},
-        {{"Knight", "Stranger", "Vrasuga before she gives her name"}, {"unseen", "unseen", "human"}, ""},
-        {{"Deserter", "Bandit Chief", "a deserter of the Lady's guard"}, {"man", "grown", "human"}, ""},
+        {{"Hunter", "Fey Huntsman", "a fey huntsman"}, {"man", "grown", "human", {}, {}}, "the text says fey, the figure is human"},
+        {{"Elder", "Yasna", "elder of the mountain village, a woman"}, {"woman", "old", "human", {}, {}}, ""},
+        {{"Knight", "Stranger", "Vrasuga before she gives her name"}, {"unseen", "unseen", "human", {}, {}}, ""},
+        {{"Deserter", "Bandit Chief", "a deserter of the Lady's guard"}, {"man", "grown", "human", {}, {}}, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FiguresLint::Disagreement(c.character, c.traits), c.fault) << c.character.key;
+}
+
+// A kind or a trait the text leans on and the figure lacks is told; what the figure shows beyond it
+// is no fault.
+TEST(ContentLintFigures, EachUnseenKindOrTraitIsTold)
+{
+    const struct
+    {
+        FiguresLint::SFace face;
+        FiguresLint::STraits traits;
+        const char* fault;
+    } cases[] = {
+        {{"Innkeeper", "soldier", {}, {}}, {"man", "grown", "human", {"peasant", "farmhand"}, {"pitchfork"}},
+         "the text makes a soldier of it, the figure is not"},
+        {{"Captain", "captain", {"antlers"}, {}}, {"man", "grown", "fey", {"captain", "fey"}, {"sword"}},
+         "the text gives it antlers, the figure does not show it"},
+        {{"Warlord", "warlord", {"on foot", "shadow"}, {}}, {"unseen", "unseen", "human", {"knight"}, {"rider", "shadow"}},
+         "the text makes a warlord of it, the figure is not; the text gives it on foot, the figure does not show it"},
+        {{"Crow", "crow", {"black"}, {}}, {"unseen", "unseen", "beast", {"bird", "crow"}, {"black", "wings"}}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FiguresLint::Unseen(c.face, c.traits), c.fault) << c.face.key;
 }
 
 // A character's inverted node stands on the other side of a scene, facing the other way: the same

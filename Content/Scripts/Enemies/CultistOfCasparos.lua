@@ -7,7 +7,8 @@ CultistOfCasparos = Enemy:New({
 	Willpower = 15,
 	LootDropChance = 50,
 	Types = { "Human" },
-	GUINode = "CultistOfCasparosNode",
+	-- The story's siege fights the Grey Cultist himself; the cult's other foes keep their own figure.
+	GUINode = "CultistNode",
 	-- Percent of its striking turns given to the dagger rather than the spell: fewer than half in the
 	-- siege, where the horrors before it have worn the hero's body down.
 	StrikeChance = 40,

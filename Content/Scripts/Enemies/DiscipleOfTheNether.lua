@@ -2,6 +2,7 @@ LoadGameObject("CultistOfCasparos")
 
 -- The disciple of the nether: a cult caster taught by the sorcerer himself, who tears at the mind and wards himself early.
 DiscipleOfTheNether = CultistOfCasparos:New({
+	GUINode = "CultistOfCasparosNode",
 	Tier = 4,
 	Fortitude = 16,
 	Defense = 4,

@@ -6,7 +6,7 @@ FrogKing = Enemy:New({
 	Willpower = 20,
 	LootDropChance = 50,
 	Types = { "Generic" },
-	GUINode = "SaurianNode",
+	GUINode = "FrogKingNode",
 })
 
 -- He eats when he is hurt, twice a fight at most; the reek comes every third turn.

@@ -6,7 +6,7 @@ WickedSpirit = Enemy:New({
 	Willpower = 22,
 	LootDropChance = 55,
 	Types = { "EvilSpirit" },
-	GUINode = "GhostNode",
+	GUINode = "EvilSpiritNode",
 })
 
 function WickedSpirit:AttackAction()
