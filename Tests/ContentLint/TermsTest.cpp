@@ -91,6 +91,21 @@ const STerm Terms[] = {
     {true, "\\brazem razem\\b", "a turn of this world's speech", "", false, "razem razem"},
     {true, "\\bspoko\\b", "a turn of this world's speech", "", false, "spoko"},
     {true, "\\bokej\\b", "a turn of this world's speech", "", false, "okej"},
+    // The fey are elfy (elfi, elfów): an English word left in would never take a case ending.
+    {true, "(F|f)aerie", "elfy, elfi, the fey, declined", "", false, "faerie"},
+    {true, "(R|r)ytua(ł|l)" WORD_TAIL, "obrzęd, the rite", "", false, "rytua"},
+    {true, "\\b(K|k)ub(ek|ka|kiem|ku)" WORD_END, "kielich, the rite's cup", "(C|c)halice|silver cup", false, "kub"},
+    {true, "(K|k)ostecz" WORD_TAIL, "kostka życzeń, the wishbone", "", false, "kostecz"},
+    {true, "(N|n)ag(i|iego|im|iemu)" WORD_END " relikwiarz" WORD_TAIL, "surowy relikwiarz", "", false, "relikwiarz"},
+    {true, "Zasypan\\S* Oranżer" WORD_TAIL, "zasypana oranżeria, in lower case inside prose", "", true, "oranżer"},
+    {true, "(W|w)(si|ieś)\\S* na Wzgórz" WORD_TAIL "|(W|w)iosk\\S* na wzgórz" WORD_TAIL, "wieś na wzgórzu, the hilltop village", "",
+     false, "na wzgórz"},
+    // The healer of the huts is a woman, in the place's name as in its texts.
+    {true, "(U|u)zdrowiciel(a|owi|em|u|i)?" WORD_END, "uzdrowicielka, the healer", "(H|h)ealer's (H|h)ut|the healer\\b",
+     false, "uzdrowiciel"},
+    // The witch's tribute is honey, which a bare miód would make mead.
+    {true, "(M|m)i(ó|o)d" WORD_TAIL WORD_END "(?! z barci)", "miód z barci, honey and not mead", "cask of honey|the honey",
+     false, "mi"},
     {true, "Żabi\\w* Kr(ó|o)l", "żabi król, in lower case inside prose", "", true, "abi kr"},
     {true, "(R|r)yt\\w* D(ę|ą)b", "ryty dąb, in lower case inside prose", "", true, "ryt"},
 };
@@ -323,6 +338,13 @@ TEST(ContentLintTerms, EveryFormOfAWordIsCaught)
         {"The grey robes.", {"szare szaty", "szarych szat", "szarą szatą"}, {"szare habity"}},
         {"The river country.", {"kraj rzek", "kraju nad rzeką", "rzecznego kraju"}, {"kraina rzek"}},
         {"The Sphinx of Open Teachings.", {"Otwartych Nauk", "Otwarte Nauki", "otwartym naukom"}, {"Jawnych Nauk"}},
+        {"The fey.", {"faerie", "Faerie"}, {"elfy", "elfów", "elfia"}},
+        {"The rite.", {"rytuał", "rytuału", "Rytuałem", "rytuale"}, {"obrzęd", "obrzędu"}},
+        {"A silver cup, the chalice.", {"kubek", "kubka", "kubkiem"}, {"kielich", "kubeł"}},
+        {"A gilded wishbone.", {"kosteczka", "kosteczki", "kosteczkę"}, {"kostka", "kostki"}},
+        {"The austere reliquary.", {"nagi relikwiarz", "nagim relikwiarzu"}, {"surowy relikwiarz", "nagie ściany"}},
+        {"The healer's hut.", {"uzdrowiciel", "uzdrowiciela", "Uzdrowicielowi"}, {"uzdrowicielka", "uzdrowicielce", "uzdrowicielki"}},
+        {"A cask of honey.", {"miód", "miodu", "Miodem"}, {"miód z barci", "miodu z barci", "miłość"}},
     };
     for (const auto& word : words)
     {
