@@ -256,12 +256,131 @@ std::vector<std::string> ControlFaults(const std::vector<SRow>& rows)
     }
     return faults;
 }
+
+// ---- Place names in the case of their own row ----------------------------------------------------
+
+// A Polish word as letters, in lower case, whether it began with a capital and whether it opens a
+// sentence (where a capital says nothing of a name). The Polish capitals are the only letters
+// outside ASCII the names use.
+struct SWord
+{
+    std::u32string lower;
+    bool capital, opens;
+};
+
+std::vector<SWord> Words(const std::string& text)
+{
+    static const std::u32string upper = U"ĄĆĘŁŃÓŚŹŻ", lowerPolish = U"ąćęłńóśźż";
+    std::vector<SWord> words;
+    std::u32string word;
+    bool capital = false, opens = true;
+    auto flush = [&] {
+        if (!word.empty())
+            words.push_back({word, capital, opens});
+        if (!word.empty())
+            opens = false;
+        word.clear();
+    };
+    for (size_t at = 0; at < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t letter = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (size_t i = 1; i < length && at + i < text.size(); ++i)
+            letter = (letter << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        at += length;
+        const size_t polish = upper.find(letter);
+        const bool isUpper = (letter >= U'A' && letter <= U'Z') || polish != std::u32string::npos;
+        const bool isLetter = isUpper || (letter >= U'a' && letter <= U'z') || lowerPolish.find(letter) != std::u32string::npos;
+        if (!isLetter)
+        {
+            flush();
+            opens = opens || letter == U'.' || letter == U'!' || letter == U'?' || letter == U'{';
+            continue;
+        }
+        if (word.empty())
+            capital = isUpper;
+        word += polish != std::u32string::npos ? lowerPolish[polish] : isUpper ? letter - U'A' + U'a' : letter;
+    }
+    flush();
+    return words;
+}
+
+// The same word in another case: all but its last few letters agree (grobowiec, grobowca,
+// grobowcu), and a word of three letters or fewer agrees whole.
+bool SameWord(const std::u32string& name, const std::u32string& text)
+{
+    const size_t stem = name.size() <= 3 ? name.size() : std::max<size_t>(3, name.size() - 3);
+    return text.size() >= stem && text.compare(0, stem, name, 0, stem) == 0;
+}
+
+// A place whose name is written in sentence case (Skażony grobowiec, Nora wiedźmy) is written so in
+// every text that names it: a capital on its later words (Skażonego Grobowca) makes two names of
+// one place.
+std::vector<std::string> PlaceCaseFaults(const std::vector<SRow>& rows)
+{
+    std::vector<std::pair<std::string, std::vector<SWord>>> names;
+    for (const SRow& row : rows)
+        if (row.note == "location name" || row.note == "place name")
+        {
+            std::vector<SWord> words = Words(row.polish);
+            bool sentence = words.size() >= 2;
+            for (size_t i = 1; i < words.size(); ++i)
+                sentence = sentence && !words[i].capital;
+            if (sentence)
+                names.emplace_back(row.polish, words);
+        }
+    std::vector<std::string> faults;
+    for (const SRow& row : rows)
+    {
+        if (row.note.find("name") != std::string::npos)
+            continue;
+        const std::vector<SWord> text = Words(row.polish);
+        for (const auto& [name, words] : names)
+            for (size_t at = 0; at + words.size() <= text.size(); ++at)
+            {
+                bool same = true, capital = false;
+                for (size_t i = 0; i < words.size() && same; ++i)
+                {
+                    same = SameWord(words[i].lower, text[at + i].lower) && (i == 0 || !text[at + i].opens);
+                    capital = capital || (i > 0 && text[at + i].capital);
+                }
+                if (same && capital)
+                    faults.push_back(row.key + ": the Polish names " + name + " with capitals its name has not");
+            }
+    }
+    return faults;
+}
 } // namespace TermsLint
 
 TEST(ContentLintTerms, EveryRowKeepsOneNameForEachThing)
 {
     const std::vector<std::string> faults = TermsLint::NameFaults(TermsLint::Rows(ContentLint::TextTable()));
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+TEST(ContentLintTerms, EveryPlaceIsWrittenInTheCaseOfItsName)
+{
+    const std::vector<std::string> faults = TermsLint::PlaceCaseFaults(TermsLint::Rows(ContentLint::TextTable()));
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// A declined name with a capital on a later word is caught, in a title too; the name in its own
+// case and another place's Title Case name are left alone.
+TEST(ContentLintTerms, APlaceWithTwoCasesIsCaught)
+{
+    const std::vector<TermsLint::SRow> rows = {
+        {"BlightedSepulcher", "location name", "Blighted Sepulchre", "Skażony grobowiec"},
+        {"HallOfVows", "location name", "Hall of Vows", "Sala ślubów"},
+        {"HighLake", "location name", "High Lake", "Wysokie Jezioro"},
+        {"BAD", "quest description", "", "Zanieś to do Skażonego Grobowca, w Sali Ślubów."},
+        {"GOOD", "quest description", "", "W skażonym grobowcu, w Sali ślubów, nad Wysokim Jeziorem."},
+        {"TITLE", "quest title", "", "Skażony Grobowiec"},
+    };
+    EXPECT_EQ(TermsLint::PlaceCaseFaults(rows),
+              (std::vector<std::string>{"BAD: the Polish names Skażony grobowiec with capitals its name has not",
+                                        "BAD: the Polish names Sala ślubów with capitals its name has not",
+                                        "TITLE: the Polish names Skażony grobowiec with capitals its name has not"}));
 }
 
 TEST(ContentLintTerms, EveryTextNamesAControlByItsLabel)
