@@ -351,36 +351,22 @@ std::vector<std::string> PlaceCaseFaults(const std::vector<SRow>& rows)
     }
     return faults;
 }
+
+// Both kinds of a second name: a variant word, and a place written in other capitals.
+std::vector<std::string> TermFaults(const std::vector<SRow>& rows)
+{
+    std::vector<std::string> faults = NameFaults(rows);
+    for (const std::string& fault : PlaceCaseFaults(rows))
+        faults.push_back(fault);
+    return faults;
+}
 } // namespace TermsLint
 
+// A place keeps one name in its case, too: the texts write it as its own row does.
 TEST(ContentLintTerms, EveryRowKeepsOneNameForEachThing)
 {
-    const std::vector<std::string> faults = TermsLint::NameFaults(TermsLint::Rows(ContentLint::TextTable()));
+    const std::vector<std::string> faults = TermsLint::TermFaults(TermsLint::Rows(ContentLint::TextTable()));
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
-}
-
-TEST(ContentLintTerms, EveryPlaceIsWrittenInTheCaseOfItsName)
-{
-    const std::vector<std::string> faults = TermsLint::PlaceCaseFaults(TermsLint::Rows(ContentLint::TextTable()));
-    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
-}
-
-// A declined name with a capital on a later word is caught, in a title too; the name in its own
-// case and another place's Title Case name are left alone.
-TEST(ContentLintTerms, APlaceWithTwoCasesIsCaught)
-{
-    const std::vector<TermsLint::SRow> rows = {
-        {"BlightedSepulcher", "location name", "Blighted Sepulchre", "Skażony grobowiec"},
-        {"HallOfVows", "location name", "Hall of Vows", "Sala ślubów"},
-        {"HighLake", "location name", "High Lake", "Wysokie Jezioro"},
-        {"BAD", "quest description", "", "Zanieś to do Skażonego Grobowca, w Sali Ślubów."},
-        {"GOOD", "quest description", "", "W skażonym grobowcu, w Sali ślubów, nad Wysokim Jeziorem."},
-        {"TITLE", "quest title", "", "Skażony Grobowiec"},
-    };
-    EXPECT_EQ(TermsLint::PlaceCaseFaults(rows),
-              (std::vector<std::string>{"BAD: the Polish names Skażony grobowiec with capitals its name has not",
-                                        "BAD: the Polish names Sala ślubów with capitals its name has not",
-                                        "TITLE: the Polish names Skażony grobowiec with capitals its name has not"}));
 }
 
 TEST(ContentLintTerms, EveryTextNamesAControlByItsLabel)
@@ -400,8 +386,16 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
         {"EN", "prose", "The lowlands sepulcher, ten minutes later.", "Ok."},
         {"FEN", "prose", "Out of the fen and into the hills.", "Z bagna w góry."},
         {"PL", "prose", "The frog king's grey robes.", "Żabi Król w szarych szatach, „cytat”."},
+        // A declined place name with a capital on a later word, in a title too; the name in its own
+        // case and another place's Title Case name are left alone.
+        {"BlightedSepulcher", "location name", "Blighted Sepulchre", "Skażony grobowiec"},
+        {"HallOfVows", "location name", "Hall of Vows", "Sala ślubów"},
+        {"HighLake", "location name", "High Lake", "Wysokie Jezioro"},
+        {"BAD", "quest description", "", "Zanieś to do Skażonego Grobowca, w Sali Ślubów."},
+        {"GOOD", "quest description", "", "W skażonym grobowcu, w Sali ślubów, nad Wysokim Jeziorem."},
+        {"TITLE", "quest title", "", "Skażony Grobowiec"},
     };
-    EXPECT_EQ(TermsLint::NameFaults(terms),
+    EXPECT_EQ(TermsLint::TermFaults(terms),
               (std::vector<std::string>{"EN: the English \"sepulcher\" (sepulchre)",
                                         "EN: the English \"lowlands\" (the Lowlands, with a capital)",
                                         "EN: the English \"minutes\" (a turn without clocks, which this world has not)",
@@ -409,7 +403,10 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
                                         "FEN: the Polish \"góry\" (wzgórza, the hills)",
                                         "PL: the Polish \"szarych szatach\" (szare habity, the grey robes)",
                                         "PL: the Polish \"Żabi Król\" (żabi król, in lower case inside prose)",
-                                        "PL: quotation marks (say it without them)"}));
+                                        "PL: quotation marks (say it without them)",
+                                        "BAD: the Polish names Skażony grobowiec with capitals its name has not",
+                                        "BAD: the Polish names Sala ślubów with capitals its name has not",
+                                        "TITLE: the Polish names Skażony grobowiec with capitals its name has not"}));
     std::vector<TermsLint::SRow> controls = {
         {"LAYOUT_BAR_GEAR", "", "Gear", "Sprzęt"},
         {"LAYOUT_DEEDS", "", "Deeds", "Czyny"},
