@@ -91,6 +91,21 @@ const STerm Terms[] = {
     {true, "\\brazem razem\\b", "a turn of this world's speech", "", false, "razem razem"},
     {true, "\\bspoko\\b", "a turn of this world's speech", "", false, "spoko"},
     {true, "\\bokej\\b", "a turn of this world's speech", "", false, "okej"},
+    // The fey are elfy (elfi, elfów): an English word left in would never take a case ending.
+    {true, "(F|f)aerie", "elfy, elfi, the fey, declined", "", false, "faerie"},
+    {true, "(R|r)ytua(ł|l)" WORD_TAIL, "obrzęd, the rite", "", false, "rytua"},
+    {true, "\\b(K|k)ub(ek|ka|kiem|ku)" WORD_END, "kielich, the rite's cup", "(C|c)halice|silver cup", false, "kub"},
+    {true, "(K|k)ostecz" WORD_TAIL, "kostka życzeń, the wishbone", "", false, "kostecz"},
+    {true, "(N|n)ag(i|iego|im|iemu)" WORD_END " relikwiarz" WORD_TAIL, "surowy relikwiarz", "", false, "relikwiarz"},
+    {true, "Zasypan\\S* Oranżer" WORD_TAIL, "zasypana oranżeria, in lower case inside prose", "", true, "oranżer"},
+    {true, "(W|w)(si|ieś)\\S* na Wzgórz" WORD_TAIL "|(W|w)iosk\\S* na wzgórz" WORD_TAIL, "wieś na wzgórzu, the hilltop village", "",
+     false, "na wzgórz"},
+    // The healer of the huts is a woman, in the place's name as in its texts.
+    {true, "(U|u)zdrowiciel(a|owi|em|u|i)?" WORD_END, "uzdrowicielka, the healer", "(H|h)ealer's (H|h)ut|the healer\\b",
+     false, "uzdrowiciel"},
+    // The witch's tribute is honey, which a bare miód would make mead.
+    {true, "(M|m)i(ó|o)d" WORD_TAIL WORD_END "(?! z barci)", "miód z barci, honey and not mead", "cask of honey|the honey",
+     false, "mi"},
     {true, "Żabi\\w* Kr(ó|o)l", "żabi król, in lower case inside prose", "", true, "abi kr"},
     {true, "(R|r)yt\\w* D(ę|ą)b", "ryty dąb, in lower case inside prose", "", true, "ryt"},
 };
@@ -241,11 +256,116 @@ std::vector<std::string> ControlFaults(const std::vector<SRow>& rows)
     }
     return faults;
 }
+
+// ---- Place names in the case of their own row ----------------------------------------------------
+
+// A Polish word as letters, in lower case, whether it began with a capital and whether it opens a
+// sentence (where a capital says nothing of a name). The Polish capitals are the only letters
+// outside ASCII the names use.
+struct SWord
+{
+    std::u32string lower;
+    bool capital, opens;
+};
+
+std::vector<SWord> Words(const std::string& text)
+{
+    static const std::u32string upper = U"ĄĆĘŁŃÓŚŹŻ", lowerPolish = U"ąćęłńóśźż";
+    std::vector<SWord> words;
+    std::u32string word;
+    bool capital = false, opens = true;
+    auto flush = [&] {
+        if (!word.empty())
+            words.push_back({word, capital, opens});
+        if (!word.empty())
+            opens = false;
+        word.clear();
+    };
+    for (size_t at = 0; at < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t letter = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (size_t i = 1; i < length && at + i < text.size(); ++i)
+            letter = (letter << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        at += length;
+        const size_t polish = upper.find(letter);
+        const bool isUpper = (letter >= U'A' && letter <= U'Z') || polish != std::u32string::npos;
+        const bool isLetter = isUpper || (letter >= U'a' && letter <= U'z') || lowerPolish.find(letter) != std::u32string::npos;
+        if (!isLetter)
+        {
+            flush();
+            opens = opens || letter == U'.' || letter == U'!' || letter == U'?' || letter == U'{';
+            continue;
+        }
+        if (word.empty())
+            capital = isUpper;
+        word += polish != std::u32string::npos ? lowerPolish[polish] : isUpper ? letter - U'A' + U'a' : letter;
+    }
+    flush();
+    return words;
+}
+
+// The same word in another case: all but its last few letters agree (grobowiec, grobowca,
+// grobowcu), and a word of three letters or fewer agrees whole.
+bool SameWord(const std::u32string& name, const std::u32string& text)
+{
+    const size_t stem = name.size() <= 3 ? name.size() : std::max<size_t>(3, name.size() - 3);
+    return text.size() >= stem && text.compare(0, stem, name, 0, stem) == 0;
+}
+
+// A place whose name is written in sentence case (Skażony grobowiec, Nora wiedźmy) is written so in
+// every text that names it: a capital on its later words (Skażonego Grobowca) makes two names of
+// one place.
+std::vector<std::string> PlaceCaseFaults(const std::vector<SRow>& rows)
+{
+    std::vector<std::pair<std::string, std::vector<SWord>>> names;
+    for (const SRow& row : rows)
+        if (row.note == "location name" || row.note == "place name")
+        {
+            std::vector<SWord> words = Words(row.polish);
+            bool sentence = words.size() >= 2;
+            for (size_t i = 1; i < words.size(); ++i)
+                sentence = sentence && !words[i].capital;
+            if (sentence)
+                names.emplace_back(row.polish, words);
+        }
+    std::vector<std::string> faults;
+    for (const SRow& row : rows)
+    {
+        if (row.note.find("name") != std::string::npos)
+            continue;
+        const std::vector<SWord> text = Words(row.polish);
+        for (const auto& [name, words] : names)
+            for (size_t at = 0; at + words.size() <= text.size(); ++at)
+            {
+                bool same = true, capital = false;
+                for (size_t i = 0; i < words.size() && same; ++i)
+                {
+                    same = SameWord(words[i].lower, text[at + i].lower) && (i == 0 || !text[at + i].opens);
+                    capital = capital || (i > 0 && text[at + i].capital);
+                }
+                if (same && capital)
+                    faults.push_back(row.key + ": the Polish names " + name + " with capitals its name has not");
+            }
+    }
+    return faults;
+}
+
+// Both kinds of a second name: a variant word, and a place written in other capitals.
+std::vector<std::string> TermFaults(const std::vector<SRow>& rows)
+{
+    std::vector<std::string> faults = NameFaults(rows);
+    for (const std::string& fault : PlaceCaseFaults(rows))
+        faults.push_back(fault);
+    return faults;
+}
 } // namespace TermsLint
 
+// A place keeps one name in its case, too: the texts write it as its own row does.
 TEST(ContentLintTerms, EveryRowKeepsOneNameForEachThing)
 {
-    const std::vector<std::string> faults = TermsLint::NameFaults(TermsLint::Rows(ContentLint::TextTable()));
+    const std::vector<std::string> faults = TermsLint::TermFaults(TermsLint::Rows(ContentLint::TextTable()));
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
 }
 
@@ -266,8 +386,16 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
         {"EN", "prose", "The lowlands sepulcher, ten minutes later.", "Ok."},
         {"FEN", "prose", "Out of the fen and into the hills.", "Z bagna w góry."},
         {"PL", "prose", "The frog king's grey robes.", "Żabi Król w szarych szatach, „cytat”."},
+        // A declined place name with a capital on a later word, in a title too; the name in its own
+        // case and another place's Title Case name are left alone.
+        {"BlightedSepulcher", "location name", "Blighted Sepulchre", "Skażony grobowiec"},
+        {"HallOfVows", "location name", "Hall of Vows", "Sala ślubów"},
+        {"HighLake", "location name", "High Lake", "Wysokie Jezioro"},
+        {"BAD", "quest description", "", "Zanieś to do Skażonego Grobowca, w Sali Ślubów."},
+        {"GOOD", "quest description", "", "W skażonym grobowcu, w Sali ślubów, nad Wysokim Jeziorem."},
+        {"TITLE", "quest title", "", "Skażony Grobowiec"},
     };
-    EXPECT_EQ(TermsLint::NameFaults(terms),
+    EXPECT_EQ(TermsLint::TermFaults(terms),
               (std::vector<std::string>{"EN: the English \"sepulcher\" (sepulchre)",
                                         "EN: the English \"lowlands\" (the Lowlands, with a capital)",
                                         "EN: the English \"minutes\" (a turn without clocks, which this world has not)",
@@ -275,7 +403,10 @@ TEST(ContentLintTerms, TheRulesCatchEachFault)
                                         "FEN: the Polish \"góry\" (wzgórza, the hills)",
                                         "PL: the Polish \"szarych szatach\" (szare habity, the grey robes)",
                                         "PL: the Polish \"Żabi Król\" (żabi król, in lower case inside prose)",
-                                        "PL: quotation marks (say it without them)"}));
+                                        "PL: quotation marks (say it without them)",
+                                        "BAD: the Polish names Skażony grobowiec with capitals its name has not",
+                                        "BAD: the Polish names Sala ślubów with capitals its name has not",
+                                        "TITLE: the Polish names Skażony grobowiec with capitals its name has not"}));
     std::vector<TermsLint::SRow> controls = {
         {"LAYOUT_BAR_GEAR", "", "Gear", "Sprzęt"},
         {"LAYOUT_DEEDS", "", "Deeds", "Czyny"},
@@ -323,6 +454,13 @@ TEST(ContentLintTerms, EveryFormOfAWordIsCaught)
         {"The grey robes.", {"szare szaty", "szarych szat", "szarą szatą"}, {"szare habity"}},
         {"The river country.", {"kraj rzek", "kraju nad rzeką", "rzecznego kraju"}, {"kraina rzek"}},
         {"The Sphinx of Open Teachings.", {"Otwartych Nauk", "Otwarte Nauki", "otwartym naukom"}, {"Jawnych Nauk"}},
+        {"The fey.", {"faerie", "Faerie"}, {"elfy", "elfów", "elfia"}},
+        {"The rite.", {"rytuał", "rytuału", "Rytuałem", "rytuale"}, {"obrzęd", "obrzędu"}},
+        {"A silver cup, the chalice.", {"kubek", "kubka", "kubkiem"}, {"kielich", "kubeł"}},
+        {"A gilded wishbone.", {"kosteczka", "kosteczki", "kosteczkę"}, {"kostka", "kostki"}},
+        {"The austere reliquary.", {"nagi relikwiarz", "nagim relikwiarzu"}, {"surowy relikwiarz", "nagie ściany"}},
+        {"The healer's hut.", {"uzdrowiciel", "uzdrowiciela", "Uzdrowicielowi"}, {"uzdrowicielka", "uzdrowicielce", "uzdrowicielki"}},
+        {"A cask of honey.", {"miód", "miodu", "Miodem"}, {"miód z barci", "miodu z barci", "miłość"}},
     };
     for (const auto& word : words)
     {

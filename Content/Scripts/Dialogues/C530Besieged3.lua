@@ -1,4 +1,4 @@
--- Chapter 5, step 33: the east wall breaks, and the cabal pours in looking for the children.
+-- Chapter 5, step 33: the yard fence of Roth's Inn breaks, and the cabal pours in looking for the children in the cellar.
 C530Besieged3 = Dialogue:New({
 	TimeTrigger = 0,
 	VisitedLocationsTrigger = 5,

@@ -1,5 +1,5 @@
 -- A drinking contest at the well, of water: a winner learns the trick of a second breath (Energize), a loser is
--- stood a flagon of mead for the laughs.
+-- given salt meat, not mead: the hero's drinking is this story's wound, never its reward.
 WaterDrinkingContest = ScriptedEvent:New({
 	Text = "SE_WATER_DRINKING_CONTEST_WON",
 	Outcome = "SK_Energize",
@@ -9,5 +9,5 @@ function WaterDrinkingContest:Enter()
 	local won = Roll(50 + 2 * Player:GetLuckValue())
 	self:ShowTextPrompt(won and "SE_WATER_DRINKING_CONTEST_WON" or "SE_WATER_DRINKING_CONTEST_LOST")
 	self:SetChecked(true)
-	self:ResolveOutcome(won and "SK_Energize" or "IT_FlagonOfMead")
+	self:ResolveOutcome(won and "SK_Energize" or "IT_DriedMeat")
 end
