@@ -16,7 +16,8 @@ packages=(
   sox
   # the game's art, music, sounds and lettering (Content/Assets.manifest), and the tool that converts them
   wesnoth-1.16-data wesnoth-1.16-music fonts-adf-baskervald fonts-adf-oldania python3-pil
-  wesnoth-1.16-httt wesnoth-1.16-l wesnoth-1.16-sof wesnoth-1.16-sota wesnoth-1.16-trow wesnoth-1.16-tsg wesnoth-1.16-nr wesnoth-1.16-did
+  wesnoth-1.16-httt wesnoth-1.16-l wesnoth-1.16-sof wesnoth-1.16-sota wesnoth-1.16-trow wesnoth-1.16-tsg
+  wesnoth-1.16-nr wesnoth-1.16-did
   # the Windows program: mingw-w64 cross compilers (POSIX threads, for std::thread), Debian's tools
   # to fetch and unpack the source packages its libraries are built from, wine64 and the locale
   # sources (a Japanese code page) for its tests, icoutils (and Pillow, above) for its icon, and
