@@ -387,4 +387,13 @@ TEST_F(EncounterPreview, GivesBackWhatTheHooksWroteAndPromisesWhatTheUseDeals)
                      "Player:GetEffect('Meddling').Blows .. ' ' .. Encounter.Tally"),
               std::to_string(std::stoi(w.Eval("Player:GetBaseWillpower()")) - 1) + " true 1 1");
     EXPECT_FALSE(CEncounterWorld::EncounterQueue()->IsEmpty());
+
+    // The extra turns the previews' hooks took were given back too: the use's own is the only one,
+    // so the move after it, with no hook left to take one, hands the turn to the foe.
+    ASSERT_TRUE(w.Settle());
+    w.Run("Player:RemoveAllEffectStacks('Meddling')");
+    w.Use(0);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_NE(w.GetLogText().find("<Rat> loses 2 Fortitude.\n---<Rat> uses Bite."), std::string::npos)
+        << w.GetLogText();
 }

@@ -21,8 +21,8 @@ class CLuaVM;
 //   touches, not what the game holds.
 // - The fighters' stats, the encounter's counters (extra turns) and the fight's draws are copied
 //   in and out, so the use starts from the pools and draws what the preview found.
-// - What cannot be put back (an effect laid or lifted, a queued event, a mark on the screen) is
-//   refused while it is open: the fighters and the encounter ask Refuses().
+// - What cannot be put back (an effect laid or lifted, a skill locked or unlocked, a queued event,
+//   a mark on the screen) is refused while it is open: the fighters and the encounter ask Refuses().
 class CFightPreview
 {
 public:
