@@ -492,7 +492,7 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
         }
         else if (chunkClose != NoPosition && end > chunkClose + 1)
         {
-            reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + elementStart, end - elementStart);
+            reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + chunkClose, end - chunkClose);
         }
     };
     for (std::size_t i = 0; i < size; ++i)
@@ -1000,6 +1000,11 @@ ESaveResult CSaveDataFile::Write()
         EncryptBuffer(&text[0], text.size());
     }
     return WriteFileSafely(_path, text);
+}
+
+std::string CSaveDataFile::Quote(const std::string& text)
+{
+    return QuoteBriefly(text);
 }
 
 std::string CSaveDataFile::GetFileExtension()

@@ -99,6 +99,10 @@ public:
     // Save, telling why it failed.
     ESaveResult Write();
 
+    // A name or text of a file for a console line: in double quotes, control and non-ASCII bytes
+    // as "\xNN", cut after a few tens of bytes.
+    static std::string Quote(const std::string& text);
+
     static std::string GetFileExtension();
     // The writable folder, the name, ".sav".
     static std::string GetFilePath(const std::string& name);

@@ -225,13 +225,19 @@ std::string CSaveDataManager::FindFault(const CSaveData& tree) const
         {
             return "it holds no \"" + participant->GetChunkName() + "\"";
         }
-        const std::string fault = participant->FindLoadFault(*chunk, tree);
+        const std::string fault = participant->FindChunkFault(*chunk, tree, participant->GetChunkName());
         if (!fault.empty())
         {
             return fault;
         }
     }
     return std::string();
+}
+
+bool CSaveDataManager::KnowsEveryField() const
+{
+    return std::all_of(_participants.begin(), _participants.end(),
+                       [](const CSaveDataInterface* participant) { return participant->KnowsItsFields(); });
 }
 
 std::string CSaveDataManager::SetAside(const std::string& name) const
