@@ -35,6 +35,10 @@ std::string CGameManager::FindSaveFault(const CSaveData& tree) const
 CGameManager::ESaveLoad CGameManager::ReadCheckedSave(const char* name, CSaveData& tree, std::vector<std::string>& kept)
 {
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
+    // A save is held to the fields the loads read: before the first load, a new game's (what a
+    // start without a save plays anyway) tells them.
+    if (!saves->KnowsEveryField())
+        saves->Apply(CSaveData());
     const std::string path = CSaveDataFile::GetFilePath(name);
     std::string fault;
     const bool read = saves->Read(name, tree, &fault);

@@ -1,10 +1,12 @@
 #include "Game/StatisticData.h"
 
+#include <functional>
 #include <vector>
 
 #include "Game/CombatSkillsManager.h"
 #include "Game/EffectsManager.h"
 #include "Game/ItemsManager.h"
+#include "SaveData/SaveDataFile.h"
 #include "Game/Locations/LocationsManager.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CStatisticData, GALDMERE_STATISTIC_DATA_BINDING)
@@ -160,16 +162,74 @@ void CStatisticData::Count(Counts& counts, const std::string& name, ChunkPath pa
     FindChunk(path)->SetValue(name, entry->second);
 }
 
+std::string CStatisticData::ReadCount(const Counts& counts, const ISaveDataElement* element, const std::string& path,
+                                      int& count)
+{
+    if (counts.find(element->GetName()) == counts.end())
+        return CSaveDataFile::Quote(path) + " holds " + CSaveDataFile::Quote(element->GetName()) +
+               ", which it does not count";
+    if (element->GetType() != SAVE_DATA_TYPE_INT)
+        return CSaveDataFile::Quote(path + "/" + element->GetName()) + " is not a count";
+    count = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    if (count < 0)
+        return CSaveDataFile::Quote(path + "/" + element->GetName()) + " counts below 0";
+    return std::string();
+}
+
 void CStatisticData::LoadCounts(Counts& counts, ChunkPath path)
 {
     const CSaveData* chunk = FindChunk(path);
     for (auto& entry : counts)
-    {
         entry.second = 0;
-        const ISaveDataElement* element = chunk->FindElement(entry.first);
-        if (element && element->GetType() == SSaveDataTypeOf<int>::code)
-            entry.second = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    for (const ISaveDataElement* element = chunk->GetNextElement(nullptr); element; element = element->GetNext())
+    {
+        int count = 0;
+        if (ReadCount(counts, element, std::string(), count).empty())
+            counts[element->GetName()] = count;
     }
+}
+
+std::string CStatisticData::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+{
+    // Each list's chunk by its path below the statistics, as the load finds it.
+    const auto join = [](ChunkPath path) {
+        std::string text;
+        for (const char* name : path)
+            text += std::string("/") + name;
+        return text;
+    };
+    const std::pair<const Counts*, std::string> lists[] = {
+        {&_exploredLocations, join({_locationsChunk, _exploredChunk})},
+        {&_usedPotions, join({_itemsChunk, _potionsChunk, _usedChunk})},
+        {&_learnedCombatSkills, join({_skillsChunk, _combatChunk, _learnedChunk})},
+        {&_learnedPassiveSkills, join({_skillsChunk, _passiveChunk, _learnedChunk})},
+    };
+    const std::function<std::string(const CSaveData&, const std::string&)> check =
+        [&](const CSaveData& at, const std::string& path) -> std::string {
+        const Counts* counts = nullptr;
+        for (const auto& list : lists)
+            counts = list.second == path ? list.first : counts;
+        for (const ISaveDataElement* element = at.GetNextElement(nullptr); element; element = element->GetNext())
+        {
+            std::string fault;
+            int count = 0;
+            const std::string inner = path + "/" + element->GetName();
+            bool onAPath = false;
+            for (const auto& list : lists)
+                onAPath = onAPath || (list.second + "/").rfind(inner + "/", 0) == 0;
+            if (counts != nullptr)
+                fault = ReadCount(*counts, element, GetChunkName() + path, count);
+            else if (!onAPath || element->GetType() != SAVE_DATA_TYPE_CHUNK)
+                fault = CSaveDataFile::Quote(GetChunkName() + path) + " holds " +
+                        CSaveDataFile::Quote(element->GetName()) + ", which the game does not have";
+            else
+                fault = check(*static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue(), inner);
+            if (!fault.empty())
+                return fault;
+        }
+        return std::string();
+    };
+    return check(chunk, std::string());
 }
 
 bool CStatisticData::NoneIsZero(const Counts& counts)

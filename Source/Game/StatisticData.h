@@ -61,15 +61,27 @@ public:
     bool AllPassiveSkillsLearned();
 
     void OnLoadData() override;
+    // What of a save's statistics a load would not take: a chunk outside the four lists' paths, a
+    // name a list does not count, a count below 0 (see ReadCount).
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
     void LoadLocationsData();
     void LoadItemsData();
     void LoadSkillsData();
     // Writes every location's count, dropping the old elements when the chunk holds more of them.
     void SaveAllLocationsData();
 
+protected:
+    // Its lists' chunks are checked whole by FindLoadFault.
+    bool ReadsEveryName() const override { return true; }
+
 private:
     using Counts = std::map<std::string, int>;
     using ChunkPath = std::initializer_list<const char*>;
+
+    // A count of a list as a game writes it: a name the list counts and a number of at least 0.
+    // Why not, or empty.
+    static std::string ReadCount(const Counts& counts, const ISaveDataElement* element, const std::string& path,
+                                 int& count);
 
     // The nested chunk at the path below this participant's chunk, created where missing.
     CSaveData* FindChunk(ChunkPath path);

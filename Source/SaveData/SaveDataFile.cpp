@@ -493,7 +493,7 @@ void ReadFileRecursive(CChunkReader& reader, const char* text, std::size_t size,
         }
         else if (chunkClose != NoPosition && end > chunkClose + 1)
         {
-            reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + elementStart, end - elementStart);
+            reader.Note(SSaveReadNote::TEXT_BESIDE_CHUNK, std::string(), text + chunkClose, end - chunkClose);
         }
     };
     for (std::size_t i = 0; i < size; ++i)
@@ -712,29 +712,29 @@ ESaveResult WriteFileSafely(const std::string& path, const std::string& bytes)
 
 std::string SSaveReadNote::Describe() const
 {
-    const std::string where = chunk.empty() ? "it" : QuoteBriefly(chunk);
+    const std::string where = chunk.empty() ? "it" : CSaveDataFile::Quote(chunk);
     switch (kind)
     {
     case NAME_TWICE:
-        return where + " gives " + QuoteBriefly(name) + " twice";
+        return where + " gives " + CSaveDataFile::Quote(name) + " twice";
     case BAD_NAME:
         return text.empty() ? where + " holds an empty element"
-                            : where + " holds " + QuoteBriefly(text) + ", whose name no game writes";
+                            : where + " holds " + CSaveDataFile::Quote(text) + ", whose name no game writes";
     case NO_VALUE:
-        return where + " holds " + QuoteBriefly(text) + ", which is no value";
+        return where + " holds " + CSaveDataFile::Quote(text) + ", which is no value";
     case NUMBER_TOO_LARGE:
-        return where + " holds " + QuoteBriefly(text) + ", a number beyond 32 bits";
+        return where + " holds " + CSaveDataFile::Quote(text) + ", a number beyond 32 bits";
     case CHUNK_WITHOUT_NAME:
         return text.empty() ? where + " holds a chunk with no name"
-                            : where + " holds a chunk with no name after " + QuoteBriefly(text);
+                            : where + " holds a chunk with no name after " + CSaveDataFile::Quote(text);
     case TEXT_BESIDE_CHUNK:
-        return where + " holds " + QuoteBriefly(text) + " beside a chunk";
+        return where + " holds " + CSaveDataFile::Quote(text) + " beside a chunk";
     case TOO_DEEP:
-        return where + " holds " + QuoteBriefly(name) + ", nested deeper than any save";
+        return where + " holds " + CSaveDataFile::Quote(name) + ", nested deeper than any save";
     case BLANK_INSIDE:
-        return where + " holds " + QuoteBriefly(text) + " with a blank inside a name or a value";
+        return where + " holds " + CSaveDataFile::Quote(text) + " with a blank inside a name or a value";
     }
-    return where + " holds " + QuoteBriefly(text);
+    return where + " holds " + CSaveDataFile::Quote(text);
 }
 
 CSaveDataFile::CSaveDataFile(const std::string& name) : _encrypted(true), _whole(true), _name(name), _saveData(nullptr)
@@ -863,6 +863,35 @@ void CSaveDataFile::RemoveLeftovers(const std::string& folder)
             cocos2d::FileUtils::getInstance()->removeFile(TemporaryPath(path));
         }
     }
+}
+
+std::string CSaveDataFile::Quote(const std::string& text)
+{
+    const std::size_t shown = 40;
+    std::string quoted;
+    for (std::size_t i = 0; i < text.size() && i < shown; ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7f)
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            quoted += escaped;
+        }
+        else
+        {
+            if (byte == '"' || byte == '\\')
+            {
+                quoted += '\\';
+            }
+            quoted += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > shown)
+    {
+        quoted += "...";
+    }
+    return "\"" + quoted + "\"";
 }
 
 std::string CSaveDataFile::GetFileExtension()

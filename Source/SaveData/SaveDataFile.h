@@ -103,6 +103,10 @@ public:
     // was written to) is taken as the save where the old file had already gone, else removed:
     // nothing else ever reads or removes it.
     static void RemoveLeftovers(const std::string& folder);
+    // A name or text of a file for a console line: in double quotes, control and non-ASCII bytes
+    // (a byte-order mark too) as "\xNN", a quote as "\"", cut after a few tens of bytes, so that no
+    // line carries a whole damaged file.
+    static std::string Quote(const std::string& text);
 
     static std::string GetFileExtension();
     // The writable folder, the name, ".sav".

@@ -1,5 +1,6 @@
 #include "SaveData/SaveDataInterface.h"
 
+#include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataManager.h"
 
 CSaveDataInterface::CSaveDataInterface() : _loadingData(false), _registered(false), _parent(nullptr)
@@ -24,10 +25,65 @@ void CSaveDataInterface::LoadData()
         return;
     }
     _loadingData = true;
+    _fields.clear();
     OnLoadData();
     GeneratedOnLoadData();
+    _fieldsKnown = true;
     LoadChildsData();
     _loadingData = false;
+}
+
+namespace
+{
+const char* KindText(int32_t kind)
+{
+    switch (kind)
+    {
+    case SAVE_DATA_TYPE_BOOL:
+        return "a truth value";
+    case SAVE_DATA_TYPE_INT:
+        return "a number";
+    case SAVE_DATA_TYPE_STRING:
+        return "a text";
+    case SAVE_DATA_TYPE_CHUNK:
+        return "a chunk";
+    case SAVE_DATA_TYPE_SIMPLE:
+        return "a bare name";
+    default:
+        return "a value of its kind";
+    }
+}
+} // namespace
+
+std::string CSaveDataInterface::FindChunkFault(const CSaveData& chunk, const CSaveData& tree,
+                                               const std::string& path) const
+{
+    for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element != nullptr;
+         element = element->GetNext())
+    {
+        const std::string& name = element->GetName();
+        const CSaveDataInterface* child = nullptr;
+        for (const CSaveDataInterface* candidate : _children)
+            child = child == nullptr && candidate->GetChunkName() == name ? candidate : child;
+        if (child != nullptr)
+        {
+            if (element->GetType() != SAVE_DATA_TYPE_CHUNK)
+                return CSaveDataFile::Quote(path + "/" + name) + " is not a chunk";
+            const std::string fault = child->FindChunkFault(
+                *static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue(), tree, path + "/" + name);
+            if (!fault.empty())
+                return fault;
+            continue;
+        }
+        if (ReadsEveryName())
+            continue;
+        const auto field = _fields.find(name);
+        if (field == _fields.end())
+            return CSaveDataFile::Quote(path) + " holds " + CSaveDataFile::Quote(name) + ", which the game does not have";
+        if (field->second != element->GetType())
+            return CSaveDataFile::Quote(path + "/" + name) + " is not " + KindText(field->second);
+    }
+    return FindLoadFault(chunk, tree);
 }
 
 const std::string& CSaveDataInterface::GetChunkName() const

@@ -5,6 +5,8 @@
 // they change (SaveValue), reads them back (LoadValue), and re-reads everything after a load
 // (LoadData). No chunk pointer is kept between calls: every load replaces the whole tree.
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,15 @@ public:
         return std::string();
     }
 
+    // What of `chunk` (this participant's branch of `tree`, at `path` in it) the game would not play
+    // as written: an element that is neither a field its load reads (of the kind it reads) nor a
+    // child's branch, then what each child finds in its branch, then FindLoadFault. Said in the
+    // file's terms; empty when it can all be played. The fields are those the last load read, so
+    // a participant that never loaded takes no element but its children's branches.
+    std::string FindChunkFault(const CSaveData& chunk, const CSaveData& tree, const std::string& path) const;
+    // Whether its load has run, so that it knows the fields it reads.
+    bool KnowsItsFields() const { return _fieldsKnown; }
+
     void SetChunkName(const std::string& chunkName) { _chunkName = chunkName; }
     bool IsRegistered() const { return _registered; }
     // True while this participant or any ancestor is loading.
@@ -63,6 +74,7 @@ public:
         {
             return;
         }
+        NoteField(name, SSaveDataTypeOf<T>::code);
         const ISaveDataElement* element = GetDataChunk()->FindElement(name);
         if (element != nullptr && element->GetType() == SSaveDataTypeOf<T>::code)
         {
@@ -87,9 +99,21 @@ protected:
     // one leaves the save manager's list.
     ~CSaveDataInterface();
 
+    // Tells that the load reads the element of that name and kind, whether the chunk holds it or
+    // not (LoadValue does so itself); a save's check takes only such fields.
+    void NoteField(const std::string& name, int32_t kind) { _fields[name] = kind; }
+    // A list named after the game's objects (the pack, a skill collection) reads whatever names
+    // its chunk holds: its FindLoadFault checks each, and no list of fields applies.
+    virtual bool ReadsEveryName() const { return false; }
+
     std::string _chunkName;
     bool _loadingData;
     bool _registered;
     CSaveDataInterface* _parent;
     std::vector<CSaveDataInterface*> _children;
+
+private:
+    // The fields the last load read, by name, with their kinds.
+    std::map<std::string, int32_t> _fields;
+    bool _fieldsKnown = false;
 };

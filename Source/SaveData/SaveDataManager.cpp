@@ -8,7 +8,6 @@
 #include "Platform/FileUtils.h"
 #include "SaveData/SaveDataInterface.h"
 #include "Utils/PlatformFileUtils.h"
-#include "Utils/Utils.h"
 
 CSaveDataManager* CSaveDataManager::_instance = nullptr;
 
@@ -207,11 +206,11 @@ std::string CSaveDataManager::FindFault(const CSaveData& tree) const
         });
         if (owner == _participants.end())
         {
-            return QuoteBriefly(element->GetName()) + " at its top is no part of a save";
+            return CSaveDataFile::Quote(element->GetName()) + " at its top is no part of a save";
         }
         if (element->GetType() != SAVE_DATA_TYPE_CHUNK)
         {
-            return QuoteBriefly(element->GetName()) + " is not a chunk";
+            return CSaveDataFile::Quote(element->GetName()) + " is not a chunk";
         }
     }
     // Every participant's branch is written by the first save of a game, so one that is missing
@@ -225,13 +224,19 @@ std::string CSaveDataManager::FindFault(const CSaveData& tree) const
         {
             return "it holds no \"" + participant->GetChunkName() + "\"";
         }
-        const std::string fault = participant->FindLoadFault(*chunk, tree);
+        const std::string fault = participant->FindChunkFault(*chunk, tree, participant->GetChunkName());
         if (!fault.empty())
         {
             return fault;
         }
     }
     return std::string();
+}
+
+bool CSaveDataManager::KnowsEveryField() const
+{
+    return std::all_of(_participants.begin(), _participants.end(),
+                       [](const CSaveDataInterface* participant) { return participant->KnowsItsFields(); });
 }
 
 std::string CSaveDataManager::SetAside(const std::string& name) const

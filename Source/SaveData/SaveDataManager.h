@@ -69,9 +69,12 @@ public:
     bool Read(const std::string& name, CSaveData& tree, std::string* fault = nullptr) const;
     void Apply(CSaveData&& tree);
     // What keeps a read tree from being played: a top-level element that is no participant's
-    // branch, a participant's branch that is missing or not a chunk, or what a participant's own
-    // check finds in its branch; empty when nothing does. Said in file terms, for a console line.
+    // branch, a participant's branch that is missing or not a chunk, or what a participant finds in
+    // its branch (CSaveDataInterface::FindChunkFault); empty when nothing does. Said in file terms,
+    // for a console line.
     std::string FindFault(const CSaveData& tree) const;
+    // Whether every participant has loaded once, and so knows the fields FindFault holds it to.
+    bool KnowsEveryField() const;
     // Moves the save out of the game's way under a name of its own ("<name>.unreadable-N.bak",
     // never one that exists), so that a damaged file is neither read again nor overwritten; the
     // new path, or empty when it could not be moved.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataInterface.h"
 #include "Scripting/GameObjectsManager.h"
 
@@ -38,10 +39,19 @@ public:
     // The entry of the object of exactly that name, or null.
     const SEntry* FindEntry(const std::string& name) const;
 
-    // Rebuilds the entries from the chunk's int elements, in chunk order; unknown names skipped.
+    // Rebuilds the entries from the chunk, in chunk order, taking each element ReadEntry takes.
     void OnLoadData() override;
+    // The first element of a save's chunk that ReadEntry does not take, and why.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
+
+protected:
+    bool ReadsEveryName() const override { return true; }
 
 private:
+    // The object an element names and its count, as a game writes them: a name the manager has,
+    // a count of at least one. Why not, or empty.
+    std::string ReadEntry(const ISaveDataElement* element, T*& object, int& count) const;
+
     T* FindDefinition(const std::string& name) const;
     SEntry* FindEntry(const T* object);
     SEntry& GetOrAppendEntry(T* object);
@@ -117,6 +127,23 @@ void CGameObjectCollection<T>::RemoveObject(const std::string& name)
 }
 
 template <typename T>
+std::string CGameObjectCollection<T>::ReadEntry(const ISaveDataElement* element, T*& object, int& count) const
+{
+    object = FindDefinition(element->GetName());
+    if (!object)
+        return CSaveDataFile::Quote(GetChunkName()) + " holds " + CSaveDataFile::Quote(element->GetName()) +
+               ", which the game does not have";
+    if (element->GetType() != SAVE_DATA_TYPE_INT)
+        return CSaveDataFile::Quote(GetChunkName() + "/" + element->GetName()) + " is not a count";
+    count = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    // The last copy taken away takes the element along.
+    if (count < 1)
+        return CSaveDataFile::Quote(GetChunkName() + "/" + element->GetName()) + " counts " + std::to_string(count) +
+               ", and a game keeps none below one";
+    return std::string();
+}
+
+template <typename T>
 void CGameObjectCollection<T>::OnLoadData()
 {
     _entries.clear();
@@ -124,11 +151,23 @@ void CGameObjectCollection<T>::OnLoadData()
     for (const ISaveDataElement* element = chunk->GetNextElement(nullptr); element;
          element = chunk->GetNextElement(element))
     {
-        if (element->GetType() != SAVE_DATA_TYPE_INT)
-            continue;
-        T* object = FindDefinition(element->GetName());
-        if (!object)
-            continue;
-        GetOrAppendEntry(object).count = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+        T* object = nullptr;
+        int count = 0;
+        if (ReadEntry(element, object, count).empty())
+            GetOrAppendEntry(object).count = count;
     }
+}
+
+template <typename T>
+std::string CGameObjectCollection<T>::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+{
+    for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element; element = element->GetNext())
+    {
+        T* object = nullptr;
+        int count = 0;
+        const std::string fault = ReadEntry(element, object, count);
+        if (!fault.empty())
+            return fault;
+    }
+    return std::string();
 }

@@ -17,22 +17,6 @@ public:
     }
     ~CSaveDataObjectsManager() override = default;
 
-    // Each object's branch is named after its script: one that names no saved object of the game
-    // (a changed byte, another game's file) would be dropped by the load.
-    std::string FindLoadFault(const CSaveData& chunk, const CSaveData&) const override
-    {
-        for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element != nullptr;
-             element = element->GetNext())
-        {
-            bool known = false;
-            for (const CSaveDataInterface* child : _children)
-                known = known || child->GetChunkName() == element->GetName();
-            if (!known || element->GetType() != SAVE_DATA_TYPE_CHUNK)
-                return "\"" + GetChunkName() + "\" holds \"" + element->GetName() + "\", which the game does not have";
-        }
-        return std::string();
-    }
-
     void LoadAllScripts() override
     {
         CGameObjectsManager<T>::LoadAllScripts();

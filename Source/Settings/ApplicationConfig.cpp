@@ -256,7 +256,7 @@ void CApplicationConfig::Load()
     const std::vector<std::string> offered = GetAvailableLanguages();
     if (std::find(offered.begin(), offered.end(), language) == offered.end())
     {
-        ReportCorrection(KeyLanguage, QuoteBriefly(language), SettingText(std::string(DefaultLanguage)));
+        ReportCorrection(KeyLanguage, CSaveDataFile::Quote(language), SettingText(std::string(DefaultLanguage)));
         language = DefaultLanguage;
         _corrected = true;
     }
@@ -294,9 +294,9 @@ void CApplicationConfig::TellWhatIsNotUsed(const CSaveData& settings)
     {
         if (ValueText(element->GetName()).empty() && !noted(element->GetName()))
         {
-            Tell(FilePath() + " holds " + QuoteBriefly(element->GetName()) +
+            Tell(FilePath() + " holds " + CSaveDataFile::Quote(element->GetName()) +
                      ", which is no setting of the game; it is left out.",
-                 {"SETTINGS_UNKNOWN_NAME", QuoteBriefly(element->GetName())});
+                 {"SETTINGS_UNKNOWN_NAME", CSaveDataFile::Quote(element->GetName())});
         }
     }
 
@@ -323,7 +323,7 @@ void CApplicationConfig::TellNote(const SSaveReadNote& note)
     }
     else if (note.kind == SSaveReadNote::NAME_TWICE)
     {
-        Tell(FilePath() + ": " + note.Describe() + "; the later is used.", {"SETTINGS_NAME_TWICE", QuoteBriefly(note.name)});
+        Tell(FilePath() + ": " + note.Describe() + "; the later is used.", {"SETTINGS_NAME_TWICE", CSaveDataFile::Quote(note.name)});
     }
     else if (!used.empty() && note.kind == SSaveReadNote::NO_VALUE && note.text.find('"') == std::string::npos)
     {
@@ -335,11 +335,11 @@ void CApplicationConfig::TellNote(const SSaveReadNote& note)
     else if (!used.empty())
     {
         Tell(FilePath() + ": " + note.Describe() + "; " + note.name + " stays " + used + ".",
-             {"SETTINGS_LINE_SKIPPED", QuoteBriefly(note.text), note.name, used});
+             {"SETTINGS_LINE_SKIPPED", CSaveDataFile::Quote(note.text), note.name, used});
     }
     else
     {
-        Tell(FilePath() + ": " + note.Describe() + "; it is left out.", {"SETTINGS_LINE_LEFT_OUT", QuoteBriefly(note.text)});
+        Tell(FilePath() + ": " + note.Describe() + "; it is left out.", {"SETTINGS_LINE_LEFT_OUT", CSaveDataFile::Quote(note.text)});
     }
 }
 

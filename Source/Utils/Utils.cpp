@@ -3,35 +3,6 @@
 #include <cstdio>
 #include <ctime>
 
-std::string QuoteBriefly(const std::string& text)
-{
-    const std::size_t shown = 40;
-    std::string quoted;
-    for (std::size_t i = 0; i < text.size() && i < shown; ++i)
-    {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7f)
-        {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
-            quoted += escaped;
-        }
-        else
-        {
-            if (byte == '"' || byte == '\\')
-            {
-                quoted += '\\';
-            }
-            quoted += static_cast<char>(byte);
-        }
-    }
-    if (text.size() > shown)
-    {
-        quoted += "...";
-    }
-    return "\"" + quoted + "\"";
-}
-
 std::string GetTimestamp()
 {
     const std::time_t now = std::time(nullptr);

@@ -22,11 +22,6 @@ inline char DecryptCharacter(char character, char keyCharacter)
 }
 } // namespace TextTools
 
-// A text read from a file, in double quotes for a line that names it briefly: control and
-// non-ASCII bytes as "\xNN" (a byte-order mark too), a quote as "\"", and no more than a few tens
-// of bytes, so that no line carries a whole damaged file.
-std::string QuoteBriefly(const std::string& text);
-
 // The local date and time as "year-month-day-hour-minute-second", without leading zeros.
 std::string GetTimestamp();
 

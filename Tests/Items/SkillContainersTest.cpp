@@ -170,9 +170,10 @@ TEST_F(SkillContainersTest, LoadingKeepsTheValidIntElementsInChunkOrder)
 
     _player.Load(*_player.Snapshot());
     EXPECT_EQ(Listing(_combat), (Strings{"SteadyBlow 3", "ManaBlast 2"}));
-    EXPECT_EQ(Listing(_passive), (Strings{"Vast(XV) 1", "ArmorMaster(II) 1"}));
+    // A level the skill does not have is no level a game wrote: skipped like an unknown name.
+    EXPECT_EQ(Listing(_passive), (Strings{"ArmorMaster(II) 1"}));
     EXPECT_TRUE(Listing(_free).empty());
-    // The out-of-range level is held clamped; the save itself is not rewritten by reading it.
+    // The save itself is not rewritten by reading it.
     EXPECT_EQ(_player.Text(), saved);
 }
 

@@ -125,8 +125,8 @@ TEST_F(SaveDataFileTest, ReaderCases)
          "it holds a chunk with no name after \"P\"\nit holds a chunk with no name"},
         {"more than a chunk", "P = x { A = 1 }, Q = { B = 2 } y, R = { C = 3 } { D = 4 }",
          "P = \n{\n  A = 1\n},\nQ = \n{\n  B = 2\n},\nR = \n{\n  C = 3\n}",
-         "it holds \"P=x\" beside a chunk\nit holds \"Q={B=2}y\" beside a chunk\n"
-         "it holds \"R={C=3}{D=4}\" beside a chunk"},
+         "it holds \"P=x\" beside a chunk\nit holds \"}y\" beside a chunk\n"
+         "it holds \"}{D=4}\" beside a chunk"},
         {"stray closing braces", "A = 1 }, B}, C = 2", "C = 2",
          "it holds \"A=1}\", which is no value\nit holds \"B}\", whose name no game writes"},
         {"names the writer cannot write", "\"Q\" = 1, R\"x\" = 2, S = 3, P = { { = 1 } }", "S = 3,\nP = \n{\n\n}",

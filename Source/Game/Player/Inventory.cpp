@@ -5,6 +5,7 @@
 
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/ItemsManager.h"
+#include "SaveData/SaveDataFile.h"
 
 GALDMERE_LUA_BINDING_DEFINITIONS(CInventoryScriptObject, GALDMERE_INVENTORY_BINDING)
 
@@ -346,6 +347,24 @@ void CInventory::SaveItem(CItem* item, int count)
         chunk->RemoveValue(item->GetName());
 }
 
+std::string CInventory::ReadItem(EItemType type, const ISaveDataElement* element, CItem*& item, int& count) const
+{
+    item = _itemsManager ? _itemsManager->Get(element->GetName()) : nullptr;
+    if (!item)
+        return "the pack holds " + CSaveDataFile::Quote(element->GetName()) + ", which is no item of the game";
+    if (ListOf(item) != type)
+        return "the pack holds " + CSaveDataFile::Quote(element->GetName()) + " among the " + TypeText(type) +
+               " items, where it does not belong";
+    if (element->GetType() != SAVE_DATA_TYPE_INT)
+        return "the pack's count of " + CSaveDataFile::Quote(element->GetName()) + " is not a number";
+    count = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    // The last copy taken out takes the element along; valuables have no stack limit.
+    if (count < 1 || (type != ITEM_TYPE_VALUABLE && IsStackFull(count - 1, item)))
+        return "the pack holds " + std::to_string(count) + " of " + CSaveDataFile::Quote(element->GetName()) +
+               ", more or fewer than a game can hold";
+    return std::string();
+}
+
 void CInventory::OnLoadData()
 {
     ClearItems();
@@ -359,23 +378,20 @@ void CInventory::OnLoadData()
         if (!typeElement || typeElement->GetType() != SAVE_DATA_TYPE_CHUNK)
             continue;
         const CSaveData* typeChunk = static_cast<const CSaveDataElement<CSaveData*>*>(typeElement)->GetValue();
-        if (!typeChunk)
-            continue;
-        for (const ISaveDataElement* element = typeChunk->GetNextElement(nullptr); element;
+        for (const ISaveDataElement* element = typeChunk ? typeChunk->GetNextElement(nullptr) : nullptr; element;
              element = typeChunk->GetNextElement(element))
         {
-            if (element->GetType() != SAVE_DATA_TYPE_INT)
-                continue;
-            CItem* item = _itemsManager->Get(element->GetName());
-            if (!item)
-                continue;
-            GetItemSlot(item)->SetCount(static_cast<const CSaveDataElement<int>*>(element)->GetValue());
+            CItem* item = nullptr;
+            int count = 0;
+            if (ReadItem(static_cast<EItemType>(type), element, item, count).empty())
+                GetItemSlot(item)->SetCount(count);
         }
     }
 }
 
 std::string CInventory::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
 {
+    int valuables = 0;
     for (const ISaveDataElement* typeElement = chunk.GetNextElement(nullptr); typeElement;
          typeElement = typeElement->GetNext())
     {
@@ -383,17 +399,22 @@ std::string CInventory::FindLoadFault(const CSaveData& chunk, const CSaveData&) 
         while (type < ItemTypeCount && TypeText(static_cast<EItemType>(type)) != typeElement->GetName())
             ++type;
         if (type == ItemTypeCount || typeElement->GetType() != SAVE_DATA_TYPE_CHUNK)
-            return "the pack holds \"" + typeElement->GetName() + "\", which is no kind of item";
+            return "the pack holds " + CSaveDataFile::Quote(typeElement->GetName()) + ", which is no kind of item";
         const CSaveData* typeChunk = static_cast<const CSaveDataElement<CSaveData*>*>(typeElement)->GetValue();
         for (const ISaveDataElement* element = typeChunk ? typeChunk->GetNextElement(nullptr) : nullptr; element;
              element = element->GetNext())
         {
-            if (element->GetType() != SAVE_DATA_TYPE_INT)
-                return "the pack's count of \"" + element->GetName() + "\" is not a number";
-            if (!_itemsManager || !_itemsManager->Get(element->GetName()))
-                return "the pack holds \"" + element->GetName() + "\", which is no item of the game";
+            CItem* item = nullptr;
+            int count = 0;
+            const std::string fault = ReadItem(static_cast<EItemType>(type), element, item, count);
+            if (!fault.empty())
+                return fault;
+            valuables += type == ITEM_TYPE_VALUABLE ? count : 0;
         }
     }
+    if (valuables > MaxValuables)
+        return "the pack holds " + std::to_string(valuables) + " valuables, more than the " +
+               std::to_string(MaxValuables) + " a game can hold";
     return std::string();
 }
 

@@ -128,11 +128,17 @@ public:
 
     // Rebuilds the lists from the chunk, counts used as saved.
     void OnLoadData() override;
-    // What a save's pack holds that its load would drop: a kind of item or an item the game does
-    // not have, or a count that is not a number.
+    // What of a save's pack ReadItem does not take, or a kind of item the game does not have, or
+    // more valuables than the pack holds.
     std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
 
+protected:
+    bool ReadsEveryName() const override { return true; }
+
 private:
+    // An element of the pack's list of that kind as a game writes it: an item of the game of that
+    // kind, and a count of at least one within its stack. Why not, or empty.
+    std::string ReadItem(EItemType type, const ISaveDataElement* element, CItem*& item, int& count) const;
     using ListTypes = std::vector<EItemType>;
 
     static EItemType ListOf(CItem* item);

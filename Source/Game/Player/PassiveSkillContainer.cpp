@@ -2,6 +2,7 @@
 
 #include "Game/Effect.h"
 #include "Game/EffectsManager.h"
+#include "SaveData/SaveDataFile.h"
 
 CPassiveSkillContainer::CPassiveSkillContainer(const std::string& chunkName)
     : CSaveDataInterface(chunkName)
@@ -136,6 +137,23 @@ unsigned int CPassiveSkillContainer::GetAmount(const std::string name)
     return GetIndex(name) != NoIndex ? 1 : 0;
 }
 
+std::string CPassiveSkillContainer::ReadSkill(const ISaveDataElement* element, CEffect*& effect, int& level) const
+{
+    // The element names are bare effect names; no level suffix is parsed here.
+    effect = _effectsManager ? _effectsManager->Get(element->GetName()) : nullptr;
+    if (!effect)
+        return CSaveDataFile::Quote(GetChunkName()) + " holds " + CSaveDataFile::Quote(element->GetName()) +
+               ", which is no skill of the game";
+    if (element->GetType() != SAVE_DATA_TYPE_INT)
+        return CSaveDataFile::Quote(GetChunkName() + "/" + element->GetName()) + " is not a level";
+    level = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
+    if (level < static_cast<int>(CPassiveSkill::MinLevel) ||
+        CPassiveSkill::ClampLevel(effect, static_cast<unsigned int>(level)) != static_cast<unsigned int>(level))
+        return CSaveDataFile::Quote(GetChunkName() + "/" + element->GetName()) + " is at level " +
+               std::to_string(level) + ", which the skill does not have";
+    return std::string();
+}
+
 void CPassiveSkillContainer::OnLoadData()
 {
     Clear();
@@ -145,11 +163,22 @@ void CPassiveSkillContainer::OnLoadData()
     for (const ISaveDataElement* element = chunk->GetNextElement(nullptr); element;
          element = chunk->GetNextElement(element))
     {
-        if (element->GetType() != SAVE_DATA_TYPE_INT)
-            continue;
-        // The element names are bare effect names; no level suffix is parsed here.
-        CEffect* effect = _effectsManager->Get(element->GetName());
-        if (effect)
-            Add(effect, static_cast<const CSaveDataElement<int>*>(element)->GetValue());
+        CEffect* effect = nullptr;
+        int level = 0;
+        if (ReadSkill(element, effect, level).empty())
+            Add(effect, level);
     }
+}
+
+std::string CPassiveSkillContainer::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+{
+    for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element; element = element->GetNext())
+    {
+        CEffect* effect = nullptr;
+        int level = 0;
+        const std::string fault = ReadSkill(element, effect, level);
+        if (!fault.empty())
+            return fault;
+    }
+    return std::string();
 }

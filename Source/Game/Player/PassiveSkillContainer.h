@@ -44,8 +44,17 @@ public:
     unsigned int GetAmount(const std::string name) override;
 
     void OnLoadData() override;
+    // The first element of a save's chunk that ReadSkill does not take, and why.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
+
+protected:
+    bool ReadsEveryName() const override { return true; }
 
 private:
+    // The effect an element names and its level, as a game writes them: an effect's bare name and
+    // a level the skill can hold. Why not, or empty.
+    std::string ReadSkill(const ISaveDataElement* element, CEffect*& effect, int& level) const;
+
     std::vector<std::unique_ptr<CPassiveSkill>> _skills;
     CEffectsManager* _effectsManager = nullptr;
 };

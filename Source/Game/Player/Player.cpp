@@ -30,6 +30,7 @@
 #include "Game/QuestsManager.h"
 #include "Game/StatisticData.h"
 #include "Localization/LocalizationSystem.h"
+#include "SaveData/SaveDataFile.h"
 #include "Utils/Utils.h"
 
 GALDMERE_LUA_SAVED_BINDING_DEFINITIONS(CPlayer, GALDMERE_PLAYER_BINDING)
@@ -192,7 +193,7 @@ bool CPlayer::ReadCurrentRing(const CSaveData* chunk, int& ring)
     return true;
 }
 
-std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
+std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const
 {
     // A new game sets exactly these pools, each more than empty, and the alive rule needs them.
     for (const SStartingStat& entry : startingStats)
@@ -200,6 +201,21 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) con
         int base = 0;
         if (!CStat::ReadBaseValue(ReadChunk(&chunk, entry.stat), base) || base < 1)
             return std::string("the hero has no ") + entry.stat;
+    }
+    // The values the hooks would change on loading.
+    const struct
+    {
+        const char* name;
+        int (*clamp)(int);
+    } clamped[] = {{"CurrentRing", &ClampRing}, {"LocationsTier", &ClampTier}, {"Currency", &ClampCurrency}};
+    for (const auto& entry : clamped)
+    {
+        const ISaveDataElement* element = chunk.FindElement(entry.name);
+        const int value = element && element->GetType() == SAVE_DATA_TYPE_INT
+                              ? static_cast<const CSaveDataElement<int>*>(element)->GetValue()
+                              : entry.clamp(0);
+        if (entry.clamp(value) != value)
+            return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
     }
     // Where the hero last travelled: a location, place or merchant the game knows. Every save is
     // taken after the first journey.
@@ -210,10 +226,17 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) con
     if (current->GetType() != SAVE_DATA_TYPE_STRING)
         return "the hero's place is not a name";
     const std::string& place = static_cast<const CSaveDataElement<std::string>*>(current)->GetValue();
-    if ((!_locationsManager || !_locationsManager->Get(place)) && (!_placesManager || !_placesManager->Get(place)) &&
-        (!_merchantsManager || !_merchantsManager->Get(place)))
-        return "the hero stands at \"" + place + "\", which the game does not have";
-    // What the hero wears: the load would put on nothing in its place.
+    if (!FindLocationOrPlace(place))
+        return "the hero stands at " + CSaveDataFile::Quote(place) + ", which the game does not have";
+    const std::string placesFault = FindLocationsFault(*locations);
+    if (!placesFault.empty())
+        return placesFault;
+    // What the hero wears: an item of the slot's kind that the pack holds; the load would put on
+    // nothing in its place.
+    const ISaveDataElement* packElement = tree.FindElement("Inventory");
+    const CSaveData* pack = packElement && packElement->GetType() == SAVE_DATA_TYPE_CHUNK
+                                ? static_cast<const CSaveDataElement<CSaveData*>*>(packElement)->GetValue()
+                                : nullptr;
     for (EItemType slotType : {ITEM_TYPE_GARB, ITEM_TYPE_WEAPON, ITEM_TYPE_ACCESSORY})
     {
         std::string slot;
@@ -223,20 +246,119 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) con
             continue;
         if (worn->GetType() != SAVE_DATA_TYPE_STRING)
             return "the hero's " + slot + " is not a name";
-        const std::string& item = static_cast<const CSaveDataElement<std::string>*>(worn)->GetValue();
-        if (!item.empty() && (!_itemsManager || !_itemsManager->Get(item)))
-            return "the hero's " + slot + " \"" + item + "\" is no item of the game";
+        const std::string& name = static_cast<const CSaveDataElement<std::string>*>(worn)->GetValue();
+        if (name.empty())
+            continue;
+        CItem* item = _itemsManager ? _itemsManager->Get(name) : nullptr;
+        if (!item)
+            return "the hero's " + slot + " " + CSaveDataFile::Quote(name) + " is no item of the game";
+        if (item->GetType() != slotType && !(slotType == ITEM_TYPE_ACCESSORY && item->GetType() == ITEM_TYPE_WEAPON))
+            return "the hero wears " + CSaveDataFile::Quote(name) + " as his " + slot + ", which it is not";
+        std::string kind;
+        TypeConverter::ToString(item->GetType(), kind);
+        const ISaveDataElement* list = pack ? pack->FindElement(kind) : nullptr;
+        const ISaveDataElement* held = list && list->GetType() == SAVE_DATA_TYPE_CHUNK
+                                           ? static_cast<const CSaveDataElement<CSaveData*>*>(list)->GetValue()->FindElement(name)
+                                           : nullptr;
+        if (!held)
+            return "the hero wears " + CSaveDataFile::Quote(name) + ", which the pack does not hold";
     }
-    // The skills in the fight's slots: the load would leave the slot empty.
-    if (const CSaveData* slotted = ReadChunk(&chunk, "CombatSkills"))
+    // The skills in the fight's slots and the passive and free ones: each slot's name a skill of
+    // the game, as the load reads it, and no slot the hero does not have.
+    const struct
     {
-        for (const ISaveDataElement* element = slotted->GetNextElement(nullptr); element;
+        const char* list;
+        unsigned int slots;
+    } lists[] = {{"CombatSkills", CombatSkillSlotCount}, {"PassiveSkills", PassiveSkillSlotCount},
+                 {"FreeSkills", PassiveSkillSlotCount}};
+    for (const auto& list : lists)
+    {
+        const CSaveData* slots = ReadChunk(&chunk, list.list);
+        for (const ISaveDataElement* element = slots ? slots->GetNextElement(nullptr) : nullptr; element;
              element = element->GetNext())
         {
-            const std::string name = ReadString(slotted, element->GetName());
-            if (!name.empty() && !FindCombatSkill(name))
-                return "the hero's skill \"" + name + "\" is no skill of the game";
+            unsigned int index = 0;
+            while (index < list.slots && IndexText(index) != element->GetName())
+                ++index;
+            if (index == list.slots)
+                return CSaveDataFile::Quote(GetChunkName() + "/" + list.list) + " holds " +
+                       CSaveDataFile::Quote(element->GetName()) + ", which is no slot of the hero";
+            std::string name;
+            const std::string fault = ReadSkillSlot(slots, list.list, index, name);
+            if (!fault.empty())
+                return fault;
+            // A passive or free skill sits in one slot of its group: the load would empty the other.
+            const bool combat = list.slots == CombatSkillSlotCount;
+            for (const ISaveDataElement* other = slots->GetNextElement(nullptr); !combat && other != element;
+                 other = other->GetNext())
+            {
+                std::string otherName;
+                ReadSkillSlot(slots, list.list, static_cast<unsigned int>(std::stoi(other->GetName())), otherName);
+                unsigned int level = 0;
+                if (!name.empty() && !otherName.empty() && _effectsManager &&
+                    _effectsManager->ResolveName(otherName, level) == _effectsManager->ResolveName(name, level))
+                    return CSaveDataFile::Quote(GetChunkName() + "/" + list.list) + " holds " +
+                           CSaveDataFile::Quote(name) + " twice";
+            }
         }
+    }
+    return std::string();
+}
+
+std::string CPlayer::FindLocationsFault(const CSaveData& locations) const
+{
+    const std::string where = CSaveDataFile::Quote(GetChunkName() + "/" + _locationsChunk);
+    const auto known = [this](const ISaveDataElement* element) {
+        return element && element->GetType() == SAVE_DATA_TYPE_STRING &&
+               FindLocationOrPlace(static_cast<const CSaveDataElement<std::string>*>(element)->GetValue());
+    };
+    for (const ISaveDataElement* element = locations.GetNextElement(nullptr); element; element = element->GetNext())
+    {
+        const std::string& name = element->GetName();
+        bool slot = false;
+        for (unsigned int index = 0; index < _nextLocations.size(); ++index)
+            slot = slot || name == IndexText(index);
+        // An empty slot offers nothing, as the load reads it.
+        const bool empty = element->GetType() == SAVE_DATA_TYPE_STRING &&
+                           static_cast<const CSaveDataElement<std::string>*>(element)->GetValue().empty();
+        if (slot && !empty && !known(element))
+            return where + " offers " + CSaveDataFile::Quote(name) + " next, a place the game does not have";
+        if (slot || name == _currentLocationElement)
+            continue;
+        if (name == "LastOutcome")
+        {
+            if (element->GetType() != SAVE_DATA_TYPE_STRING)
+                return where + " holds a last outcome that is not a name";
+            continue;
+        }
+        const CSaveData* list = element->GetType() == SAVE_DATA_TYPE_CHUNK
+                                    ? static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue()
+                                    : nullptr;
+        if (list && name == _blockedLocationsChunk)
+        {
+            // Read back by index, from 0 up to the count of its elements.
+            for (unsigned int index = 0; index < list->GetElementCount(); ++index)
+                if (!known(list->FindElement(IndexText(index))))
+                    return where + " blocks " + CSaveDataFile::Quote(IndexText(index)) +
+                           ", which is no place of the game";
+            continue;
+        }
+        if (list && name == _extraLocationsChunk)
+        {
+            for (unsigned int index = 0; index < list->GetElementCount(); ++index)
+            {
+                const CSaveData* entry = ReadChunk(list, IndexText(index));
+                const ISaveDataElement* first = entry ? entry->GetNextElement(nullptr) : nullptr;
+                if (!first || first->GetNext() || first->GetType() != SAVE_DATA_TYPE_INT ||
+                    !FindLocationOrPlace(first->GetName()) ||
+                    ClampRing(static_cast<const CSaveDataElement<int>*>(first)->GetValue()) !=
+                        static_cast<const CSaveDataElement<int>*>(first)->GetValue())
+                    return where + " adds " + CSaveDataFile::Quote(IndexText(index)) +
+                           ", which is no place of the game on a ring";
+            }
+            continue;
+        }
+        return where + " holds " + CSaveDataFile::Quote(name) + ", which the game does not have";
     }
     return std::string();
 }
@@ -244,21 +366,36 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData&) con
 // ----------------------------------------------------------------------------------------------
 // Property hooks
 
+int CPlayer::ClampRing(int ring)
+{
+    return std::min(std::max(ring, 0), 10);
+}
+
+int CPlayer::ClampTier(int tier)
+{
+    return std::min(std::max(tier, 1), 6);
+}
+
+int CPlayer::ClampCurrency(int currency)
+{
+    return std::max(currency, 0);
+}
+
 bool CPlayer::OnSetCurrentRing(int& ring)
 {
-    ring = std::min(std::max(ring, 0), 10);
+    ring = ClampRing(ring);
     return true;
 }
 
 bool CPlayer::OnSetLocationsTier(int& tier)
 {
-    tier = std::min(std::max(tier, 1), 6);
+    tier = ClampTier(tier);
     return true;
 }
 
 bool CPlayer::OnSetCurrency(int& currency)
 {
-    currency = std::max(currency, 0);
+    currency = ClampCurrency(currency);
     return true;
 }
 
@@ -322,6 +459,7 @@ std::string CPlayer::LoadItem(EItemType slotType)
         return std::string();
     std::string element;
     TypeConverter::ToString(slotType, element);
+    NoteField(element, SAVE_DATA_TYPE_STRING);
     return ReadString(GetDataChunk(), element);
 }
 
@@ -687,9 +825,35 @@ void CPlayer::SaveCombatSkill(unsigned int index, const std::string name)
 
 void CPlayer::LoadCombatSkill(unsigned int index)
 {
-    const std::string name = IsRegistered() ? ReadString(ReadChunk(GetDataChunk(), "CombatSkills"), IndexText(index))
-                                            : std::string();
+    std::string name;
+    if (IsRegistered())
+    {
+        NoteField("CombatSkills", SAVE_DATA_TYPE_CHUNK);
+        ReadSkillSlot(ReadChunk(GetDataChunk(), "CombatSkills"), "CombatSkills", index, name);
+    }
     SetCombatSkill(index, name);
+}
+
+std::string CPlayer::ReadSkillSlot(const CSaveData* slots, const char* list, unsigned int index,
+                                   std::string& name) const
+{
+    name.clear();
+    const ISaveDataElement* element = slots ? slots->FindElement(IndexText(index)) : nullptr;
+    if (!element)
+        return std::string();
+    const std::string where = CSaveDataFile::Quote(std::string(GetChunkName()) + "/" + list + "/" + IndexText(index));
+    if (element->GetType() != SAVE_DATA_TYPE_STRING)
+        return where + " is not a skill's name";
+    const std::string& text = static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+    if (text.empty())
+        return std::string();
+    const bool combat = std::string(list) == "CombatSkills";
+    unsigned int level = 1;
+    CEffect* effect = !combat && _effectsManager ? _effectsManager->ResolveName(text, level) : nullptr;
+    if (combat ? !FindCombatSkill(text) : !effect || CPassiveSkill::ClampLevel(effect, level) != level)
+        return where + " holds " + CSaveDataFile::Quote(text) + ", which is no skill of the game";
+    name = text;
+    return std::string();
 }
 
 unsigned int CPlayer::GetSlottedCombatSkillCount() const
@@ -901,12 +1065,21 @@ void CPlayer::SavePassiveSkills()
 void CPlayer::LoadPassiveSkills()
 {
     const CSaveData* chunk = IsRegistered() ? GetDataChunk() : nullptr;
+    NoteField("PassiveSkills", SAVE_DATA_TYPE_CHUNK);
+    NoteField("FreeSkills", SAVE_DATA_TYPE_CHUNK);
+    std::string name;
     const CSaveData* passive = ReadChunk(chunk, "PassiveSkills");
     for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
-        SetPassiveSkill(index, ReadString(passive, IndexText(index)));
+    {
+        ReadSkillSlot(passive, "PassiveSkills", index, name);
+        SetPassiveSkill(index, name);
+    }
     const CSaveData* free = ReadChunk(chunk, "FreeSkills");
     for (unsigned int index = 0; index < PassiveSkillSlotCount; ++index)
-        SetFreeSkill(index, ReadString(free, IndexText(index)));
+    {
+        ReadSkillSlot(free, "FreeSkills", index, name);
+        SetFreeSkill(index, name);
+    }
 }
 
 void CPlayer::SetSkill(ESKillType kind, unsigned int index, const std::string name)
@@ -1063,11 +1236,14 @@ bool CPlayer::CanSaveLocations() const
     return IsRegistered() && !IsSaveTreeLoading();
 }
 
-CPlace* CPlayer::FindLocationOrPlace(const std::string& name)
+CPlace* CPlayer::FindLocationOrPlace(const std::string& name) const
 {
     if (CLocation* location = _locationsManager ? _locationsManager->Get(name) : nullptr)
         return location;
-    return _placesManager ? _placesManager->Get(name) : nullptr;
+    if (CPlace* place = _placesManager ? _placesManager->Get(name) : nullptr)
+        return place;
+    // The rings' service places are merchants too, offered next as any place.
+    return _merchantsManager ? _merchantsManager->Get(name) : nullptr;
 }
 
 void CPlayer::SetCurrentLocation(CPlace* place, bool skipHooks)
@@ -1292,6 +1468,7 @@ void CPlayer::SaveExtraLocations()
 
 void CPlayer::LoadLocations()
 {
+    NoteField(_locationsChunk, SAVE_DATA_TYPE_CHUNK);
     const CSaveData* chunk = IsRegistered() ? ReadChunk(GetDataChunk(), _locationsChunk) : nullptr;
     _lastOutcome = "None";
     if (const ISaveDataElement* element = chunk ? chunk->FindElement("LastOutcome") : nullptr)

@@ -108,6 +108,11 @@ class CPlayer : public CActor, public IInventoryListener, public IItemOwner
 
 public:
     static constexpr unsigned int CombatSkillSlotCount = 10;
+    // What the clamping hooks make of a ring, a tier and coins: a save holding another value holds
+    // what no game wrote.
+    static int ClampRing(int ring);
+    static int ClampTier(int tier);
+    static int ClampCurrency(int currency);
     static constexpr unsigned int PassiveSkillSlotCount = 3;
     static constexpr int MaxLuckValue = 15;
 
@@ -318,8 +323,14 @@ private:
     // Whether travel may write its part of the save: not before registration, nor while a load reads
     // the tree back.
     bool CanSaveLocations() const;
-    // The location of that name, else the place of that name; null when neither has it.
-    CPlace* FindLocationOrPlace(const std::string& name);
+    // The location of that name, else the place, else the merchant; null when none has it.
+    CPlace* FindLocationOrPlace(const std::string& name) const;
+    // A slot of the chunk of that list ("CombatSkills", "PassiveSkills", "FreeSkills") as the
+    // load takes it into `name`: none, or a skill of the game at a level it has. Why not, or empty.
+    std::string ReadSkillSlot(const CSaveData* slots, const char* list, unsigned int index, std::string& name) const;
+    // What of the Locations chunk the load would not take: places the game lacks in any list,
+    // elements of no list.
+    std::string FindLocationsFault(const CSaveData& locations) const;
     // The service place the player script offers on rings 1 and 2: a merchant, else a place.
     CPlace* RollRingPlace(int ring);
     // The entering hooks of a place: achievements, the story, then the place's own script.

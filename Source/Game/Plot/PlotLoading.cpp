@@ -33,15 +33,24 @@ void CPlot::LoadState()
     // where a scene begins.
     _savedAtRest = false;
     LoadValue(std::string("AtRest"), _savedAtRest);
-    // Only the restored lessons are read; the others keep what they hold in memory.
-#define GALDMERE_PLOT_LOAD_LESSON(Name, Restored) \
-    if (Restored)                                 \
-        LoadValue(std::string("Taught" #Name), _taught##Name);
+    // Only the restored lessons are read; the others keep what they hold in memory. The story
+    // writes them all, and the tutorial's mark, so a save may hold each as a truth value.
+    NoteField("TutorialActive", SAVE_DATA_TYPE_BOOL);
+#define GALDMERE_PLOT_LOAD_LESSON(Name, Restored)                  \
+    if (Restored)                                                  \
+        LoadValue(std::string("Taught" #Name), _taught##Name);     \
+    else                                                           \
+        NoteField("Taught" #Name, SAVE_DATA_TYPE_BOOL);
     GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_LOAD_LESSON)
 #undef GALDMERE_PLOT_LOAD_LESSON
     // The trades only matter to the chapter in which they are made.
     if (_chapter != 6)
+    {
+#define GALDMERE_PLOT_NOTE_TRADE(member, Name) NoteField(#Name "Traded", SAVE_DATA_TYPE_BOOL);
+        GALDMERE_PLOT_TRADES(GALDMERE_PLOT_NOTE_TRADE)
+#undef GALDMERE_PLOT_NOTE_TRADE
         return;
+    }
 #define GALDMERE_PLOT_LOAD_TRADE(member, Name) LoadValue(std::string(#Name "Traded"), _##member##Traded);
     GALDMERE_PLOT_TRADES(GALDMERE_PLOT_LOAD_TRADE)
 #undef GALDMERE_PLOT_LOAD_TRADE
@@ -218,22 +227,6 @@ std::string CPlot::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) 
     int counter = 0;
     if (FindIn(&chunk, "LocationCounter") != nullptr && (!ReadInt(&chunk, "LocationCounter", counter) || counter < 0))
         return "the story's location counter is not a count";
-    // The lessons and trades are truth values; one of another kind was written by no game.
-    const char* const flags[] = {
-        "TutorialActive",
-#define GALDMERE_PLOT_LESSON_NAME(Name, Restored) "Taught" #Name,
-        GALDMERE_PLOT_LESSONS(GALDMERE_PLOT_LESSON_NAME)
-#undef GALDMERE_PLOT_LESSON_NAME
-#define GALDMERE_PLOT_TRADE_NAME(member, Name) #Name "Traded",
-        GALDMERE_PLOT_TRADES(GALDMERE_PLOT_TRADE_NAME)
-#undef GALDMERE_PLOT_TRADE_NAME
-    };
-    for (const char* flag : flags)
-    {
-        const ISaveDataElement* element = FindIn(&chunk, flag);
-        if (element != nullptr && element->GetType() != SAVE_DATA_TYPE_BOOL)
-            return std::string("the story's flag ") + flag + " is not a truth value";
-    }
     // The tutorial is played on the ring of its own and the chapters never return to it, so a
     // chapter that disagrees with the hero's ring is a damaged figure.
     const ISaveDataElement* hero = _player != nullptr ? tree.FindElement(_player->GetChunkName()) : nullptr;

@@ -1,0 +1,309 @@
+// Every byte of a real save damaged, one at a time: the bot plays into chapter 5 and keeps the
+// game's two saves; then each of them, with a bit flipped or a byte changed at positions spread
+// over the whole file and cut at the end of every chunk, is put in the save's place and the game
+// started. Each start must refuse the file (setting it aside, which is what tells the player) or
+// take a tree equal to the undamaged one but for a single value of the same kind, which the game
+// then plays as a legal value. Anything else is a loss the player is never told of.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "Game/GameManager.h"
+#include "Game/Plot/Plot.h"
+#include "SaveData/SaveDataFile.h"
+#include "SaveData/SaveDataManager.h"
+#include "Support/PlayBot.h"
+#include "Support/Sanitized.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// Positions damaged in each file, spread evenly from its first byte to its last.
+const int SweptPositions = 2000;
+// The bytes put in place of another, taken in turn: the file's own structure, a blank, a NUL, a
+// digit, a letter, a sign.
+const char ReplacementBytes[] = {' ', ',', '=', '{', '}', '"', '\0', '\n', '7', 'x', '-', 'T'};
+
+fs::path SweepFolder()
+{
+    return fs::current_path() / "SaveSweepTest";
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Decipher(std::string bytes)
+{
+    CSaveDataFile::DecryptBuffer(&bytes[0], bytes.size());
+    return bytes;
+}
+
+std::string Encipher(std::string text)
+{
+    CSaveDataFile::EncryptBuffer(&text[0], text.size());
+    return text;
+}
+
+CSaveData ReadTree(std::string text)
+{
+    CSaveData tree;
+    CSaveDataFile::ReadText(&text[0], text.size(), tree);
+    return tree;
+}
+
+// The chapter a save's story stands at, -1 when it holds none.
+int SavedChapter(const CSaveData& tree)
+{
+    const ISaveDataElement* plot = tree.FindElement("Plot");
+    int chapter = -1;
+    int step = -1;
+    if (plot != nullptr && plot->GetType() == SAVE_DATA_TYPE_CHUNK)
+        CPlot::ReadPosition(static_cast<const CSaveDataElement<CSaveData*>*>(plot)->GetValue(), chapter, step);
+    return chapter;
+}
+
+bool SameValue(const ISaveDataElement* a, const ISaveDataElement* b)
+{
+    switch (a->GetType())
+    {
+    case SAVE_DATA_TYPE_BOOL:
+        return static_cast<const CSaveDataElement<bool>*>(a)->GetValue() ==
+               static_cast<const CSaveDataElement<bool>*>(b)->GetValue();
+    case SAVE_DATA_TYPE_INT:
+        return static_cast<const CSaveDataElement<int>*>(a)->GetValue() ==
+               static_cast<const CSaveDataElement<int>*>(b)->GetValue();
+    case SAVE_DATA_TYPE_STRING:
+        return static_cast<const CSaveDataElement<std::string>*>(a)->GetValue() ==
+               static_cast<const CSaveDataElement<std::string>*>(b)->GetValue();
+    default:
+        return true;
+    }
+}
+
+// How `taken` differs from `good`: the number of values changed in place (same name, same kind),
+// or -1 when an element is missing, added, renamed or of another kind; `where` names the first
+// difference.
+int ChangedValues(const CSaveData& good, const CSaveData& taken, const std::string& path, std::string& where)
+{
+    const ISaveDataElement* a = good.GetNextElement(nullptr);
+    const ISaveDataElement* b = taken.GetNextElement(nullptr);
+    int changed = 0;
+    for (; a != nullptr && b != nullptr; a = a->GetNext(), b = b->GetNext())
+    {
+        const std::string here = path + a->GetName();
+        if (a->GetName() != b->GetName() || a->GetType() != b->GetType())
+        {
+            where = here + " became " + b->GetName();
+            return -1;
+        }
+        if (a->GetType() == SAVE_DATA_TYPE_CHUNK)
+        {
+            const int inner = ChangedValues(*static_cast<const CSaveDataElement<CSaveData*>*>(a)->GetValue(),
+                                            *static_cast<const CSaveDataElement<CSaveData*>*>(b)->GetValue(),
+                                            here + "/", where);
+            if (inner < 0)
+                return -1;
+            changed += inner;
+        }
+        else if (!SameValue(a, b))
+        {
+            if (changed == 0 && where.empty())
+                where = here;
+            ++changed;
+        }
+    }
+    if (a != nullptr || b != nullptr)
+    {
+        where = path + (a != nullptr ? a->GetName() + " is gone" : b->GetName() + " is new");
+        return -1;
+    }
+    return changed;
+}
+
+// Control and other bytes no name holds, as "\xNN".
+std::string Shown(const std::string& text)
+{
+    std::string shown;
+    for (const char byte : text)
+    {
+        char escaped[8];
+        std::snprintf(escaped, sizeof(escaped), "\\x%02X", static_cast<unsigned char>(byte));
+        shown += byte >= 0x20 && byte < 0x7f ? std::string(1, byte) : std::string(escaped);
+    }
+    return shown;
+}
+
+struct SSweepTable
+{
+    int refused = 0;
+    int harmless = 0;
+    int legalValue = 0;
+    int silentLoss = 0;
+    // The first of the losses, and how many fell in each part of the save.
+    std::string losses;
+    std::map<std::string, int> lossesByPart;
+
+    std::string Print(const std::string& title) const
+    {
+        char line[256];
+        std::snprintf(line, sizeof(line), "%s: %d starts: %d refused and told, %d harmless, %d one legal value changed, "
+                                          "%d silent losses\n",
+                      title.c_str(), refused + harmless + legalValue + silentLoss, refused, harmless, legalValue,
+                      silentLoss);
+        std::string text = line;
+        for (const auto& part : lossesByPart)
+            text += "  lost in " + part.first + ": " + std::to_string(part.second) + "\n";
+        return text;
+    }
+};
+
+// Starts the game over each damaged form of the save `name` (whose undamaged plain text is
+// `text`), alone in the writable folder, and sorts what start-up did with it.
+SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::string& text)
+{
+    const fs::path folder = harness.GetWritableFolder();
+    const fs::path save = folder / (name + ".sav");
+    const CSaveData good = ReadTree(text);
+    SSweepTable table;
+    const auto start = [&](const std::string& damaged, const std::string& what) {
+        for (const auto& entry : fs::directory_iterator(folder))
+        {
+            const std::string file = entry.path().filename().string();
+            if (file.rfind("Progress", 0) == 0 || file.rfind("LastChapter", 0) == 0)
+                fs::remove_all(entry.path());
+        }
+        WriteFile(save, Encipher(damaged));
+        // What the reader makes of it, read as start-up reads it.
+        CSaveData taken;
+        CSaveDataManager::GetInstance()->Read(name, taken);
+        harness.GetGameManager()->Start();
+        if (!fs::exists(save) && fs::exists(folder / (name + ".unreadable-1.bak")))
+        {
+            ++table.refused;
+            return;
+        }
+        std::string where;
+        const int changed = ChangedValues(good, taken, "", where);
+        if (changed == 0)
+            ++table.harmless;
+        else if (changed == 1)
+            ++table.legalValue;
+        else
+        {
+            if (table.silentLoss < 40)
+                table.losses += "  " + what + ": " + Shown(where.empty() ? "several values changed" : where) + "\n";
+            ++table.silentLoss;
+            ++table.lossesByPart[where.substr(0, where.find_first_of("/ "))];
+        }
+    };
+    for (int k = 0; k < SweptPositions; ++k)
+    {
+        const std::size_t at = static_cast<std::size_t>(k) * (text.size() - 1) / (SweptPositions - 1);
+        // What the damaged byte stood in, for the examples.
+        const std::size_t line = text.rfind('\n', at);
+        const std::size_t from = line == std::string::npos ? 0 : line + 1;
+        std::string context = text.substr(from, text.find('\n', at) - from);
+        context.erase(0, context.find_first_not_of(' '));
+        std::string flipped = text;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (k % 8)));
+        start(flipped, "bit " + std::to_string(k % 8) + " of byte " + std::to_string(at) + " in '" + Shown(context) + "'");
+        std::string changed = text;
+        char byte = ReplacementBytes[k % sizeof(ReplacementBytes)];
+        if (byte == changed[at])
+            byte = ReplacementBytes[(k + 1) % sizeof(ReplacementBytes)];
+        changed[at] = byte;
+        start(changed, "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(byte)) +
+                           " in '" + Shown(context) + "'");
+    }
+    for (std::size_t at = text.find('}'); at != std::string::npos; at = text.find('}', at + 1))
+    {
+        if (at + 1 < text.size())
+            start(text.substr(0, at + 1), "cut after byte " + std::to_string(at));
+    }
+    // The undamaged save is taken as it is.
+    const int refusedBefore = table.refused;
+    start(text, "undamaged");
+    EXPECT_EQ(table.refused, refusedBefore) << "the undamaged " << name << " is refused";
+    return table;
+}
+
+class SaveSweepTest : public ::testing::TestWithParam<std::tuple<const char*, bool>>
+{
+};
+
+TEST_P(SaveSweepTest, EveryDamagedByteOfARealSaveIsRefusedOrHarmless)
+{
+#ifdef GALDMERE_SANITIZED
+    GTEST_SKIP() << "a road into chapter 5 and thousands of starts are too slow under the sanitizers";
+#endif
+    const std::string name = std::get<0>(GetParam());
+    const bool polish = std::get<1>(GetParam());
+    const fs::path keep = SweepFolder() / (name + (polish ? "-pl" : "-en"));
+    fs::remove_all(keep);
+    fs::create_directories(keep);
+
+    // The saves of a road as the game writes them, the last of each kept as the bot stops in chapter 5.
+    SBotOptions options;
+    options.untilChapter = 5;
+    options.untilStep = 2;
+    options.inspectScreens = false;
+    if (polish)
+        options.settings = "Language = \"POL\"";
+    const SBotResult road = CPlayBot::PlayInChild(options, [keep, name](CPlayBot& bot) {
+        CGameHarness* harness = &bot.GetHarness();
+        auto seen = std::make_shared<fs::file_time_type>();
+        bot.SetFrameHook([harness, keep, name, seen]() {
+            const fs::path save = fs::path(harness->GetWritableFolder()) / (name + ".sav");
+            std::error_code error;
+            const fs::file_time_type time = fs::last_write_time(save, error);
+            if (error || time == *seen)
+                return;
+            *seen = time;
+            fs::copy_file(save, keep / "good.sav", fs::copy_options::overwrite_existing, error);
+        });
+    });
+    ASSERT_TRUE(road.Succeeded("")) << road.Summary();
+    const std::string text = Decipher(ReadFile(keep / "good.sav"));
+    ASSERT_GE(SavedChapter(ReadTree(text)), 5) << name << " of the road is not of chapter 5:\n" << text.substr(0, 400);
+
+    // The sweep runs in a game of its own, which starts over each damaged file in turn.
+    SBotOptions sweepOptions = options;
+    sweepOptions.untilChapter = 0;
+    sweepOptions.untilStep = 0;
+    const SBotResult sweep = CPlayBot::PlayInChild(sweepOptions, [keep, name, text, polish](CPlayBot& bot) {
+        const SSweepTable table = Sweep(bot.GetHarness(), name, text);
+        WriteFile(keep / "table.txt", table.Print(name + (polish ? " in Polish" : " in English")) + table.losses);
+        WriteFile(keep / "losses.count", std::to_string(table.silentLoss));
+    });
+    const std::string table = ReadFile(keep / "table.txt");
+    std::printf("%s", table.c_str());
+    ASSERT_FALSE(table.empty()) << "the sweep ended without its table: " << sweep.Summary();
+    EXPECT_EQ(ReadFile(keep / "losses.count"), "0") << table;
+}
+
+// Each in a suite of its own, so that the test command runs them side by side.
+INSTANTIATE_TEST_SUITE_P(ProgressEnglish, SaveSweepTest, ::testing::Values(std::make_tuple("Progress", false)));
+INSTANTIATE_TEST_SUITE_P(LastChapterEnglish, SaveSweepTest, ::testing::Values(std::make_tuple("LastChapter", false)));
+INSTANTIATE_TEST_SUITE_P(ProgressPolish, SaveSweepTest, ::testing::Values(std::make_tuple("Progress", true)));
+
+} // namespace
