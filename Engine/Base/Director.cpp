@@ -15,7 +15,6 @@
 #include "Scene/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #ifdef _WIN32
@@ -63,10 +62,9 @@ Director* Director::getInstance()
 Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _nullRenderer(new Renderer()), _fingerprint(new PictureFingerprint()), _shownPicture(0), _textureCache(new TextureCache()), _openGLView(nullptr), _runningScene(nullptr), _nextScene(nullptr),
-      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientLag(0), _framesSinceLook(0), _unseenLooks(0), _ambientRestFrames(0), _ambientSeenLooks(0), _ambientDrawnSeconds(0.0), _partDrawing(PartDrawing::PARTS), _drawOnlyWhenChanged(true), _drawingFrames(true),
+      _animationInterval(1.0f / 60.0f), _deltaTime(0.0f), _totalFrames(0), _drawnFrames(0), _partlyDrawnFrames(0), _ambientDrawnFrames(0), _drawnWindows(0.0), _ambientDrawnSeconds(0.0), _partDrawing(PartDrawing::PARTS), _drawOnlyWhenChanged(true), _drawingFrames(true),
       _invalid(false), _displayStats(false),
-      _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false), _lastFrameMarked(true), _lastFrameAmbient(false),
-      _afterSleep(false), _sleptThroughAmbient(false)
+      _purgeInNextLoop(false), _ended(false), _hasLastFrameTime(false)
 {
     scheduleActions();
 }
@@ -209,15 +207,6 @@ void Director::setDrawingFrames(bool drawingFrames)
     Redraw::force();
 }
 
-int Director::ambientFrames() const
-{
-    // Prime steps: a loop whose period is a multiple of the last step is not seen at the same
-    // phase look after look (and so taken for still).
-    static constexpr int kSteps[] = {kAmbientFrames, 7, 11, 13, 17, 19, 23, 29};
-    constexpr int kCount = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
-    return std::max(kSteps[std::min(_unseenLooks, kCount - 1)], _ambientRestFrames);
-}
-
 bool Director::pictureChanged(bool ambientOnly)
 {
     Renderer* renderer = getRenderer();
@@ -226,38 +215,23 @@ bool Director::pictureChanged(bool ambientOnly)
     {
         return true;
     }
-    // Ambient motion is looked at every ambientFrames() frames, also while a drift waits to show;
-    // the frames between are not even looked at.
-    if (ambientOnly && _framesSinceLook + 1 < ambientFrames())
+    // Ambient motion is looked at only now and then, also while a drift waits to show; the frames
+    // between are not even looked at.
+    if (!_ambient.lookDue(ambientOnly))
     {
-        ++_framesSinceLook;
-        ++_ambientLag;
         return false;
     }
-    _framesSinceLook = 0;
     _fingerprint->setShownArea(Rect(getVisibleOrigin(), getVisibleSize()));
     _fingerprint->beginFrame();
     _runningScene->visit(_fingerprint, AffineTransform::IDENTITY, 0);
     _fingerprint->endFrame();
-    if (_fingerprint->getValue() == _shownPicture)
+    // A drift too small to see waits: the shown picture stays what the next frames are compared
+    // with, so the drift adds up until it shows.
+    if (!_ambient.seen(ambientOnly, _fingerprint->getValue() == _shownPicture,
+                       [this] { return _fingerprint->closeToShown(1.0f, 2); }))
     {
-        _ambientLag = 0;
-        // Motion that shows nothing at all (under a screen that covers it) is looked at less
-        // and less often.
-        _unseenLooks += ambientOnly ? 1 : 0;
         return false;
     }
-    _unseenLooks = 0;
-    _ambientSeenLooks += ambientOnly ? 1 : 0;
-    // Ambient motion that has not yet moved anything by a pixel, nor changed a colour by more than
-    // a shade, waits too; the shown picture stays what the next frames are compared with, so the
-    // drift adds up until it shows. It waits no longer than kMostAmbientLag frames.
-    if (ambientOnly && _ambientLag < kMostAmbientLag && _fingerprint->closeToShown(1.0f, 2))
-    {
-        ++_ambientLag;
-        return false;
-    }
-    _ambientLag = 0;
     _changedParts = _fingerprint->changedParts();
     _shownPicture = _fingerprint->getValue();
     _fingerprint->keepTextures();
@@ -347,8 +321,7 @@ void Director::drawAmbientPicture()
     }
     // Without a picture (the windowless view) nothing was drawn.
     const double cost = getRenderer()->isDrawing() ? std::max(0.0, processSeconds() - before) : 0.0;
-    const double rest = std::min(cost / kAmbientShare, static_cast<double>(kLongestAmbientRest));
-    _ambientRestFrames = static_cast<int>(std::ceil(rest / _animationInterval));
+    _ambient.pictureCost(cost, _animationInterval);
     _ambientDrawnSeconds += cost;
     ++_ambientDrawnFrames;
 }
@@ -363,16 +336,9 @@ void Director::mainLoop()
     }
     _lastFrameTime = now;
     _hasLastFrameTime = true;
-    if (_sleptThroughAmbient)
-    {
-        // The frames slept through count as ambient frames that waited, as if they had run.
-        const int skipped = static_cast<int>(std::lround(dt / _animationInterval)) - 1;
-        _ambientLag += std::max(0, skipped);
-        _framesSinceLook += std::max(0, skipped);
-    }
+    _ambient.beginFrame(dt, _animationInterval);
     mainLoop(dt);
-    _afterSleep = false;
-    _sleptThroughAmbient = false;
+    _ambient.endFrame();
 }
 
 float Director::getQuietTime() const
@@ -386,17 +352,17 @@ float Director::getQuietTime() const
         // Stopped: frames do nothing.
         return Action::kForever;
     }
-    if (_lastFrameMarked || Redraw::isMarked())
+    if (_ambient.lastFrameMarked() || Redraw::isMarked())
     {
         return 0.0f;
     }
-    bool ambient = _drawingFrames && _drawOnlyWhenChanged && (Redraw::isAmbientMarked() || _lastFrameAmbient || _ambientLag > 0);
+    bool ambient = _drawingFrames && _drawOnlyWhenChanged && _ambient.moving(Redraw::isAmbientMarked());
     float quiet = std::min(_actionManager->getQuietTime(ambient), _scheduler->getQuietTime());
     quiet = std::min(quiet, experimental::AudioEngine::getQuietTime());
     if (ambient)
     {
         // The next look at ambient motion.
-        quiet = std::min(quiet, static_cast<float>(std::max(1, ambientFrames() - _framesSinceLook)) * _animationInterval);
+        quiet = std::min(quiet, _ambient.untilNextLook(_animationInterval));
     }
     return quiet;
 }
@@ -417,9 +383,8 @@ void Director::runFrame()
         std::this_thread::sleep_until(frameStart + interval);
         return;
     }
-    const bool ambient = _lastFrameAmbient || _ambientLag > 0;
     const Clock::time_point until =
-        frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::min(quiet, kLongestSleep)));
+        frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(AmbientPacing::sleepFor(quiet)));
     _actionManager->beginSleep(_animationInterval);
     // Input that changes nothing (the pointer moved over nothing) does not end the sleep.
     while (Clock::now() < until && !_openGLView->windowShouldClose())
@@ -430,8 +395,7 @@ void Director::runFrame()
             break;
         }
     }
-    _afterSleep = true;
-    _sleptThroughAmbient = ambient;
+    _ambient.slept();
 }
 
 void Director::mainLoop(float dt)
@@ -460,12 +424,9 @@ void Director::drawScene(float dt)
     experimental::AudioEngine::update();
     const bool forced = !_drawOnlyWhenChanged || Redraw::isForced();
     const bool marked = forced || Redraw::isMarked();
-    // A drift that waits is looked at again each frame, also once its motion has stopped.
-    const bool ambient = Redraw::isAmbientMarked() || _ambientLag > 0;
+    const bool ambient = _ambient.frameSaw(marked, Redraw::isAmbientMarked());
     // Turning the drawing on again forces the next frame.
     bool draw = _drawingFrames && (marked || ambient);
-    _lastFrameMarked = marked;
-    _lastFrameAmbient = Redraw::isAmbientMarked();
     // Cleared first: a change made while drawing shows in the next frame.
     Redraw::clear();
     if (draw && _drawOnlyWhenChanged)
@@ -476,7 +437,7 @@ void Director::drawScene(float dt)
     if (forced)
     {
         // Another path or window size: what ambient pictures cost is found again.
-        _ambientRestFrames = 0;
+        _ambient.forgetCost();
     }
     if (draw && !marked)
     {

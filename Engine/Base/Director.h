@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/AmbientPacing.h"
 #include "Base/Rect.h"
 #include "Base/Ref.h"
 #include "Base/Size.h"
@@ -99,7 +100,7 @@ public:
     // The processor time those frames took (the window's drawing of them included), and the looks
     // at ambient motion that found the picture changed, drawn or not yet: motion that shows.
     double getAmbientDrawnSeconds() const { return _ambientDrawnSeconds; }
-    unsigned int getAmbientSeenLooks() const { return _ambientSeenLooks; }
+    unsigned int getAmbientSeenLooks() const { return _ambient.seenLooks(); }
     double getDrawnWindows() const { return _drawnWindows; }
     // On (the default): frames in which nothing changed are not drawn. Off: every frame is drawn.
     void setDrawOnlyWhenChanged(bool drawOnlyWhenChanged);
@@ -129,7 +130,7 @@ public:
     float getQuietTime() const;
     // Whether the loop slept before this frame: its frame time is long, and what input started
     // meanwhile began only just now.
-    bool isAfterSleep() const { return _afterSleep; }
+    bool isAfterSleep() const { return _ambient.afterSleep(); }
 
 private:
     Director();
@@ -167,33 +168,10 @@ private:
     unsigned int _partlyDrawnFrames;
     unsigned int _ambientDrawnFrames;
     double _drawnWindows;
-    // Frames that ambient motion too small to see has waited (its picture not drawn).
-    int _ambientLag;
-    static constexpr int kMostAmbientLag = 30;
-    // Mist, glows and slow particles are soft and drift a few pixels a frame at most: a step of
-    // a few pixels does not show on such blurred pictures, so twelve pictures a second show them
-    // as sixty do, at a fifth of the cost (the bottom bar's mist under a screen that leaves it
-    // uncovered costs some 5 ms of a software renderer per picture).
-    static constexpr int kAmbientFrames = 5;
-    // Frames since ambient motion was last looked at, and the looks in a row that found the picture
-    // exactly as shown (the motion is covered): each such look waits longer for the next.
-    int _framesSinceLook;
-    int _unseenLooks;
-    // Ambient motion, whatever it is (a drift, a glow's pulse, particles), may take this share of
-    // a core: a picture of it that cost more than that share of the frames since the last one
-    // makes the next look wait. A fixed rate in frames drew a pulse that changes a shade a frame at
-    // the full rate, whatever its pictures cost (a big glow, or a path that copies the whole
-    // window at each swap, costs some 20 ms of a software renderer per picture).
-    static constexpr double kAmbientShare = 0.02;
-    // Motion still moves at least this often (seconds), whatever a picture of it costs (one that
-    // must be drawn whole, some 100 ms of a software renderer, would otherwise wait five).
-    static constexpr float kLongestAmbientRest = 2.0f;
-    // Frames the last ambient picture's cost asks the next look to wait.
-    int _ambientRestFrames;
-    unsigned int _ambientSeenLooks;
+    // When ambient motion is looked at and drawn, and how long the loop may sleep.
+    AmbientPacing _ambient;
     double _ambientDrawnSeconds;
     PartDrawing _partDrawing;
-    int ambientFrames() const;
     bool _drawOnlyWhenChanged;
     bool _drawingFrames;
     bool _invalid;
@@ -202,14 +180,6 @@ private:
     bool _ended;
     bool _hasLastFrameTime;
     std::chrono::steady_clock::time_point _lastFrameTime;
-    // What the last frame saw: a change marked (not ambient) or forced, and ambient motion.
-    bool _lastFrameMarked;
-    bool _lastFrameAmbient;
-    // The loop slept before this frame (for ambient motion: whose frames it skipped).
-    bool _afterSleep;
-    bool _sleptThroughAmbient;
-    // The longest sleep: whatever runs without telling (a store client's callbacks) waits no longer.
-    static constexpr float kLongestSleep = 0.5f;
 };
 
 } // namespace cocos2d

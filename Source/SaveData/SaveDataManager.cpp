@@ -23,7 +23,8 @@ CSaveDataManager* CSaveDataManager::GetInstance()
 CSaveDataManager::CSaveDataManager()
     : _currentSaveName("default"),
       _configName("config"),
-      _saveData(nullptr),
+      // The game tree is there from the start; Init makes it afresh.
+      _saveData(new CSaveData()),
       _configFile(_configName),
       _autosaveKey("Autosave"),
       _autosave(false)
@@ -110,11 +111,6 @@ void CSaveDataManager::UnregisterSaveDataInterface(CSaveDataInterface* participa
 
 CSaveData* CSaveDataManager::GetSaveData(const std::string& name)
 {
-    // Participants may ask before Init in tools and tests; they get the same fresh tree.
-    if (_saveData == nullptr)
-    {
-        _saveData = new CSaveData();
-    }
     return _saveData->GetChunk(name);
 }
 

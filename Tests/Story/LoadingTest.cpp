@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "Game/GameManager.h"
 #include "Platform/FileUtils.h"
 #include "SaveData/SaveDataFile.h"
 #include "SaveData/SaveDataManager.h"
@@ -267,7 +268,7 @@ TEST_F(Loading, ATutorialSaveAtTheDefeatStepTeachesDefeatAndPlacementAgain)
 }
 
 // The chapter restart reloads the save manager's tree, so its story is a top-level participant
-// that lives as long as the manager does.
+// that lives as long as the manager does; the game it belongs to restores the checkpoint.
 class Restart : public ::testing::Test
 {
 protected:
@@ -281,8 +282,16 @@ protected:
         return *plot;
     }
 
-    void SetUp() override { CStoryWorld::Queue()->ClearQueue(); }
-    void TearDown() override { CStoryWorld::Queue()->ClearQueue(); }
+    void SetUp() override
+    {
+        CStoryWorld::Queue()->ClearQueue();
+        plot.InitGameManager(&game);
+    }
+    void TearDown() override
+    {
+        plot.InitGameManager(nullptr);
+        CStoryWorld::Queue()->ClearQueue();
+    }
 
     // A restart point written at that step, past the chapter's opening.
     void RestartPointAt(int chapter, int step)
@@ -310,6 +319,7 @@ protected:
         plot.IncrementLocationCounter();
     }
 
+    CGameManager game;
     CPlot& plot = TopLevelPlot();
 };
 
@@ -358,15 +368,19 @@ TEST_F(Restart, EveryChapterOpensOnceFromItsCheckpoint)
     }
 }
 
-TEST_F(Restart, WithoutARestartPointTheChapterInMemoryStartsAgain)
+TEST_F(Restart, WithoutARestartPointOrProgressTheChapterInMemoryStartsAgain)
 {
     RestartPointAt(6, 2);
-    std::filesystem::remove(cocos2d::FileUtils::getInstance()->getWritablePath() + "LastChapter" +
-                            CSaveDataFile::GetFileExtension());
+    for (const char* save : {"LastChapter", "Progress"})
+        std::filesystem::remove(cocos2d::FileUtils::getInstance()->getWritablePath() + save +
+                                CSaveDataFile::GetFileExtension());
+    testing::internal::CaptureStdout();
     plot.OnRestartChapter();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(plot.GetChapter(), 6);
     EXPECT_EQ(plot.GetStep(), 6);
-    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "StartChapter 6"}));
+    EXPECT_EQ(TakeEvents(),
+              (Events{"FadeOutMusic", "ShowTextBubble <SAVE_NO_CHAPTER_START> at 0,0 touch 1", "StartChapter 6"}));
 }
 } // namespace
 } // namespace Story

@@ -244,17 +244,8 @@ void CPlot::OnRestartChapter()
     CAudioSystem::StopAllAmbient();
     CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(new CFadeOutMusicEvent());
     // Through the start's check: a damaged or missing checkpoint is told, and the progress stands
-    // in for it; the load's rebuild says what plays, as at a start. A story without its game (the
-    // story's own tests) takes the checkpoint as it reads.
-    CGameManager::ERestartFrom from = CGameManager::RESTART_IN_PLACE;
-    if (_gameManager != nullptr)
-        from = _gameManager->RestoreChapterCheckpoint();
-    else if (CSaveData tree; CSaveDataManager::GetInstance()->Read("LastChapter", tree))
-    {
-        CSaveDataManager::GetInstance()->Apply(std::move(tree));
-        from = CGameManager::RESTART_CHECKPOINT;
-    }
-    if (from != CGameManager::RESTART_IN_PLACE)
+    // in for it; the load's rebuild says what plays, as at a start.
+    if (_gameManager->RestoreChapterCheckpoint() != CGameManager::RESTART_IN_PLACE)
         return;
     // With nothing to load, the state in memory is what is loaded, back before its opening.
     if (_chapter >= 1 && _chapter <= LastOpenedChapter)
