@@ -141,19 +141,6 @@ int ChangedValues(const CSaveData& good, const CSaveData& taken, const std::stri
     return changed;
 }
 
-// Control and other bytes no name holds, as "\xNN".
-std::string Shown(const std::string& text)
-{
-    std::string shown;
-    for (const char byte : text)
-    {
-        char escaped[8];
-        std::snprintf(escaped, sizeof(escaped), "\\x%02X", static_cast<unsigned char>(byte));
-        shown += byte >= 0x20 && byte < 0x7f ? std::string(1, byte) : std::string(escaped);
-    }
-    return shown;
-}
-
 struct SSweepTable
 {
     int refused = 0;
@@ -304,7 +291,7 @@ SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::str
         else
         {
             if (table.silentLoss < 40)
-                table.losses += "  " + what + ": " + Shown(where.empty() ? "several values changed" : where) + "\n";
+                table.losses += "  " + what + ": " + CSaveDataFile::Quote(where.empty() ? "several values changed" : where) + "\n";
             ++table.silentLoss;
             ++table.lossesByPart[where.substr(0, where.find_first_of("/ "))];
         }
@@ -319,14 +306,15 @@ SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::str
         context.erase(0, context.find_first_not_of(' '));
         std::string flipped = text;
         flipped[at] = static_cast<char>(flipped[at] ^ (1 << (k % 8)));
-        start(flipped, "bit " + std::to_string(k % 8) + " of byte " + std::to_string(at) + " in '" + Shown(context) + "'");
+        start(flipped,
+              "bit " + std::to_string(k % 8) + " of byte " + std::to_string(at) + " in " + CSaveDataFile::Quote(context));
         std::string changed = text;
         char byte = ReplacementBytes[k % sizeof(ReplacementBytes)];
         if (byte == changed[at])
             byte = ReplacementBytes[(k + 1) % sizeof(ReplacementBytes)];
         changed[at] = byte;
         start(changed, "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(byte)) +
-                           " in '" + Shown(context) + "'");
+                           " in " + CSaveDataFile::Quote(context));
     }
     for (std::size_t at = text.find('}'); at != std::string::npos; at = text.find('}', at + 1))
     {
