@@ -102,6 +102,20 @@ protected:
     // Tells that the load reads the element of that name and kind, whether the chunk holds it or
     // not (LoadValue does so itself); a save's check takes only such fields.
     void NoteField(const std::string& name, int32_t kind) { _fields[name] = kind; }
+    // The first element of `chunk` that `read` (an element in, why the load cannot take it out,
+    // empty when it can) does not take; empty when it takes them all.
+    template <typename TRead>
+    static std::string FindFirstFault(const CSaveData& chunk, TRead read)
+    {
+        for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element != nullptr;
+             element = element->GetNext())
+        {
+            std::string fault = read(element);
+            if (!fault.empty())
+                return fault;
+        }
+        return std::string();
+    }
     // A list named after the game's objects (the pack, a skill collection) reads whatever names
     // its chunk holds: its FindLoadFault checks each, and no list of fields applies.
     virtual bool ReadsEveryName() const { return false; }

@@ -161,13 +161,9 @@ void CGameObjectCollection<T>::OnLoadData()
 template <typename T>
 std::string CGameObjectCollection<T>::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
 {
-    for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element; element = element->GetNext())
-    {
+    return this->FindFirstFault(chunk, [this](const ISaveDataElement* element) {
         T* object = nullptr;
         int count = 0;
-        const std::string fault = ReadEntry(element, object, count);
-        if (!fault.empty())
-            return fault;
-    }
-    return std::string();
+        return ReadEntry(element, object, count);
+    });
 }

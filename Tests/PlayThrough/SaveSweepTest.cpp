@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -140,19 +141,6 @@ int ChangedValues(const CSaveData& good, const CSaveData& taken, const std::stri
     return changed;
 }
 
-// Control and other bytes no name holds, as "\xNN".
-std::string Shown(const std::string& text)
-{
-    std::string shown;
-    for (const char byte : text)
-    {
-        char escaped[8];
-        std::snprintf(escaped, sizeof(escaped), "\\x%02X", static_cast<unsigned char>(byte));
-        shown += byte >= 0x20 && byte < 0x7f ? std::string(1, byte) : std::string(escaped);
-    }
-    return shown;
-}
-
 struct SSweepTable
 {
     int refused = 0;
@@ -177,27 +165,119 @@ struct SSweepTable
     }
 };
 
+// Starts the game with `text` as the save `name`, alone in the writable folder: whether start-up
+// refused it (setting it aside, and telling so), and what the reader made of it in `taken`.
+bool StartOver(CGameHarness& harness, const std::string& name, const std::string& text, CSaveData& taken)
+{
+    const fs::path folder = harness.GetWritableFolder();
+    for (const auto& entry : fs::directory_iterator(folder))
+    {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("Progress", 0) == 0 || file.rfind("LastChapter", 0) == 0)
+            fs::remove_all(entry.path());
+    }
+    const fs::path save = folder / (name + ".sav");
+    WriteFile(save, Encipher(text));
+    CSaveDataManager::GetInstance()->Read(name, taken);
+    harness.GetGameManager()->Start();
+    return !fs::exists(save) && fs::exists(folder / (name + ".unreadable-1.bak"));
+}
+
+// The first match of `pattern` replaced by its first group, when it has one, and `value`; the
+// text unchanged when there is none, which the table then shows.
+std::string Edit(const std::string& text, const std::string& pattern, const std::string& value)
+{
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern)))
+        return text;
+    return match.prefix().str() + (match.size() > 1 ? match[1].str() : std::string()) + value + match.suffix().str();
+}
+
+// One more element at the top of the chunk that `head` opens ("AvailableFreeSkills = \n  {\n").
+std::string Insert(const std::string& text, const std::string& head, const std::string& element)
+{
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t inside = at + head.size();
+    const bool empty = text[inside] == '\n';
+    return text.substr(0, inside) + element + (empty ? "" : ",\n") + text.substr(inside);
+}
+
+// The damages a player or a tool could make by hand, each of which no game writes: every one
+// is refused and told. Each line says why, as start-up prints it, or that it was taken.
+std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const std::string& text, int& taken)
+{
+    std::smatch worn;
+    std::regex_search(text, worn, std::regex("\n  weapon = \"([^\"]+)\""));
+    const std::string weapon = worn.size() > 1 ? worn[1].str() : std::string("?");
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } kinds[] = {
+        {"coins 5x2", Edit(text, "\n  Currency = -?\\d+", "\n  Currency = 5x2")},
+        {"coins 99999999999", Edit(text, "\n  Currency = -?\\d+", "\n  Currency = 99999999999")},
+        {"coins true", Edit(text, "\n  Currency = -?\\d+", "\n  Currency = true")},
+        {"coins -5", Edit(text, "\n  Currency = -?\\d+", "\n  Currency = -5")},
+        {"a pack count of 2147483648", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "2147483648")},
+        {"a pack count of -1", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "-1")},
+        {"a pack count of 0", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "0")},
+        {"a pack count of 2147483647", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "2147483647")},
+        {"a skill count of -3", Edit(text, "(AvailableCombatSkills = \n  \\{\n    \\w+ = )\\d+", "-3")},
+        {"a skill slot renamed 99", Edit(text, "(\n  CombatSkills = \n  \\{\n    )0 = ", "99 = ")},
+        {"Chainmail as the weapon", Edit(text, "\n  weapon = \"[^\"]*\"", "\n  weapon = \"Chainmail\"")},
+        {"ring 999", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 999")},
+        {"ring -1", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = -1")},
+        {"tier 99", Edit(text, "\n  LocationsTier = -?\\d+", "\n  LocationsTier = 99")},
+        {"an unknown skill in the collection", Insert(text, "AvailableCombatSkills = \n  {\n", "    NoSuchSkill = 1")},
+        {"an unknown passive skill learned", Insert(text, "AvailablePassiveSkills = \n  {\n", "    NoSuchSkill = 1")},
+        {"an unknown free skill learned", Insert(text, "AvailableFreeSkills = \n  {\n", "    NoSuchSkill = 1")},
+        {"an unknown skill in a passive slot",
+         Edit(text, "(\n  PassiveSkills = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchSkill\"")},
+        {"an unknown skill in a free slot", Edit(text, "(\n  FreeSkills = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchSkill\"")},
+        {"an unknown place next", Edit(text, "(\n  Locations = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchPlace\"")},
+        {"an unknown place blocked", Insert(text, "BlockedLocations = \n    {\n", "      0 = \"NoSuchPlace\"")},
+        {"a worn weapon not in the pack",
+         Edit(Edit(text, "\n    " + weapon + " = \\d+,", ""), ",\n    " + weapon + " = \\d+\n", "\n")},
+    };
+    std::string lines;
+    for (const auto& kind : kinds)
+    {
+        CSaveData tree;
+        const bool refused = kind.text != text && StartOver(harness, name, kind.text, tree);
+        std::string fault;
+        CSaveDataManager::GetInstance()->Read(name, tree, &fault);
+        lines += std::string("  ") + kind.what + ": ";
+        if (refused)
+        {
+            // Read again from where it was kept, for the reason start-up gave.
+            const fs::path kept = fs::path(harness.GetWritableFolder()) / (name + ".unreadable-1.bak");
+            fs::copy_file(kept, fs::path(harness.GetWritableFolder()) / (name + ".sav"),
+                          fs::copy_options::overwrite_existing);
+            CSaveDataManager::GetInstance()->Read(name, tree, &fault);
+            if (fault.empty())
+                fault = harness.GetGameManager()->FindSaveFault(tree);
+            lines += "refused (" + fault + ")\n";
+        }
+        else
+        {
+            ++taken;
+            lines += kind.text == text ? "not made: the save has no such element\n" : "TAKEN\n";
+        }
+    }
+    return lines;
+}
+
 // Starts the game over each damaged form of the save `name` (whose undamaged plain text is
 // `text`), alone in the writable folder, and sorts what start-up did with it.
 SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::string& text)
 {
-    const fs::path folder = harness.GetWritableFolder();
-    const fs::path save = folder / (name + ".sav");
     const CSaveData good = ReadTree(text);
     SSweepTable table;
     const auto start = [&](const std::string& damaged, const std::string& what) {
-        for (const auto& entry : fs::directory_iterator(folder))
-        {
-            const std::string file = entry.path().filename().string();
-            if (file.rfind("Progress", 0) == 0 || file.rfind("LastChapter", 0) == 0)
-                fs::remove_all(entry.path());
-        }
-        WriteFile(save, Encipher(damaged));
-        // What the reader makes of it, read as start-up reads it.
         CSaveData taken;
-        CSaveDataManager::GetInstance()->Read(name, taken);
-        harness.GetGameManager()->Start();
-        if (!fs::exists(save) && fs::exists(folder / (name + ".unreadable-1.bak")))
+        if (StartOver(harness, name, damaged, taken))
         {
             ++table.refused;
             return;
@@ -211,7 +291,7 @@ SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::str
         else
         {
             if (table.silentLoss < 40)
-                table.losses += "  " + what + ": " + Shown(where.empty() ? "several values changed" : where) + "\n";
+                table.losses += "  " + what + ": " + CSaveDataFile::Quote(where.empty() ? "several values changed" : where) + "\n";
             ++table.silentLoss;
             ++table.lossesByPart[where.substr(0, where.find_first_of("/ "))];
         }
@@ -226,14 +306,15 @@ SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::str
         context.erase(0, context.find_first_not_of(' '));
         std::string flipped = text;
         flipped[at] = static_cast<char>(flipped[at] ^ (1 << (k % 8)));
-        start(flipped, "bit " + std::to_string(k % 8) + " of byte " + std::to_string(at) + " in '" + Shown(context) + "'");
+        start(flipped,
+              "bit " + std::to_string(k % 8) + " of byte " + std::to_string(at) + " in " + CSaveDataFile::Quote(context));
         std::string changed = text;
         char byte = ReplacementBytes[k % sizeof(ReplacementBytes)];
         if (byte == changed[at])
             byte = ReplacementBytes[(k + 1) % sizeof(ReplacementBytes)];
         changed[at] = byte;
         start(changed, "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(byte)) +
-                           " in '" + Shown(context) + "'");
+                           " in " + CSaveDataFile::Quote(context));
     }
     for (std::size_t at = text.find('}'); at != std::string::npos; at = text.find('}', at + 1))
     {
@@ -292,8 +373,11 @@ TEST_P(SaveSweepTest, EveryDamagedByteOfARealSaveIsRefusedOrHarmless)
     sweepOptions.untilStep = 0;
     const SBotResult sweep = CPlayBot::PlayInChild(sweepOptions, [keep, name, text, polish](CPlayBot& bot) {
         const SSweepTable table = Sweep(bot.GetHarness(), name, text);
-        WriteFile(keep / "table.txt", table.Print(name + (polish ? " in Polish" : " in English")) + table.losses);
-        WriteFile(keep / "losses.count", std::to_string(table.silentLoss));
+        int taken = 0;
+        const std::string kinds = HandMadeKinds(bot.GetHarness(), name, text, taken);
+        WriteFile(keep / "table.txt", table.Print(name + (polish ? " in Polish" : " in English")) + table.losses +
+                                          "Made by hand:\n" + kinds);
+        WriteFile(keep / "losses.count", std::to_string(table.silentLoss + taken));
     });
     const std::string table = ReadFile(keep / "table.txt");
     std::printf("%s", table.c_str());

@@ -131,6 +131,40 @@ TEST_F(SaveDataManagerTest, LoadRereadsParticipantsInRegistrationOrder)
     EXPECT_EQ(_manager->GetSaveData("Player")->GetElementCount(), 0u);
 }
 
+// A tree is held to what the participants' loads read: each field of the kind its load asks for,
+// each child's branch by the child's own, and nothing else.
+TEST_F(SaveDataManagerTest, ATreeHoldsOnlyTheFieldsTheLoadsRead)
+{
+    Participants();
+    _manager->Apply(CSaveData());
+    ASSERT_TRUE(_manager->KnowsEveryField());
+    const std::string good = "Inventory = { Count = 1 }, Player = { Count = 2, Fortitude = {} }, Plot = { Count = 3 }";
+    const struct
+    {
+        std::string tree;
+        const char* fault;
+    } cases[] = {
+        {good, ""},
+        {"Inventory = {}, Player = {}, Plot = {}", ""},
+        {"Inventory = { Count = 1 }, Player = {}, Plot = { Count = 3, Extra = 2 }",
+         "\"Plot\" holds \"Extra\", which the game does not have"},
+        {"Inventory = { Count = true }, Player = {}, Plot = {}", "\"Inventory/Count\" is not a number"},
+        {"Inventory = {}, Player = { Count = \"2\" }, Plot = {}", "\"Player/Count\" is not a number"},
+        {"Inventory = {}, Player = { Fortitude = 1 }, Plot = {}", "\"Player/Fortitude\" is not a chunk"},
+        {"Inventory = {}, Player = { Fortitude = { Count = 1 } }, Plot = {}",
+         "\"Player/Fortitude\" holds \"Count\", which the game does not have"},
+        {std::string("Inventory = {}, Player = {}, Plot = { \x01") + "Count = 3 }",
+         "\"Plot\" holds \"\\x01Count\", which the game does not have"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text = c.tree;
+        CSaveData tree;
+        CSaveDataFile::ReadText(&text[0], text.size(), tree);
+        EXPECT_EQ(_manager->FindFault(tree), c.fault) << c.tree;
+    }
+}
+
 TEST_F(SaveDataManagerTest, SecondLoadReplacesTheFirst)
 {
     SParticipants& game = Participants();

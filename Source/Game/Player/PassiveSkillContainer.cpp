@@ -172,13 +172,9 @@ void CPassiveSkillContainer::OnLoadData()
 
 std::string CPassiveSkillContainer::FindLoadFault(const CSaveData& chunk, const CSaveData&) const
 {
-    for (const ISaveDataElement* element = chunk.GetNextElement(nullptr); element; element = element->GetNext())
-    {
+    return FindFirstFault(chunk, [this](const ISaveDataElement* element) {
         CEffect* effect = nullptr;
         int level = 0;
-        const std::string fault = ReadSkill(element, effect, level);
-        if (!fault.empty())
-            return fault;
-    }
-    return std::string();
+        return ReadSkill(element, effect, level);
+    });
 }

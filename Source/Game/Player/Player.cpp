@@ -252,7 +252,7 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
         CItem* item = _itemsManager ? _itemsManager->Get(name) : nullptr;
         if (!item)
             return "the hero's " + slot + " " + CSaveDataFile::Quote(name) + " is no item of the game";
-        if (item->GetType() != slotType && !(slotType == ITEM_TYPE_ACCESSORY && item->GetType() == ITEM_TYPE_WEAPON))
+        if (!FitsSlot(item, slotType))
             return "the hero wears " + CSaveDataFile::Quote(name) + " as his " + slot + ", which it is not";
         std::string kind;
         TypeConverter::ToString(item->GetType(), kind);
@@ -420,12 +420,16 @@ bool CPlayer::OnSetAccessory(std::string& name)
 // ----------------------------------------------------------------------------------------------
 // Equipment
 
+bool CPlayer::FitsSlot(CItem* item, EItemType slotType)
+{
+    // A weapon also fits the accessory slot; whether it may stay there is IsEquipmentValid's call.
+    return item->GetType() == slotType || (slotType == ITEM_TYPE_ACCESSORY && item->GetType() == ITEM_TYPE_WEAPON);
+}
+
 void CPlayer::SetItem(std::string& name, EItemType slotType, CItem*& slot)
 {
     CItem* item = _itemsManager ? _itemsManager->Get(name) : nullptr;
-    // A weapon also fits the accessory slot; whether it may stay there is IsEquipmentValid's call.
-    const bool accepted = item && (item->GetType() == slotType ||
-                                   (slotType == ITEM_TYPE_ACCESSORY && item->GetType() == ITEM_TYPE_WEAPON));
+    const bool accepted = item && FitsSlot(item, slotType);
     CItem* old = slot;
     slot = accepted ? item : nullptr;
     // Re-equipping the same item detaches it first, so its script sees a clean change.

@@ -307,6 +307,8 @@ private:
     // just read: the player's chunk is about to be read back as it stands.
     bool IsSaveTreeLoading() const;
     void ChangeSlotBonuses(CItem* item, bool apply);
+    // Whether the item may be worn in that slot, as equipping and a save's check take it.
+    static bool FitsSlot(CItem* item, EItemType slotType);
     // Empties the garb, weapon and accessory slots that hold the item, through their properties.
     void UnequipEverywhere(CItem* item);
     // The potion flags in the order Fortitude, Willpower, Luck.
