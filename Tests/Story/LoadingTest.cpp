@@ -18,6 +18,14 @@ namespace
 {
 using Events = std::vector<std::string>;
 
+// What a load that plays a scene queues: the save's destinations leave the screen first.
+Events Replayed(Events scene)
+{
+    if (!scene.empty())
+        scene.insert(scene.begin(), "HideExplorationWidget");
+    return scene;
+}
+
 const char* const restoredLessons[] = {"Fizzle", "Furor",        "Achievements", "FreePassive", "Passive",
                                        "Crucible", "Amalgamation", "EtchedOak",    "Hermitage",   "Smithy",
                                        "Healer",   "Stupor",       "ArmorRank",    "Formidable"};
@@ -176,7 +184,7 @@ TEST_F(Loading, TheInterruptedSceneIsQueuedAgain)
         const auto save = SaveAt(rebuild.chapter, rebuild.step, 2);
         TakeEvents();
         story.Load(*save);
-        EXPECT_EQ(TakeEvents(), rebuild.events) << rebuild.chapter << "/" << rebuild.step;
+        EXPECT_EQ(TakeEvents(), Replayed(rebuild.events)) << rebuild.chapter << "/" << rebuild.step;
         // Every change of the rebuild is queued: the state is the saved one, and the chunk as read.
         EXPECT_EQ(plot.GetStep(), rebuild.step);
         EXPECT_EQ(ElementNames(story.Chunk()), ElementNames(save->GetChunk("Plot")));
@@ -199,7 +207,7 @@ TEST_F(Loading, ASaveTakenBeforeItsChaptersOpeningWasOverResumesWithTheWholeOpen
         Forget();
 
         story.Load(*checkpoint);
-        EXPECT_EQ(TakeEvents(), Events{"StartChapter " + std::to_string(chapter)});
+        EXPECT_EQ(TakeEvents(), Replayed({"StartChapter " + std::to_string(chapter)}));
         story.Load(*progress);
         EXPECT_EQ(TakeEvents(), Events{});
     }
@@ -244,7 +252,7 @@ TEST_F(Loading, ASaveOfAnEarlierVersionPlaysItsOpeningAtTheChaptersFirstStep)
         save->GetChunk("Plot")->RemoveValue("OpeningDue");
         TakeEvents();
         story.Load(*save);
-        EXPECT_EQ(TakeEvents(), old.events) << old.chapter << "/" << old.step;
+        EXPECT_EQ(TakeEvents(), Replayed(old.events)) << old.chapter << "/" << old.step;
     }
 }
 
@@ -264,7 +272,7 @@ TEST_F(Loading, ATutorialSaveAtTheDefeatStepTeachesDefeatAndPlacementAgain)
     ASSERT_NE(next[1], nullptr);
     EXPECT_EQ(next[0]->GetName(), "TutorialPetrifiedWoods");
     EXPECT_EQ(next[1]->GetName(), "TutorialHauntedMine");
-    EXPECT_EQ(TakeEvents(), Events{"NextLocation"});
+    EXPECT_EQ(TakeEvents(), Replayed({"NextLocation"}));
 }
 
 // The chapter restart reloads the save manager's tree, so its story is a top-level participant
@@ -329,7 +337,7 @@ TEST_F(Restart, TheChapterComesBackFromItsRestartPointAndOpensAgain)
     plot.OnRestartChapter();
     EXPECT_EQ(plot.GetChapter(), 5);
     EXPECT_EQ(plot.GetStep(), 0);
-    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "StartChapter 5"}));
+    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "HideExplorationWidget", "StartChapter 5"}));
 
     plot.StartChapter(5);
     EXPECT_EQ(plot.GetStep(), 0);
@@ -379,8 +387,8 @@ TEST_F(Restart, WithoutARestartPointOrProgressTheChapterInMemoryStartsAgain)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(plot.GetChapter(), 6);
     EXPECT_EQ(plot.GetStep(), 6);
-    EXPECT_EQ(TakeEvents(),
-              (Events{"FadeOutMusic", "ShowTextBubble <SAVE_NO_CHAPTER_START> at 0,0 touch 1", "StartChapter 6"}));
+    EXPECT_EQ(TakeEvents(), (Events{"FadeOutMusic", "ShowTextBubble <SAVE_NO_CHAPTER_START> at 0,0 touch 1",
+                                    "HideExplorationWidget", "StartChapter 6"}));
 }
 } // namespace
 } // namespace Story

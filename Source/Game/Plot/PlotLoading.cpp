@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "Audio/AudioSystem.h"
-#include "GUI/MainScene.h"
-#include "GUI/Widgets/ExplorationWidget.h"
 #include "Game/GameManager.h"
 #include "Game/Plot/PlotAction.h"
 #include "Game/Player/Player.h"
@@ -177,8 +175,8 @@ void CPlot::RebuildScene()
                                      [this, ring](const SStoryRow& row) { return RowHolds(row, std::string(), ring); });
     // The destinations the save holds were offered before the scene that plays now: its own move
     // on offers the next, so none stands behind it meanwhile.
-    if ((_openingDue || rebuilt) && _mainScene != nullptr && _mainScene->GetExplorationWidget() != nullptr)
-        _mainScene->GetExplorationWidget()->ForceHide();
+    if (_openingDue || rebuilt)
+        CEventSystem<CGameEventSystem>::GetInstance()->Enqueue(new CHideExplorationWidgetEvent());
     if (_openingDue)
         Play({A::StartChapter(_chapter)});
     else if (rebuilt)
