@@ -3,9 +3,14 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/StatsChangeWidget.h"
 
-void PushFloatingNumber(CStatsChangeWidget* column, int value, const std::string& stat)
+bool PushFloatingNumber(CStatsChangeWidget* column, int value, const std::string& stat)
 {
-    column->PushStat(value, stat);
+    return column->PushStat(value, stat);
+}
+
+void HoldFloatingNumbers(CStatsChangeWidget* column)
+{
+    column->HoldQueue();
 }
 
 CStatsChangeWidget* PlayerNumberColumn(CMainScene* scene)

@@ -29,16 +29,25 @@ protected:
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     }
 
-    // The side's dispatcher as the game runs it once per frame: the head, if the queue lets it,
-    // goes to the column and leaves the queue whatever the column answered.
+    // The side's dispatcher as the game runs it once per frame: while the queue lets it, each head
+    // goes to the column and leaves the queue once taken; then the numbers taken hold the queue.
     static void Dispatch(CEventSystemBase* queue, CStatsChangeWidget& column)
     {
-        if (CEventBase* head = queue->Peek())
+        while (CEventBase* head = queue->Peek())
         {
             auto* number = static_cast<PushLeftNumberEvent*>(head);
-            column.PushStat(number->Value, number->Stat);
+            if (!column.PushStat(number->Value, number->Stat))
+                break;
             queue->Dequeue();
         }
+        column.HoldQueue();
+    }
+    static void Queue(CEventSystemBase* queue, int value, const char* stat)
+    {
+        auto* event = new PushLeftNumberEvent();
+        event->Value = value;
+        event->Stat = stat;
+        queue->Enqueue(event);
     }
 };
 
@@ -83,7 +92,8 @@ TEST_F(StatsChangeWidgetTest, ZeroIsConsumedWithoutShowingOrLocking)
     }
 }
 
-// A number holds its own side's queue from its push until frame 26 of its show.
+// A number holds its own side's queue from the end of the pass that pushed it until frame 26 of its
+// show.
 TEST_F(StatsChangeWidgetTest, APushHoldsItsSideUntilFrame26OfTheShow)
 {
     for (EWidgetOrientation side : {WIDGET_ORIENTATION_LEFT, WIDGET_ORIENTATION_RIGHT})
@@ -93,6 +103,8 @@ TEST_F(StatsChangeWidgetTest, APushHoldsItsSideUntilFrame26OfTheShow)
         CEventSystemBase* other = side == WIDGET_ORIENTATION_LEFT ? RightNumberQueue() : LeftNumberQueue();
 
         ASSERT_TRUE(column->PushStat(-5, "Defense"));
+        EXPECT_EQ(Locks(own), 0) << "held only once the pass ends";
+        column->HoldQueue();
         CStatNumberWidget* number = column->GetNumber(0);
         EXPECT_TRUE(number->IsInUse());
         EXPECT_EQ(number->GetState(), CWidget::STATE_SHOWING);
@@ -127,6 +139,7 @@ TEST_F(StatsChangeWidgetTest, AFourthNumberIsRefusedWhileThreeAreInUse)
     }
     EXPECT_EQ(column->GetFreeWidget(), nullptr);
     EXPECT_FALSE(column->PushStat(9, "Fortitude"));
+    column->HoldQueue();
     EXPECT_EQ(Locks(RightNumberQueue()), 3);
     EXPECT_EQ(Text(column->GetNumber(2)), "+3");
 
@@ -137,56 +150,63 @@ TEST_F(StatsChangeWidgetTest, AFourthNumberIsRefusedWhileThreeAreInUse)
     EXPECT_EQ(Text(column->GetNumber(0)), "+9");
 }
 
-// Numbers of one side one after the other: each waits in the queue until the one before nears
-// its end, then goes to the next place while that one is still finishing.
-TEST_F(StatsChangeWidgetTest, NumbersOfOneSideFollowEachOther)
+// The changes of one exchange, queued together, rise together; a later one waits in the queue until
+// they near their end and goes to the place after theirs; one with no free place waits for one
+// rather than being lost (a killing blow's change comes last).
+TEST_F(StatsChangeWidgetTest, NumbersQueuedTogetherRiseTogetherAndTheNextWaitsItsTurn)
 {
     auto column = MakeColumn(WIDGET_ORIENTATION_LEFT);
     CEventSystemBase* queue = LeftNumberQueue();
-    for (int value : {-3, 4})
-    {
-        auto* event = new PushLeftNumberEvent();
-        event->Value = value;
-        event->Stat = "Fortitude";
-        queue->Enqueue(event);
-    }
-
+    Queue(queue, -3, "Fortitude");
+    Queue(queue, 4, "Willpower");
     Dispatch(queue, *column);
     EXPECT_EQ(Text(column->GetNumber(0)), "-3");
-    EXPECT_EQ(queue->GetEventCount(), 1);
-
-    int firstFrameAtSecond = -1;
-    const int frames = StepUntil([&] {
-        Dispatch(queue, *column);
-        if (column->GetNumber(1)->IsInUse())
-            firstFrameAtSecond = column->GetNumber(0)->GetTimeline()->getCurrentFrame();
-        return column->GetNumber(1)->IsInUse();
-    });
-    ASSERT_GT(frames, 0);
-    EXPECT_EQ(firstFrameAtSecond, CStatNumberWidget::NEARING_END_FRAME);
-    EXPECT_TRUE(column->GetNumber(0)->IsInUse());
     EXPECT_EQ(Text(column->GetNumber(1)), "+4");
     EXPECT_EQ(queue->GetEventCount(), 0);
-    EXPECT_EQ(Locks(queue), 1);
+    EXPECT_EQ(Locks(queue), 2);
 
-    // A third goes to the place after the second's, not back to the first's, free by then: a
-    // number rises towards the place above it, and the second is still rising there.
-    auto* third = new PushLeftNumberEvent();
-    third->Value = 1;
-    third->Stat = "Defense";
-    queue->Enqueue(third);
-    bool firstFreeAtThird = false;
+    Queue(queue, 1, "Defense");
+    int framesAtThird = -1;
     ASSERT_GT(StepUntil([&] {
         Dispatch(queue, *column);
-        firstFreeAtThird = !column->GetNumber(0)->IsInUse();
+        if (column->GetNumber(2)->IsInUse())
+            framesAtThird = column->GetNumber(0)->GetTimeline()->getCurrentFrame();
+        return column->GetNumber(2)->IsInUse();
+    }), 0);
+    EXPECT_EQ(framesAtThird, CStatNumberWidget::NEARING_END_FRAME);
+    EXPECT_EQ(Text(column->GetNumber(2)), "+1");
+
+    // The first place is still finishing: the next number waits at the head, then shows there.
+    Queue(queue, -7, "Willpower");
+    Dispatch(queue, *column);
+    ASSERT_TRUE(column->GetNumber(0)->IsInUse());
+    EXPECT_EQ(queue->GetEventCount(), 1) << "kept, not dropped";
+    ASSERT_GT(StepUntil([&] {
+        Dispatch(queue, *column);
         return queue->GetEventCount() == 0;
     }), 0);
-    EXPECT_TRUE(firstFreeAtThird);
-    EXPECT_EQ(Text(column->GetNumber(2)), "+1");
-    EXPECT_EQ(Text(column->GetNumber(0)), "0");
+    EXPECT_EQ(Text(column->GetNumber(0)), "-7");
 
-    ASSERT_GT(StepUntil([&] { return !column->GetNumber(2)->IsInUse(); }), 0);
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(0)->IsInUse(); }), 0);
     EXPECT_EQ(Locks(queue), 0);
+}
+
+// A place stays taken while the number below it still rises into it, though its own number is done:
+// the top place frees first, and the second place's number, pushed after it, is still rising there.
+TEST_F(StatsChangeWidgetTest, APlaceWaitsForTheNumberRisingIntoIt)
+{
+    auto column = MakeColumn(WIDGET_ORIENTATION_RIGHT);
+    for (int i = 0; i < CStatsChangeWidget::NUMBER_COUNT; ++i)
+    {
+        ASSERT_TRUE(column->PushStat(-(i + 1), "Defense"));
+        column->HoldQueue();
+        step(10);
+    }
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(0)->IsInUse(); }), 0);
+    ASSERT_TRUE(column->GetNumber(1)->IsInUse());
+    EXPECT_EQ(column->GetFreeWidget(), nullptr);
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(1)->IsInUse(); }), 0);
+    EXPECT_EQ(column->GetFreeWidget(), column->GetNumber(0));
 }
 
 TEST_F(StatsChangeWidgetTest, AnUnknownSideHasNoLayoutAndNoQueue)

@@ -107,7 +107,9 @@ TEST_F(DispatcherTest, ZeroNumberLeavesTheQueueAtOnce)
     EXPECT_EQ(Locks(LeftNumberQueue()), 0);
 }
 
-TEST_F(DispatcherTest, NumbersOfOneSideWaitForTheFirstNumbersAnimation)
+// One side's numbers queued together rise together, each holding the queue once the pass ends; a
+// later one waits for them to near their end.
+TEST_F(DispatcherTest, NumbersQueuedTogetherRiseTogetherAndALaterOneWaits)
 {
     CLeftFloatingTextEventDispatcher left;
     CRightFloatingTextEventDispatcher right;
@@ -122,11 +124,15 @@ TEST_F(DispatcherTest, NumbersOfOneSideWaitForTheFirstNumbersAnimation)
 
     left.Update(kFrame);
     right.Update(kFrame);
-    EXPECT_EQ(LeftNumberQueue()->GetEventCount(), 1);
-    EXPECT_EQ(Locks(LeftNumberQueue()), 1);
+    EXPECT_EQ(LeftNumberQueue()->GetEventCount(), 0);
+    EXPECT_EQ(Locks(LeftNumberQueue()), 2);
     // The other side has a queue of its own.
     EXPECT_EQ(RightNumberQueue()->GetEventCount(), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 1);
 
+    LeftNumberQueue()->Enqueue(LeftNumber(-7, "Willpower"));
+    left.Update(kFrame);
+    EXPECT_EQ(LeftNumberQueue()->GetEventCount(), 1);
     step(40);
     EXPECT_EQ(Locks(LeftNumberQueue()), 0);
     left.Update(kFrame);

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "GUI/Widgets/EquipmentWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/StatAdjustmentWidget.h"
+#include "GUI/Widgets/StatNumberWidget.h"
 
 using namespace cocos2d;
 
@@ -282,18 +284,26 @@ TEST_F(EquipmentScreenTest, TheStatPreviewComparesTheTouchedItemWithTheOneWornIn
     struct SCase
     {
         const char* item;
-        const char* stats;  // Fortitude|Defense|Willpower
+        const char* stats;  // Fortitude|Defense|Willpower, each named (by its key here, with no text table)
     };
     const SCase cases[] = {
-        {"Dagger", "+3|+1|"},  // 5 and 1 against the sword's 2 and 0
-        {"Staff", "-2||+2"},
-        {"Sword", "||"},       // the worn item itself
-        {"Robe", "|+2|"},      // no garb is worn: nothing is subtracted
+        {"Dagger", "+3 <Fortitude>|+1 <Defense>|"},  // 5 and 1 against the sword's 2 and 0
+        {"Staff", "-2 <Fortitude>||+2 <Willpower>"},
+        {"Sword", "||"},                         // the worn item itself
+        {"Robe", "|+2 <Defense>|"},              // no garb is worn: nothing is subtracted
     };
     for (const SCase& c : cases)
     {
         Pick(c.item);
         EXPECT_EQ(Stats(), c.stats) << c.item;
+        // Each change in its stat's colour, as the stats' panels show them.
+        const std::pair<cocos2d::ui::Text*, Color4B> figures[] = {
+            {_statAdjustment->GetFortitudeText(), CStatNumberWidget::_colorFort},
+            {_statAdjustment->GetDefenseText(), CStatNumberWidget::_colorDef},
+            {_statAdjustment->GetWillpowerText(), CStatNumberWidget::_colorWp}};
+        for (const auto& figure : figures)
+            if (!figure.first->getString().empty())
+                EXPECT_EQ(figure.first->getTextColor(), figure.second) << c.item << " " << figure.first->getString();
         _screen->OnTouchCancelled(Vec2::ZERO);
     }
 }

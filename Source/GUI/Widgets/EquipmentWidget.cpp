@@ -9,6 +9,7 @@
 #include "GUI/Widgets/ItemDescriptionWidget.h"
 #include "GUI/Widgets/ItemListWidget.h"
 #include "GUI/Widgets/StatAdjustmentWidget.h"
+#include "GUI/Widgets/StatNumberWidget.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
 #include "Game/Achievements/AchievementsManager.h"
 #include "Game/Item.h"
@@ -417,19 +418,22 @@ void CEquipmentWidget::UpdateStatsModifires()
     const int fortitude = item->GetFortitude() - (equipped ? equipped->GetFortitude() : 0);
     const int defense = item->GetDefense() - (equipped ? equipped->GetDefense() : 0);
     const int willpower = item->GetWillpower() - (equipped ? equipped->GetWillpower() : 0);
-    SetStatModifier(fortitude, _fortitudeText);
-    SetStatModifier(defense, _defenseText);
-    SetStatModifier(willpower, _willpowerText);
+    SetStatModifier(fortitude, _fortitudeText, "Fortitude", CStatNumberWidget::_colorFort);
+    SetStatModifier(defense, _defenseText, "Defense", CStatNumberWidget::_colorDef);
+    SetStatModifier(willpower, _willpowerText, "Willpower", CStatNumberWidget::_colorWp);
 }
 
-void CEquipmentWidget::SetStatModifier(int value, ui::Text* text)
+void CEquipmentWidget::SetStatModifier(int value, ui::Text* text, const char* stat, const cocos2d::Color4B& colour)
 {
     if (!text)
         return;
     if (value == 0)
+    {
         text->setString(std::string());
-    else
-        text->setString((value > 0 ? "+" : "") + std::to_string(value));
+        return;
+    }
+    text->setTextColor(colour);
+    text->setString((value > 0 ? "+" : "") + std::to_string(value) + " " + CLocalizationSystem::GetInstance()->Get(stat));
 }
 
 // ---- Filters ----------------------------------------------------------------

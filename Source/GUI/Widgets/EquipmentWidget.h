@@ -84,7 +84,9 @@ public:
 
     void DragItem(CItem* item);
     void UpdateStatsModifires();
-    void SetStatModifier(int value, cocos2d::ui::Text* text);
+    // The change the selected item makes to one stat, named and in the stat's colour: figures alone
+    // beside the slots say nothing of which stat they change.
+    void SetStatModifier(int value, cocos2d::ui::Text* text, const char* stat, const cocos2d::Color4B& colour);
     void RefreshFilterHighlight();
     void RefreshFilterLabel();
 

@@ -67,10 +67,14 @@ CStatNumberWidget* CStatsChangeWidget::GetFreeWidget()
 {
     // The places are taken in turn, top to bottom and round again: a number rises towards the
     // place above its own, so the first free place could be the one the number before is still
-    // rising through (a '+1' over a '-5'). When the next place's number is still finishing, the
+    // rising through (a '+1' over a '-5'). When the next place's number is still finishing, or the
+    // one below it still rises into it (but for one pushed with it, which rises beside it), the
     // value waits in its queue.
-    CStatNumberWidget* next = _numbers[(_last + 1) % NUMBER_COUNT];
-    return next != nullptr && !next->IsInUse() ? next : nullptr;
+    const int place = (_last + 1) % NUMBER_COUNT;
+    CStatNumberWidget* next = _numbers[place];
+    CStatNumberWidget* below = place + 1 < NUMBER_COUNT ? _numbers[place + 1] : nullptr;
+    const bool risingInto = below != nullptr && below->IsInUse() && (_unheld & (1 << (place + 1))) == 0;
+    return next != nullptr && !next->IsInUse() && !risingInto ? next : nullptr;
 }
 
 void CStatsChangeWidget::LockQueue()
@@ -92,9 +96,17 @@ bool CStatsChangeWidget::PushStat(int value, const std::string& stat)
     CStatNumberWidget* number = GetFreeWidget();
     if (number == nullptr)
         return false;
-    LockQueue();
     _last = (_last + 1) % NUMBER_COUNT;
+    _unheld |= 1 << _last;
     number->Set(value, stat);
     number->Show();
     return true;
+}
+
+void CStatsChangeWidget::HoldQueue()
+{
+    for (int index = 0; index < NUMBER_COUNT; ++index)
+        if (_unheld & (1 << index))
+            LockQueue();
+    _unheld = 0;
 }
