@@ -292,6 +292,10 @@ protected:
 
     void SetUp() override
     {
+        // The game tree of this test alone: a branch an earlier test of this program left in it
+        // is no part of a save, and the restore would refuse the checkpoint for it.
+        CSaveData empty;
+        CSaveDataManager::GetInstance()->Apply(std::move(empty));
         CStoryWorld::Queue()->ClearQueue();
         plot.InitGameManager(&game);
     }
