@@ -132,6 +132,18 @@ TEST_F(TravelTest, TheStorysPlacementDoesNotMoveTheSavedPosition)
     EXPECT_EQ(Player().GetNextLocations()[1], nullptr);
 }
 
+// The rings' service places are merchants: one offered next is there again after a load, as the
+// one stood at is (the offered one was dropped, and the save played without it).
+TEST_F(TravelTest, AMerchantOfferedNextOrStoodAtIsThereAgainAfterALoad)
+{
+    Player().TravelTo(_world.Place("Smithy"), true);
+    Player().SetNextLocation(_world.Place("TravelingMerchant"), 1);
+    Player().SaveLocations();
+    _world.Load(*_world.Snapshot());
+    EXPECT_EQ(_world.NameOf(Player().GetCurrentLocation()), "Smithy");
+    EXPECT_EQ(_world.NameOf(Player().GetNextLocations()[1]), "TravelingMerchant");
+}
+
 TEST_F(TravelTest, BlockedAndExtraListsKeepTheirSaveInStep)
 {
     Player().BlockLocation("Ash");
