@@ -225,7 +225,7 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
         {"a pack count of 0", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "0")},
         {"a pack count of 2147483647", Edit(text, "(misc = \n  \\{\n    \\w+ = )\\d+", "2147483647")},
         {"a skill count of -3", Edit(text, "(AvailableCombatSkills = \n  \\{\n    \\w+ = )\\d+", "-3")},
-        {"a skill slot renamed 99", Edit(text, "(\n  CombatSkills = \n  \\{\n    )0 = ", "99 = ")},
+        {"a skill slot renamed 99", Edit(text, "(\n  CombatSkills = \n  \\{\n    )\\d+ = ", "99 = ")},
         {"Chainmail as the weapon", Edit(text, "\n  weapon = \"[^\"]*\"", "\n  weapon = \"Chainmail\"")},
         {"ring 999", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 999")},
         {"ring -1", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = -1")},
