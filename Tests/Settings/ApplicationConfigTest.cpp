@@ -391,7 +391,7 @@ const SHandEditCase HandEditCases[] = {
     {"a mute in capitals", "MuteMusic = True", "ENG", true},
     {"a mute as a number", "MuteMusic = 1", "ENG", true},
     {"a blank inside a name", "Full Screen = false", "ENG", true},
-    {"saved as UTF-16 by Notepad", std::string("\xFF\xFEL\0a\0n\0g\0u\0a\0g\0e\0 \0=\0 \0\"\0P\0O\0L\0\"\0", 36), "ENG", true},
+    {"saved as UTF-16 by Notepad", std::string("\xFF\xFEL\0a\0n\0g\0u\0a\0g\0e\0 \0=\0 \0\"\0P\0O\0L\0\"\0", 34), "ENG", true},
 };
 } // namespace
 
