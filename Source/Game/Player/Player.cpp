@@ -217,6 +217,15 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
         if (entry.clamp(value) != value)
             return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
     }
+    // The hero's counters only ever grow from 0.
+    for (const char* counter :
+         {"ClickCount", "Ring1LocationsExplored", "Ring2LocationsExplored", "LocationsSinceLastEvent"})
+    {
+        const ISaveDataElement* element = chunk.FindElement(counter);
+        if (element && element->GetType() == SAVE_DATA_TYPE_INT &&
+            static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0)
+            return "the hero's " + std::string(counter) + " counts below 0";
+    }
     // Where the hero last travelled: a location, place or merchant the game knows. Every save is
     // taken after the first journey.
     const CSaveData* locations = ReadChunk(&chunk, _locationsChunk);
