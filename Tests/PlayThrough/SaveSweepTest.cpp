@@ -238,6 +238,9 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
         {"an unknown skill in a free slot", Edit(text, "(\n  FreeSkills = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchSkill\"")},
         {"an unknown place next", Edit(text, "(\n  Locations = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchPlace\"")},
         {"an unknown place blocked", Insert(text, "BlockedLocations = \n    {\n", "      0 = \"NoSuchPlace\"")},
+        {"an unknown track as the music", Edit(text, "\n  MusicOverride = \"[^\"]*\"", "\n  MusicOverride = \"NoSuchTrack.ogg\"")},
+        {"1 MB of text as the music",
+         Edit(text, "\n  MusicOverride = \"[^\"]*\"", "\n  MusicOverride = \"" + std::string(1 << 20, 'x') + "\"")},
         {"a worn weapon not in the pack",
          Edit(Edit(text, "\n    " + weapon + " = \\d+,", ""), ",\n    " + weapon + " = \\d+\n", "\n")},
     };

@@ -217,6 +217,14 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
         if (entry.clamp(value) != value)
             return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
     }
+    // The music a load restores: none, or a track the game's places play (the story's own is one).
+    const std::string music = ReadString(&chunk, "MusicOverride");
+    bool played = music.empty();
+    if (_locationsManager)
+        for (CLocation& location : _locationsManager->GetObjects())
+            played = played || location.GetMusicTrack() == music;
+    if (!played)
+        return "the hero's music " + CSaveDataFile::Quote(music) + " is no track of the game";
     // The hero's counters only ever grow from 0.
     for (const char* counter :
          {"ClickCount", "Ring1LocationsExplored", "Ring2LocationsExplored", "LocationsSinceLastEvent"})
