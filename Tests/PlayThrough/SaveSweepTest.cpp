@@ -229,6 +229,7 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
         {"Chainmail as the weapon", Edit(text, "\n  weapon = \"[^\"]*\"", "\n  weapon = \"Chainmail\"")},
         {"ring 999", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 999")},
         {"ring -1", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = -1")},
+        {"ring 7", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 7")},
         {"tier 99", Edit(text, "\n  LocationsTier = -?\\d+", "\n  LocationsTier = 99")},
         {"an unknown skill in the collection", Insert(text, "AvailableCombatSkills = \n  {\n", "    NoSuchSkill = 1")},
         {"an unknown passive skill learned", Insert(text, "AvailablePassiveSkills = \n  {\n", "    NoSuchSkill = 1")},

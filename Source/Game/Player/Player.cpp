@@ -217,6 +217,14 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
         if (entry.clamp(value) != value)
             return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
     }
+    // The ring the hero stands on is one the world's locations are on.
+    int ring = 0;
+    bool ringOfTheWorld = !ReadCurrentRing(&chunk, ring) || !_locationsManager;
+    if (_locationsManager)
+        for (CLocation& location : _locationsManager->GetObjects())
+            ringOfTheWorld = ringOfTheWorld || location.IsOnRing(ring);
+    if (!ringOfTheWorld)
+        return "the hero stands on ring " + std::to_string(ring) + ", which the world does not have";
     // The music a load restores: none, or a track the game's places play (the story's own is one).
     const std::string music = ReadString(&chunk, "MusicOverride");
     bool played = music.empty();
