@@ -35,10 +35,6 @@ std::string CGameManager::FindSaveFault(const CSaveData& tree) const
 CGameManager::ESaveLoad CGameManager::ReadCheckedSave(const char* name, CSaveData& tree, std::vector<std::string>& kept)
 {
     CSaveDataManager* saves = CSaveDataManager::GetInstance();
-    // A save is held to the fields the loads read: before the first load, a new game's (what a
-    // start without a save plays anyway) tells them.
-    if (!saves->KnowsEveryField())
-        saves->Apply(CSaveData());
     const std::string path = CSaveDataFile::GetFilePath(name);
     std::string fault;
     const bool read = saves->Read(name, tree, &fault);
@@ -88,6 +84,12 @@ std::string CGameManager::LoadNewestSave()
     CSaveData progressTree;
     CSaveData chapterTree;
     std::vector<std::string> kept;
+    // A save is held to the fields the loads read: before the first load, a new game's (what a
+    // start without a save plays anyway) tells them. In play they are known: a restart never
+    // loads over the game before it has read its checkpoint.
+    CSaveDataManager* saves = CSaveDataManager::GetInstance();
+    if (!saves->KnowsEveryField())
+        saves->Apply(CSaveData());
     const ESaveLoad progress = ReadCheckedSave(ProgressSaveName, progressTree, kept);
     const ESaveLoad chapter = ReadCheckedSave(ChapterSaveName, chapterTree, kept);
     // At step 0 of a chapter only its start is written, while "Progress" still holds the chapter
@@ -97,7 +99,7 @@ std::string CGameManager::LoadNewestSave()
         chapter == SAVE_TAKEN && (progress != SAVE_TAKEN || StoryPosition(chapterTree) > StoryPosition(progressTree));
     _progressLoaded = progress == SAVE_TAKEN || chapter == SAVE_TAKEN;
     if (_progressLoaded)
-        CSaveDataManager::GetInstance()->Apply(std::move(takeChapter ? chapterTree : progressTree));
+        saves->Apply(std::move(takeChapter ? chapterTree : progressTree));
     // What the player is told names only the saves that were there.
     const char* key = nullptr;
     if (progress == SAVE_REFUSED)

@@ -42,6 +42,15 @@ public:
     void SetFloatSaveDataValue(std::string name, float value) { SaveValue(name, value); }
     void SetStringSaveDataValue(std::string name, std::string value) { SaveValue(name, value); }
     void SaveDataChunk() { OnSaveDataChunk(); }
+    // Its numbers are counters, which a game never takes below 0.
+    std::string FindLoadFault(const CSaveData& chunk, const CSaveData&) const override
+    {
+        return FindFirstFault(chunk, [this](const ISaveDataElement* element) {
+            const bool below = element->GetType() == SAVE_DATA_TYPE_INT &&
+                               static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0;
+            return below ? GetName() + "/" + element->GetName() + " counts below 0" : std::string();
+        });
+    }
 
 private:
     // An absent element, or one of another type, reads as `fallback` (0 for ints, not the -1 of

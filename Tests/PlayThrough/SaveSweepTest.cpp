@@ -229,6 +229,7 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
         {"Chainmail as the weapon", Edit(text, "\n  weapon = \"[^\"]*\"", "\n  weapon = \"Chainmail\"")},
         {"ring 999", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 999")},
         {"ring -1", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = -1")},
+        {"ring 7", Edit(text, "\n  CurrentRing = -?\\d+", "\n  CurrentRing = 7")},
         {"tier 99", Edit(text, "\n  LocationsTier = -?\\d+", "\n  LocationsTier = 99")},
         {"an unknown skill in the collection", Insert(text, "AvailableCombatSkills = \n  {\n", "    NoSuchSkill = 1")},
         {"an unknown passive skill learned", Insert(text, "AvailablePassiveSkills = \n  {\n", "    NoSuchSkill = 1")},
@@ -238,6 +239,9 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
         {"an unknown skill in a free slot", Edit(text, "(\n  FreeSkills = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchSkill\"")},
         {"an unknown place next", Edit(text, "(\n  Locations = \n  \\{\n    0 = )\"[^\"]*\"", "\"NoSuchPlace\"")},
         {"an unknown place blocked", Insert(text, "BlockedLocations = \n    {\n", "      0 = \"NoSuchPlace\"")},
+        {"an unknown track as the music", Edit(text, "\n  MusicOverride = \"[^\"]*\"", "\n  MusicOverride = \"NoSuchTrack.ogg\"")},
+        {"1 MB of text as the music",
+         Edit(text, "\n  MusicOverride = \"[^\"]*\"", "\n  MusicOverride = \"" + std::string(1 << 20, 'x') + "\"")},
         {"a worn weapon not in the pack",
          Edit(Edit(text, "\n    " + weapon + " = \\d+,", ""), ",\n    " + weapon + " = \\d+\n", "\n")},
     };

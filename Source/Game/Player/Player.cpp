@@ -217,6 +217,31 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
         if (entry.clamp(value) != value)
             return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
     }
+    // The ring the hero stands on is one the world's locations are on.
+    int ring = 0;
+    bool ringOfTheWorld = !ReadCurrentRing(&chunk, ring) || !_locationsManager;
+    if (_locationsManager)
+        for (CLocation& location : _locationsManager->GetObjects())
+            ringOfTheWorld = ringOfTheWorld || location.IsOnRing(ring);
+    if (!ringOfTheWorld)
+        return "the hero stands on ring " + std::to_string(ring) + ", which the world does not have";
+    // The music a load restores: none, or a track the game's places play (the story's own is one).
+    const std::string music = ReadString(&chunk, "MusicOverride");
+    bool played = music.empty();
+    if (_locationsManager)
+        for (CLocation& location : _locationsManager->GetObjects())
+            played = played || location.GetMusicTrack() == music;
+    if (!played)
+        return "the hero's music " + CSaveDataFile::Quote(music) + " is no track of the game";
+    // The hero's counters only ever grow from 0.
+    for (const char* counter :
+         {"ClickCount", "Ring1LocationsExplored", "Ring2LocationsExplored", "LocationsSinceLastEvent"})
+    {
+        const ISaveDataElement* element = chunk.FindElement(counter);
+        if (element && element->GetType() == SAVE_DATA_TYPE_INT &&
+            static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0)
+            return "the hero's " + std::string(counter) + " counts below 0";
+    }
     // Where the hero last travelled: a location, place or merchant the game knows. Every save is
     // taken after the first journey.
     const CSaveData* locations = ReadChunk(&chunk, _locationsChunk);
