@@ -323,6 +323,101 @@ TEST(ContentLintFigures, EveryFaceShowsWhatItsTextSees)
                                 << ContentLint::Join(faults);
 }
 
+namespace FiguresLint
+{
+// Whether a character's column of scenes names a scene ("C528", or "C528Besieged2" cut to its tag):
+// by its tag, inside a run ("C102 to C112", "P01 to P03") or a chapter's ("chapters 2 to 5",
+// "chapters 4, 5", "chapter 6" for the C scenes of those chapters), or "every chapter".
+bool NamesScene(const std::string& column, const std::string& tag)
+{
+    static const std::regex chapters("chapters? (\\d)(?: to (\\d))?");
+    static const std::regex run("([CPE])(\\d+)[AB]? to [CPE]?(\\d+)");
+    static const std::regex bare(" ?(\\d)");
+    if (column.find("every chapter") != std::string::npos)
+        return true;
+    const int number = std::stoi(tag.substr(1, 3));
+    bool inChapters = false;
+    std::istringstream parts(column);
+    for (std::string part; std::getline(parts, part, ',');)
+    {
+        std::smatch found;
+        if (std::regex_search(part, found, chapters) || (inChapters && std::regex_match(part, found, bare)))
+        {
+            inChapters = true;
+            const int first = std::stoi(found[1]);
+            const int last = found.size() > 2 && found[2].matched ? std::stoi(found[2]) : first;
+            if (tag[0] == 'C' && first <= number / 100 && number / 100 <= last)
+                return true;
+            continue;
+        }
+        inChapters = false;
+        if (std::regex_search(part, found, run) && found[1].str()[0] == tag[0] && std::stoi(found[2]) <= number &&
+            number <= std::stoi(found[3]))
+            return true;
+        if (std::regex_search(part, std::regex("\\b" + tag + "\\b")))
+            return true;
+    }
+    return false;
+}
+} // namespace FiguresLint
+
+// Each character's row in the story's table of characters names every scene it speaks in, so that the
+// bible tells where a person is met.
+TEST(ContentLintFigures, EachCharacterNamesTheScenesItSpeaksIn)
+{
+    static const std::regex speaker("PushText\\(\"(\\w+)\"");
+    static const std::regex tagOf("^([CPE]\\d+(?:[AB](?=[A-Z]))?)");
+    std::map<std::string, std::string> scenes;
+    for (const std::vector<std::string>& cells : FiguresLint::TableCells(ContentLint::ContentFile("Story.md"), "| Key | Name shown |"))
+        if (cells.size() >= 4)
+            scenes[cells[0]] = cells[3];
+    ASSERT_GT(scenes.size(), 40u) << "the table of characters was not found in Content/Story.md";
+    const std::string here = __FILE__;
+    std::vector<std::string> faults;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Dialogues"))
+    {
+        const std::string scene = entry.path().stem().string();
+        std::smatch tag;
+        if (!std::regex_search(scene, tag, tagOf))
+            continue;
+        const std::string script = ContentLint::ContentFile("Scripts/Dialogues/" + entry.path().filename().string());
+        std::set<std::string> speakers;
+        for (std::sregex_iterator it(script.begin(), script.end(), speaker), end; it != end; ++it)
+            speakers.insert((*it)[1]);
+        for (const std::string& key : speakers)
+            if (scenes.count(key) && !FiguresLint::NamesScene(scenes[key], tag[1]))
+                faults.push_back(key + " speaks in " + scene + ", which its row does not name");
+    }
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// The column's forms, each on a scene it names and one it does not.
+TEST(ContentLintFigures, AColumnOfScenesNamesItsRunsAndChapters)
+{
+    const struct
+    {
+        const char* column;
+        const char* named;
+        const char* other;
+    } cases[] = {
+        {"C415, C430, C526, C532", "C430", "C528"},
+        {"C102 to C112, C620 to C626, E08", "C110", "C113"},
+        {"P01 to P03; a memory in C601", "P02", "P04"},
+        {"chapters 2 to 5", "C533", "C601"},
+        {"chapters 4, 5, E06, E07", "C512", "E05"},
+        {"C203, C204, C532, chapter 6", "C618", "C533"},
+        {"C310A", "C310A", "C310B"},
+        {"every chapter from 1", "E08", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(FiguresLint::NamesScene(c.column, c.named)) << c.column << " / " << c.named;
+        if (*c.other != '\0')
+            EXPECT_FALSE(FiguresLint::NamesScene(c.column, c.other)) << c.column << " / " << c.other;
+    }
+}
+
 // Two people never share one face: the characters whose figures are made alike are forms of one
 // person, under one name key (Estie and EstieInverted) or under its stranger's or its unseen voice's
 // (StrangerBascaru, VoiceOfCasparos).
