@@ -111,10 +111,10 @@ const STerm Terms[] = {
     // Gear is sprzęt, as on the button that opens it.
     {true, "(E|e)kwipun" WORD_TAIL, "sprzęt, the gear", "", false, "ekwipun"},
     {true, "(R|r)ynsztun" WORD_TAIL, "sprzęt, the gear", "", false, "rynsztun"},
-    // The device has one verb: a mix of no recipe is scalona too, not melted.
+    // The device has one verb: a mix of no recipe is scalona too, not melted (snow may still melt).
     {true, "\\b(S|s)?(T|t)op(i|ią|ić|ienie)" WORD_END, "scalić, the device's one verb",
-     "(A|a)malgamat|\\bmelts?\\b|\\bfuse", false, "top"},
-    {true, "(P|p)ołącz" WORD_TAIL, "scalić, the device's one verb", "(A|a)malgamat|\\bmelts?\\b|\\bfuse", false, "łącz"},
+     "(A|a)malgamat|\\bfuse|\\bingredient", false, "top"},
+    {true, "(P|p)ołącz" WORD_TAIL, "scalić, the device's one verb", "(A|a)malgamat|\\bfuse|\\bingredient", false, "łącz"},
     // A fizzle is a skill that fails to come off, not a blow that misses its mark.
     {true, "(C|c)hyb(i|ia|ią|ię|ił|ien|ion)" WORD_TAIL, "zawieść, zawodność: a fizzle", "(F|f)izzl", false, "chyb"},
     // Every wraith shares the hill wraiths' figure, and they are sisters.
@@ -473,7 +473,7 @@ TEST(ContentLintTerms, EveryFormOfAWordIsCaught)
         {"The healer's hut.", {"uzdrowiciel", "uzdrowiciela", "Uzdrowicielowi"}, {"uzdrowicielka", "uzdrowicielce", "uzdrowicielki"}},
         {"A cask of honey.", {"miód", "miodu", "Miodem"}, {"miód z barci", "miodu z barci", "miłość"}},
         {"Your gear.", {"ekwipunek", "ekwipunku", "Rynsztunek", "rynsztunkiem"}, {"sprzęt", "sprzętu"}},
-        {"Any other mix melts.", {"topi", "topią", "stopić", "stopienie", "połączyć", "Połączenie"},
+        {"Any other mix melts into an ingredient.", {"topi", "topią", "stopić", "stopienie", "połączyć", "Połączenie"},
          {"scala", "stopień", "topór", "utopić"}},
         {"It fizzles.", {"chybia", "chybić", "chybienia", "Chybiła", "chybiony"}, {"chyba", "zawodzi"}},
         {"A wraith.", {"upiór", "upiora", "Upiory", "upiorów", "upiorem"}, {"upiorzyca", "upiorzyce", "upiorzycami"}},
