@@ -130,24 +130,41 @@ std::string FigureOf(const std::string& key)
     return std::regex_search(layout, found, texture) ? found[1].str() : std::string();
 }
 
-// The figure a foe's node shows: the node its script names, or its family's (the script it is made
-// from), down to the plain foe's.
-std::string FigureOfFoe(const std::string& key)
+std::string FoeScript(const std::string& name)
 {
-    static const std::regex node("GUINode = \"(\\w+)\"");
+    return name == "Enemy" ? ContentLint::ContentFile("Scripts/BaseClasses/Enemy.lua")
+                           : ContentLint::ContentFile("Scripts/Enemies/" + name + ".lua");
+}
+
+// A foe and the families it is made from (the script each is made from), down to the plain foe.
+std::vector<std::string> Lineage(const std::string& key)
+{
     static const std::regex family("(^|\\n)\\w+ = (\\w+):New");
-    static const std::regex texture("\"texture\": \"Characters/Figures/(\\w+)\\.png\"");
+    std::vector<std::string> names;
     std::smatch found;
     for (std::string name = key; !name.empty();)
     {
-        const std::string script = name == "Enemy" ? ContentLint::ContentFile("Scripts/BaseClasses/Enemy.lua")
-                                                   : ContentLint::ContentFile("Scripts/Enemies/" + name + ".lua");
+        names.push_back(name);
+        const std::string script = FoeScript(name);
+        name = name != "Enemy" && std::regex_search(script, found, family) ? found[2].str() : std::string();
+    }
+    return names;
+}
+
+// The figure a foe's node shows: the node its script names, or its nearest family's.
+std::string FigureOfFoe(const std::string& key)
+{
+    static const std::regex node("GUINode = \"(\\w+)\"");
+    static const std::regex texture("\"texture\": \"Characters/Figures/(\\w+)\\.png\"");
+    std::smatch found;
+    for (const std::string& name : Lineage(key))
+    {
+        const std::string script = FoeScript(name);
         if (std::regex_search(script, found, node))
         {
             const std::string layout = ContentLint::ContentFile("Layouts/Characters/Nodes/" + found[1].str() + ".csb");
             return std::regex_search(layout, found, texture) ? found[1].str() : std::string();
         }
-        name = name != "Enemy" && std::regex_search(script, found, family) ? found[2].str() : std::string();
     }
     return std::string();
 }
@@ -211,9 +228,13 @@ std::string Disagreement(const SCharacter& character, const STraits& traits)
         fault("the text makes a man of the character, the figure is a woman");
     if (Says(text, "old|oldest|elder|grandfather|grandmother") && traits.age != "old" && traits.age != "unseen")
         fault("the text says old, the figure is " + traits.age);
-    if (Says(text, "young|youngster|little|boy|girl|lad|fifteen") && traits.age != "young" && traits.age != "child" &&
-        traits.age != "unseen")
+    if (Says(text, "young|youngster|little|boy|girl|lad|thirteen|fourteen|fifteen") && traits.age != "young" &&
+        traits.age != "child" && traits.age != "unseen")
         fault("the text says young, the figure is " + traits.age);
+    // A youth's figure reads older than a child's years.
+    if (Says(text, "aged (one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)") && traits.age != "child" &&
+        traits.age != "unseen")
+        fault("the text says a child, the figure is " + traits.age);
     if (traits.people == "fey" && !Says(text, "fey"))
         fault("the figure is fey, the text does not say so");
     if (Says(text, "fey") && traits.people != "fey")
@@ -302,6 +323,101 @@ TEST(ContentLintFigures, EveryFaceShowsWhatItsTextSees)
                                 << ContentLint::Join(faults);
 }
 
+namespace FiguresLint
+{
+// Whether a character's column of scenes names a scene ("C528", or "C528Besieged2" cut to its tag):
+// by its tag, inside a run ("C102 to C112", "P01 to P03") or a chapter's ("chapters 2 to 5",
+// "chapters 4, 5", "chapter 6" for the C scenes of those chapters), or "every chapter".
+bool NamesScene(const std::string& column, const std::string& tag)
+{
+    static const std::regex chapters("chapters? (\\d)(?: to (\\d))?");
+    static const std::regex run("([CPE])(\\d+)[AB]? to [CPE]?(\\d+)");
+    static const std::regex bare(" ?(\\d)");
+    if (column.find("every chapter") != std::string::npos)
+        return true;
+    const int number = std::stoi(tag.substr(1, 3));
+    bool inChapters = false;
+    std::istringstream parts(column);
+    for (std::string part; std::getline(parts, part, ',');)
+    {
+        std::smatch found;
+        if (std::regex_search(part, found, chapters) || (inChapters && std::regex_match(part, found, bare)))
+        {
+            inChapters = true;
+            const int first = std::stoi(found[1]);
+            const int last = found.size() > 2 && found[2].matched ? std::stoi(found[2]) : first;
+            if (tag[0] == 'C' && first <= number / 100 && number / 100 <= last)
+                return true;
+            continue;
+        }
+        inChapters = false;
+        if (std::regex_search(part, found, run) && found[1].str()[0] == tag[0] && std::stoi(found[2]) <= number &&
+            number <= std::stoi(found[3]))
+            return true;
+        if (std::regex_search(part, std::regex("\\b" + tag + "\\b")))
+            return true;
+    }
+    return false;
+}
+} // namespace FiguresLint
+
+// Each character's row in the story's table of characters names every scene it speaks in, so that the
+// bible tells where a person is met.
+TEST(ContentLintFigures, EachCharacterNamesTheScenesItSpeaksIn)
+{
+    static const std::regex speaker("PushText\\(\"(\\w+)\"");
+    static const std::regex tagOf("^([CPE]\\d+(?:[AB](?=[A-Z]))?)");
+    std::map<std::string, std::string> scenes;
+    for (const std::vector<std::string>& cells : FiguresLint::TableCells(ContentLint::ContentFile("Story.md"), "| Key | Name shown |"))
+        if (cells.size() >= 4)
+            scenes[cells[0]] = cells[3];
+    ASSERT_GT(scenes.size(), 40u) << "the table of characters was not found in Content/Story.md";
+    const std::string here = __FILE__;
+    std::vector<std::string> faults;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Dialogues"))
+    {
+        const std::string scene = entry.path().stem().string();
+        std::smatch tag;
+        if (!std::regex_search(scene, tag, tagOf))
+            continue;
+        const std::string script = ContentLint::ContentFile("Scripts/Dialogues/" + entry.path().filename().string());
+        std::set<std::string> speakers;
+        for (std::sregex_iterator it(script.begin(), script.end(), speaker), end; it != end; ++it)
+            speakers.insert((*it)[1]);
+        for (const std::string& key : speakers)
+            if (scenes.count(key) && !FiguresLint::NamesScene(scenes[key], tag[1]))
+                faults.push_back(key + " speaks in " + scene + ", which its row does not name");
+    }
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// The column's forms, each on a scene it names and one it does not.
+TEST(ContentLintFigures, AColumnOfScenesNamesItsRunsAndChapters)
+{
+    const struct
+    {
+        const char* column;
+        const char* named;
+        const char* other;
+    } cases[] = {
+        {"C415, C430, C526, C532", "C430", "C528"},
+        {"C102 to C112, C620 to C626, E08", "C110", "C113"},
+        {"P01 to P03; a memory in C601", "P02", "P04"},
+        {"chapters 2 to 5", "C533", "C601"},
+        {"chapters 4, 5, E06, E07", "C512", "E05"},
+        {"C203, C204, C532, chapter 6", "C618", "C533"},
+        {"C310A", "C310A", "C310B"},
+        {"every chapter from 1", "E08", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(FiguresLint::NamesScene(c.column, c.named)) << c.column << " / " << c.named;
+        if (*c.other != '\0')
+            EXPECT_FALSE(FiguresLint::NamesScene(c.column, c.other)) << c.column << " / " << c.other;
+    }
+}
+
 // Two people never share one face: the characters whose figures are made alike are forms of one
 // person, under one name key (Estie and EstieInverted) or under its stranger's or its unseen voice's
 // (StrangerBascaru, VoiceOfCasparos).
@@ -323,6 +439,79 @@ TEST(ContentLintFigures, EachPersonHasAFaceOfItsOwn)
                 if (!FiguresLint::OnePerson(people[a].second, people[b].second))
                     faults.push_back(people[a].first + " and " + people[b].first + " share one face (" + making + ")");
     EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+namespace FiguresLint
+{
+// A person the story sets apart does not wear the face of a foe family the road throws at the hero
+// (the player would meet the Wicked Spirit again in every specter); a character may share the face
+// of the foes it is fought as, or, when it is one of a family, that family's. The talking brigand is
+// one of the road's bandits, and the hill wraiths are sisters of every wraith fought.
+const std::map<std::string, std::string> OneOfAFamily = {{"Brigand1", "Bandit"}, {"Wraith1", "Wraith"}};
+
+std::vector<std::string> FoeFaceFaults(const std::vector<SCharacter>& characters, const std::vector<SFace>& faces,
+                                       const std::map<std::string, std::string>& foeMakings)
+{
+    static const std::regex name("CharacterName = \"(\\w+)\"");
+    std::map<std::string, std::string> shown;
+    for (const SCharacter& character : characters)
+    {
+        std::smatch found;
+        const std::string script = ContentLint::ContentFile("Scripts/Characters/" + character.key + ".lua");
+        shown[character.key] = std::regex_search(script, found, name) ? found[1].str() : character.key;
+    }
+    std::vector<std::string> faults;
+    for (const SCharacter& character : characters)
+    {
+        const std::string making = MakingOf(FigureOf(character.key));
+        for (const auto& [foe, foeMaking] : foeMakings)
+        {
+            if (making.empty() || foeMaking != making)
+                continue;
+            bool fine = false;
+            for (const SFace& face : faces)
+                fine = fine || (shown.count(face.key) && OnePerson(shown[face.key], shown[character.key]) &&
+                                std::find(face.fights.begin(), face.fights.end(), foe) != face.fights.end());
+            const auto family = OneOfAFamily.find(character.key);
+            const std::vector<std::string> lineage = Lineage(foe);
+            fine = fine || (family != OneOfAFamily.end() &&
+                            std::find(lineage.begin(), lineage.end(), family->second) != lineage.end());
+            if (!fine)
+                faults.push_back(character.key + " wears the face of the foe " + foe);
+        }
+    }
+    return faults;
+}
+
+// Each foe's figure, as its making.
+std::map<std::string, std::string> FoeMakings()
+{
+    const std::string here = __FILE__;
+    std::map<std::string, std::string> makings;
+    for (const auto& entry : std::filesystem::directory_iterator(here.substr(0, here.rfind("/Tests/")) + "/Content/Scripts/Enemies"))
+        makings[entry.path().stem().string()] = MakingOf(FigureOfFoe(entry.path().stem().string()));
+    return makings;
+}
+} // namespace FiguresLint
+
+TEST(ContentLintFigures, NoPersonWearsAFoeFamilysFace)
+{
+    const std::string story = ContentLint::ContentFile("Story.md");
+    const std::vector<std::string> faults =
+        FiguresLint::FoeFaceFaults(FiguresLint::Characters(story), FiguresLint::Faces(story), FiguresLint::FoeMakings());
+    EXPECT_TRUE(faults.empty()) << ContentLint::Join(faults);
+}
+
+// On foes given made-up faces: a sister of the sanctuary wearing a specter's face is told, the
+// talking brigand among his own family is not, nor a character among the foes it is fought as.
+TEST(ContentLintFigures, AFoeFamilysFaceOnAPersonIsTold)
+{
+    const std::string story = ContentLint::ContentFile("Story.md");
+    auto making = [](const char* key) { return FiguresLint::MakingOf(FiguresLint::FigureOf(key)); };
+    const std::map<std::string, std::string> foes = {
+        {"RavenousSpecter", making("Sethna")}, {"SeasonedBrigand", making("Brigand1")}, {"UrtanaTheWitch", making("Urtana")}};
+    EXPECT_EQ(FiguresLint::FoeFaceFaults(FiguresLint::Characters(story), FiguresLint::Faces(story), foes),
+              std::vector<std::string>{"Sethna wears the face of the foe RavenousSpecter"});
 }
 
 // A merchant is one person on the road's card and at the counter: its card shows the figure its
@@ -368,6 +557,11 @@ TEST(ContentLintFigures, EachDisagreementIsTold)
          "the text makes a woman of the character, the figure is a man; the text says old, the figure is young"},
         {{"Boy", "Ansel", "Estie's little brother, an acolyte"}, {"woman", "grown", "human", {}, {}},
          "the text makes a man of the character, the figure is a woman; the text says young, the figure is grown"},
+        {{"Boy", "Ansel", "Estie's little brother, aged nine"}, {"man", "young", "human", {}, {}},
+         "the text says a child, the figure is young"},
+        {{"Boy", "Ansel", "Estie's little brother, aged fourteen"}, {"man", "grown", "human", {}, {}},
+         "the text says young, the figure is grown"},
+        {{"Boy", "Ansel", "Estie's little brother, aged fourteen"}, {"man", "young", "human", {}, {}}, ""},
         {{"Nun", "Sister Sethna", "a sister of the sanctuary"}, {"woman", "young", "fey", {}, {}},
          "the figure is fey, the text does not say so"},
         {{"Hunter", "Fey Huntsman", "a fey huntsman"}, {"man", "grown", "human", {}, {}}, "the text says fey, the figure is human"},

@@ -108,6 +108,17 @@ const STerm Terms[] = {
      false, "mi"},
     {true, "Żabi\\w* Kr(ó|o)l", "żabi król, in lower case inside prose", "", true, "abi kr"},
     {true, "(R|r)yt\\w* D(ę|ą)b", "ryty dąb, in lower case inside prose", "", true, "ryt"},
+    // Gear is sprzęt, as on the button that opens it.
+    {true, "(E|e)kwipun" WORD_TAIL, "sprzęt, the gear", "", false, "ekwipun"},
+    {true, "(R|r)ynsztun" WORD_TAIL, "sprzęt, the gear", "", false, "rynsztun"},
+    // The device has one verb: a mix of no recipe is scalona too, not melted (snow may still melt).
+    {true, "\\b(S|s)?(T|t)op(i|ią|ić|ienie)" WORD_END, "scalić, the device's one verb",
+     "(A|a)malgamat|\\bfuse|\\bingredient", false, "top"},
+    {true, "(P|p)ołącz" WORD_TAIL, "scalić, the device's one verb", "(A|a)malgamat|\\bfuse|\\bingredient", false, "łącz"},
+    // A fizzle is a skill that fails to come off, not a blow that misses its mark.
+    {true, "(C|c)hyb(i|ia|ią|ię|ił|ien|ion)" WORD_TAIL, "zawieść, zawodność: a fizzle", "(F|f)izzl", false, "chyb"},
+    // Every wraith shares the hill wraiths' figure, and they are sisters.
+    {true, "(U|u)pi(ó|o)r(?!zyc)" WORD_TAIL, "upiorzyca, the wraith", "(W|w)raith", false, "upi"},
 };
 
 #undef WORD_END
@@ -461,6 +472,11 @@ TEST(ContentLintTerms, EveryFormOfAWordIsCaught)
         {"The austere reliquary.", {"nagi relikwiarz", "nagim relikwiarzu"}, {"surowy relikwiarz", "nagie ściany"}},
         {"The healer's hut.", {"uzdrowiciel", "uzdrowiciela", "Uzdrowicielowi"}, {"uzdrowicielka", "uzdrowicielce", "uzdrowicielki"}},
         {"A cask of honey.", {"miód", "miodu", "Miodem"}, {"miód z barci", "miodu z barci", "miłość"}},
+        {"Your gear.", {"ekwipunek", "ekwipunku", "Rynsztunek", "rynsztunkiem"}, {"sprzęt", "sprzętu"}},
+        {"Any other mix melts into an ingredient.", {"topi", "topią", "stopić", "stopienie", "połączyć", "Połączenie"},
+         {"scala", "stopień", "topór", "utopić"}},
+        {"It fizzles.", {"chybia", "chybić", "chybienia", "Chybiła", "chybiony"}, {"chyba", "zawodzi"}},
+        {"A wraith.", {"upiór", "upiora", "Upiory", "upiorów", "upiorem"}, {"upiorzyca", "upiorzyce", "upiorzycami"}},
     };
     for (const auto& word : words)
     {
