@@ -5,7 +5,7 @@
 // on: every resume must reach the ending with the quests the unbroken road completed, and the
 // screen inspector must find nothing on the way. At the first rest after the resume the screen must
 // show what the unbroken road showed when that save was written (the hero's pools and the effects
-// he carries, the header, the hero's figure, the bottom bar's buttons, the places offered), and no notice may be told that did
+// he carries, the header, the backdrop, the hero's figure, the bottom bar's buttons, the places offered), and no notice may be told that did
 // not happen: each quest's completion is told once on a road, the part before the kill counted. The
 // moments are split between the two languages, so that each resumed road is played once.
 
@@ -96,6 +96,7 @@ std::string ShownAtRest(CGameHarness& game)
     const cocos2d::ui::Text* header = exploration && exploration->GetHeader() ? exploration->GetHeader()->GetText()
                                                                               : nullptr;
     shown << "header " << (header ? header->getString() : std::string()) << "\n";
+    shown << "backdrop " << scene->GetBackgroundName() << "\n";
     shown << "figure " << (scene->GetPlayerSlot() ? scene->GetPlayerSlot()->GetCharacterNode() : std::string())
           << "\n";
     shown << "buttons";

@@ -130,6 +130,7 @@ void CPlot::SetSavedAtRest(bool atRest)
     {
         SaveValue(std::string("Header"), exploration->GetLogTextKey());
         SaveValue(std::string("HeaderPlace"), exploration->GetLogTextParameterKey());
+        SaveValue(std::string("Backdrop"), _mainScene->GetBackgroundName());
     }
     if (CBottomPanelWidget* panel = atRest && _mainScene != nullptr ? _mainScene->GetBottomPanelWidget() : nullptr)
     {

@@ -173,7 +173,8 @@ public:
     // The mark of a save taken at rest ("AtRest"), in the tree only while that save is written,
     // with what the screen showed then that no participant keeps, which a resume of that save
     // shows again: the header over the places ("Header" and "HeaderPlace", its text's key and the
-    // place's name key it names) and the bar's buttons the story has unlocked so far ("BarUnlocked").
+    // place's name key it names), the backdrop ("Backdrop"; a place has none of its own and stands
+    // over the last location's) and the bar's buttons the story has unlocked so far ("BarUnlocked").
     void SetSavedAtRest(bool atRest);
     void OnMerchantScreenClosed() {}
 
@@ -403,6 +404,7 @@ public:
     std::string _savedHeader;
     std::string _savedHeaderPlace;
     std::string _savedBar;
+    std::string _savedBackdrop;
     // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
     // a visit never spans a save).
     bool _soldForTheWitch = false;

@@ -40,6 +40,8 @@ void CPlot::LoadState()
     LoadValue(std::string("HeaderPlace"), _savedHeaderPlace);
     _savedBar.clear();
     LoadValue(std::string("BarUnlocked"), _savedBar);
+    _savedBackdrop.clear();
+    LoadValue(std::string("Backdrop"), _savedBackdrop);
     // Only the restored lessons are read; the others keep what they hold in memory. The story
     // writes them all, and the tutorial's mark, so a save may hold each as a truth value.
     NoteField("TutorialActive", SAVE_DATA_TYPE_BOOL);
@@ -201,6 +203,8 @@ void CPlot::ShowSavedRest()
     CExplorationWidget* exploration = _mainScene->GetExplorationWidget();
     if (exploration != nullptr && !_savedHeader.empty())
         exploration->SetHeaderByKey(_savedHeader, _savedHeaderPlace);
+    if (!_savedBackdrop.empty() && _savedBackdrop != _mainScene->GetBackgroundName())
+        _mainScene->BeginBackgroundTransition(_savedBackdrop);
     // A save of a game that had no such mark offered every button.
     CBottomPanelWidget* panel = _mainScene->GetBottomPanelWidget();
     for (int button = 0; panel != nullptr && button < CBottomPanelWidget::RIGHT_BUTTON_COUNT; ++button)
