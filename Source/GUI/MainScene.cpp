@@ -1355,6 +1355,7 @@ void CMainScene::OnTouchBlocked(cocos2d::Ref*, cocos2d::ui::Widget::TouchEventTy
 
 void CMainScene::BeginBackgroundTransition(const std::string& background)
 {
+    _backgroundName = background;
     _nextBackgroundFile = BACKGROUND_FOLDER + background;
     if (_nextBackground)
         _nextBackground->loadTexture(_nextBackgroundFile);
@@ -1396,6 +1397,7 @@ void CMainScene::EndBackgroundTransition()
 
 void CMainScene::SetBackgroundImage(const std::string& background)
 {
+    _backgroundName = background;
     if (_backgroundImage)
         _backgroundImage->loadTexture(BACKGROUND_FOLDER + background);
 }

@@ -295,6 +295,8 @@ public:
     void BeginBackgroundTransition(const std::string& background);
     void EndBackgroundTransition();
     void SetBackgroundImage(const std::string& background);
+    // The backdrop last put on the screen (by its name in the backgrounds' folder), empty before any.
+    const std::string& GetBackgroundName() const { return _backgroundName; }
 
 protected:
     // The widget of a slot as its base, null when this build does not create it.
@@ -362,6 +364,7 @@ private:
     cocos2d::ui::ImageView* _nextBackground;
     cocos2d::ui::Widget* _uiBlock;
     std::string _nextBackgroundFile;
+    std::string _backgroundName;
     cocostudio::timeline::ActionTimeline* _sceneTimeline;
     CWidget* _widgets[MSW_COUNT];
     std::vector<IScrollingScreen*> _scrollingScreens;

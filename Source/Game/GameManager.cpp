@@ -296,6 +296,7 @@ void CGameManager::Update(float delta)
         _progressSaveDue = false;
         // Marked in the file only: a load of it has no scene to rebuild.
         _plot.SetSavedAtRest(true);
+        _player.SaveCarriedEffects();
         _game.SaveProgress();
         _plot.SetSavedAtRest(false);
     }

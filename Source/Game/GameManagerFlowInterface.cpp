@@ -309,7 +309,7 @@ bool CGameManager::ProcessEvent(const CFinishTutorialEvent*)
 {
     _plot.InitializeMainGame();
     _plot.StartChapter(1);
-    CPlot::SaveChapter();
+    _plot.SaveChapter();
     return true;
 }
 

@@ -482,3 +482,20 @@ TEST_F(ExplorationFlowTest, AStoryThatMovesOnInTheMiddleOfASequenceEndsTheSequen
     ClearQueues();
     vm.LoadText("StoneRing.Outcome = FlowStoneRingOutcome");
 }
+
+// The story may come to a quest's completion again (a step's count met twice, a scene played again
+// on resuming): the player is told of it once.
+TEST_F(ExplorationFlowTest, AQuestIsToldCompletedOnce)
+{
+    CQuestPopupWidget* popup = _game.scene->GetQuestPopupWidget();
+    CQuest* quest = _manager.GetQuestsManager()->Get("QuestBrawl");
+    ASSERT_NE(quest, nullptr);
+    quest->SetCompleted(false);
+    for (const bool told : {true, false})
+    {
+        Player().CompleteQuest("QuestBrawl");
+        EXPECT_EQ(popup->IsVisible(), told) << (told ? "the first completion" : "the second");
+        EXPECT_TRUE(quest->GetCompleted());
+        popup->ForceHide();
+    }
+}

@@ -258,6 +258,9 @@ const SDamage Damages[] = {
      [](const std::string& text) {
          return Replace(text, ChunkText(text, "Inventory"), "Inventory = \n{\n  valuable = \n  {\n    NoSuchJewel = 1\n  }\n}");
      }, "the pack holds \"NoSuchJewel\", which is no item of the game"},
+    {"stacks of exhaustion no game leaves",
+     [](const std::string& text) { return Replace(text, "Player = \n{\n", "Player = \n{\n  FortitudeExhaustion = -1,\n"); },
+     "the hero carries -1 stacks of FortitudeExhaustion, which no game has"},
     {"an unknown quest", [](const std::string& text) { return Replace(text, "Quests = \n{", "Quests = \n{\n  QuestOfNoOne = \n  {\n\n  },"); }, "\"Quests\" holds \"QuestOfNoOne\", which the game does not have"},
 };
 
@@ -312,6 +315,48 @@ TEST_F(StartTest, ADamagedSaveIsSetAsideAndTheChapterStartOrANewGameTakesItsPlac
             ClearQueues();
         }
     }
+    RemoveSaves();
+}
+
+// The pools a journey wore down come back with the save that holds them; a save written before
+// they were kept brings the hero back rested.
+TEST_F(StartTest, TheWornPoolsComeBackWithTheSave)
+{
+    CPlayer* player = _manager.GetPlayer();
+    for (const bool kept : {true, false})
+    {
+        RemoveSaves();
+        WriteSave("Progress", 100);
+        player->RemoveExhaustion();
+        const std::vector<int> rested = {player->GetFortitude(), player->GetDefense(), player->GetWillpower()};
+        for (int fight = 0; fight < 3; ++fight)
+            player->OnEncounterEnd();
+        const std::vector<int> worn = {player->GetFortitude(), player->GetDefense(), player->GetWillpower()};
+        ASSERT_NE(worn, rested);
+        _manager.GetPlot()->SaveOnStepUpdate();
+        if (!kept)
+        {
+            std::string text = Decipher(ReadFile(_game.SavePath("Progress")));
+            for (const char* effect : {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"})
+            {
+                const std::size_t at = text.find(std::string("  ") + effect + " = ");
+                ASSERT_NE(at, std::string::npos) << effect << " in\n" << text;
+                text.erase(at, text.find('\n', at) + 1 - at);
+            }
+            WriteFile(_game.SavePath("Progress"), Encipher(text));
+        }
+        player->RemoveExhaustion();
+
+        _manager.Start();
+        ASSERT_EQ(player->GetCurrency(), 100) << "the save was taken";
+        EXPECT_EQ((std::vector<int>{player->GetFortitude(), player->GetDefense(), player->GetWillpower()}),
+                  kept ? worn : rested)
+            << (kept ? "the save holds the stacks" : "a save without them");
+        _manager.Restart();
+        _game.Step(60);
+        ClearQueues();
+    }
+    player->RemoveExhaustion();
     RemoveSaves();
 }
 
@@ -585,8 +630,8 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
     std::filesystem::create_symlink("/dev/full", _game.SavePath("Progress") + ".tmp");
 
     ::testing::internal::CaptureStdout();
-    CPlot::SaveOnStepUpdate();
-    CPlot::SaveOnStepUpdate();
+    _manager.GetPlot()->SaveOnStepUpdate();
+    _manager.GetPlot()->SaveOnStepUpdate();
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(QueuedBubbles(), std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL")});
     EXPECT_NE(printed.find("No space left on device"), std::string::npos) << printed;
@@ -596,15 +641,15 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
     // Another kind is told too, once.
     std::filesystem::create_directory(_game.SavePath("LastChapter") + ".tmp");
     ::testing::internal::CaptureStdout();
-    CPlot::SaveChapter();
-    CPlot::SaveChapter();
+    _manager.GetPlot()->SaveChapter();
+    _manager.GetPlot()->SaveChapter();
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(QueuedBubbles(),
               (std::vector<std::string>{texts->Get("SAVE_FAILED_DISK_FULL"), texts->Get("SAVE_FAILED")}));
 
     // With room again the save is written and nothing more is said.
     std::filesystem::remove(_game.SavePath("Progress") + ".tmp");
-    CPlot::SaveOnStepUpdate();
+    _manager.GetPlot()->SaveOnStepUpdate();
     EXPECT_TRUE(std::filesystem::exists(_game.SavePath("Progress")));
     EXPECT_EQ(QueuedBubbles().size(), 2u);
 

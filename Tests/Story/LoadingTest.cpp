@@ -311,7 +311,7 @@ protected:
         plot.SetChapter(chapter);
         plot.SetStep(step);
         plot.PassOpening();
-        CPlot::SaveChapter();
+        plot.SaveChapter();
         PlayOn(step);
     }
 

@@ -331,6 +331,11 @@ void CBottomPanelWidget::SetUnlocked(ERightButton button, bool unlocked)
     }
 }
 
+bool CBottomPanelWidget::IsUnlocked(ERightButton button) const
+{
+    return button >= 0 && button < RIGHT_BUTTON_COUNT && _containers[button] && _containers[button]->isVisible();
+}
+
 void CBottomPanelWidget::ResetAllButtons()
 {
     for (CButtonWidget* button :

@@ -87,6 +87,7 @@ public:
     void UnlockAchievements() { SetUnlocked(RIGHT_ACHIEVEMENTS, true); }
     void UnlockValuables() { SetUnlocked(RIGHT_VALUABLES, true); }
     void SetUnlocked(ERightButton button, bool unlocked);
+    bool IsUnlocked(ERightButton button) const;
 
     void ResetAllButtons();
 

@@ -145,6 +145,13 @@ void CExplorationWidget::SetLogTextKey(const std::string& key, const std::string
     _headerParameterKey = parameterKey;
 }
 
+void CExplorationWidget::SetHeaderByKey(const std::string& key, const std::string& parameterKey)
+{
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    SetHeader(texts->Get(key.c_str(), parameterKey.empty() ? std::string() : texts->Get(parameterKey.c_str())));
+    SetLogTextKey(key, parameterKey);
+}
+
 void CExplorationWidget::OnLocation(CWidget* widget)
 {
     int slot;
@@ -202,10 +209,7 @@ void CExplorationWidget::ShowHeader(const std::string& text)
 
 void CExplorationWidget::ShowSpecial(CPlace* place, const std::string& textKey)
 {
-    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
-    const std::string parameter = textKey.empty() ? std::string() : texts->Get(textKey.c_str());
-    SetHeader(texts->Get("EXPLORATION_SUCCESS", parameter));
-    SetLogTextKey("EXPLORATION_SUCCESS", textKey);
+    SetHeaderByKey("EXPLORATION_SUCCESS", textKey);
     CWidget::Show();
     SetLocation(place, BUTTON_SPECIAL);
     ShowSpecialLocationButton();

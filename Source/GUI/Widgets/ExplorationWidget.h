@@ -42,6 +42,8 @@ public:
     // The header text, shown as given.
     void SetHeader(const std::string& text);
     void SetLogTextKey(const std::string& key, const std::string& parameterKey);
+    // The header of a text key, naming in it the place of a name key (none when it is empty).
+    void SetHeaderByKey(const std::string& key, const std::string& parameterKey);
     const std::string& GetLogTextKey() const { return _headerKey; }
     const std::string& GetLogTextParameterKey() const { return _headerParameterKey; }
 

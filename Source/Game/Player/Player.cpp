@@ -40,6 +40,27 @@ namespace
 {
 // The three exhaustion effects a fight leaves behind, in the order they are pushed.
 const char* const exhaustionEffects[] = {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"};
+// With the exhaustions, what the hero carries from a place to the next fight that neither his gear
+// nor his skills bring back on loading: the drains a bad outcome leaves, a potion's vigour for some
+// places, a healing draught or the healer's care, and the tutorial's companion tending his wounds. Each one's stacks are saved as an
+// int element of its name.
+const char* const otherCarriedEffects[] = {"FortitudeDrain",     "DefenseDrain",     "WillpowerDrain",
+                                           "TemporaryFortitude", "TemporaryDefense", "TemporaryWillpower",
+                                           "Healing",            "VavizovuRestorationEffect"};
+// Beside each one's stacks, the explored places its stack lasts yet, as an int element of its name
+// with this added.
+const char* const LocationsLeftSuffix = "Locations";
+// More stacks than a whole road of fights leaves; a save holding more was not written by a game.
+const int MaxCarriedStacks = 999;
+
+template <typename TVisit>
+void ForEachCarriedEffect(TVisit visit)
+{
+    for (const char* effect : exhaustionEffects)
+        visit(effect);
+    for (const char* effect : otherCarriedEffects)
+        visit(effect);
+}
 
 // The stat potions: the stat (also the free skill they teach) and the save element of its flag,
 // in the order of the player's three flags.
@@ -180,8 +201,38 @@ void CPlayer::OnLoadData()
         LoadCombatSkill(index);
     for (int potion = 0; potion < 3; ++potion)
         LoadValue(potionFlags[potion].element, PotionFlag(potion));
+    LoadCarriedEffects();
     LoadLocations();
     UpdateStatsWidget();
+}
+
+void CPlayer::LoadCarriedEffects()
+{
+    // A save written before the stacks were kept holds none: the hero comes back rested.
+    ForEachCarriedEffect([this](const char* effect) {
+        int stacks = 0;
+        LoadValue(std::string(effect), stacks);
+        int locations = 0;
+        LoadValue(std::string(effect) + LocationsLeftSuffix, locations);
+        RemoveAllEffectStacks(effect);
+        for (int stack = 0; stack < stacks; ++stack)
+            PushEffect(effect, 1);
+        // A push starts the places it lasts afresh; the save knows how many were left.
+        CEffect* instance = GetEffect(effect);
+        if (instance != nullptr && locations > 0)
+            instance->SetLocationsLifetime(locations);
+    });
+}
+
+void CPlayer::SaveCarriedEffects()
+{
+    if (!IsRegistered() || IsSaveTreeLoading())
+        return;
+    ForEachCarriedEffect([this](const char* effect) {
+        SaveValue(std::string(effect), GetEffectStackCount(effect));
+        CEffect* instance = GetEffect(effect);
+        SaveValue(std::string(effect) + LocationsLeftSuffix, instance != nullptr ? instance->GetLocationsLifetime() : 0);
+    });
 }
 
 bool CPlayer::ReadCurrentRing(const CSaveData* chunk, int& ring)
@@ -242,6 +293,17 @@ std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree
             static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0)
             return "the hero's " + std::string(counter) + " counts below 0";
     }
+    std::string carried;
+    ForEachCarriedEffect([&chunk, &carried](const char* effect) {
+        const ISaveDataElement* element = chunk.FindElement(effect);
+        const int stacks = element && element->GetType() == SAVE_DATA_TYPE_INT
+                               ? static_cast<const CSaveDataElement<int>*>(element)->GetValue()
+                               : 0;
+        if (carried.empty() && (stacks < 0 || stacks > MaxCarriedStacks))
+            carried = "the hero carries " + std::to_string(stacks) + " stacks of " + effect + ", which no game has";
+    });
+    if (!carried.empty())
+        return carried;
     // Where the hero last travelled: a location, place or merchant the game knows. Every save is
     // taken after the first journey.
     const CSaveData* locations = ReadChunk(&chunk, _locationsChunk);
@@ -1601,7 +1663,9 @@ void CPlayer::ReceiveQuest(const std::string questName)
 void CPlayer::CompleteQuest(const std::string questName)
 {
     CQuest* quest = _questsManager ? _questsManager->Get(questName) : nullptr;
-    if (!quest)
+    // A quest is completed once: the story may come to its completion again (a step's count met
+    // twice, a scene played again on resuming), but the player is told, and the deeds count it, once.
+    if (!quest || quest->GetCompleted())
         return;
     quest->Complete();
     if (_mainScene)

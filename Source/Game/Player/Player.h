@@ -250,6 +250,11 @@ public:
     // to at most the stacks given.
     std::array<int, 3> GetExhaustionStacks();
     void LimitExhaustionStacks(const std::array<int, 3>& stacks);
+    // Writes the stacks of the effects the hero carries from fight to fight that no load of his
+    // gear or skills brings back (the exhaustions, the drains, a healing) into the save tree; the
+    // whole-game saves call it, since the stacks change in many places and only what a save holds
+    // must agree with them. A load pushes them back.
+    void SaveCarriedEffects();
     void ResetStats();
     void OnDamageCheckStart(const std::string skillName);
     void OnDamageCheckEnd();
@@ -320,6 +325,7 @@ private:
     void ForEachAttachedEffect(THook hook);
     void SaveBlockedLocations();
     void SaveExtraLocations();
+    void LoadCarriedEffects();
     void LoadLocations();
     CSaveData* GetLocationsChunk();
     // Whether travel may write its part of the save: not before registration, nor while a load reads

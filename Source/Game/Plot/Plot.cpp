@@ -1,5 +1,8 @@
 #include "Game/Plot/Plot.h"
 
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "Game/GameManager.h"
 #include "SaveData/SaveDataManager.h"
 
@@ -105,6 +108,8 @@ void CPlot::SetTaughtValuables()
 
 void CPlot::SaveChapter()
 {
+    if (_player != nullptr)
+        _player->SaveCarriedEffects();
     CSaveDataManager::GetInstance()->Save("LastChapter");
 }
 
@@ -120,9 +125,26 @@ void CPlot::SaveWhenAtRest()
 void CPlot::SetSavedAtRest(bool atRest)
 {
     WriteBool("AtRest", _savedAtRest, atRest);
+    CExplorationWidget* exploration = _mainScene != nullptr ? _mainScene->GetExplorationWidget() : nullptr;
+    if (atRest && exploration != nullptr)
+    {
+        SaveValue(std::string("Header"), exploration->GetLogTextKey());
+        SaveValue(std::string("HeaderPlace"), exploration->GetLogTextParameterKey());
+        SaveValue(std::string("Backdrop"), _mainScene->GetBackgroundName());
+    }
+    if (CBottomPanelWidget* panel = atRest && _mainScene != nullptr ? _mainScene->GetBottomPanelWidget() : nullptr)
+    {
+        // One mark a button, in the bar's order: "1" unlocked, "0" not.
+        std::string bar;
+        for (int button = 0; button < CBottomPanelWidget::RIGHT_BUTTON_COUNT; ++button)
+            bar += panel->IsUnlocked(static_cast<CBottomPanelWidget::ERightButton>(button)) ? '1' : '0';
+        SaveValue(std::string("BarUnlocked"), bar);
+    }
 }
 
 void CPlot::SaveOnStepUpdate()
 {
+    if (_player != nullptr)
+        _player->SaveCarriedEffects();
     CSaveDataManager::GetInstance()->Save("Progress");
 }

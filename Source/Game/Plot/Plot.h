@@ -166,11 +166,15 @@ public:
     void ResetLocationCounter();
     void SaveLocationCounter();
     // Whole-game snapshots: the chapter's restart point ("LastChapter") and the progress ("Progress").
-    static void SaveChapter();
-    static void SaveOnStepUpdate();
+    void SaveChapter();
+    void SaveOnStepUpdate();
     // A save point of the story: "Progress" is taken once the game stands at rest.
     void SaveWhenAtRest();
-    // The mark of a save taken at rest ("AtRest"), in the tree only while that save is written.
+    // The mark of a save taken at rest ("AtRest"), in the tree only while that save is written,
+    // with what the screen showed then that no participant keeps, which a resume of that save
+    // shows again: the header over the places ("Header" and "HeaderPlace", its text's key and the
+    // place's name key it names), the backdrop ("Backdrop"; a place has none of its own and stands
+    // over the last location's) and the bar's buttons the story has unlocked so far ("BarUnlocked").
     void SetSavedAtRest(bool atRest);
     void OnMerchantScreenClosed() {}
 
@@ -378,6 +382,8 @@ public:
     void LoadState();
     // The scene a loaded save interrupted, chosen by the chapter and step just read.
     void RebuildScene();
+    // What a save taken at rest showed that the participants do not bring back themselves.
+    void ShowSavedRest();
 
     // Members, in declaration order.
     bool _skillsPromptDismissed = false;
@@ -395,6 +401,10 @@ public:
     bool _openingDue = false;
     // The loaded save was taken at rest: nothing was under way, so nothing is rebuilt.
     bool _savedAtRest = false;
+    std::string _savedHeader;
+    std::string _savedHeaderPlace;
+    std::string _savedBar;
+    std::string _savedBackdrop;
     // Chapter 3, step 0: valuables were sold to the travelling merchant on the visit now open (memory only;
     // a visit never spans a save).
     bool _soldForTheWitch = false;

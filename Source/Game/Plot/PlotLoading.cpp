@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "Audio/AudioSystem.h"
+#include "GUI/MainScene.h"
+#include "GUI/Widgets/BottomPanelWidget.h"
+#include "GUI/Widgets/ExplorationWidget.h"
 #include "Game/GameManager.h"
 #include "Game/Plot/PlotAction.h"
 #include "Game/Player/Player.h"
@@ -31,6 +34,14 @@ void CPlot::LoadState()
     // where a scene begins.
     _savedAtRest = false;
     LoadValue(std::string("AtRest"), _savedAtRest);
+    _savedHeader.clear();
+    _savedHeaderPlace.clear();
+    LoadValue(std::string("Header"), _savedHeader);
+    LoadValue(std::string("HeaderPlace"), _savedHeaderPlace);
+    _savedBar.clear();
+    LoadValue(std::string("BarUnlocked"), _savedBar);
+    _savedBackdrop.clear();
+    LoadValue(std::string("Backdrop"), _savedBackdrop);
     // Only the restored lessons are read; the others keep what they hold in memory. The story
     // writes them all, and the tutorial's mark, so a save may hold each as a truth value.
     NoteField("TutorialActive", SAVE_DATA_TYPE_BOOL);
@@ -181,6 +192,24 @@ void CPlot::RebuildScene()
         Play({A::StartChapter(_chapter)});
     else if (rebuilt)
         RunRows(rebuilds);
+    else if (_savedAtRest)
+        ShowSavedRest();
+}
+
+void CPlot::ShowSavedRest()
+{
+    if (_mainScene == nullptr)
+        return;
+    CExplorationWidget* exploration = _mainScene->GetExplorationWidget();
+    if (exploration != nullptr && !_savedHeader.empty())
+        exploration->SetHeaderByKey(_savedHeader, _savedHeaderPlace);
+    if (!_savedBackdrop.empty() && _savedBackdrop != _mainScene->GetBackgroundName())
+        _mainScene->BeginBackgroundTransition(_savedBackdrop);
+    // A save of a game that had no such mark offered every button.
+    CBottomPanelWidget* panel = _mainScene->GetBottomPanelWidget();
+    for (int button = 0; panel != nullptr && button < CBottomPanelWidget::RIGHT_BUTTON_COUNT; ++button)
+        panel->SetUnlocked(static_cast<CBottomPanelWidget::ERightButton>(button),
+                           static_cast<size_t>(button) >= _savedBar.size() || _savedBar[button] != '0');
 }
 
 namespace
