@@ -1,8 +1,24 @@
 #include "Actions/Action.h"
 
+#include "Actions/ActionManager.h"
+#include "Scene/Node.h"
+
 namespace cocos2d {
 
-Action::Action() : _originalTarget(nullptr), _target(nullptr), _tag(INVALID_TAG) {}
+Action::Action() : _originalTarget(nullptr), _target(nullptr), _tag(INVALID_TAG), _resting(false) {}
+
+void Action::setResting(bool resting)
+{
+    if (resting == _resting)
+    {
+        return;
+    }
+    _resting = resting;
+    if (!resting && _target != nullptr && _target->getActionManager() != nullptr)
+    {
+        _target->getActionManager()->wake(_target);
+    }
+}
 
 Action::~Action() {}
 

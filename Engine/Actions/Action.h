@@ -37,6 +37,10 @@ public:
 
     static constexpr float kForever = 1.0e9f;
 
+    // Its steps do nothing and it is not done (a timeline that is not playing): the manager passes
+    // it by without stepping it until it wakes.
+    bool isResting() const { return _resting; }
+
     Node* getTarget() const { return _target; }
     void setTarget(Node* target) { _target = target; }
     Node* getOriginalTarget() const { return _originalTarget; }
@@ -46,10 +50,15 @@ public:
 
 protected:
     Action();
+    // Waking tells the target's action manager, which may have passed its target by.
+    void setResting(bool resting);
 
     Node* _originalTarget;
     Node* _target;
     int _tag;
+
+private:
+    bool _resting;
 };
 
 } // namespace cocos2d

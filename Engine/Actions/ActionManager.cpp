@@ -32,6 +32,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         element = new Element();
         element->target = target;
         element->paused = paused;
+        element->awake = true;
         target->retain();
         _elements.push_back(element);
         _byTarget[target] = element;
@@ -43,6 +44,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     action->retain();
     element->actions.push_back(action);
+    element->awake = true;
     action->startWithTarget(target);
     if (_firstStepAfterSleep > 0.0f)
     {
@@ -235,11 +237,22 @@ void ActionManager::update(float dt)
     for (size_t i = 0; i < elementCount; ++i)
     {
         Element* element = _elements[i];
-        size_t actionCount = element->actions.size();
-        for (size_t j = 0; j < actionCount && !element->paused; ++j)
+        if (!element->awake || element->paused)
         {
+            continue;
+        }
+        // Set again by whatever of it is left awake, or wakes meanwhile (a callback's play).
+        element->awake = false;
+        size_t actionCount = element->actions.size();
+        for (size_t j = 0; j < actionCount; ++j)
+        {
+            if (element->paused)
+            {
+                element->awake = true;
+                break;
+            }
             Action* action = element->actions[j];
-            if (action == nullptr)
+            if (action == nullptr || action->isResting())
             {
                 continue;
             }
@@ -255,12 +268,24 @@ void ActionManager::update(float dt)
                     detachAt(element, j);
                 }
             }
+            else if (!action->isResting())
+            {
+                element->awake = true;
+            }
         }
     }
     _updating = false;
     _addedInSleep.clear();
     _firstStepAfterSleep = 0.0f;
     compact();
+}
+
+void ActionManager::wake(const Node* target)
+{
+    if (Element* element = findElement(target))
+    {
+        element->awake = true;
+    }
 }
 
 void ActionManager::beginSleep(float step)
@@ -273,13 +298,14 @@ float ActionManager::getQuietTime(bool& ambient) const
     float quiet = Action::kForever;
     for (const Element* element : _elements)
     {
-        if (element->paused)
+        // A resting action is quiet for good.
+        if (element->paused || !element->awake)
         {
             continue;
         }
         for (const Action* action : element->actions)
         {
-            if (action == nullptr)
+            if (action == nullptr || action->isResting())
             {
                 continue;
             }

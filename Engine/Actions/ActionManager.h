@@ -42,6 +42,8 @@ public:
     // The main loop sleeps: what is added before the next update (by input that wakes it) takes at
     // most `step` seconds of that update's long frame time, since it began only just now.
     void beginSleep(float step);
+    // An action of the target stopped resting (Action::isResting).
+    void wake(const Node* target);
 
 private:
     struct Element
@@ -50,6 +52,8 @@ private:
         // Null entries are removed actions waiting for the end of the frame.
         std::vector<Action*> actions;
         bool paused;
+        // False only while every action of it rests, so that the frame passes it by.
+        bool awake;
     };
 
     Element* findElement(const Node* target) const;

@@ -85,6 +85,14 @@ ActionTimeline::ActionTimeline()
     : _duration(0), _startFrame(0), _endFrame(0), _currentFrame(0), _timeSpeed(1.0f), _time(0.0f), _loop(false),
       _playing(false), _framePending(false), _playGeneration(0), _unchangedFrames(0)
 {
+    setResting(true);
+}
+
+void ActionTimeline::setPlaying(bool playing)
+{
+    _playing = playing;
+    // Not playing, its steps do nothing: the action manager passes it by.
+    setResting(!playing);
 }
 
 ActionTimeline::~ActionTimeline()
@@ -126,7 +134,7 @@ void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, int currentF
     _endFrame = std::min(std::max(endIndex, _startFrame), _duration);
     _currentFrame = std::min(std::max(currentFrameIndex, _startFrame), _endFrame);
     _loop = loop;
-    _playing = true;
+    setPlaying(true);
     _framePending = true;
     _time = 0.0f;
     ++_playGeneration;
@@ -138,7 +146,7 @@ void ActionTimeline::gotoFrameAndPause(int startIndex)
 {
     _startFrame = std::min(std::max(startIndex, 0), _duration);
     _currentFrame = _startFrame;
-    _playing = false;
+    setPlaying(false);
     _framePending = false;
     _time = 0.0f;
     ++_playGeneration;
@@ -150,7 +158,7 @@ void ActionTimeline::pause()
 {
     if (_playing)
     {
-        _playing = false;
+        setPlaying(false);
         ++_playGeneration;
         _unchangedFrames = 0;
     }
@@ -158,7 +166,7 @@ void ActionTimeline::pause()
 
 void ActionTimeline::resume()
 {
-    _playing = true;
+    setPlaying(true);
 }
 
 void ActionTimeline::stop()
@@ -384,7 +392,7 @@ void ActionTimeline::step(float delta)
     if (!changed && !_loop && _currentFrame >= _endFrame)
     {
         // The end frame has been shown and its callbacks have fired: the play is over.
-        _playing = false;
+        setPlaying(false);
         _time = 0.0f;
     }
     if (_time < 0.0f)

@@ -108,6 +108,7 @@ protected:
     bool callsBackInLoop() const;
     // Whether the target and all above it are visible in the running scene.
     bool isTargetShown() const;
+    void setPlaying(bool playing);
 
     std::map<std::string, AnimationInfo> _animationInfos;
     cocos2d::Vector<Timeline*> _timelineList;

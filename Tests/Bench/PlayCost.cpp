@@ -39,6 +39,7 @@
 #include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/AchievementPopupWidget.h"
+#include "GUI/Widgets/AchievementListWidget.h"
 #include "GUI/Widgets/AchievementsWidget.h"
 #include "GUI/Widgets/CombatSkillButton.h"
 #include "GUI/Widgets/CrucibleWidget.h"
@@ -120,6 +121,8 @@ struct SOpenedScreen
     const char* name;
     std::function<CWidget*(CMainScene*)> widget;
     std::function<void(CGameManager*)> open;
+    // Its list, turned by the wheel once the screen is measured at rest; null for none.
+    std::function<ui::ListView*(CMainScene*)> list = nullptr;
 };
 
 const SOpenedScreen kOpenedScreens[] = {
@@ -129,7 +132,8 @@ const SOpenedScreen kOpenedScreens[] = {
          manager->DispatchEvent(&show);
      }},
     {"achievements", [](CMainScene* scene) -> CWidget* { return scene->GetAchievementsWidget(); },
-     [](CGameManager* manager) { manager->GetGuiMainScene()->GetAchievementsWidget()->Show(); }},
+     [](CGameManager* manager) { manager->GetGuiMainScene()->GetAchievementsWidget()->Show(); },
+     [](CMainScene* scene) { return scene->GetAchievementsWidget()->GetListWidget()->GetListView(); }},
     {"options", [](CMainScene* scene) -> CWidget* { return scene->GetOptionsWidget(); },
      [](CGameManager* manager) { manager->GetGuiMainScene()->GetOptionsWidget()->Show(); }},
 };
@@ -283,6 +287,59 @@ std::string MeasureScreen(const std::string& name)
     return lines;
 }
 
+// What a wheel step over the list costs, on both paths: the CPU of the whole process from the
+// step until the list stands again, less what the screen's ambient motion costs meanwhile.
+std::string MeasureWheel(ui::ListView* list)
+{
+    const int kSteps = 12;
+    Director* director = Director::getInstance();
+    director->setDrawingFrames(true);
+    GLView* view = director->getOpenGLView();
+    const Vec2 middle = list->convertToWorldSpace(Vec2(list->getContentSize().width / 2.0f, list->getContentSize().height / 2.0f));
+    const float frameY = director->getWinSize().height - middle.y;
+    std::string lines;
+    for (const bool hidden : {false, true})
+    {
+        if (hidden && !HidePartCopy(true))
+            break;
+        Settle();
+        const double ambientShare = MeasureIdle(1.0).cpuShare;
+        double cpu = 0.0;
+        double wall = 0.0;
+        int moved = 0;
+        for (int step = 0; step < kSteps; ++step)
+        {
+            const float before = list->getInnerContainerPosition().y;
+            const Clock::time_point start = Clock::now();
+            const double cpuBefore = CpuSeconds();
+            // Down the list for the first half, back up for the rest.
+            view->handleMouseScroll(middle.x, frameY, 0.0f, step < kSteps / 2 ? 1.0f : -1.0f);
+            // Until the list has stood for a fifth of a second.
+            float last = before;
+            Clock::time_point lastMove = Clock::now();
+            RunUntil(3.0, [&] {
+                const float now = list->getInnerContainerPosition().y;
+                if (now != last)
+                    lastMove = Clock::now();
+                last = now;
+                return Seconds(Clock::now() - lastMove) >= 0.2;
+            });
+            wall += Seconds(Clock::now() - start);
+            cpu += CpuSeconds() - cpuBefore - ambientShare * Seconds(Clock::now() - start);
+            moved += list->getInnerContainerPosition().y != before ? 1 : 0;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "      wheel over its list of %zu: %6.1f ms of CPU a step %s (%d of %d steps moved it, each for %.2f s; goal: under 40 ms)\n",
+                      list->getItems().size(), cpu * 1000.0 / kSteps, hidden ? "without the part copy" : "with the part copy   ",
+                      moved, kSteps, wall / kSteps - 0.2);
+        lines += line;
+    }
+    HidePartCopy(false);
+    director->setDrawingFrames(false);
+    return lines;
+}
+
 // The bot plays the tutorial in the window; each screen is handed to `atRest` (which gives back
 // lines for the report) the first time it stands; the lines, in order.
 std::vector<std::string> WalkScreens(const std::string& programFolder, const std::string& settings,
@@ -337,6 +394,8 @@ std::vector<std::string> WalkScreens(const std::string& programFolder, const std
                 RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_SHOWN; });
                 out << atRest(widget->GetState() == CWidget::STATE_SHOWN ? screen.name
                                                                           : std::string(screen.name) + " (not shown)");
+                if (atRest == MeasureScreen && screen.list != nullptr && widget->GetState() == CWidget::STATE_SHOWN)
+                    out << MeasureWheel(screen.list(scene));
                 widget->Hide();
                 RunUntil(3.0, [widget] { return widget->GetState() == CWidget::STATE_HIDDEN; });
             }

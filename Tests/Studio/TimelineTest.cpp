@@ -142,6 +142,53 @@ TEST_F(TimelineTest, StoppedTimelineStaysWhereItIsAndPlaysAgain)
     EXPECT_EQ(timeline->getCurrentFrame(), 39);
 }
 
+TEST_F(TimelineTest, ATimelinePlayedAfterRestingRunsFrameForFrameAsOneWhoseNodeNeverRested)
+{
+    // Each resting timeline is played from the end of a driving timeline's "Show"; a node whose
+    // actions all rest is passed by in the frame, and one run before the driver's or after it must
+    // still take the same frames as a node kept awake by a long wait beside its timeline.
+    struct SWoken
+    {
+        const char* order;
+        bool keptAwake;
+        ActionTimeline* timeline;
+    };
+    std::vector<SWoken> woken;
+    auto add = [this, &woken](const char* order, bool keptAwake) {
+        Node* root = CSLoader::createNode("Widget.csb");
+        _scene->addChild(root);
+        ActionTimeline* timeline = CSLoader::createTimeline("Widget.csb");
+        root->runAction(timeline);
+        if (keptAwake)
+            root->runAction(DelayTime::create(1000.0f));
+        woken.push_back({order, keptAwake, timeline});
+    };
+    add("before", false);
+    add("before", true);
+    Node* driverRoot = nullptr;
+    ActionTimeline* driver = loadLogged(&driverRoot);
+    add("after", false);
+    add("after", true);
+    step(3);
+    driver->addFrameEndCallFunc(10, "OnShowAnimEnd", [&woken] {
+        for (const SWoken& each : woken)
+            each.timeline->play("Show", false);
+    });
+    driver->play("Show", false);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        step(1);
+        for (size_t i = 0; i < woken.size(); i += 2)
+        {
+            SCOPED_TRACE(std::string("run ") + woken[i].order + " the driver, frame " + std::to_string(frame));
+            EXPECT_EQ(woken[i].timeline->isPlaying(), woken[i + 1].timeline->isPlaying());
+            EXPECT_EQ(woken[i].timeline->getCurrentFrame(), woken[i + 1].timeline->getCurrentFrame());
+        }
+    }
+    for (const SWoken& each : woken)
+        EXPECT_EQ(each.timeline->getCurrentFrame(), 10) << each.order << (each.keptAwake ? ", kept awake" : "");
+}
+
 TEST_F(TimelineTest, KeyFramesOfATrackCanBeMoved)
 {
     Node* root = nullptr;

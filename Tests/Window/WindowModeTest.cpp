@@ -198,6 +198,8 @@ TEST(WindowPointerTest, ClickOnTheMiddlePixelOfAFullScreenWindowLandsThere)
         return true;
     };
     director->getEventDispatcher()->addEventListenerWithFixedPriority(touch, -1);
+    // Shown with its first picture.
+    director->mainLoop(0.0f);
     auto settle = [view]() {
         for (int i = 0; i < 5; ++i)
         {

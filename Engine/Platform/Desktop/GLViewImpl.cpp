@@ -247,7 +247,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
         return false;
     }
     if (!openWindow(static_cast<int>(rect.size.width * frameZoomFactor),
-                    static_cast<int>(rect.size.height * frameZoomFactor), nullptr))
+                    static_cast<int>(rect.size.height * frameZoomFactor)))
     {
         return false;
     }
@@ -269,8 +269,10 @@ bool GLViewImpl::initWithFullScreen(const std::string& viewName)
         reportOpenFailure("no monitor to show a full-screen window on");
         return false;
     }
-    glfwWindowHint(GLFW_REFRESH_RATE, mode->refreshRate);
-    if (!openWindow(mode->width, mode->height, monitor))
+    // Opened as a hidden window of the screen's size and put on the screen with its first picture
+    // (swapInPicture): the window library maps a full-screen window as it creates it, black until
+    // the driver has loaded and the first frame is drawn.
+    if (!openWindow(mode->width, mode->height))
     {
         return false;
     }
@@ -279,7 +281,7 @@ bool GLViewImpl::initWithFullScreen(const std::string& viewName)
     return true;
 }
 
-bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
+bool GLViewImpl::openWindow(int width, int height)
 {
     GLContextAttrs attrs = getGLContextAttrs();
     glfwWindowHint(GLFW_RED_BITS, attrs.redBits);
@@ -292,7 +294,7 @@ bool GLViewImpl::openWindow(int width, int height, GLFWmonitor* monitor)
     glfwWindowHint(GLFW_RESIZABLE, _resizable ? GLFW_TRUE : GLFW_FALSE);
     // Shown with its first picture (showParts), not black before it.
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    _window = glfwCreateWindow(width, height, getViewName().c_str(), monitor, nullptr);
+    _window = glfwCreateWindow(width, height, getViewName().c_str(), nullptr, nullptr);
     glfwDefaultWindowHints();
     if (_window == nullptr)
     {
@@ -530,15 +532,22 @@ unsigned int GLViewImpl::pictureFor(int wide, int high)
     glGenRenderbuffers(1, &_pictureColour);
     glBindRenderbuffer(GL_RENDERBUFFER, _pictureColour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wide, high);
-    // Clipping draws its masks into the stencil.
-    glGenRenderbuffers(1, &_pictureStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _pictureStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, wide, high);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glGenFramebuffers(1, &_picture);
     glBindFramebuffer(GL_FRAMEBUFFER, _picture);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pictureColour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _pictureStencil);
+    // Clipping draws its masks into the stencil; nothing reads a depth. A stencil of its own is a
+    // quarter of one beside a depth, where the driver takes it.
+    glGenRenderbuffers(1, &_pictureStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _pictureStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, wide, high);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _pictureStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, wide, high);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _pictureStencil);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete)
@@ -700,14 +709,31 @@ void GLViewImpl::showKeptPicture()
 void GLViewImpl::swapInPicture()
 {
     const bool first = _firstShown.time_since_epoch().count() == 0;
+    // A full-screen window is shown where its screen is and takes the screen once its picture is in:
+    // taking it first would map the window and wait for the window system before the swap.
+    GLFWmonitor* screen = first && _fullscreen && glfwGetWindowMonitor(_window) == nullptr ? glfwGetPrimaryMonitor() : nullptr;
+    const GLFWvidmode* mode = screen != nullptr ? glfwGetVideoMode(screen) : nullptr;
     if (first)
     {
         // Hidden until its first picture is in the back buffer, and mapped right before it is
-        // swapped in, so that it never shows black.
+        // swapped in, so that it never shows black. A renderer on the processor draws the queued
+        // frame at the swap, so the picture is finished before the window is mapped.
+        glFinish();
+        if (mode != nullptr)
+        {
+            int x = 0;
+            int y = 0;
+            glfwGetMonitorPos(screen, &x, &y);
+            glfwSetWindowPos(_window, x, y);
+        }
         showWindowAtOnce(_window);
         _firstShown = std::chrono::steady_clock::now();
     }
     glfwSwapBuffers(_window);
+    if (mode != nullptr)
+    {
+        glfwSetWindowMonitor(_window, screen, 0, 0, mode->width, mode->height, mode->refreshRate);
+    }
     if (first)
     {
         // The focus, which GLFW's showing gives, once the picture is in.

@@ -85,7 +85,7 @@ protected:
     bool initWithFullScreen(const std::string& viewName);
     // The window library for a window; says in one line when there is no display.
     static bool reachWindowLibrary();
-    bool openWindow(int width, int height, GLFWmonitor* monitor);
+    bool openWindow(int width, int height);
     Vec2 cursorInFrame() const;
     // Called after a frame is shown: waits until the frame before it has been drawn.
     void waitForFrameBefore();
