@@ -36,6 +36,17 @@ void SetRootVisible(CWidget* widget, bool visible)
     }
 }
 
+// A plain node keeps its opacity to itself: the whole bar has to pass it down for its buttons to
+// look as out of use as they are.
+void PassOpacityDown(cocos2d::Node* node)
+{
+    if (node == nullptr)
+        return;
+    node->setCascadeOpacityEnabled(true);
+    for (cocos2d::Node* child : node->getChildren())
+        PassOpacityDown(child);
+}
+
 } // namespace
 
 CBottomPanelWidget::CBottomPanelWidget()
@@ -242,6 +253,7 @@ void CBottomPanelWidget::FadeRightBar()
     _panelsAnimating = true;
     _rightBarFading = true;
     SetRightButtonsTouchEnabled(false);
+    PassOpacityDown(GetChildByName("RightBar"));
     PlayAnim("FadeRightBar", false);
 }
 
