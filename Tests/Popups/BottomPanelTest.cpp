@@ -171,6 +171,29 @@ TEST_F(BottomPanelTest, FadedRightBarTakesNoTouchesUntilTheUnfadeEnds)
     EXPECT_EQ(Locks(GameQueue()), 0);
 }
 
+// A fight that starts or ends while the bars are hidden only sets the flag; the bars that come up
+// afterwards look, and take touches, as the flag says.
+TEST_F(BottomPanelTest, BarsShownAfterAHiddenFadeLookAsTheFadeSays)
+{
+    _panel.HideBothBars(false);
+    step(kAnimFrames);
+    ASSERT_TRUE(_panel.IsPanelsHidden());
+    for (bool faded : {true, false})
+    {
+        _panel.SetRightPanelFadedStatus(faded);
+        _panel.ShowBothBars(false);
+        step(3 * kAnimFrames);
+        EXPECT_EQ(_panel.IsRightPanelFaded(), faded);
+        for (CButtonWidget* button : RightButtons())
+        {
+            EXPECT_EQ(BrightestPart(button->GetRootNode()), faded ? 80 : 255) << button->GetNodeName() << " " << faded;
+            EXPECT_EQ(button->GetPanel()->isTouchEnabled(), !faded) << button->GetNodeName() << " " << faded;
+        }
+        _panel.HideBothBars(false);
+        step(3 * kAnimFrames);
+    }
+}
+
 TEST_F(BottomPanelTest, AMissingBarAnimationChangesNothing)
 {
     CBottomPanelWidget& panel = _bare;

@@ -222,6 +222,24 @@ void CBottomPanelWidget::OnBarAnimationEnded(bool hidden)
         _holdsGameQueue = false;
         GameQueue()->Unlock();
     }
+    if (!hidden)
+        CatchUpTheFade();
+}
+
+void CBottomPanelWidget::CatchUpTheFade()
+{
+    cocos2d::Node* bar = GetChildByName("RightBar");
+    if (bar == nullptr)
+        return;
+    // The bars' own animations leave the bar at full opacity, and only a fade's end gives the
+    // touches back.
+    const bool looksFaded = bar->getOpacity() < 255;
+    if (_rightBarFaded && !looksFaded)
+        FadeRightBar();
+    else if (!_rightBarFaded && looksFaded)
+        UnfadeRightBar();
+    else if (!_rightBarFaded)
+        SetRightButtonsTouchEnabled(true);
 }
 
 void CBottomPanelWidget::OnHideOneBarEnded()
