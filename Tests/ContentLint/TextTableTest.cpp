@@ -697,6 +697,8 @@ struct SFilterLine
     std::string file;
     std::vector<std::string> buttons;
     std::vector<std::string> filterKeys;
+    // The row of the heading before the chosen filter's name.
+    std::string headingKey = "EQUIPMENT_WIDGET_FILTER";
 };
 
 const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name)
@@ -774,13 +776,13 @@ std::vector<std::string> FilterLineFaults(const SFilterLine& line, const std::st
     for (const char* language : {"ENG", "POL"})
         for (const std::string& key : line.filterKeys)
         {
-            if (keys.count("EQUIPMENT_WIDGET_FILTER") == 0 || keys.count(key) == 0)
+            if (keys.count(line.headingKey) == 0 || keys.count(key) == 0)
             {
                 faults.push_back(key + ": no row");
                 continue;
             }
             const size_t column = Column(rows, language);
-            const std::string shown = Cell(*keys["EQUIPMENT_WIDGET_FILTER"], column) + " " + Cell(*keys[key], column);
+            const std::string shown = Cell(*keys[line.headingKey], column) + " " + Cell(*keys[key], column);
             const float width = Width(shown, fontSize, font);
             if (width > high - low)
                 faults.push_back(line.file + ": \"" + shown + "\" is " + std::to_string(static_cast<int>(width)) +
@@ -827,6 +829,10 @@ TEST(ContentLintTextTable, EachFilterLineFitsOverTheMiddleOfItsButtons)
         {"Widgets/MerchantWidget/MerchantWidget.csb", kDeviceFilterButtons, kDeviceFilters},
         {"Widgets/CrucibleWidget/CrucibleWidget.csb", kDeviceFilterButtons, kDeviceFilters},
         {"Widgets/AmaDeviceWidget/AmaDeviceWidget.csb", kDeviceFilterButtons, kDeviceFilters},
+        {"Widgets/AchievementsWidget/AchievementsWidget.csb",
+         {"FilterAchievements", "FilterQuests"},
+         {"ACHIEVEMENT_PANEL_FILTER_ACHIEVEMENTS", "ACHIEVEMENT_PANEL_FILTER_QUESTS"},
+         "ACHIEVEMENT_PANEL_FILTER_LABEL"},
     };
     std::vector<std::string> faults;
     for (const SFilterLine& line : lines)

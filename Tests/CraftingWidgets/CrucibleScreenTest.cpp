@@ -220,6 +220,11 @@ TEST_F(CrucibleScreenTest, TheLastSulfurLeavesTheListWhenLoaded)
 
 TEST_F(CrucibleScreenTest, TheSulfurButtonTogglesAndNeedsSulfur)
 {
+    UseTexts("KEY,NOTE,ENG\nLAYOUT_SULFUR_ADD,,Add sulphur\nLAYOUT_SULFUR_REMOVE,,Remove sulphur\n");
+    auto caption = [this]() {
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(_screen->GetSulfurButton()->GetRootNode()->getChildByName("Caption"));
+        return text != nullptr ? text->getString() : std::string("<no caption>");
+    };
     Open();
     EXPECT_TRUE(_screen->GetSulfurButton()->IsDisabled());
     _screen->OnSulfur();
@@ -236,8 +241,10 @@ TEST_F(CrucibleScreenTest, TheSulfurButtonTogglesAndNeedsSulfur)
     EXPECT_FALSE(_screen->GetSulfurButton()->IsDisabled());
     EXPECT_TRUE(button->getChildByName("Background")->isVisible());
     EXPECT_FALSE(button->getChildByName("Subtract")->isVisible());
+    EXPECT_EQ(caption(), "Add sulphur");
 
     Click(_screen->GetSulfurButton());
+    EXPECT_EQ(caption(), "Remove sulphur");
     EXPECT_TRUE(_crucible.HasSulfur());
     EXPECT_EQ(list()->GetItemListCount(Item("Sulfur")), 1);
     EXPECT_EQ(Glow(1), "orange");
@@ -252,6 +259,7 @@ TEST_F(CrucibleScreenTest, TheSulfurButtonTogglesAndNeedsSulfur)
     step(30);
     EXPECT_FALSE(device()->GetFurnaceGlow()->IsVisible());
     EXPECT_TRUE(button->getChildByName("Background")->isVisible());
+    EXPECT_EQ(caption(), "Add sulphur");
     // Nothing left the inventory.
     EXPECT_EQ(Held("Sulfur"), 2);
 }

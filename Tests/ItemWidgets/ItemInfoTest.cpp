@@ -141,18 +141,25 @@ TEST_F(CurrencyTest, AmountSplitsIntoGoldSilverAndBronze)
     EXPECT_EQ(coins.GetGoldText()->getString(), "0");
     EXPECT_EQ(coins.GetLabel()->getString(), "Coins");
 
+    using Coins = std::vector<std::string>;
     const struct
     {
         int amount;
         const char* gold;
         const char* silver;
         const char* bronze;
+        // The coins drawn, packed from the left: no figure of 0 before or between them.
+        Coins shown;
     } cases[] = {
-        {1234567, "23", "45", "67"},  // gold wraps at one million
-        {99, "0", "0", "99"},
-        {1000000, "0", "0", "0"},
-        {10203, "1", "2", "3"},
+        {1234567, "23", "45", "67", {"gold", "silver", "bronze"}}, // gold wraps at one million
+        {99, "0", "0", "99", {"bronze"}},
+        {1000000, "0", "0", "0", {"bronze"}},
+        {200, "0", "2", "0", {"silver"}},
+        {10003, "1", "0", "3", {"gold", "bronze"}},
+        {0, "0", "0", "0", {"bronze"}},
+        {10203, "1", "2", "3", {"gold", "silver", "bronze"}},
     };
+    const float places[] = {40.0f, 120.0f, 200.0f};
     for (const auto& c : cases)
     {
         coins.SetValue(c.amount);
@@ -160,6 +167,20 @@ TEST_F(CurrencyTest, AmountSplitsIntoGoldSilverAndBronze)
         EXPECT_EQ(coins.GetGoldText()->getString(), c.gold) << c.amount;
         EXPECT_EQ(coins.GetSilverText()->getString(), c.silver) << c.amount;
         EXPECT_EQ(coins.GetBronzeText()->getString(), c.bronze) << c.amount;
+        ASSERT_EQ(coins.GetShownCoins(), c.shown) << c.amount;
+        for (size_t i = 0; i < c.shown.size(); ++i)
+        {
+            const std::string name = c.shown[i];
+            cocos2d::ui::Text* figure = name == "gold"     ? coins.GetGoldText()
+                                        : name == "silver" ? coins.GetSilverText()
+                                                           : coins.GetBronzeText();
+            std::string picture = name == "gold" ? "GoldCoin" : name == "silver" ? "SilverCoin" : "BronzeCoin";
+            EXPECT_EQ(figure->getPositionX(), places[i]) << c.amount << " " << name;
+            cocos2d::Node* coin = figure->getParent()->getChildByName(picture);
+            ASSERT_NE(coin, nullptr);
+            EXPECT_TRUE(coin->isVisible()) << c.amount << " " << name;
+            EXPECT_EQ(coin->getPositionX(), places[i] + 3.0f) << c.amount << " " << name;
+        }
     }
 
     // The label is optional, and showing sets its text again.

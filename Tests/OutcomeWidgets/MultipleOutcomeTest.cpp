@@ -111,6 +111,53 @@ TEST_F(MultipleItemsTest, MissingRecordsShowTheDefaultPictureAndBurnAway)
     EXPECT_EQ(Held(), (std::vector<int>{0, 0, 0}));
 }
 
+// Several of one find make one card with their count; a copy that burns, or one lost, stays a card
+// of its own, and the slots the merged copies free are never shown.
+TEST_F(MultipleItemsTest, SeveralOfOneFindMakeOneCardWithTheirCount)
+{
+    CScriptWorld& world = World();
+    CItem* gem = world.itemsManager.Get("Gem");
+    CItem* sword = world.itemsManager.Get("Sword");
+    struct SCase
+    {
+        std::vector<ItemInfo> records;
+        std::vector<std::string> footers;
+    };
+    const SCase cases[] = {
+        {{{gem, false, ITEM_ACTION_FOUND}, {gem, false, ITEM_ACTION_FOUND}, {sword, false, ITEM_ACTION_FOUND}},
+         {"Green Gem x2", "Old Sword"}},
+        {{{gem, false, ITEM_ACTION_FOUND}, {sword, false, ITEM_ACTION_FOUND}, {gem, false, ITEM_ACTION_FOUND}},
+         {"Green Gem x2", "Old Sword"}},
+        {{{gem, false, ITEM_ACTION_FOUND}, {gem, false, ITEM_ACTION_FOUND}, {gem, false, ITEM_ACTION_FOUND}},
+         {"Green Gem x3"}},
+        {{{gem, false, ITEM_ACTION_FOUND}, {gem, true, ITEM_ACTION_FOUND}, {gem, false, ITEM_ACTION_LOSS}},
+         {"Green Gem", "Green Gem", "Green Gem"}},
+        {{{gem, false, ITEM_ACTION_FOUND}, {}, {}}, {"Green Gem", "Placeholder", "Placeholder"}},
+    };
+    auto* popup = Make<CMultipleItemsOutcomeWidget>();
+    for (const SCase& test : cases)
+    {
+        const std::string where = test.footers.front() + " and " + std::to_string(test.footers.size() - 1) + " more";
+        popup->Setup(test.records);
+        popup->Show();
+        for (int frame = 0; frame < 100; ++frame)
+            step(1);
+        EXPECT_EQ(popup->GetCardCount(), static_cast<int>(test.footers.size())) << where;
+        for (int i = 0; i < CMultipleItemsOutcomeWidget::SLOT_COUNT; ++i)
+        {
+            const bool card = i < static_cast<int>(test.footers.size());
+            EXPECT_EQ(popup->GetSlot(i)->GetState(), card ? SHOWN : HIDDEN) << where << ", slot " << i;
+            if (card)
+                EXPECT_EQ(String(popup->GetSlot(i)->GetFooter()), test.footers[i]) << where << ", slot " << i;
+        }
+        Click(Middle(popup->GetChildByName("Panel")));
+        for (int frame = 0; frame < 200 && popup->GetState() != HIDDEN; ++frame)
+            step(1);
+        EXPECT_EQ(popup->GetState(), HIDDEN) << where;
+        EXPECT_EQ(Held(), (std::vector<int>{0, 0, 0})) << where;
+    }
+}
+
 class MultiplePlacesTest : public OutcomeFixture
 {
 protected:

@@ -37,6 +37,17 @@ protected:
 
     static Vec2 ButtonPosition(CButtonWidget* button) { return button->GetRootNode()->getPosition(); }
 
+    // The highest opacity any part of the node is drawn with (its children's, for a node with them).
+    static int BrightestPart(cocos2d::Node* node)
+    {
+        if (node->getChildren().empty())
+            return node->getDisplayedOpacity();
+        int brightest = 0;
+        for (cocos2d::Node* child : node->getChildren())
+            brightest = std::max(brightest, BrightestPart(child));
+        return brightest;
+    }
+
     CBottomPanelWidget _panel;
     // Bound only by the test that needs a layout lacking some animations.
     CBottomPanelWidget _bare;
@@ -138,7 +149,12 @@ TEST_F(BottomPanelTest, FadedRightBarTakesNoTouchesUntilTheUnfadeEnds)
     EXPECT_TRUE(_panel.IsRightPanelFaded());
     EXPECT_TRUE(_panel.IsPanelsTouchable());
     for (CButtonWidget* button : RightButtons())
+    {
         EXPECT_FALSE(button->GetPanel()->isTouchEnabled()) << button->GetNodeName();
+        // What takes no touch looks so: every part of the button is drawn faded.
+        EXPECT_EQ(BrightestPart(button->GetRootNode()), 80) << button->GetNodeName();
+    }
+    EXPECT_EQ(BrightestPart(_panel.GetHomeButton()->GetRootNode()), 255);
 
     _panel.UnfadeRightBar();
     EXPECT_FALSE(_panel.IsPanelsTouchable());
@@ -148,8 +164,34 @@ TEST_F(BottomPanelTest, FadedRightBarTakesNoTouchesUntilTheUnfadeEnds)
     EXPECT_FALSE(_panel.IsRightPanelFaded());
     EXPECT_TRUE(_panel.IsPanelsTouchable());
     for (CButtonWidget* button : RightButtons())
+    {
         EXPECT_TRUE(button->GetPanel()->isTouchEnabled()) << button->GetNodeName();
+        EXPECT_EQ(BrightestPart(button->GetRootNode()), 255) << button->GetNodeName();
+    }
     EXPECT_EQ(Locks(GameQueue()), 0);
+}
+
+// A fight that starts or ends while the bars are hidden only sets the flag; the bars that come up
+// afterwards look, and take touches, as the flag says.
+TEST_F(BottomPanelTest, BarsShownAfterAHiddenFadeLookAsTheFadeSays)
+{
+    _panel.HideBothBars(false);
+    step(kAnimFrames);
+    ASSERT_TRUE(_panel.IsPanelsHidden());
+    for (bool faded : {true, false})
+    {
+        _panel.SetRightPanelFadedStatus(faded);
+        _panel.ShowBothBars(false);
+        step(3 * kAnimFrames);
+        EXPECT_EQ(_panel.IsRightPanelFaded(), faded);
+        for (CButtonWidget* button : RightButtons())
+        {
+            EXPECT_EQ(BrightestPart(button->GetRootNode()), faded ? 80 : 255) << button->GetNodeName() << " " << faded;
+            EXPECT_EQ(button->GetPanel()->isTouchEnabled(), !faded) << button->GetNodeName() << " " << faded;
+        }
+        _panel.HideBothBars(false);
+        step(3 * kAnimFrames);
+    }
 }
 
 TEST_F(BottomPanelTest, AMissingBarAnimationChangesNothing)

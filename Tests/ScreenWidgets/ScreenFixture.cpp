@@ -120,7 +120,13 @@ const char* const TestTexts =
     "\"D_PROGRESS\",\"\",\"goal {0}, now {1}\",\"\",\"\",\"\",\"\"\n"
     "\"D_PLAIN\",\"\",\"Nothing to count\",\"\",\"\",\"\",\"\"\n"
     "\"QT_A\",\"\",\"Quest A\",\"\",\"\",\"\",\"\"\n"
-    "\"QD_A\",\"\",\"Do A\",\"\",\"\",\"\",\"\"\n";
+    "\"QD_A\",\"\",\"Do A\",\"\",\"\",\"\",\"\"\n"
+    "\"Potion\",\"\",\"Red Potion\",\"\",\"\",\"\",\"\"\n"
+    "\"Chest\",\"\",\"Old Chest\",\"\",\"\",\"\",\"\"\n"
+    "\"VALUABLES_ITEM_USED\",\"\",\"Used: {0}.\",\"\",\"\",\"\",\"\"\n"
+    "\"VALUABLES_ITEM_OPENED\",\"\",\"Opened: {0}.\",\"\",\"\",\"\",\"\"\n"
+    "\"ITEM_LIST_DRINK\",\"\",\"Drink\",\"\",\"\",\"\",\"\"\n"
+    "\"ITEM_LIST_OPEN\",\"\",\"Open it\",\"\",\"\",\"\",\"\"\n";
 } // namespace
 
 void ScreenFixture::SetUp()

@@ -50,6 +50,20 @@ protected:
         _list->OnUseItem(button, ui::Widget::TouchEventType::ENDED);
     }
 
+    std::string UseWord(const std::string& item)
+    {
+        SItemTile* tile = _list->GetItemTile(Item(item));
+        Node* caption = tile ? _list->GetChildByNameBFS("UseCaption", tile->node) : nullptr;
+        return caption ? static_cast<ui::Text*>(caption)->getString() : "none";
+    }
+
+    // The line under the description after a use, or "" while it is hidden.
+    std::string Said() const
+    {
+        ui::Text* line = _screen->GetUsedLabel();
+        return line != nullptr && line->isVisible() ? line->getString() : std::string();
+    }
+
     std::string Amount(const std::string& item)
     {
         SItemTile* tile = _list->GetItemTile(Item(item));
@@ -89,20 +103,36 @@ TEST_F(ValuablesScreenTest, OpeningShowsTheMoneyOneSlotPerValuableAndTheMiscItem
     EXPECT_EQ(FilledSlots(), 3);
 }
 
+// Each use says so in a line; the description of the potion stays while one is left and goes with
+// the last one, and the next opening starts without the line.
 TEST_F(ValuablesScreenTest, DrinkingCountsThePotionDownAndTheLastOneTakesItsTile)
 {
     Give("Potion", 2);
     Open();
+    EXPECT_EQ(UseWord("Potion"), "Drink");
+    _list->SetCurrentItem(Item("Potion"));
+    _screen->OnSetItem();
+    EXPECT_EQ(_screen->GetDescribedItem(), Item("Potion"));
+    EXPECT_EQ(Said(), "");
 
     Use("Potion");
     EXPECT_EQ(Amount("Potion"), "x1");
     EXPECT_EQ(Held("Potion"), 1);
     EXPECT_EQ(_sounds->TimesPlayed("drink_potion.ogg"), 1);
+    EXPECT_EQ(Said(), "Used: Red Potion.");
+    EXPECT_EQ(_screen->GetDescribedItem(), Item("Potion"));
 
     Use("Potion");
     EXPECT_EQ(Amount("Potion"), "none");
     EXPECT_EQ(Held("Potion"), 0);
     EXPECT_EQ(_sounds->TimesPlayed("drink_potion.ogg"), 2);
+    EXPECT_EQ(Said(), "Used: Red Potion.");
+    EXPECT_EQ(_screen->GetDescribedItem(), nullptr);
+
+    _screen->Hide();
+    step(30);
+    Open();
+    EXPECT_EQ(Said(), "");
 }
 
 TEST_F(ValuablesScreenTest, OpeningAnOpenableItemRebuildsTheWholeList)
@@ -113,7 +143,9 @@ TEST_F(ValuablesScreenTest, OpeningAnOpenableItemRebuildsTheWholeList)
     Open();
     ASSERT_EQ(_list->GetTiles().size(), 3u);
 
+    EXPECT_EQ(UseWord("Chest"), "Open it");
     Use("Chest");
+    EXPECT_EQ(Said(), "Opened: Old Chest.");
     EXPECT_EQ(Held("Chest"), 0);
     EXPECT_EQ(Held("Key"), 0) << "the key goes with the chest";
     EXPECT_EQ(_list->GetTiles().size(), 1u);

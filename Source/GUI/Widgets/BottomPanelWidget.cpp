@@ -36,6 +36,17 @@ void SetRootVisible(CWidget* widget, bool visible)
     }
 }
 
+// A plain node keeps its opacity to itself: the whole bar has to pass it down for its buttons to
+// look as out of use as they are.
+void PassOpacityDown(cocos2d::Node* node)
+{
+    if (node == nullptr)
+        return;
+    node->setCascadeOpacityEnabled(true);
+    for (cocos2d::Node* child : node->getChildren())
+        PassOpacityDown(child);
+}
+
 } // namespace
 
 CBottomPanelWidget::CBottomPanelWidget()
@@ -211,6 +222,24 @@ void CBottomPanelWidget::OnBarAnimationEnded(bool hidden)
         _holdsGameQueue = false;
         GameQueue()->Unlock();
     }
+    if (!hidden)
+        CatchUpTheFade();
+}
+
+void CBottomPanelWidget::CatchUpTheFade()
+{
+    cocos2d::Node* bar = GetChildByName("RightBar");
+    if (bar == nullptr)
+        return;
+    // The bars' own animations leave the bar at full opacity, and only a fade's end gives the
+    // touches back.
+    const bool looksFaded = bar->getOpacity() < 255;
+    if (_rightBarFaded && !looksFaded)
+        FadeRightBar();
+    else if (!_rightBarFaded && looksFaded)
+        UnfadeRightBar();
+    else if (!_rightBarFaded)
+        SetRightButtonsTouchEnabled(true);
 }
 
 void CBottomPanelWidget::OnHideOneBarEnded()
@@ -242,6 +271,7 @@ void CBottomPanelWidget::FadeRightBar()
     _panelsAnimating = true;
     _rightBarFading = true;
     SetRightButtonsTouchEnabled(false);
+    PassOpacityDown(GetChildByName("RightBar"));
     PlayAnim("FadeRightBar", false);
 }
 

@@ -109,6 +109,8 @@ public:
 protected:
     bool PlayBarAnimation(const char* name, bool lockQueue);
     void OnBarAnimationEnded(bool hidden);
+    // Bars that were hidden when the right bar's fade changed take the look of the change once they stand.
+    void CatchUpTheFade();
     CButtonWidget* GetRightButton(ERightButton button) const;
     void SetRightButtonsTouchEnabled(bool enabled);
 

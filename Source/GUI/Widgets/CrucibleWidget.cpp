@@ -167,12 +167,15 @@ void CCrucibleWidget::RefreshSulfurButton()
     cocos2d::Node* root = _sulfurButton->GetRootNode();
     cocos2d::Node* background = root != nullptr ? root->getChildByName("Background") : nullptr;
     cocos2d::Node* subtract = root != nullptr ? root->getChildByName("Subtract") : nullptr;
+    const bool loaded = _crucible != nullptr && _crucible->HasSulfur();
     if (background != nullptr && subtract != nullptr)
     {
-        const bool loaded = _crucible != nullptr && _crucible->HasSulfur();
         background->setVisible(!loaded);
         subtract->setVisible(loaded);
     }
+    // The button says which way it turns: in, or back out.
+    if (auto* caption = dynamic_cast<cocos2d::ui::Text*>(root != nullptr ? root->getChildByName("Caption") : nullptr))
+        caption->setString(CLocalizationSystem::GetInstance()->Get(loaded ? "LAYOUT_SULFUR_REMOVE" : "LAYOUT_SULFUR_ADD"));
     if (_player != nullptr && _player->HasItem(SULFUR))
     {
         _sulfurButton->Enable();

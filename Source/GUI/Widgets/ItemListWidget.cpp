@@ -281,6 +281,11 @@ void CItemListWidget::AddItem(CItem* item, bool disabled)
         useButton->setVisible(usable);
         if (usable)
         {
+            // The button says what it does to the item.
+            const char* word = item->GetSubtype() == ITEM_SUBTYPE_OPENABLE ? "ITEM_LIST_OPEN"
+                               : item->GetSubtype() == ITEM_SUBTYPE_POTION ? "ITEM_LIST_DRINK"
+                                                                           : "ITEM_LIST_USE";
+            SetText(useButton->getChildByName("UseCaption"), CLocalizationSystem::GetInstance()->Get(word));
             bool canUse = true;
             if (item->GetSubtype() == ITEM_SUBTYPE_OPENABLE)
             {
@@ -295,7 +300,8 @@ void CItemListWidget::AddItem(CItem* item, bool disabled)
             }
             else
             {
-                SetNodeVisible(useButton->getChildByName("DrinkIcon"), true);
+                // The bottle is for what is drunk; the word alone says the rest.
+                SetNodeVisible(useButton->getChildByName("DrinkIcon"), item->GetSubtype() == ITEM_SUBTYPE_POTION);
             }
             if (canUse)
             {

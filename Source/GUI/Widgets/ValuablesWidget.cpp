@@ -58,6 +58,7 @@ void CValuablesWidget::Init(Node* node)
     if (_title)
         _title->setString(CLocalizationSystem::GetInstance()->Get("VALUABLES"));
     _emptyListLabel = dynamic_cast<ui::Text*>(GetChildByName("EmptyListLabel"));
+    _usedLabel = dynamic_cast<ui::Text*>(GetChildByName("UsedLabel"));
     for (size_t i = 0; i < _valuableSlots.size(); ++i)
     {
         Node* root = _valuableSlots[i]->GetRootNode();
@@ -104,6 +105,21 @@ void CValuablesWidget::Show()
         _currency->SetValue(_player->GetCurrency());
     RefreshValuablePanel();
     RefreshEmptyListLabel();
+    if (_described != nullptr)
+        ForgetIfGone(_described);
+    SayUsed(nullptr, nullptr);
+}
+
+void CValuablesWidget::SayUsed(const char* key, CItem* item)
+{
+    if (_usedLabel == nullptr)
+        return;
+    _usedLabel->setVisible(key != nullptr && item != nullptr);
+    if (key != nullptr && item != nullptr)
+    {
+        CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+        SetTextWrapped(_usedLabel, texts->Get(key, texts->Get(item->GetName().c_str())));
+    }
 }
 
 void CValuablesWidget::RefreshEmptyListLabel()
@@ -164,8 +180,19 @@ void CValuablesWidget::RefreshValuablePanel()
 void CValuablesWidget::OnSetItem()
 {
     _description->Clear();
-    if (CItem* item = _itemList->GetCurrentItem())
-        _description->Set(item);
+    _described = _itemList->GetCurrentItem();
+    if (_described != nullptr)
+        _description->Set(_described);
+    SayUsed(nullptr, nullptr);
+}
+
+void CValuablesWidget::ForgetIfGone(CItem* item)
+{
+    // The description of an item no longer held would stand for nothing.
+    if (item != _described || (_player != nullptr && _player->HasItem(item->GetName())))
+        return;
+    _description->Clear();
+    _described = nullptr;
 }
 
 void CValuablesWidget::OnUseItem()
@@ -180,6 +207,8 @@ void CValuablesWidget::OnUseItem()
         _itemList->InitItems();
         _itemList->Refresh();
         RefreshEmptyListLabel();
+        ForgetIfGone(item);
+        SayUsed("VALUABLES_ITEM_OPENED", item);
         return;
     }
     _itemList->DecreaseItemCount(item);
@@ -189,6 +218,8 @@ void CValuablesWidget::OnUseItem()
     CAudioSystem::PlayEffect("drink_potion.ogg");
     UseItem(item);
     RefreshEmptyListLabel();
+    ForgetIfGone(item);
+    SayUsed("VALUABLES_ITEM_USED", item);
 }
 
 void CValuablesWidget::UseItem(CItem* item)

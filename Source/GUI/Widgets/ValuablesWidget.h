@@ -55,8 +55,18 @@ public:
     // The word that stands in the list of items to use when it is empty.
     void RefreshEmptyListLabel();
     cocos2d::ui::Text* GetEmptyListLabel() const { return _emptyListLabel; }
+    // The line that says what the last press of a use button did; hidden until then.
+    cocos2d::ui::Text* GetUsedLabel() const { return _usedLabel; }
+    CItem* GetDescribedItem() const { return _described; }
     CItem* GetShownValuable(size_t index) const { return index < _shown.size() ? _shown[index] : nullptr; }
     void UseItem(CItem* item);
+
+private:
+    // Shows the line of the key with the item's name, or hides it (a null key).
+    void SayUsed(const char* key, CItem* item);
+    void ForgetIfGone(CItem* item);
+
+public:
 
     static const char* const LAYOUT_FILE;
     static const char* const SLOT_GLOW_FILE;
@@ -73,4 +83,7 @@ private:
     // The valuable each slot shows, in slot order.
     std::vector<CItem*> _shown;
     cocos2d::ui::Text* _emptyListLabel = nullptr;
+    cocos2d::ui::Text* _usedLabel = nullptr;
+    // The item the description shows, or null.
+    CItem* _described = nullptr;
 };

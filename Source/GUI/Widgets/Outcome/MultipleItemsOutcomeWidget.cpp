@@ -93,12 +93,30 @@ void CMultipleItemsOutcomeWidget::AddCascadeCallbacks(int slot, const char* anim
 
 void CMultipleItemsOutcomeWidget::Setup(const std::vector<ItemInfo>& items)
 {
+    _cards = 0;
     for (int i = 0; i < SLOT_COUNT; ++i)
-        _items[i] = i < static_cast<int>(items.size()) ? items[i] : ItemInfo();
+    {
+        const ItemInfo record = i < static_cast<int>(items.size()) ? items[i] : ItemInfo();
+        ItemInfo* same = nullptr;
+        for (int card = 0; card < _cards && record.item != nullptr; ++card)
+        {
+            ItemInfo& shown = _items[card];
+            if (shown.item == record.item && shown.burn == record.burn && shown.action == record.action)
+                same = &shown;
+        }
+        if (same != nullptr)
+            same->count += record.count;
+        else
+            _items[_cards++] = record;
+    }
+    for (int i = _cards; i < SLOT_COUNT; ++i)
+        _items[i] = ItemInfo();
 }
 
 void CMultipleItemsOutcomeWidget::ShowSlot(int index)
 {
+    if (index >= _cards)
+        return;
     const ItemInfo& info = _items[index];
     if (info.item == nullptr)
     {
@@ -106,8 +124,11 @@ void CMultipleItemsOutcomeWidget::ShowSlot(int index)
         return;
     }
     CItem* item = info.item;
-    _slots[index]->Show(item->GetType(), item->GetGUINode(),
-                        CLocalizationSystem::GetInstance()->Get(item->GetName().c_str()), info.burn, info.action);
+    CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
+    std::string footer = texts->Get(item->GetName().c_str());
+    if (info.count > 1)
+        footer = texts->Get("OUTCOME_ITEM_COUNT", footer, std::to_string(info.count));
+    _slots[index]->Show(item->GetType(), item->GetGUINode(), footer, info.burn, info.action);
 }
 
 void CMultipleItemsOutcomeWidget::ShowLeft()

@@ -16,6 +16,8 @@ struct ItemInfo
     CItem* item = nullptr;
     bool burn = true;
     EItemAction action = ITEM_ACTION_GAIN;
+    // How many of the item the card stands for.
+    int count = 1;
 };
 
 // Three items at once. The items come in one after the other: only the left one shows with the
@@ -35,7 +37,10 @@ public:
     void RegisterChildren() override;
 
     // Copies the first three records; a missing one shows the default picture and burns away.
+    // Records of one item that share their burn and action make one card with their count, and
+    // the slots they free stay empty.
     void Setup(const std::vector<ItemInfo>& items);
+    int GetCardCount() const { return _cards; }
 
     void ShowSlot(int index);
     void ShowLeft();
@@ -57,6 +62,7 @@ protected:
 
     CItemSmallOutcomeWidget* _slots[SLOT_COUNT];
     ItemInfo _items[SLOT_COUNT];
+    int _cards = SLOT_COUNT;
     std::function<void()> _showMidCallback;
     std::function<void()> _showRightCallback;
     std::function<void()> _hideMidCallback;
