@@ -94,6 +94,21 @@ void CPlot::SAction::RunNarrowBubble(CPlot&, const SAction& action)
     Enqueue(event);
 }
 
+void CPlot::SAction::RunLessonBubble(CPlot&, const SAction& action)
+{
+    auto* event = new CShowArrowBubbleEvent();
+    event->Position = GetDefaultScreenPosition();
+    event->FirstArrowTarget = GetDefaultScreenPosition();
+    event->SecondArrowTarget = GetDefaultScreenPosition();
+    event->Text = Localised(action.texts[0]);
+    event->FirstArrow = ARROW_NONE;
+    event->SecondArrow = ARROW_NONE;
+    event->Modal = action.flag;
+    event->LineWidth = 900.0f;
+    event->Lesson = true;
+    Enqueue(event);
+}
+
 void CPlot::SAction::RunDeedsLesson(CPlot& plot, const SAction&)
 {
     plot.QueueDeedsLesson();
