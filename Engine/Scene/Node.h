@@ -81,10 +81,6 @@ public:
     void setLeavesRoomFor(const std::string& overlays) { _leavesRoomFor = overlays; }
     const std::string& getLeavesRoomFor() const { return _leavesRoomFor; }
     bool leavesRoomFor(const std::string& overlay) const;
-    // The node's box is what a player reads on its screen (a text, a portrait, a card, the log): an
-    // overlay must not stand over it.
-    void setRead(bool read) { _read = read; }
-    bool isRead() const { return _read; }
     virtual void* getUserData() { return _userData; }
     virtual const void* getUserData() const { return _userData; }
     virtual void setUserObject(Ref* userObject);
@@ -236,7 +232,6 @@ protected:
     bool _visible;
     bool _bleeding = false;
     std::string _leavesRoomFor;
-    bool _read = false;
     Color3B _realColor;
     GLubyte _realOpacity;
     bool _cascadeColorEnabled;

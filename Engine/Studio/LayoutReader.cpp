@@ -69,8 +69,8 @@ const char* const kVAligns[] = {"top", "center", "bottom", nullptr};
 const char* const kDirections[] = {"none", "vertical", "horizontal", "both", nullptr};
 const char* const kGravities[] = {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical", nullptr};
 // What may come over a screen and ask it for room: a notice told at once, a lesson, a line of the
-// story, a warning, a toast (the achievement popup).
-const char* const kOverlays[] = {"notice", "lesson", "story", "warning", "toast", nullptr};
+// story, a warning.
+const char* const kOverlays[] = {"notice", "lesson", "story", "warning", nullptr};
 const char* const kTrackProperties[] = {"position", "scale", "rotation", "visible", "opacity",
                                         "color", "texture", "event", nullptr};
 
@@ -93,7 +93,6 @@ const PropertySpec kNodeProperties[] = {
     {"cascadeColor", Kind::Bool, nullptr},   {"cascadeOpacity", Kind::Bool, nullptr},
     {"flipX", Kind::Bool, nullptr},          {"flipY", Kind::Bool, nullptr},
     {"bleeds", Kind::Bool, nullptr},         {"leaves", Kind::Words, kOverlays},
-    {"reads", Kind::Bool, nullptr},
     {"touchEnabled", Kind::Bool, nullptr},   {"swallowTouches", Kind::Bool, nullptr},
     {"file", Kind::ResourceName, nullptr},   {"texture", Kind::ResourceName, nullptr},
     {"scale9", Kind::Bool, nullptr},         {"capInsets", Kind::Quad, nullptr},
@@ -600,7 +599,6 @@ void applyCommon(Node* created, const json& node)
         created->setCascadeOpacityEnabled(flag(node, "cascadeOpacity", false));
     if (member(node, "bleeds") != nullptr) created->setBleeding(flag(node, "bleeds", false));
     if (member(node, "leaves") != nullptr) created->setLeavesRoomFor(text(node, "leaves"));
-    if (member(node, "reads") != nullptr) created->setRead(flag(node, "reads", false));
     if (ParticleSystem* particles = dynamic_cast<ParticleSystem*>(created))
     {
         if (member(node, "totalParticles") != nullptr) particles->setTotalParticles(integer(node, "totalParticles", 0));

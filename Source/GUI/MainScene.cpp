@@ -1224,8 +1224,6 @@ void CMainScene::SetArrow(bool arrow)
         hidden->Hide();
 }
 
-namespace {
-
 const char* OverlayWord(EOverlay overlay)
 {
     switch (overlay)
@@ -1238,13 +1236,9 @@ const char* OverlayWord(EOverlay overlay)
         return "story";
     case EOverlay::WARNING:
         return "warning";
-    case EOverlay::TOAST:
-        return "toast";
     }
     return "";
 }
-
-} // namespace
 
 bool CMainScene::PlaceFor(EOverlay overlay, cocos2d::Rect& room) const
 {

@@ -38,9 +38,10 @@ enum class EOverlay
     LESSON,
     STORY_LINE,
     WARNING,
-    // The achievement popup.
-    TOAST,
 };
+
+// The overlay's word in the layouts ("lesson"), which a node's room names.
+const char* OverlayWord(EOverlay overlay);
 class CAchievementsManager;
 class CAchievementsWidget;
 class CAmaDeviceWidget;

@@ -22,26 +22,7 @@ using namespace cocos2d;
 namespace
 {
 
-const EOverlay OVERLAYS[] = {EOverlay::NOTICE, EOverlay::LESSON, EOverlay::STORY_LINE, EOverlay::WARNING,
-                             EOverlay::TOAST};
-
-const char* Word(EOverlay overlay)
-{
-    switch (overlay)
-    {
-    case EOverlay::NOTICE:
-        return "notice";
-    case EOverlay::LESSON:
-        return "lesson";
-    case EOverlay::STORY_LINE:
-        return "story";
-    case EOverlay::WARNING:
-        return "warning";
-    case EOverlay::TOAST:
-        return "toast";
-    }
-    return "";
-}
+const EOverlay OVERLAYS[] = {EOverlay::NOTICE, EOverlay::LESSON, EOverlay::STORY_LINE, EOverlay::WARNING};
 
 // The box, in the window, of the screen's node that leaves room for the overlay; empty when none.
 Rect RoomOf(CWidget* screen, EOverlay overlay)
@@ -51,7 +32,7 @@ Rect RoomOf(CWidget* screen, EOverlay overlay)
     {
         Node* node = pending.back();
         pending.pop_back();
-        if (node->leavesRoomFor(Word(overlay)))
+        if (node->leavesRoomFor(OverlayWord(overlay)))
         {
             const Size size = node->getContentSize();
             return node->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, size.width, size.height));
@@ -113,8 +94,8 @@ TEST_F(OverlayPlacesTest, EachOverlayStandsInTheRoomTheScreenUnderItLeaves)
         Settle();
         for (EOverlay overlay : OVERLAYS)
         {
-            SCOPED_TRACE(screen->GetNodeName() + " " + Word(overlay));
-            const bool kept = (" " + c.keeps + " ").find(std::string(" ") + Word(overlay) + " ") != std::string::npos;
+            SCOPED_TRACE(screen->GetNodeName() + " " + OverlayWord(overlay));
+            const bool kept = (" " + c.keeps + " ").find(std::string(" ") + OverlayWord(overlay) + " ") != std::string::npos;
             Rect room;
             EXPECT_EQ(_main->PlaceFor(overlay, room), kept);
             if (!kept)
@@ -132,7 +113,7 @@ TEST_F(OverlayPlacesTest, EachOverlayStandsInTheRoomTheScreenUnderItLeaves)
         for (EOverlay overlay : OVERLAYS)
         {
             Rect room;
-            EXPECT_FALSE(_main->PlaceFor(overlay, room)) << screen->GetNodeName() << " " << Word(overlay);
+            EXPECT_FALSE(_main->PlaceFor(overlay, room)) << screen->GetNodeName() << " " << OverlayWord(overlay);
         }
     }
 }

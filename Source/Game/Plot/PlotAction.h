@@ -178,15 +178,6 @@ struct CPlot::SAction
     {
         return BubbleAt(key, 0.55f, 0.3f, true);
     }
-    // A bubble closed by a click, at a place in points, its lines no wider than the width: for a
-    // screen whose free place is narrow.
-    static SAction NarrowBubbleAt(const char* key, const cocos2d::Vec2& place, float lineWidth)
-    {
-        SAction action = Make(&RunNarrowBubble, {key}, static_cast<int>(lineWidth), true);
-        action.x = place.x;
-        action.y = place.y;
-        return action;
-    }
     // A lesson closed by a click, in the room the screen in front leaves for lessons (the trade
     // table's, over the two portraits), else in the middle.
     static SAction LessonBubble(const char* key) { return Make(&RunLessonBubble, {key}, 0, true); }
@@ -299,7 +290,6 @@ private:
     static void RunFight(CPlot& plot, const SAction& action);
     static void RunMultiFight(CPlot& plot, const SAction& action);
     static void RunBubble(CPlot& plot, const SAction& action);
-    static void RunNarrowBubble(CPlot& plot, const SAction& action);
     static void RunDeedsLesson(CPlot& plot, const SAction& action);
     static void RunMultiTextPopup(CPlot& plot, const SAction& action);
     static void RunChapterScreen(CPlot& plot, const SAction& action);
