@@ -167,7 +167,7 @@ int main(int argc, char** argv)
             // fault is shot the first time it is found on its node.
             bool fresh = shot->insert(ScreenCombination(snapshot, SceneCharacters())).second;
             for (const SScreenFinding& finding : findings)
-                fresh = shot->insert(finding.kind + " " + finding.node).second || fresh;
+                fresh = shot->insert(NameOf(finding.kind) + (" " + finding.node)).second || fresh;
             // A new fight's last turn, known once the fight is over, follows its first; a fight
             // against a foe met before shows nothing new at its end either.
             const std::string now = snapshot.encounterActive ? snapshot.enemy : std::string();

@@ -9,6 +9,7 @@
 #include "Scene/Scene.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace cocos2d {
 
@@ -52,6 +53,15 @@ Node::~Node()
     {
         child->_parent = nullptr;
     }
+}
+
+bool Node::leavesRoomFor(const std::string& overlay) const
+{
+    std::istringstream words(_leavesRoomFor);
+    for (std::string word; words >> word;)
+        if (word == overlay)
+            return true;
+    return false;
 }
 
 bool Node::init()

@@ -76,6 +76,11 @@ public:
     // A picture laid out to run past the screen's edge on purpose (a backdrop, a mist).
     void setBleeding(bool bleeding) { _bleeding = bleeding; }
     bool isBleeding() const { return _bleeding; }
+    // The place this node marks is left free, on its screen, for what comes over it: the overlays
+    // named, as words ("lesson warning").
+    void setLeavesRoomFor(const std::string& overlays) { _leavesRoomFor = overlays; }
+    const std::string& getLeavesRoomFor() const { return _leavesRoomFor; }
+    bool leavesRoomFor(const std::string& overlay) const;
     virtual void* getUserData() { return _userData; }
     virtual const void* getUserData() const { return _userData; }
     virtual void setUserObject(Ref* userObject);
@@ -226,6 +231,7 @@ protected:
 
     bool _visible;
     bool _bleeding = false;
+    std::string _leavesRoomFor;
     Color3B _realColor;
     GLubyte _realOpacity;
     bool _cascadeColorEnabled;

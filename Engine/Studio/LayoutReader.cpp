@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <sstream>
 
 using nlohmann::json;
 
@@ -46,6 +47,8 @@ enum class Kind
     Number,
     Integer,
     String,
+    // Words of a text, each one of the choices.
+    Words,
     // A file of the resources: a relative name that stays below the resource folders.
     ResourceName,
     Pair,
@@ -65,6 +68,9 @@ const char* const kHAligns[] = {"left", "center", "right", nullptr};
 const char* const kVAligns[] = {"top", "center", "bottom", nullptr};
 const char* const kDirections[] = {"none", "vertical", "horizontal", "both", nullptr};
 const char* const kGravities[] = {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical", nullptr};
+// What may come over a screen and ask it for room: a notice told at once, a lesson, a line of the
+// story, a warning.
+const char* const kOverlays[] = {"notice", "lesson", "story", "warning", nullptr};
 const char* const kTrackProperties[] = {"position", "scale", "rotation", "visible", "opacity",
                                         "color", "texture", "event", nullptr};
 
@@ -86,7 +92,7 @@ const PropertySpec kNodeProperties[] = {
     {"backgroundColor", Kind::Color3, nullptr}, {"backgroundOpacity", Kind::Opacity, nullptr},
     {"cascadeColor", Kind::Bool, nullptr},   {"cascadeOpacity", Kind::Bool, nullptr},
     {"flipX", Kind::Bool, nullptr},          {"flipY", Kind::Bool, nullptr},
-    {"bleeds", Kind::Bool, nullptr},
+    {"bleeds", Kind::Bool, nullptr},         {"leaves", Kind::Words, kOverlays},
     {"touchEnabled", Kind::Bool, nullptr},   {"swallowTouches", Kind::Bool, nullptr},
     {"file", Kind::ResourceName, nullptr},   {"texture", Kind::ResourceName, nullptr},
     {"scale9", Kind::Bool, nullptr},         {"capInsets", Kind::Quad, nullptr},
@@ -124,6 +130,7 @@ const char* describe(Kind kind)
     case Kind::Number: return "a number";
     case Kind::Integer: return "a whole number";
     case Kind::String: return "a text";
+    case Kind::Words: return "a text of words";
     case Kind::ResourceName: return "a relative resource name without \"..\"";
     case Kind::Pair: return "an array of 2 numbers";
     case Kind::Quad: return "an array of 4 numbers";
@@ -230,7 +237,8 @@ bool hasKind(const json& value, Kind kind)
     case Kind::Bool: return value.is_boolean();
     case Kind::Number: return isNumber(value);
     case Kind::Integer: return isInteger(value, -2147483647LL, 2147483647LL);
-    case Kind::String: return value.is_string();
+    case Kind::String:
+    case Kind::Words: return value.is_string();
     case Kind::ResourceName: return value.is_string() && isResourceName(value.get<std::string>());
     case Kind::Pair: return isNumberArray(value, 2);
     case Kind::Quad: return isNumberArray(value, 4);
@@ -281,7 +289,19 @@ bool checkProperties(const json& object, const PropertySpec (&specs)[N], const s
             *error = where + ": \"" + it.key() + "\" must be " + describe(spec->kind);
             return false;
         }
-        if (spec->choices != nullptr && !isChoice(it.value().get<std::string>(), spec->choices))
+        if (spec->kind == Kind::Words)
+        {
+            std::istringstream words(it.value().get<std::string>());
+            for (std::string word; words >> word;)
+            {
+                if (!isChoice(word, spec->choices))
+                {
+                    *error = where + ": \"" + it.key() + "\" has the unknown word \"" + word + "\"";
+                    return false;
+                }
+            }
+        }
+        else if (spec->choices != nullptr && !isChoice(it.value().get<std::string>(), spec->choices))
         {
             *error = where + ": \"" + it.key() + "\" has the unknown value \"" + it.value().get<std::string>() + "\"";
             return false;
@@ -578,6 +598,7 @@ void applyCommon(Node* created, const json& node)
     if (member(node, "cascadeOpacity") != nullptr)
         created->setCascadeOpacityEnabled(flag(node, "cascadeOpacity", false));
     if (member(node, "bleeds") != nullptr) created->setBleeding(flag(node, "bleeds", false));
+    if (member(node, "leaves") != nullptr) created->setLeavesRoomFor(text(node, "leaves"));
     if (ParticleSystem* particles = dynamic_cast<ParticleSystem*>(created))
     {
         if (member(node, "totalParticles") != nullptr) particles->setTotalParticles(integer(node, "totalParticles", 0));

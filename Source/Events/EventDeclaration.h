@@ -31,7 +31,9 @@ class CPlace;
     ARROW FirstArrow{};                   \
     ARROW SecondArrow{};                  \
     bool Modal{};                         \
-    float LineWidth{};
+    float LineWidth{};                    \
+    /* A lesson: it stands in the room the screen in front leaves for lessons, else at Position. */ \
+    bool Lesson{};
 
 // One concrete event: its number, its group, and its payload members after `next` and
 // `deferred`. GetType answers without a virtual call; `_type` lets templates name the number.

@@ -72,9 +72,13 @@ bool CGUIEventDispatcher::ProcessEvent<CShowBubbleEvent>(const CShowBubbleEvent*
     CTextBubbleWidget* bubble = _mainScene ? _mainScene->GetTextBubbleWidget() : nullptr;
     if (bubble)
     {
+        cocos2d::Vec2 place = event->Position;
+        float lineWidth = event->LineWidth;
+        if (event->Lesson)
+            _mainScene->BubblePlaceFor(EOverlay::LESSON, place, lineWidth);
         bubble->ForceHide();
-        bubble->Show(event->Text, event->Position, event->Modal, event->FirstArrow, event->FirstArrowTarget,
-                     event->SecondArrow, event->SecondArrowTarget, event->LineWidth);
+        bubble->Show(event->Text, place, event->Modal, event->FirstArrow, event->FirstArrowTarget,
+                     event->SecondArrow, event->SecondArrowTarget, lineWidth);
     }
     return true;
 }

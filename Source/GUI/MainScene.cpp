@@ -1,6 +1,7 @@
 #include "GUI/MainScene.h"
 
 #include <cstdio>
+#include <map>
 #include <new>
 
 #include "Audio/AudioSystem.h"
@@ -1223,36 +1224,55 @@ void CMainScene::SetArrow(bool arrow)
         hidden->Hide();
 }
 
-Vec2 CMainScene::FrontBubblePlace() const
+const char* OverlayWord(EOverlay overlay)
 {
-    // A screen on its way out is not what the bubble will stand over.
-    const auto standing = [](CWidget* screen) {
-        return screen != nullptr &&
-               (screen->GetState() == CWidget::STATE_SHOWN || screen->GetState() == CWidget::STATE_SHOWING);
-    };
-    if (standing(GetOptionsWidget()))
-        return COptionsWidget::BubblePlace();
-    if (standing(GetMainMenuWidget()))
-        return CMainMenuWidget::BubblePlace();
-    return CBottomPanelWidget::BubblePlace();
+    switch (overlay)
+    {
+    case EOverlay::NOTICE:
+        return "notice";
+    case EOverlay::LESSON:
+        return "lesson";
+    case EOverlay::STORY_LINE:
+        return "story";
+    case EOverlay::WARNING:
+        return "warning";
+    }
+    return "";
 }
 
-bool CMainScene::OpenScreenBubblePlace(Vec2& place, float& lineWidth) const
+bool CMainScene::PlaceFor(EOverlay overlay, cocos2d::Rect& room) const
 {
-    const auto open = [](CWidget* screen) { return screen != nullptr && screen->IsVisible(); };
-    if (open(GetSkillsWidget()))
-    {
-        place = CSkillsWidget::BubblePlace();
-        lineWidth = CSkillsWidget::BUBBLE_LINE_WIDTH;
-        return true;
-    }
-    if (open(GetValuablesWidget()))
-    {
-        place = CValuablesWidget::BubblePlace();
-        lineWidth = CValuablesWidget::BUBBLE_LINE_WIDTH;
-        return true;
-    }
-    return false;
+    // A screen on its way out is not what the overlay will stand over; one on its way in (still
+    // telling the story it opens) is.
+    std::map<const Node*, const CWidget*> screens;
+    for (CWidget* widget : _widgets)
+        if (widget != nullptr && widget->GetRootNode() != nullptr && widget->GetState() != CWidget::STATE_HIDING)
+            screens.emplace(widget->GetRootNode(), widget);
+    const std::string word = OverlayWord(overlay);
+    bool found = false;
+    // In drawing order: the last room found is the front-most screen's.
+    const_cast<CMainScene*>(this)->visitVisibleInDrawOrder([&](Node* node) {
+        if (!node->leavesRoomFor(word))
+            return;
+        const Node* above = node;
+        while (above != nullptr && screens.count(above) == 0)
+            above = above->getParent();
+        if (above == nullptr)
+            return;
+        const cocos2d::Size size = node->getContentSize();
+        room = node->getNodeToWorldTransform().apply(cocos2d::Rect(0.0f, 0.0f, size.width, size.height));
+        found = true;
+    });
+    return found;
+}
+
+void CMainScene::BubblePlaceFor(EOverlay overlay, Vec2& place, float& lineWidth) const
+{
+    cocos2d::Rect room;
+    if (!PlaceFor(overlay, room))
+        return;
+    place = Vec2(room.getMidX(), room.getMidY());
+    lineWidth = room.size.width;
 }
 
 void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWidth)
@@ -1266,7 +1286,7 @@ void CMainScene::ShowWarning(const char* key, const Vec2& position, float lineWi
 
 void CMainScene::ShowSkillSlotWarning()
 {
-    ShowWarning("COMBAT_SKILL_WARNING", CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH);
+    ShowWarningInRoom("COMBAT_SKILL_WARNING");
 }
 
 void CMainScene::ShowLockedSkillWarning(const Vec2& position)
@@ -1277,7 +1297,15 @@ void CMainScene::ShowLockedSkillWarning(const Vec2& position)
 void CMainScene::ShowEquipmentWarning()
 {
     // Over the equipment screen, in its free place: in the middle it lay over the item's description.
-    ShowWarning("EQUIPMENT_INVALID_WARNING", CEquipmentWidget::BubblePlace(), CEquipmentWidget::BUBBLE_LINE_WIDTH);
+    ShowWarningInRoom("EQUIPMENT_INVALID_WARNING");
+}
+
+void CMainScene::ShowWarningInRoom(const char* key)
+{
+    Vec2 place = GetDefaultScreenPosition();
+    float lineWidth = LOCKED_SKILL_LINE_WIDTH;
+    BubblePlaceFor(EOverlay::WARNING, place, lineWidth);
+    ShowWarning(key, place, lineWidth);
 }
 
 void CMainScene::OnRestartGameConfirmed()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Rect.h"
 #include "Base/Vec2.h"
 #include "GUI/ScrollingScreen.h"
 #include "Input/EventKeyboard.h"
@@ -28,6 +29,19 @@ class ActionTimeline;
 } // namespace cocostudio
 
 class CAchievementPopupWidget;
+
+// What comes over the screens and asks the main scene where it stands.
+enum class EOverlay
+{
+    // Told at once, whatever is open (a save's notice).
+    NOTICE,
+    LESSON,
+    STORY_LINE,
+    WARNING,
+};
+
+// The overlay's word in the layouts ("lesson"), which a node's room names.
+const char* OverlayWord(EOverlay overlay);
 class CAchievementsManager;
 class CAchievementsWidget;
 class CAmaDeviceWidget;
@@ -197,13 +211,12 @@ public:
     CItemInfoWidget* GetItemInfoWidget() const;
     CQuestionWidget* GetQuestionWidget() const;
     COptionsWidget* GetOptionsWidget() const;
-    // Where a notice told at once stands: in the place the screen in front keeps for a bubble (the
-    // options, the menu, or else the bottom bar, which stands below every other screen).
-    cocos2d::Vec2 FrontBubblePlace() const;
-    // Where a line of the story asked for in the middle stands when a screen that fills the middle
-    // is open (the skills screen, the bag): that screen's free place and line width. False, with
-    // both unchanged, when no such screen is open.
-    bool OpenScreenBubblePlace(cocos2d::Vec2& place, float& lineWidth) const;
+    // Where an overlay stands: the box, in the window, that the front-most screen shown (not on its
+    // way out) leaves free for it in its layout. False, with the box unchanged, when no screen
+    // shown leaves room for it.
+    bool PlaceFor(EOverlay overlay, cocos2d::Rect& room) const;
+    // A bubble's place and line width for the overlay: the room's middle and width, else those given.
+    void BubblePlaceFor(EOverlay overlay, cocos2d::Vec2& place, float& lineWidth) const;
     CCreditsWidget* GetCreditsWidget() const;
     CAchievementsWidget* GetAchievementsWidget() const;
     CAchievementPopupWidget* GetAchievementPopupWidget() const;
@@ -272,6 +285,8 @@ public:
     void CloseMenu();
     void SetArrow(bool arrow);
     void ShowSkillSlotWarning();
+    // In the room the screen in front leaves for a warning (else in the middle).
+    void ShowWarningInRoom(const char* key);
     void ShowEquipmentWarning();
     // Why a pressed combat card does nothing: a daze holds its slot for the turn.
     void ShowLockedSkillWarning(const cocos2d::Vec2& position);

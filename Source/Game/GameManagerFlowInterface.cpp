@@ -121,7 +121,7 @@ bool CGameManager::ProcessEvent(const CShowTextBubbleEvent* event)
         cocos2d::Vec2 place = event->Position;
         float lineWidth = BubbleLineWidth;
         if (event->Position == centre && _mainScene != nullptr)
-            _mainScene->OpenScreenBubblePlace(place, lineWidth);
+            _mainScene->BubblePlaceFor(EOverlay::STORY_LINE, place, lineWidth);
         bubble->Show(event->Text, place, event->Modal, ARROW_NONE, centre, ARROW_NONE, centre, lineWidth);
     }
     return true;
@@ -131,9 +131,13 @@ bool CGameManager::ProcessEvent(const CShowArrowBubbleEvent* event)
 {
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
+        cocos2d::Vec2 place = event->Position;
+        float lineWidth = event->LineWidth;
+        if (event->Lesson && _mainScene != nullptr)
+            _mainScene->BubblePlaceFor(EOverlay::LESSON, place, lineWidth);
         bubble->ForceHide();
-        bubble->Show(event->Text, event->Position, event->Modal, event->FirstArrow, event->FirstArrowTarget,
-                     event->SecondArrow, event->SecondArrowTarget, event->LineWidth);
+        bubble->Show(event->Text, place, event->Modal, event->FirstArrow, event->FirstArrowTarget,
+                     event->SecondArrow, event->SecondArrowTarget, lineWidth);
     }
     return true;
 }
@@ -520,10 +524,12 @@ bool CGameManager::ProcessEvent(const CTutorialSkillScreenEvent*)
     // row to fill glows: over the tabs it would leave the window, and over the rows hide their slots.
     if (CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget))
     {
-        const cocos2d::Vec2 place = CSkillsWidget::BubblePlace();
+        cocos2d::Vec2 place = GetDefaultScreenPosition();
+        float lineWidth = BubbleLineWidth;
+        if (_mainScene != nullptr)
+            _mainScene->BubblePlaceFor(EOverlay::LESSON, place, lineWidth);
         bubble->ForceHide();
-        bubble->Show(Text("TUTORIAL_SKILLS_6"), place, false, ARROW_NONE, place, ARROW_NONE, place,
-                     CSkillsWidget::BUBBLE_LINE_WIDTH);
+        bubble->Show(Text("TUTORIAL_SKILLS_6"), place, false, ARROW_NONE, place, ARROW_NONE, place, lineWidth);
     }
     Glow(skills->GetCombatSkillSlots());
     return true;

@@ -117,8 +117,11 @@ void CGameManager::ShowBubbleNow(const std::string& text)
     CTextBubbleWidget* bubble = SceneWidget(&CMainScene::GetTextBubbleWidget);
     if (bubble == nullptr)
         return;
-    const cocos2d::Vec2 at = _mainScene != nullptr ? _mainScene->FrontBubblePlace() : CBottomPanelWidget::BubblePlace();
-    bubble->Show(text, at, true, ARROW_NONE, at, ARROW_NONE, at, NoticeLineWidth);
+    cocos2d::Vec2 at = GetDefaultScreenPosition();
+    float lineWidth = NoticeLineWidth;
+    if (_mainScene != nullptr)
+        _mainScene->BubblePlaceFor(EOverlay::NOTICE, at, lineWidth);
+    bubble->Show(text, at, true, ARROW_NONE, at, ARROW_NONE, at, lineWidth);
 }
 
 std::pair<int, int> CGameManager::StoryPosition(const CSaveData& tree) const

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,13 @@ protected:
     // The inspector's findings of a popup over what a screen shows.
     std::vector<std::string> Covered()
     {
+        const std::set<EScreenFault> over = {
+            EScreenFault::POPUP_OVER_A_LINE_NOT_ITS_OWN, EScreenFault::POPUP_OVER_A_PICTURE_NOT_ITS_OWN,
+            EScreenFault::POPUP_OVER_A_DIALOGUE_LINE,    EScreenFault::POPUP_OVER_A_CARDS_NAME,
+            EScreenFault::POPUP_OVER_A_SCREENS_LINE,     EScreenFault::POPUP_OVER_A_SCREENS_PICTURE};
         std::vector<std::string> lines;
         for (const SScreenFinding& finding : CScreenInspector().InspectScene(_game.scene))
-            if (finding.kind.rfind("popup over", 0) == 0)
+            if (over.count(finding.kind) != 0)
                 lines.push_back(finding.Line());
         return lines;
     }

@@ -672,31 +672,57 @@ TEST_F(SaveFailureTest, EachKindOfFailedSaveIsToldOnce)
             ASSERT_NE(face, nullptr);
             const cocos2d::Size size = face->getContentSize();
             const cocos2d::Vec2 centre = face->convertToWorldSpace(cocos2d::Vec2(0.5f * size.width, 0.5f * size.height));
-            const cocos2d::Vec2 place = _game.scene->FrontBubblePlace();
-            EXPECT_NEAR(centre.x, place.x, 1.0f);
-            EXPECT_NEAR(centre.y, place.y, 1.0f);
+            cocos2d::Rect room;
+            ASSERT_TRUE(_game.scene->PlaceFor(EOverlay::NOTICE, room));
+            EXPECT_NEAR(centre.x, room.getMidX(), 1.0f);
+            EXPECT_NEAR(centre.y, room.getMidY(), 1.0f);
         }
         _game.scene->GetTextBubbleWidget()->ForceHide();
     }
-    // The place is the options' while they show, the menu's while it shows, else the bottom bar's.
-    struct SFront
-    {
-        CWidget* screen;
-        cocos2d::Vec2 place;
+    // The room is the options' while they show, the menu's while it shows, else the bottom bar's;
+    // each is moved apart from the others here, as all three lie in one place.
+    const auto roomOf = [](CWidget* screen) {
+        std::vector<cocos2d::Node*> pending{screen->GetRootNode()};
+        while (!pending.empty())
+        {
+            cocos2d::Node* node = pending.back();
+            pending.pop_back();
+            if (node->leavesRoomFor("notice"))
+                return node;
+            for (cocos2d::Node* child : node->getChildren())
+                pending.push_back(child);
+        }
+        return static_cast<cocos2d::Node*>(nullptr);
     };
-    const SFront fronts[] = {{_game.scene->GetOptionsWidget(), COptionsWidget::BubblePlace()},
-                             {_game.scene->GetMainMenuWidget(), CMainMenuWidget::BubblePlace()}};
-    for (const SFront& front : fronts)
-        front.screen->ForceHide();
-    EXPECT_EQ(_game.scene->FrontBubblePlace(), CBottomPanelWidget::BubblePlace());
-    for (const SFront& front : fronts)
+    const auto asked = [this] {
+        cocos2d::Rect room;
+        EXPECT_TRUE(_game.scene->PlaceFor(EOverlay::NOTICE, room));
+        return cocos2d::Vec2(room.getMidX(), room.getMidY());
+    };
+    CWidget* const fronts[] = {_game.scene->GetOptionsWidget(), _game.scene->GetMainMenuWidget()};
+    std::vector<cocos2d::Vec2> moved;
+    for (CWidget* front : fronts)
     {
-        front.screen->Show();
-        EXPECT_EQ(_game.scene->FrontBubblePlace(), front.place);
-        // Closing, it gives the place up.
-        front.screen->Hide();
-        EXPECT_EQ(_game.scene->FrontBubblePlace(), CBottomPanelWidget::BubblePlace());
-        front.screen->ForceHide();
+        front->ForceHide();
+        ASSERT_NE(roomOf(front), nullptr);
+        roomOf(front)->setPositionY(roomOf(front)->getPositionY() + 100.0f * static_cast<float>(moved.size() + 1));
+        moved.push_back(roomOf(front)->getPosition());
+    }
+    ASSERT_NE(roomOf(_game.scene->GetBottomPanelWidget()), nullptr);
+    const cocos2d::Vec2 bar = roomOf(_game.scene->GetBottomPanelWidget())->getPosition();
+    EXPECT_EQ(asked(), bar);
+    for (size_t index = 0; index < moved.size(); ++index)
+    {
+        CWidget* front = fronts[index];
+        front->Show();
+        EXPECT_EQ(asked(), moved[index]);
+        EXPECT_NE(asked(), bar);
+        // Closing, it gives the room up.
+        _game.Step(60);
+        front->Hide();
+        _game.Step(1);
+        EXPECT_EQ(asked(), bar);
+        front->ForceHide();
     }
     EXPECT_EQ(QueuedBubbles().size(), 2u);
 

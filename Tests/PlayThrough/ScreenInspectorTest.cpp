@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,68 +183,68 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
     {
         const char* fault;
         std::function<void(ScreenInspectorTest&, Node*)> build;
-        const char* kind;
+        EScreenFault kind;
         const char* node;
     };
     const SCase cases[] = {
         {"three lines in a box of one", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Description", "A long line of text that cannot fit on one line of this box", Vec2(400, 400),
                     Size(200.0f, 30.0f));
-         }, "text cut at the bottom", "Screen/Description"},
+         }, EScreenFault::TEXT_CUT_AT_THE_BOTTOM, "Screen/Description"},
         {"a word wider than its box", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Name", "Dreamcatcher", Vec2(400, 400), Size(60.0f, 200.0f));
-         }, "text wider than its box", "Screen/Name"},
+         }, EScreenFault::TEXT_WIDER_THAN_ITS_BOX, "Screen/Name"},
         {"a frame past the right edge", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(root, "Frame", Vec2(1850.0f, 500.0f), Size(300.0f, 100.0f));
-         }, "outside the screen", "Screen/Frame"},
+         }, EScreenFault::OUTSIDE_THE_SCREEN, "Screen/Frame"},
         {"a text past the bottom edge", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Caption", "Menu", Vec2(100.0f, 2.0f));
-         }, "outside the screen", "Screen/Caption"},
+         }, EScreenFault::OUTSIDE_THE_SCREEN, "Screen/Caption"},
         {"two texts in one place", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "First", "The hero:", Vec2(400.0f, 400.0f));
              t.Text(root, "Second", "Vavizovu:", Vec2(410.0f, 405.0f));
-         }, "texts overlap", "Screen/Second"},
+         }, EScreenFault::TEXTS_OVERLAP, "Screen/Second"},
         {"a text over another screen's frame", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(t.Widget("Log")->GetRootNode(), "Frame", Vec2(400.0f, 400.0f), Size(200.0f, 100.0f));
              t.Text(t.Widget("Numbers")->GetRootNode(), "Value", "-12", Vec2(500.0f, 440.0f));
              (void)root;
-         }, "text over a picture not its own", "Numbers/Value"},
+         }, EScreenFault::TEXT_OVER_A_PICTURE_NOT_ITS_OWN, "Numbers/Value"},
         {"a text half under a frame drawn after it", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Value", "12", Vec2(400.0f, 400.0f));
              t.Frame(root, "Bar", Vec2(400.0f, 380.0f), Size(200.0f, 30.0f));
-         }, "text partly under a picture", "Screen/Value"},
+         }, EScreenFault::TEXT_PARTLY_UNDER_A_PICTURE, "Screen/Value"},
         {"two portraits in one slot", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(t.Widget("Roth", "Portrait.csb")->GetRootNode(), "Face", Vec2(300.0f, 500.0f), Size(200.0f, 300.0f));
              t.Frame(t.Widget("Patron", "Portrait.csb")->GetRootNode(), "Face", Vec2(310.0f, 500.0f), Size(200.0f, 300.0f));
              (void)root;
-         }, "two in one place", "Patron"},
+         }, EScreenFault::TWO_IN_ONE_PLACE, "Patron"},
         {"two popups at once", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(t.Widget("QuestPopup")->GetRootNode(), "Panel", Vec2(960.0f, 540.0f), Size(800.0f, 400.0f));
              t.Frame(t.Widget("AchievementPopup")->GetRootNode(), "Panel", Vec2(960.0f, 540.0f), Size(800.0f, 400.0f));
              (void)root;
-         }, "two popups at once", "AchievementPopup"},
+         }, EScreenFault::TWO_POPUPS_AT_ONCE, "AchievementPopup"},
         {"a figure's label left empty", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "GoldValue", "", Vec2(400.0f, 400.0f));
-         }, "empty label", "Screen/GoldValue"},
+         }, EScreenFault::EMPTY_LABEL, "Screen/GoldValue"},
         {"a bubble over what its arrow points at", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(root, "PayButton", Vec2(1500.0f, 160.0f), Size(120.0f, 60.0f));
              Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(1450.0f, 200.0f),
                                     Size(500.0f, 160.0f));
              t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 160.0f)}, {});
-         }, "bubble over its target", "Bubble"},
+         }, EScreenFault::BUBBLE_OVER_ITS_TARGET, "Bubble"},
         {"an arrow pointing where nothing is drawn", [](ScreenInspectorTest& t, Node* root) {
              Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 500.0f),
                                     Size(500.0f, 160.0f));
              t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 900.0f)}, {});
              (void)root;
-         }, "arrow at nothing", "Bubble"},
+         }, EScreenFault::ARROW_AT_NOTHING, "Bubble"},
         {"an arrow pointing at the bare backdrop", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(root, "Backdrop", Vec2(960.0f, 540.0f), Size(1920.0f, 1080.0f));
              t.Frame(root, "PayButton", Vec2(1500.0f, 160.0f), Size(120.0f, 60.0f));
              Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 500.0f),
                                     Size(500.0f, 160.0f));
              t._inspector.SetBubble(bubble, "Bubble", {Vec2(1500.0f, 900.0f)}, {});
-         }, "arrow at nothing", "Bubble"},
+         }, EScreenFault::ARROW_AT_NOTHING, "Bubble"},
         {"a bubble over the control the step waits for", [](ScreenInspectorTest& t, Node* root) {
              CWidget* button = t.Widget("GearButton");
              t.Frame(button->GetRootNode(), "Face", Vec2(200.0f, 60.0f), Size(100.0f, 100.0f));
@@ -251,22 +252,22 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
                                     Size(500.0f, 160.0f));
              t._inspector.SetBubble(bubble, "Bubble", {}, {button});
              (void)root;
-         }, "bubble over the control", "Bubble"},
+         }, EScreenFault::BUBBLE_OVER_THE_CONTROL, "Bubble"},
         {"a quest popup's text over a dialogue line, through its veil", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Line", "You have done well, hero.", Vec2(960.0f, 540.0f));
              t.Text(t.Popup("QuestPopup", false), "Header", "Quest completed", Vec2(960.0f, 540.0f));
-         }, "popup over a line not its own", "QuestPopup/Header"},
+         }, EScreenFault::POPUP_OVER_A_LINE_NOT_ITS_OWN, "QuestPopup/Header"},
         {"an item popup's text over a destination card, through its veil", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(root, "Card", Vec2(960.0f, 540.0f), Size(300.0f, 400.0f));
              t.Text(t.Popup("ItemPopup", false), "Footer", "Flagon of Mead", Vec2(960.0f, 500.0f));
-         }, "popup over a picture not its own", "ItemPopup/Footer"},
+         }, EScreenFault::POPUP_OVER_A_PICTURE_NOT_ITS_OWN, "ItemPopup/Footer"},
         {"a story bubble over the hero's portrait", [](ScreenInspectorTest& t, Node* root) {
              t.Frame(t.Widget("Dialogue")->GetRootNode(), "Figure", Vec2(330.0f, 665.0f), Size(520.0f, 520.0f));
              Node* bubble = t.Frame(t.Widget("Bubble")->GetRootNode(), "Background", Vec2(500.0f, 700.0f),
                                     Size(700.0f, 200.0f));
              t._inspector.SetBubble(bubble, "Bubble", {}, {});
              (void)root;
-         }, "caption over a picture not its own", "Bubble"},
+         }, EScreenFault::CAPTION_OVER_A_PICTURE_NOT_ITS_OWN, "Bubble"},
         {"a story bubble over an empty slot of the device the lesson is about", [](ScreenInspectorTest& t, Node* root) {
              Node* place = Node::create();
              place->setName("DeviceSlot0");
@@ -280,7 +281,7 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
                                     Size(920.0f, 170.0f));
              t._inspector.SetBubble(bubble, "Bubble", {}, {});
              (void)root;
-         }, "caption over a slot not its own", "Bubble"},
+         }, EScreenFault::CAPTION_OVER_A_SLOT_NOT_ITS_OWN, "Bubble"},
         {"a picture cut by the panel that holds it", [](ScreenInspectorTest& t, Node* root) {
              auto* place = ui::Layout::create();
              place->setClippingEnabled(true);
@@ -289,7 +290,7 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              place->setName("Place");
              root->addChild(place);
              t.Frame(place, "Wing", Vec2(460.0f, 260.0f), Size(300.0f, 200.0f));
-         }, "picture cut by its panel", "Screen/Place/Wing"},
+         }, EScreenFault::PICTURE_CUT_BY_ITS_PANEL, "Screen/Place/Wing"},
         {"an entry drawn below its list", [](ScreenInspectorTest& t, Node* root) {
              auto* list = ui::ScrollView::create();
              list->setContentSize(Size(400.0f, 600.0f));
@@ -298,7 +299,7 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              list->setName("ListView");
              root->addChild(list);
              t.Frame(list->getInnerContainer(), "Icon", Vec2(200.0f, -60.0f), Size(100.0f, 100.0f));
-         }, "entry outside its list", "Screen/ListView/Icon"},
+         }, EScreenFault::ENTRY_OUTSIDE_ITS_LIST, "Screen/ListView/Icon"},
         {"a list's entry over another screen's button", [](ScreenInspectorTest& t, Node* root) {
              auto* list = ui::ScrollView::create();
              list->setContentSize(Size(400.0f, 1080.0f));
@@ -309,26 +310,26 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              Node* panel = t.Widget("BottomPanel")->GetRootNode();
              panel->setLocalZOrder(-1);
              t.Frame(panel, "MusicButton", Vec2(220.0f, 40.0f), Size(120.0f, 80.0f))->setTouchEnabled(true);
-         }, "entry outside its list", "Screen/ListView/Icon"},
+         }, EScreenFault::ENTRY_OUTSIDE_ITS_LIST, "Screen/ListView/Icon"},
         {"a banner with nothing in it", [](ScreenInspectorTest& t, Node* root) {
              t.Panel(root, "Frame", Vec2(960.0f, 970.0f), Size(1420.0f, 140.0f));
-         }, "empty frame", "Screen/Frame"},
+         }, EScreenFault::EMPTY_FRAME, "Screen/Frame"},
         {"a log at its newest entry, its lowest line cut in half", [](ScreenInspectorTest& t, Node* root) {
              ui::ScrollView* log = t.Log(root, 600.0f);
              t.Text(log, "Newest", "The wraith loses 4 Willpower.", Vec2(300.0f, 280.0f));
              t.Text(log, "Older", "The hero loses 2 Fortitude.", Vec2(300.0f, 200.0f));
              log->setInnerContainerPosition(Vec2(0.0f, -200.0f));
-         }, "line cut by its box's edge", "Screen/Log/Older"},
+         }, EScreenFault::LINE_CUT_BY_ITS_BOXS_EDGE, "Screen/Log/Older"},
         {"a text set under a readable size", [](ScreenInspectorTest& t, Node* root) {
              t.Text(root, "Caption", "Bread", Vec2(400.0f, 400.0f))->setScale(0.5f);
-         }, "text too small to read", "Screen/Caption"},
+         }, EScreenFault::TEXT_TOO_SMALL_TO_READ, "Screen/Caption"},
         {"a foe's figure past the window's right edge", [](ScreenInspectorTest&, Node* root) {
              Sprite* horse = Sprite::create();
              horse->setContentSize(Size(600.0f, 700.0f));
              horse->setPosition(Vec2(1800.0f, 500.0f));
              horse->setName("Figure");
              root->addChild(horse);
-         }, "picture cut by the window", "Screen/Figure"},
+         }, EScreenFault::PICTURE_CUT_BY_THE_WINDOW, "Screen/Figure"},
         {"a rider's figure past the window's edge, though laid out to run past its slot", [](ScreenInspectorTest& t, Node* root) {
              Node* rider = Node::create();
              root->getParent()->addChild(rider);
@@ -337,28 +338,28 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t._widgets.back()->Init(rider);
              t._widgets.back()->ForceShow();
              t._inspector.AddWidget(t._widgets.back().get(), "EnemySlot");
-         }, "picture cut by the window", "EnemySlot/Figure"},
+         }, EScreenFault::PICTURE_CUT_BY_THE_WINDOW, "EnemySlot/Figure"},
         {"a list's row showing its icon but not its name", [](ScreenInspectorTest& t, Node* root) {
              t.List(root, 3)[2]->getChildByName("Name")->setVisible(false);
-         }, "list row without its name", "Screen/ListView/Row3/Icon"},
+         }, EScreenFault::LIST_ROW_WITHOUT_ITS_NAME, "Screen/ListView/Row3/Icon"},
         {"a list's row whose name has faded away", [](ScreenInspectorTest& t, Node* root) {
              t.List(root, 3)[1]->getChildByName("Name")->setOpacity(60);
-         }, "list row without its name", "Screen/ListView/Row2/Icon"},
+         }, EScreenFault::LIST_ROW_WITHOUT_ITS_NAME, "Screen/ListView/Row2/Icon"},
         {"a drum whose middle row shows no name", [](ScreenInspectorTest& t, Node* root) {
              for (Node* row : t.List(root, 5))
                  row->getChildByName("Name")->setVisible(false);
-         }, "list row without its name", "Screen/ListView/Row3/Icon"},
+         }, EScreenFault::LIST_ROW_WITHOUT_ITS_NAME, "Screen/ListView/Row3/Icon"},
         {"a card's picture drawn small in its frame", [](ScreenInspectorTest& t, Node* root) {
              ui::Layout* card = t.Panel(root, "Card", Vec2(600.0f, 500.0f), Size(300.0f, 420.0f));
              t.Frame(card, "Picture", Vec2(150.0f, 260.0f), Size(100.0f, 100.0f));
              t.Text(card, "Name", "Meditation Stone", Vec2(150.0f, 60.0f));
-         }, "picture small in its frame", "Screen/Card/Picture"},
+         }, EScreenFault::PICTURE_SMALL_IN_ITS_FRAME, "Screen/Card/Picture"},
         {"two floating numbers over one another", [](ScreenInspectorTest& t, Node* root) {
              Node* numbers = t.Widget("Numbers")->GetRootNode();
              t.Floating(numbers, "Gain", "Defense", "+1", Vec2(560.0f, 700.0f));
              t.Floating(numbers, "Loss", "Willpower", "-2", Vec2(566.0f, 706.0f));
              (void)root;
-         }, "floating numbers overlap", "Numbers/Loss"},
+         }, EScreenFault::FLOATING_NUMBERS_OVERLAP, "Numbers/Loss"},
         {"a popup's panel over the line being spoken", [](ScreenInspectorTest& t, Node* root) {
              Node* line = Node::create();
              line->setName("SpeechPrompt0");
@@ -369,25 +370,25 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
              t._widgets.back()->ForceShow();
              t._inspector.AddWidget(t._widgets.back().get(), "DialogueWidget");
              t.Text(t.Popup("ItemPopup", true), "Header", "You found an item", Vec2(960.0f, 700.0f));
-         }, "popup over a dialogue line", "ItemPopup/Face"},
+         }, EScreenFault::POPUP_OVER_A_DIALOGUE_LINE, "ItemPopup/Face"},
         {"a toast over the merchant's top row of wares", [](ScreenInspectorTest& t, Node* root) {
              (void)root;
              Node* merchant = t.Widget("MerchantWidget")->GetRootNode();
              t.Frame(merchant, "Icon", Vec2(1500.0f, 950.0f), Size(100.0f, 100.0f))->loadTexture("Items/Gfx/Flagon.png");
              t.Toast(Vec2(1620.0f, 935.0f));
-         }, "popup over a screen's picture", "AchievementPopup/Panel"},
+         }, EScreenFault::POPUP_OVER_A_SCREENS_PICTURE, "AchievementPopup/Panel"},
         {"a toast over a ware's price", [](ScreenInspectorTest& t, Node* root) {
              (void)root;
              t.Text(t.Widget("MerchantWidget")->GetRootNode(), "PriceValue", "12", Vec2(1500.0f, 880.0f));
              t.Toast(Vec2(1620.0f, 935.0f));
-         }, "popup over a screen's line", "AchievementPopup/Panel"},
+         }, EScreenFault::POPUP_OVER_A_SCREENS_LINE, "AchievementPopup/Panel"},
         {"a stat's floating number in another colour than its panel", [](ScreenInspectorTest& t, Node* root) {
              t.StatPanel(root, "Willpower", "9", Color4B(150, 220, 130, 255), Vec2(400.0f, 200.0f));
              ui::Text* number = t.Text(t.Widget("Numbers")->GetRootNode(), "Text", "-3", Vec2(560.0f, 700.0f));
              number->setTextColor(Color4B(129, 157, 255, 255));
              t._inspector.SetStat(number, "Willpower");
              (void)root;
-         }, "stat in two colours", "Numbers/Text"},
+         }, EScreenFault::STAT_IN_TWO_COLOURS, "Numbers/Text"},
     };
     for (const SCase& c : cases)
     {
@@ -439,7 +440,7 @@ TEST_F(ScreenInspectorTest, FindsALessonThatGaveWayBeforeItStood)
         for (const SLook& look : c.looks)
             for (const SScreenFinding& finding : inspector.WatchLesson(look.asked, look.text, look.standing))
             {
-                EXPECT_EQ(finding.kind, "lesson never shown");
+                EXPECT_EQ(finding.kind, EScreenFault::LESSON_NEVER_SHOWN);
                 lost.push_back(finding.node.substr(finding.node.find('"') + 1,
                                                    finding.node.rfind('"') - finding.node.find('"') - 1));
             }
@@ -465,7 +466,7 @@ TEST_F(ScreenInspectorTest, FindsALineCutByItsPanelOnlyWhereItCannotScroll)
         if (atEnd)
         {
             ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-            EXPECT_EQ(findings[0].kind, "text cut by its panel");
+            EXPECT_EQ(findings[0].kind, EScreenFault::TEXT_CUT_BY_ITS_PANEL);
             EXPECT_EQ(findings[0].node, "Combat/Log/Last");
         }
         else
@@ -498,9 +499,9 @@ TEST_F(ScreenInspectorTest, FindsAPopupOverAScreensLineUnlessItsPanelHidesIt)
             continue;
         }
         ASSERT_EQ(findings.size(), 2u) << Lines(findings);
-        EXPECT_EQ(findings[0].kind, "popup over a line not its own");
+        EXPECT_EQ(findings[0].kind, EScreenFault::POPUP_OVER_A_LINE_NOT_ITS_OWN);
         EXPECT_EQ(findings[0].node, "QuestPopup/Header");
-        EXPECT_EQ(findings[1].kind, "popup over a picture not its own");
+        EXPECT_EQ(findings[1].kind, EScreenFault::POPUP_OVER_A_PICTURE_NOT_ITS_OWN);
         EXPECT_EQ(findings[1].node, "QuestPopup/Name");
     }
 }
@@ -515,23 +516,23 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
     {
         const char* stat;
         const char* line;
-        // The kind found, none when null.
-        const char* fault;
+        // The kind found, if any.
+        std::optional<EScreenFault> fault;
         const char* above = nullptr;
     };
-    const char* const OTHERWISE = "figure named otherwise";
-    const char* const BEFORE = "panel changed before the log";
+    const EScreenFault OTHERWISE = EScreenFault::FIGURE_NAMED_OTHERWISE;
+    const EScreenFault BEFORE = EScreenFault::PANEL_CHANGED_BEFORE_THE_LOG;
     const SCase cases[] = {
         {"Fortitude", "The hero loses 8 Fortitude.", OTHERWISE},
-        {"Fortitude", "The hero loses 13 Fortitude.", nullptr},
+        {"Fortitude", "The hero loses 13 Fortitude.", std::nullopt},
         {"Krzepa", "Bohater: Krzepy o 8 mniej.", OTHERWISE},
-        {"Krzepa", "Bohater: Krzepy o 13 mniej.", nullptr},
+        {"Krzepa", "Bohater: Krzepy o 13 mniej.", std::nullopt},
         // A line about another stat says nothing of this one: the change is not told yet.
         {"Fortitude", "The hero loses 3 Willpower.", BEFORE},
         // The number is the turn's whole change: two losses of one turn add up to it, or do not.
-        {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", nullptr},
+        {"Fortitude", "The hero loses 8 Fortitude. Bandit loses 2 Willpower. The hero loses 5 Fortitude.", std::nullopt},
         {"Fortitude", "The hero loses 8 Fortitude. The hero loses 6 Fortitude.", OTHERWISE},
-        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", nullptr, "The hero loses 13 Fortitude."},
+        {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", std::nullopt, "The hero loses 13 Fortitude."},
         {"Fortitude", "The hero loses 2 Fortitude. The hero loses 5 Willpower.", OTHERWISE, "The hero loses 8 Fortitude."},
     };
     for (const SCase& c : cases)
@@ -560,13 +561,13 @@ TEST_F(ScreenInspectorTest, FindsALogThatNamesAnotherFigureThanTheStatsChange)
         number->setTextColor(Color4B(240, 120, 100, 255));
         _inspector.SetStat(number, "Fortitude");
         const auto findings = Inspect();
-        if (c.fault == nullptr)
+        if (!c.fault)
         {
             EXPECT_TRUE(findings.empty()) << Lines(findings);
             continue;
         }
         ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-        EXPECT_EQ(findings[0].kind, c.fault);
+        EXPECT_EQ(findings[0].kind, *c.fault);
         EXPECT_EQ(findings[0].node, "Numbers/Text");
     }
 }
@@ -600,7 +601,7 @@ TEST_F(ScreenInspectorTest, FindsABubbleOverAPortraitUnlessHiddenOrAtTheTradesLe
         if (portrait == DIALOGUE)
         {
             ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-            EXPECT_EQ(findings[0].kind, "caption over a picture not its own");
+            EXPECT_EQ(findings[0].kind, EScreenFault::CAPTION_OVER_A_PICTURE_NOT_ITS_OWN);
         }
         else
         {
@@ -624,7 +625,7 @@ TEST_F(ScreenInspectorTest, FindsAPopupLeftOverAScreenOpenedUnderIt)
     equipment->setLocalZOrder(-1);
     const auto second = Inspect();
     ASSERT_EQ(second.size(), 1u) << Lines(second);
-    EXPECT_EQ(second[0].kind, "popup left over another screen");
+    EXPECT_EQ(second[0].kind, EScreenFault::POPUP_LEFT_OVER_ANOTHER_SCREEN);
     EXPECT_EQ(second[0].node, "AchievementPopup");
     EXPECT_NE(second[0].detail.find("Equipment"), std::string::npos) << second[0].detail;
 }
@@ -728,14 +729,14 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
         const char* what;
         float restX;
         int drawnFrom;
-        const char* kind;
+        std::optional<EScreenFault> kind;
         const char* detail;
     } cases[] = {
-        {"a figure whole at rest and in its knockback", 0.0f, 4, nullptr, nullptr},
-        {"a figure set near the edge, which its knockback takes past it", 50.0f, 4, "picture cut by the window",
+        {"a figure whole at rest and in its knockback", 0.0f, 4, std::nullopt, nullptr},
+        {"a figure set near the edge, which its knockback takes past it", 50.0f, 4, EScreenFault::PICTURE_CUT_BY_THE_WINDOW,
          "\"Knockback\" frame 4"},
         {"a figure whose picture the painter cut at its left, flipped to face the hero", 0.0f, 0,
-         "figure cut at its picture's edge", "at its right side"},
+         EScreenFault::FIGURE_CUT_AT_ITS_PICTURES_EDGE, "at its right side"},
     };
     const std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->setSearchPaths({GALDMERE_LAYOUTS_DIR});
@@ -762,14 +763,14 @@ TEST_F(ScreenInspectorTest, FindsAFigureThatItsKnockbackOrItsOwnPictureCuts)
         slot->GetRootNode()->addChild(figure);
         _inspector.AddWidget(slot, "EnemySlot");
         const auto findings = Inspect();
-        if (c.kind == nullptr)
+        if (!c.kind)
         {
             EXPECT_TRUE(findings.empty()) << Lines(findings);
         }
         else
         {
             ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-            EXPECT_EQ(findings[0].kind, c.kind);
+            EXPECT_EQ(findings[0].kind, *c.kind);
             EXPECT_EQ(findings[0].node, "EnemySlot/Figure");
             EXPECT_NE(findings[0].detail.find(c.detail), std::string::npos) << findings[0].detail;
         }

@@ -9,6 +9,7 @@
 #include "GUI/Widgets/AmaDeviceWidget.h"
 #include "GUI/Widgets/BottomPanelWidget.h"
 #include "GUI/Widgets/ButtonWidget.h"
+#include "GUI/Widgets/CrucibleWidget.h"
 #include "GUI/Widgets/SkillsWidget.h"
 #include "GUI/Widgets/TextBubbleArrow.h"
 #include "GUI/Widgets/TextBubbleWidget.h"
@@ -165,6 +166,8 @@ TEST_F(ScreensTest, PassiveSkillBubblePointsAtThePassiveSlotsAndCoversNoRow)
 TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
 {
     At(2, 2);
+    // The story hears of a screen as it opens.
+    _game.scene->GetCrucibleWidget()->CWidget::Show();
     _plot.OnCrucibleScreenOpened();
     EXPECT_TRUE(_game.scene->GetTextBubbleWidget()->IsVisible());
     EXPECT_EQ(Saved("TaughtCrucible"), "true");
@@ -173,6 +176,8 @@ TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
 
     _plot.OnCrucibleScreenOpened();
     EXPECT_FALSE(_game.scene->GetTextBubbleWidget()->IsVisible());
+    _game.scene->GetCrucibleWidget()->ForceHide();
+    _game.scene->GetAmalgamationWidget()->CWidget::Show();
     _plot.OnAmalgamationScreenOpened();
     CTextBubbleWidget* bubble = _game.scene->GetTextBubbleWidget();
     EXPECT_TRUE(bubble->IsVisible());
@@ -188,6 +193,7 @@ TEST_F(ScreensTest, CraftingLessonsShowTheirBubbleAtOnce)
         EXPECT_FALSE(face.intersectsRect(cocos2d::Rect(corner.x, corner.y, 120.0f, 120.0f))) << name;
     }
     bubble->ForceHide();
+    _game.scene->GetAmalgamationWidget()->ForceHide();
 }
 
 // The Deeds lesson waits for its glowing button: opening the screen through it ends the lesson; the

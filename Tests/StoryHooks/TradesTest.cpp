@@ -32,10 +32,9 @@ TEST_F(TradesTest, TradeLessonRunsWhileBothScreensHoldTheQueue)
     ASSERT_NE(introduction, nullptr);
     EXPECT_EQ(introduction->Text, "<TUTORIAL_TRADE_2>");
     EXPECT_FALSE(introduction->Modal) << "the story hides it itself";
-    // Over the two portraits, where it covers no control of the screen.
+    // In the room the trade screen leaves for lessons, where it covers no control of the screen.
     EXPECT_EQ(introduction->FirstArrow, ARROW_NONE);
-    EXPECT_FLOAT_EQ(introduction->Position.x, 845.0f);
-    EXPECT_FLOAT_EQ(introduction->Position.y, 720.0f);
+    EXPECT_TRUE(introduction->Lesson);
     DrainGame();
 
     _plot.OnMerchantScreenClosed();

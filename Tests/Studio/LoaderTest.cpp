@@ -172,6 +172,8 @@ TEST_F(LoaderTest, MalformedTextsGiveClearMessages)
         {"{\"node\": {\"position\": [1]}}", "\"position\" must be an array of 2 numbers"},
         {"{\"node\": {\"color\": [1, 2, 300]}}", "\"color\" must be an array of 3 whole numbers"},
         {"{\"node\": {\"type\": \"Button\"}}", "\"type\" has the unknown value \"Button\""},
+        {"{\"node\": {\"leaves\": \"lesson warnign\"}}", "\"leaves\" has the unknown word \"warnign\""},
+        {"{\"node\": {\"leaves\": 1}}", "\"leaves\" must be a text of words"},
         {"{\"node\": {\"children\": [{\"name\": \"B\", \"posiiton\": [0, 0]}]}}", "node \"#0/B\": unknown property"},
         {"{\"node\": {\"type\": \"Instance\"}}", "needs the \"file\""},
         {"{\"node\": {\"type\": \"Instance\", \"file\": \"Widgets/../../secret.csb\"}}",

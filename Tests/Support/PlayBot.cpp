@@ -879,7 +879,7 @@ void CPlayBot::KeepFindings(SBotResult& result, const SGameSnapshot& snapshot, c
 {
     for (const SScreenFinding& finding : findings)
     {
-        if (!_faultsSeen.insert(finding.kind + " " + finding.node).second)
+        if (!_faultsSeen.insert(NameOf(finding.kind) + (" " + finding.node)).second)
             continue;
         const std::string line = StepText(snapshot.chapter, snapshot.step) + " " +
                                  (finding.screen.empty() ? "(no screen)" : finding.screen) + ": " + finding.Line();

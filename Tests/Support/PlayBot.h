@@ -12,6 +12,7 @@
 #include "Support/GameHarness.h"
 #include "Support/GameSnapshot.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScreenFault.h"
 
 namespace cocos2d {
 class Node;
@@ -31,7 +32,7 @@ class CWidget;
 // The kinds of screen fault the inspector finds that the roads still show, held back by default
 // until the screens that show them are mended: each comes off the list with its screens' mend, and
 // the roads report it again. The bot's --every-kind reports them too.
-inline const std::set<std::string> KINDS_THE_ROADS_STILL_SHOW = {};
+inline const std::set<EScreenFault> KINDS_THE_ROADS_STILL_SHOW = {};
 
 struct SBotOptions
 {
@@ -75,7 +76,7 @@ struct SBotOptions
     bool inspectScreens = true;
     // Kinds of fault the inspector does not report: those the roads still show, each to be mended
     // apart from the inspector that finds them.
-    std::set<std::string> heldBackFaults = KINDS_THE_ROADS_STILL_SHOW;
+    std::set<EScreenFault> heldBackFaults = KINDS_THE_ROADS_STILL_SHOW;
     // Called on each new screen once it stands, as the inspector looks at it (or would), with what
     // it found there: every finding of the screen, those seen before too.
     std::function<void(const SGameSnapshot&, const std::vector<SScreenFinding>&)> onScreen;

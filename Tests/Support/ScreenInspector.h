@@ -11,6 +11,7 @@
 #include "Base/Rect.h"
 #include "Base/Size.h"
 #include "Base/Vec2.h"
+#include "Support/ScreenFault.h"
 
 namespace cocos2d {
 class Node;
@@ -24,15 +25,14 @@ class CWidget;
 // One thing wrong with what a screen shows.
 struct SScreenFinding
 {
-    // A short name of the kind of fault ("text cut", "outside the screen", ...).
-    std::string kind;
+    EScreenFault kind;
     // The top-level widget the node belongs to ("EncounterWidget"), empty for a node of none.
     std::string screen;
     // The node's path: its widgets' names, then the node names below the last one.
     std::string node;
     std::string detail;
 
-    // "kind: node: detail".
+    // "kind's name: node: detail".
     std::string Line() const;
 };
 
@@ -80,7 +80,7 @@ public:
     void SetStat(const cocos2d::Node* node, const std::string& stat);
 
     // Faults of these kinds are not reported.
-    void HoldBack(std::set<std::string> kinds);
+    void HoldBack(std::set<EScreenFault> kinds);
 
     // The findings of the tree below root, in drawing order.
     std::vector<SScreenFinding> Inspect(cocos2d::Node* root);
@@ -176,8 +176,8 @@ private:
     // The picture is a background of the text: it holds the whole text, or it is part of the same
     // screen (top-level widget).
     bool IsOwnBackground(const SDrawn& picture, const SDrawn& text) const;
-    void Report(const std::string& kind, const SDrawn& drawn, const std::string& detail);
-    void Report(const std::string& kind, const std::string& screen, const std::string& node, const std::string& detail);
+    void Report(EScreenFault kind, const SDrawn& drawn, const std::string& detail);
+    void Report(EScreenFault kind, const std::string& screen, const std::string& node, const std::string& detail);
 
     cocos2d::Size _area;
     std::map<const cocos2d::Node*, SWidgetInfo> _widgets;
@@ -192,7 +192,7 @@ private:
     std::map<const SWidgetInfo*, cocos2d::Rect> _widgetAreas;
     std::vector<SScreenFinding> _findings;
     std::map<const cocos2d::Node*, std::string> _stats;
-    std::set<std::string> _heldBack;
+    std::set<EScreenFault> _heldBack;
     // The colour each stat's figures were first seen in, and where.
     std::map<std::string, std::pair<cocos2d::Color4B, std::string>> _statColours;
     const cocos2d::ui::ScrollView* _walkList = nullptr;

@@ -15,9 +15,6 @@ class CSimpleAnimatedWidget;
 class CBottomPanelWidget : public CWidget
 {
 public:
-    // Where a bubble told over whatever screen stands in front of the bar goes: just above the
-    // bar's buttons, whose music and sound toggles may be what it answers.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(960.0f, 184.0f); }
 
     // The four buttons of the right bar, each under a container that the story unlocks.
     enum ERightButton

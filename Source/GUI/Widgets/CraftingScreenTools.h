@@ -12,11 +12,6 @@ class CWidget;
 // offers GetItem, SetItem and ClearItem by index, so each screen keeps its own device in step.
 namespace CraftingScreenTools
 {
-// Where a bubble over either screen stands: under the filter buttons, left of the info panel,
-// clear of the device's slots in the middle, which both layouts put in the same places (in the
-// middle of the window, the amalgamation lesson hid the three slots it was about).
-inline cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(770.0f, 760.0f); }
-constexpr float BUBBLE_LINE_WIDTH = 480.0f;
 
 // The list of the player's items, with what the devices cannot take marked disabled.
 void ShowPlayerItems(CItemListWidget* list, CPlayer* player, EItemType filter);

@@ -517,7 +517,7 @@ void CEquipmentWidget::PlotOnArmorEquipFailed()
 
 SBubbleSpot CEquipmentWidget::WeaponSlotBubbleSpot(const cocos2d::Size& bubble) const
 {
-    SBubbleSpot spot{BubblePlace(), BubblePlace()};
+    SBubbleSpot spot{GetDefaultScreenPosition(), GetDefaultScreenPosition()};
     cocos2d::Node* panel = _weaponSlot != nullptr ? _weaponSlot->GetPanel() : nullptr;
     if (panel == nullptr)
         return spot;

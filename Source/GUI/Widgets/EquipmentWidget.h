@@ -34,10 +34,6 @@ class CStatAdjustmentWidget;
 class CEquipmentWidget : public CWidget, public IScrollingScreen
 {
 public:
-    // Where a bubble over this screen stands: under the slots, between the item list and the
-    // item's description, its lines narrow enough to cover neither.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 205.0f); }
-    static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
     // A bubble of this size between the item list and the weapon slot, pointing right at the slot:
     // the one free place beside it (the other slots lie right of it and under it).
     SBubbleSpot WeaponSlotBubbleSpot(const cocos2d::Size& bubble) const;

@@ -15,8 +15,6 @@ class CTextButtonWidget;
 class CMainMenuWidget : public CWidget
 {
 public:
-    // Where a bubble told over the menu stands: below its buttons, so that they stay in sight.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(960.0f, 184.0f); }
 
     CMainMenuWidget();
 

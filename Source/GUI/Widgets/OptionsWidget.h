@@ -23,10 +23,6 @@ class Text;
 class COptionsWidget : public CWidget, public ISliderWidgetUser
 {
 public:
-    // Where a bubble told over this screen stands: where the menu keeps one, because the screen
-    // closes as its confirm writes the settings (what a failure is told of), back onto the menu it
-    // was opened from.
-    static cocos2d::Vec2 BubblePlace() { return CMainMenuWidget::BubblePlace(); }
 
     enum EOptionScreen
     {

@@ -32,14 +32,12 @@ class Text;
 class CSkillsWidget : public CWidget, public IScrollingScreen
 {
 public:
-    // Where a bubble over this screen stands: under the slot rows, between the skill list and the
-    // skill's description, its lines narrow enough to cover neither.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(910.0f, 260.0f); }
-    static constexpr float BUBBLE_LINE_WIDTH = 680.0f;
     // A bubble of this size on the right of the passive slots, pointing left at them, its top
     // level with theirs: below them lies the row of free skills, which a bubble there would cover
     // and seem to point at (the middle of the screen when the layout lacks them).
     SBubbleSpot PassiveSlotsBubbleSpot(const cocos2d::Size& bubble);
+    // The lines of that bubble: narrow enough to leave the skill's description in sight.
+    static constexpr float SLOTS_BUBBLE_LINE_WIDTH = 680.0f;
 
     // One tab: its label, its row of slots, its button and its highlight,
     // all named after the tab.

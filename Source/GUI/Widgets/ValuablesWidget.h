@@ -24,10 +24,6 @@ class CPlayer;
 class CValuablesWidget : public CWidget, public IScrollingScreen
 {
 public:
-    // Where a bubble over this screen stands: between the coins and the five slots, right of the
-    // list's slider and left of the description.
-    static cocos2d::Vec2 BubblePlace() { return cocos2d::Vec2(945.0f, 600.0f); }
-    static constexpr float BUBBLE_LINE_WIDTH = 600.0f;
 
     CValuablesWidget();
 

@@ -997,10 +997,7 @@ void CPlayer::RemoveSkillFromItem(const std::string skillName)
     _mainScene->OnSkillsButtonTouched();
     // Over the skills screen just opened, in its free place: in the middle the warning would lie over
     // the description of the skill or of the item.
-    const cocos2d::Vec2 position = CSkillsWidget::BubblePlace();
-    _mainScene->GetTextBubbleWidget()->Show(CLocalizationSystem::GetInstance()->Get("SKILL_FROM_ITEM_REMOVED_WARNING"),
-                                            position, true, ARROW_NONE, position, ARROW_NONE, position,
-                                            CSkillsWidget::BUBBLE_LINE_WIDTH);
+    _mainScene->ShowWarningInRoom("SKILL_FROM_ITEM_REMOVED_WARNING");
 }
 
 float CPlayer::GetSkillFizzleChance(std::string skillName)

@@ -361,6 +361,8 @@ public:
     void QueueDeedsLesson();
     void ShowTextBubbleNow(const char* key);
     void ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float lineWidth);
+    // In the room the screen in front leaves for lessons, else in the middle.
+    void ShowLessonNow(const char* key);
 
     // The story's tests read the lesson and trade flags, which nothing outside the story reads.
     friend struct SPlotProbe;

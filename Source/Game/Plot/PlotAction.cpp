@@ -80,17 +80,18 @@ void CPlot::SAction::RunBubble(CPlot&, const SAction& action)
     Enqueue(event);
 }
 
-void CPlot::SAction::RunNarrowBubble(CPlot&, const SAction& action)
+void CPlot::SAction::RunLessonBubble(CPlot&, const SAction& action)
 {
     auto* event = new CShowArrowBubbleEvent();
-    event->Position = cocos2d::Vec2(action.x, action.y);
+    event->Position = GetDefaultScreenPosition();
     event->FirstArrowTarget = GetDefaultScreenPosition();
     event->SecondArrowTarget = GetDefaultScreenPosition();
     event->Text = Localised(action.texts[0]);
     event->FirstArrow = ARROW_NONE;
     event->SecondArrow = ARROW_NONE;
     event->Modal = action.flag;
-    event->LineWidth = static_cast<float>(action.number);
+    event->LineWidth = 900.0f;
+    event->Lesson = true;
     Enqueue(event);
 }
 

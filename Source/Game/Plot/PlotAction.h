@@ -178,20 +178,9 @@ struct CPlot::SAction
     {
         return BubbleAt(key, 0.55f, 0.3f, true);
     }
-    // A bubble closed by a click, at a place in points, its lines no wider than the width: for a
-    // screen whose free place is narrow.
-    static SAction NarrowBubbleAt(const char* key, const cocos2d::Vec2& place, float lineWidth)
-    {
-        SAction action = Make(&RunNarrowBubble, {key}, static_cast<int>(lineWidth), true);
-        action.x = place.x;
-        action.y = place.y;
-        return action;
-    }
-    // The trade screen's one free place, over the two portraits: no control or figure lies under it,
-    // and narrow enough to stay clear of both sides' coin rows.
-    static cocos2d::Vec2 TablePosition() { return cocos2d::Vec2(845.0f, 720.0f); }
-    static constexpr float TableLineWidth = 620.0f;
-    static SAction TableBubble(const char* key) { return NarrowBubbleAt(key, TablePosition(), TableLineWidth); }
+    // A lesson closed by a click, in the room the screen in front leaves for lessons (the trade
+    // table's, over the two portraits), else in the middle.
+    static SAction LessonBubble(const char* key) { return Make(&RunLessonBubble, {key}, 0, true); }
     // The lesson of the Deeds button, beside it; pressing the button ends it.
     static SAction DeedsLesson() { return Make(&RunDeedsLesson); }
     // The popup resolves its keys itself.
@@ -294,13 +283,13 @@ private:
     }
 
     static void RunChangeRing(CPlot& plot, const SAction& action);
+    static void RunLessonBubble(CPlot& plot, const SAction& action);
     static void RunItemFound(CPlot& plot, const SAction& action);
     static void RunSkillLearned(CPlot& plot, const SAction& action);
     static void RunSpecialOutcome(CPlot& plot, const SAction& action);
     static void RunFight(CPlot& plot, const SAction& action);
     static void RunMultiFight(CPlot& plot, const SAction& action);
     static void RunBubble(CPlot& plot, const SAction& action);
-    static void RunNarrowBubble(CPlot& plot, const SAction& action);
     static void RunDeedsLesson(CPlot& plot, const SAction& action);
     static void RunMultiTextPopup(CPlot& plot, const SAction& action);
     static void RunChapterScreen(CPlot& plot, const SAction& action);

@@ -178,7 +178,7 @@ void CPlot::OnAchievementUnlocked()
     // A deed done at a trade is told over the portraits: in the middle the lesson would lie over the
     // merchant's coins.
     if (atTrade)
-        Play({A::TableBubble("TUTORIAL_ACHIEVEMENTS_4"), A::TableBubble("TUTORIAL_ACHIEVEMENTS_5")});
+        Play({A::LessonBubble("TUTORIAL_ACHIEVEMENTS_4"), A::LessonBubble("TUTORIAL_ACHIEVEMENTS_5")});
     else
         Play({A::Bubble("TUTORIAL_ACHIEVEMENTS_4"), A::Bubble("TUTORIAL_ACHIEVEMENTS_5")});
 }
@@ -196,7 +196,7 @@ void CPlot::OnFreeSkillLearned(const std::string&)
         skills->SetSkillMode(SKILL_TYPE_FREE);
     }
     // The lesson stands over the skills screen it opened.
-    Play({A::NarrowBubbleAt("TUTORIAL_FREE_PASSIVE", CSkillsWidget::BubblePlace(), CSkillsWidget::BUBBLE_LINE_WIDTH)});
+    Play({A::LessonBubble("TUTORIAL_FREE_PASSIVE")});
 }
 
 void CPlot::OnPassiveSkillLearned(const std::string&)
@@ -212,7 +212,7 @@ void CPlot::ShowPassiveSkillBubble()
 {
     // Beside the passive-skill slots of the skills screen, pointing at them.
     const char* const key = "TUTORIAL_PASSIVE_1";
-    const float lineWidth = CSkillsWidget::BUBBLE_LINE_WIDTH;
+    const float lineWidth = CSkillsWidget::SLOTS_BUBBLE_LINE_WIDTH;
     const cocos2d::Vec2 centre = GetDefaultScreenPosition();
     const cocos2d::Size bubble = GetDynamicBubbleSize(CLocalizationSystem::GetInstance()->Get(key), lineWidth);
     const SBubbleSpot spot = _mainScene != nullptr ? _mainScene->GetSkillsWidget()->PassiveSlotsBubbleSpot(bubble)
@@ -227,7 +227,7 @@ void CPlot::OnCrucibleScreenOpened()
         return;
     Teach("TaughtCrucible", _taughtCrucible);
     // The screen is open now; the bubble must not wait behind the game queue.
-    ShowTextBubbleNow("TUTORIAL_CRUCIBLE_1", CraftingScreenTools::BubblePlace(), CraftingScreenTools::BUBBLE_LINE_WIDTH);
+    ShowLessonNow("TUTORIAL_CRUCIBLE_1");
 }
 
 void CPlot::OnAmalgamationScreenOpened()
@@ -235,7 +235,7 @@ void CPlot::OnAmalgamationScreenOpened()
     if (_taughtAmalgamation)
         return;
     Teach("TaughtAmalgamation", _taughtAmalgamation);
-    ShowTextBubbleNow("TUTORIAL_AMALGAMATION_1", CraftingScreenTools::BubblePlace(), CraftingScreenTools::BUBBLE_LINE_WIDTH);
+    ShowLessonNow("TUTORIAL_AMALGAMATION_1");
 }
 
 void CPlot::QueueDeedsLesson()

@@ -70,7 +70,9 @@ CShowArrowBubbleEvent* ArrowBubble(const std::string& text, const cocos2d::Vec2&
 // instead of pointing at it.
 CShowArrowBubbleEvent* TablePrompt(const std::string& text)
 {
-    return ArrowBubble(text, A::TablePosition(), ARROW_NONE, GetDefaultScreenPosition(), A::TableLineWidth);
+    CShowArrowBubbleEvent* event = ArrowBubble(text, GetDefaultScreenPosition(), ARROW_NONE, GetDefaultScreenPosition(), 900.0f);
+    event->Lesson = true;
+    return event;
 }
 
 } // namespace
@@ -255,14 +257,15 @@ void CPlot::EndTradeLesson()
     CEventSystemBase* gui = CEventSystem<CGUIEventSystem>::GetInstance();
     gui->Enqueue(new CBlockInterfaceEvent());
     auto* bubble = new CShowBubbleEvent();
-    bubble->Position = A::TablePosition();
+    bubble->Position = GetDefaultScreenPosition();
+    bubble->Lesson = true;
     bubble->FirstArrowTarget = GetDefaultScreenPosition();
     bubble->SecondArrowTarget = GetDefaultScreenPosition();
     bubble->Text = CLocalizationSystem::GetInstance()->Get("TUTORIAL_TRADE_4");
     bubble->FirstArrow = ARROW_NONE;
     bubble->SecondArrow = ARROW_NONE;
     bubble->Modal = false;
-    bubble->LineWidth = A::TableLineWidth;
+    bubble->LineWidth = 900.0f;
     gui->Enqueue(bubble);
     gui->Enqueue(new CUnblockInterfaceEvent());
     if (_mainScene != nullptr)

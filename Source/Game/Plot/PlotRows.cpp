@@ -105,6 +105,15 @@ void CPlot::ShowTextBubbleNow(const char* key)
     ShowTextBubbleNow(key, GetDefaultScreenPosition(), 900.0f);
 }
 
+void CPlot::ShowLessonNow(const char* key)
+{
+    cocos2d::Vec2 place = GetDefaultScreenPosition();
+    float lineWidth = 900.0f;
+    if (_mainScene != nullptr)
+        _mainScene->BubblePlaceFor(EOverlay::LESSON, place, lineWidth);
+    ShowTextBubbleNow(key, place, lineWidth);
+}
+
 void CPlot::ShowTextBubbleNow(const char* key, const cocos2d::Vec2& place, float lineWidth)
 {
     if (_mainScene == nullptr)
