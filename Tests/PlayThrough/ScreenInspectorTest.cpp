@@ -447,6 +447,46 @@ TEST_F(ScreenInspectorTest, FindsALessonThatGaveWayBeforeItStood)
     }
 }
 
+// A lesson asked of the queues reaches the bubble when its handler runs, in the frame it leaves them;
+// one that leaves them while the bubble says other words was dropped on the way, or gave way at once.
+TEST_F(ScreenInspectorTest, FindsALessonThatLeftTheQueuesWithoutReachingTheBubble)
+{
+    struct SLook
+    {
+        std::vector<std::string> asked;
+        std::vector<std::string> queued;
+        const char* text;
+    };
+    struct SCase
+    {
+        const char* road;
+        std::vector<SLook> looks;
+        std::vector<std::string> lost;
+    };
+    const SCase cases[] = {
+        {"asked and handled in one frame", {{{"Drag"}, {}, "Drag"}}, {}},
+        {"waits behind a popup, then handled", {{{"Drag"}, {"Drag"}, "Close"}, {{}, {"Drag"}, "Close"}, {{}, {}, "Drag"}}, {}},
+        {"dropped by its handler", {{{"Drag"}, {}, ""}}, {"Drag"}},
+        {"dropped while the bubble still shows the last one", {{{"Drag"}, {"Drag"}, "Close"}, {{}, {}, "Close"}}, {"Drag"}},
+        {"two handled in one frame", {{{"Drag", "Fill"}, {}, "Fill"}}, {"Drag"}},
+        {"one of two with the same words still waits", {{{"Drag", "Drag"}, {"Drag"}, "Drag"}, {{}, {}, "Close"}}, {"Drag"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.road);
+        CScreenInspector inspector;
+        std::vector<std::string> lost;
+        for (const SLook& look : c.looks)
+            for (const SScreenFinding& finding : inspector.WatchLessonRequests(look.asked, look.queued, look.text))
+            {
+                EXPECT_EQ(finding.kind, "lesson never shown");
+                lost.push_back(finding.node.substr(finding.node.find('"') + 1,
+                                                   finding.node.rfind('"') - finding.node.find('"') - 1));
+            }
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
 // What a clipping panel cuts off is a fault only where it cannot scroll to the rest: a log scrolled to
 // its end that cuts its last line, not a list with more below.
 TEST_F(ScreenInspectorTest, FindsALineCutByItsPanelOnlyWhereItCannotScroll)
