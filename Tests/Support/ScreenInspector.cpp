@@ -510,6 +510,10 @@ void NoteLessonAsked(const CEventBase* event)
 std::vector<SScreenFinding> CScreenInspector::WatchLessons(CMainScene* scene)
 {
     CEventSystemBase::SetObserver(&NoteLessonAsked);
+    // What was asked before this inspector's first look belongs to no road it follows.
+    if (!_watchingQueues)
+        LessonsAsked().clear();
+    _watchingQueues = true;
     CTextBubbleWidget* bubble = scene != nullptr ? scene->GetTextBubbleWidget() : nullptr;
     if (bubble == nullptr || bubble->GetLabel() == nullptr)
         return {};

@@ -212,6 +212,7 @@ private:
     bool _lessonSeen = false;
     // The lessons asked of the queues that had not left them at the last look.
     std::vector<std::string> _lessonsQueued;
+    bool _watchingQueues = false;
     // Per figure's picture file: whether its drawn part meets its left, right and top edge.
     std::map<std::string, std::array<bool, 3>> _cutSides;
 };
