@@ -4,8 +4,17 @@
 #include "Events/EventGroups.h"
 #include "Events/EventSystem.h"
 
+CEventSystemBase::Observer CEventSystemBase::_observer = nullptr;
+
+void CEventSystemBase::SetObserver(Observer observer)
+{
+    _observer = observer;
+}
+
 void CEventSystemBase::Enqueue(CEventBase* event)
 {
+    if (_observer)
+        _observer(event);
     if (_head == nullptr)
     {
         event->next = nullptr;
@@ -31,6 +40,8 @@ void CEventSystemBase::Enqueue(CEventBase* event)
 
 void CEventSystemBase::Front(CEventBase* event)
 {
+    if (_observer)
+        _observer(event);
     event->next = _head;
     _head = event;
     if (_tail == nullptr)

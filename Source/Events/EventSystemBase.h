@@ -34,7 +34,14 @@ public:
     // Deletes every event and leaves the queue empty, unlocked and unpaused.
     void ClearQueue();
 
+    // Told of every event any queue takes in, before it is linked; none in the game. The test
+    // support's screen inspector follows with it the lessons asked until they reach the bubble.
+    using Observer = void (*)(const CEventBase* event);
+    static void SetObserver(Observer observer);
+
 private:
+    static Observer _observer;
+
     bool _paused = false;
     CEventBase* _head = nullptr;
     CEventBase* _tail = nullptr;

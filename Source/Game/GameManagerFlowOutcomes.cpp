@@ -123,10 +123,13 @@ bool CGameManager::ProcessEvent(const CItemFoundEvent* event)
     _player.SetLastOutcome("IT_" + item->GetName());
     std::string displaced;
     const int result = _player.AddItem(item, displaced);
+    // The one popup tells both halves of an exchange: the find holds the game until it is tapped,
+    // or the valuable given for it, queued next, would take its place at once and the find go untold.
+    const bool modal = event->Modal || result == CInventory::ADD_RESULT_DISPLACED;
     if (result == CInventory::ADD_RESULT_REFUSED)
-        ShowItemPopup(item, true, event->Modal, ITEM_ACTION_FOUND);
+        ShowItemPopup(item, true, modal, ITEM_ACTION_FOUND);
     else if (result == CInventory::ADD_RESULT_ADDED || result == CInventory::ADD_RESULT_DISPLACED)
-        ShowItemPopup(item, false, event->Modal, ITEM_ACTION_FOUND);
+        ShowItemPopup(item, false, modal, ITEM_ACTION_FOUND);
     if (result == CInventory::ADD_RESULT_DISPLACED)
         QueueItemLostPopup(displaced);
     return true;

@@ -191,22 +191,34 @@ TEST_F(StatsChangeWidgetTest, NumbersQueuedTogetherRiseTogetherAndTheNextWaitsIt
     EXPECT_EQ(Locks(queue), 0);
 }
 
-// A place stays taken while the number below it still rises into it, though its own number is done:
-// the top place frees first, and the second place's number, pushed after it, is still rising there.
-TEST_F(StatsChangeWidgetTest, APlaceWaitsForTheNumberRisingIntoIt)
+// A place stays taken while the number below it still rises into it, though its own number is done;
+// once that one only finishes (past the nearing of its end) the place is free, and a number pushed
+// there sends it away rather than rising over it: a later turn's change does not wait behind a fade.
+TEST_F(StatsChangeWidgetTest, APlaceWaitsForTheNumberRisingIntoItUntilThatOneOnlyFinishes)
 {
     auto column = MakeColumn(WIDGET_ORIENTATION_RIGHT);
     for (int i = 0; i < CStatsChangeWidget::NUMBER_COUNT; ++i)
     {
         ASSERT_TRUE(column->PushStat(-(i + 1), "Defense"));
         column->HoldQueue();
-        step(10);
+        step(i == 0 ? 25 : 10);
     }
     ASSERT_GT(StepUntil([&] { return !column->GetNumber(0)->IsInUse(); }), 0);
     ASSERT_TRUE(column->GetNumber(1)->IsInUse());
+    ASSERT_FALSE(column->GetNumber(1)->IsFinishing());
     EXPECT_EQ(column->GetFreeWidget(), nullptr);
-    ASSERT_GT(StepUntil([&] { return !column->GetNumber(1)->IsInUse(); }), 0);
+    ASSERT_GT(StepUntil([&] { return column->GetNumber(1)->IsFinishing(); }), 0);
     EXPECT_EQ(column->GetFreeWidget(), column->GetNumber(0));
+    ASSERT_TRUE(column->PushStat(-9, "Willpower"));
+    EXPECT_EQ(Text(column->GetNumber(0)), "-9");
+    EXPECT_FALSE(column->GetNumber(1)->IsInUse());
+    EXPECT_FALSE(column->GetNumber(1)->IsVisible());
+    column->HoldQueue();
+    ASSERT_GT(StepUntil([&] { return !column->GetNumber(0)->IsInUse() && !column->GetNumber(2)->IsInUse(); }), 0);
+    EXPECT_EQ(Locks(RightNumberQueue()), 0);
+    // The column heard the end of the number sent away: it still hides when the fight's screen goes.
+    column->Hide();
+    EXPECT_GT(StepUntil([&] { return column->GetState() == CWidget::STATE_HIDDEN; }), 0);
 }
 
 TEST_F(StatsChangeWidgetTest, AnUnknownSideHasNoLayoutAndNoQueue)

@@ -5,6 +5,7 @@
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/Merchant/MerchantWidget.h"
 #include "GUI/Widgets/Outcome/ItemOutcomeResultWidget.h"
+#include "Localization/LocalizationSystem.h"
 #include "GUI/Widgets/Outcome/PlaceOutcomeResultWidget.h"
 #include "GUI/Widgets/TextPopupWidget.h"
 #include "GameFlow/FlowGame.h"
@@ -319,4 +320,44 @@ TEST_F(OutcomeResultsTest, DescendingAnsweredYesChangesTheRing)
     EXPECT_EQ(Player().GetCurrentRing(), 1);
     ASSERT_EQ(QueuedTypes(), (std::vector<EEvent>{EEvent::CShowTextBubbleEvent, EEvent::CNextLocationEvent}));
     EXPECT_EQ(FindQueued<CShowTextBubbleEvent>()->Text, "<HAUNTED_FORD_DESCEND>");
+}
+
+// The exchange is told in two popups, the found valuable and then the one given for it, whether or
+// not the find itself holds the game: the second popup waits until the first is tapped away.
+TEST_F(OutcomeResultsTest, AnExchangeShowsTheFoundValuableAndThenTheOneGivenForIt)
+{
+    CItem* diamond = _manager.GetItemsManager()->Get("BlackDiamond");
+    const int price = diamond->GetPrice();
+    CItemOutcomeResultWidget* popup = _game.scene->GetItemOutcomeResultWidget();
+    const std::string found = CLocalizationSystem::GetInstance()->Get("OUTCOME_VALUABLE_ITEM");
+    const std::string replaced = CLocalizationSystem::GetInstance()->Get("OUTCOME_ITEM_REPLACEMENT");
+    for (bool modal : {true, false})
+    {
+        SCOPED_TRACE(modal ? "a find that holds the game" : "a find that does not");
+        popup->ForceHide();
+        for (const char* valuable : {"AboriginalDreamcatcher", "AncientCoin", "MoonstoneComb", "ClanheartTotem", "BlackConch"})
+            Hold(valuable);
+        _touchedItems.push_back("BlackDiamond");
+        // Only a dearer valuable displaces the cheapest one.
+        LuaBinding::WriteField(*diamond, "Price", 100);
+        CGameManager::QueueGameEvent(ItemFound("BlackDiamond", modal));
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 600 && shown.size() < 2; ++frame)
+        {
+            _manager.Update(1.0f / 60.0f);
+            _game.Step(1);
+            if (popup->GetState() != CWidget::STATE_SHOWN)
+                continue;
+            shown.push_back(popup->GetHeader()->getString() + " / " + popup->GetFooter()->getString());
+            popup->Hide();
+        }
+        LuaBinding::WriteField(*diamond, "Price", price);
+        EXPECT_EQ(shown, (std::vector<std::string>{found + " / " + CLocalizationSystem::GetInstance()->Get("BlackDiamond"),
+                                                   replaced + " / " + CLocalizationSystem::GetInstance()->Get("AncientCoin")}));
+        _game.Step(60);
+        _manager.Update(1.0f / 60.0f);
+        for (const std::string& name : _touchedItems)
+            while (Player().HasItem(name))
+                Player().RemoveItem(name);
+    }
 }

@@ -405,6 +405,34 @@ TEST_F(ScreenInspectorTest, FindsEachFaultWithItsNodeAndScreen)
     }
 }
 
+// Roads of looks at one inspector, each with the lessons it must find never shown.
+template <class TLook>
+struct SLessonRoad
+{
+    const char* road;
+    std::vector<TLook> looks;
+    std::vector<std::string> lost;
+};
+
+template <class TLook, class TWatch>
+void ExpectLessonsLost(const std::vector<SLessonRoad<TLook>>& roads, TWatch watch)
+{
+    for (const SLessonRoad<TLook>& road : roads)
+    {
+        SCOPED_TRACE(road.road);
+        CScreenInspector inspector;
+        std::vector<std::string> lost;
+        for (const TLook& look : road.looks)
+            for (const SScreenFinding& finding : watch(inspector, look))
+            {
+                EXPECT_EQ(finding.kind, EScreenFault::LESSON_NEVER_SHOWN);
+                lost.push_back(finding.node.substr(finding.node.find('"') + 1,
+                                                   finding.node.rfind('"') - finding.node.find('"') - 1));
+            }
+        EXPECT_EQ(lost, road.lost);
+    }
+}
+
 // A lesson is asked of the bubble and must stand on the screen before the next one takes its place;
 // asked again with the same words (placed anew while it comes in) it is the same lesson.
 TEST_F(ScreenInspectorTest, FindsALessonThatGaveWayBeforeItStood)
@@ -415,37 +443,49 @@ TEST_F(ScreenInspectorTest, FindsALessonThatGaveWayBeforeItStood)
         const char* text;
         bool standing;
     };
-    struct SCase
+    ExpectLessonsLost<SLook>(
+        {
+            {"replaced while it still came in", {{1, "Drag", false}, {2, "Close", true}}, {"Drag"}},
+            {"stood a frame, then replaced", {{1, "Drag", false}, {1, "Drag", true}, {2, "Close", false}}, {}},
+            {"placed anew with its words, then stood",
+             {{1, "Drag", false}, {2, "Drag", false}, {2, "Drag", true}, {3, "Close", true}},
+             {}},
+            {"two lost in a row", {{1, "Drag", false}, {2, "Fill", false}, {3, "Close", true}}, {"Drag", "Fill"}},
+            {"new words over a standing bubble that never stood",
+             {{1, "Drag", true}, {2, "Fill", false}, {3, "Close", true}},
+             {"Fill"}},
+        },
+        [](CScreenInspector& inspector, const SLook& look) {
+            return inspector.WatchLesson(look.asked, look.text, look.standing);
+        });
+}
+
+// A lesson asked of the queues reaches the bubble when its handler runs, in the frame it leaves them;
+// one that leaves them while the bubble says other words was dropped on the way, or gave way at once.
+TEST_F(ScreenInspectorTest, FindsALessonThatLeftTheQueuesWithoutReachingTheBubble)
+{
+    struct SLook
     {
-        const char* road;
-        std::vector<SLook> looks;
-        std::vector<std::string> lost;
+        std::vector<std::string> asked;
+        std::vector<std::string> queued;
+        const char* text;
     };
-    const SCase cases[] = {
-        {"replaced while it still came in", {{1, "Drag", false}, {2, "Close", true}}, {"Drag"}},
-        {"stood a frame, then replaced", {{1, "Drag", false}, {1, "Drag", true}, {2, "Close", false}}, {}},
-        {"placed anew with its words, then stood",
-         {{1, "Drag", false}, {2, "Drag", false}, {2, "Drag", true}, {3, "Close", true}},
-         {}},
-        {"two lost in a row", {{1, "Drag", false}, {2, "Fill", false}, {3, "Close", true}}, {"Drag", "Fill"}},
-        {"new words over a standing bubble that never stood",
-         {{1, "Drag", true}, {2, "Fill", false}, {3, "Close", true}},
-         {"Fill"}},
-    };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.road);
-        CScreenInspector inspector;
-        std::vector<std::string> lost;
-        for (const SLook& look : c.looks)
-            for (const SScreenFinding& finding : inspector.WatchLesson(look.asked, look.text, look.standing))
-            {
-                EXPECT_EQ(finding.kind, EScreenFault::LESSON_NEVER_SHOWN);
-                lost.push_back(finding.node.substr(finding.node.find('"') + 1,
-                                                   finding.node.rfind('"') - finding.node.find('"') - 1));
-            }
-        EXPECT_EQ(lost, c.lost);
-    }
+    ExpectLessonsLost<SLook>(
+        {
+            {"asked and handled in one frame", {{{"Drag"}, {}, "Drag"}}, {}},
+            {"waits behind a popup, then handled",
+             {{{"Drag"}, {"Drag"}, "Close"}, {{}, {"Drag"}, "Close"}, {{}, {}, "Drag"}},
+             {}},
+            {"dropped by its handler", {{{"Drag"}, {}, ""}}, {"Drag"}},
+            {"dropped while the bubble still shows the last one", {{{"Drag"}, {"Drag"}, "Close"}, {{}, {}, "Close"}}, {"Drag"}},
+            {"two handled in one frame", {{{"Drag", "Fill"}, {}, "Fill"}}, {"Drag"}},
+            {"one of two with the same words still waits",
+             {{{"Drag", "Drag"}, {"Drag"}, "Drag"}, {{}, {}, "Close"}},
+             {"Drag"}},
+        },
+        [](CScreenInspector& inspector, const SLook& look) {
+            return inspector.WatchLessonRequests(look.asked, look.queued, look.text);
+        });
 }
 
 // What a clipping panel cuts off is a fault only where it cannot scroll to the rest: a log scrolled to

@@ -55,7 +55,7 @@ struct SScreenFinding
 // smaller than the frame that holds it, two floating numbers drawn over one another, a floating
 // change of a stat the combat log does not name yet, and a popup left standing over a screen
 // opened under it; an arrow that points at nothing, and a lesson asked for that never stood on
-// the screen.
+// the screen or never reached it.
 //
 // What belongs together is read off the tree and the game widgets bound to it: a text's own
 // backgrounds are the pictures of its own screen (its top-level widget) and any frame that holds
@@ -90,7 +90,13 @@ public:
     // Followed every frame: the bubble's asks (a count that grows with each ask) and whether the asked
     // text stands on the screen. A lesson that gives way to another before it ever stood is found.
     std::vector<SScreenFinding> WatchLesson(unsigned asked, const std::string& text, bool standing);
-    // The same for the game's text bubble.
+    // Followed every frame with the words of the lessons asked of the queues since the last look,
+    // those still waiting there, and the bubble's words: a lesson that left the queues and is not
+    // what the bubble says was dropped on its way (by its handler, or with its queue) or gave way
+    // at once to the next, and never stood on the screen.
+    std::vector<SScreenFinding> WatchLessonRequests(const std::vector<std::string>& asked,
+                                                    const std::vector<std::string>& queued, const std::string& text);
+    // Both for the game's text bubble and the lessons in the game's queues.
     std::vector<SScreenFinding> WatchLessons(CMainScene* scene);
     // Only the stats' figures (their colours, and what a log says of them) on the running scene:
     // for the moments the floating numbers stand, which move until they go.
@@ -204,6 +210,9 @@ private:
     unsigned _lessonAsked = 0;
     std::string _lessonText;
     bool _lessonSeen = false;
+    // The lessons asked of the queues that had not left them at the last look.
+    std::vector<std::string> _lessonsQueued;
+    bool _watchingQueues = false;
     // Per figure's picture file: whether its drawn part meets its left, right and top edge.
     std::map<std::string, std::array<bool, 3>> _cutSides;
 };

@@ -7,6 +7,11 @@
 #include <iterator>
 #include <set>
 
+#include "Events/DialogueEvents.h"
+#include "Events/EventGroups.h"
+#include "Events/EventSystem.h"
+#include "Events/GUIEvents.h"
+#include "Events/GameEvents.h"
 #include "GUI/MainScene.h"
 #include "GUI/Widgets/BlackoutWidget.h"
 #include "GUI/Widgets/ItemSlot.h"
@@ -50,15 +55,101 @@ std::vector<SScreenFinding> CScreenInspector::WatchLesson(unsigned asked, const 
     return findings;
 }
 
+std::vector<SScreenFinding> CScreenInspector::WatchLessonRequests(const std::vector<std::string>& asked,
+                                                                   const std::vector<std::string>& queued,
+                                                                   const std::string& text)
+{
+    std::vector<SScreenFinding> findings;
+    std::vector<std::string> waiting = _lessonsQueued;
+    waiting.insert(waiting.end(), asked.begin(), asked.end());
+    std::vector<std::string> unmatched = queued;
+    std::vector<std::string> still;
+    for (const std::string& lesson : waiting)
+    {
+        if (auto queuedAt = std::find(unmatched.begin(), unmatched.end(), lesson); queuedAt != unmatched.end())
+        {
+            unmatched.erase(queuedAt);
+            still.push_back(lesson);
+            continue;
+        }
+        // Handled, a lesson is asked of the bubble in the frame it leaves the queue.
+        if (lesson == text || _heldBack.count(EScreenFault::LESSON_NEVER_SHOWN) != 0)
+            continue;
+        findings.push_back(SScreenFinding{EScreenFault::LESSON_NEVER_SHOWN, "TextBubbleWidget", "TextBubbleWidget " + Quote(lesson),
+                                          Quote(lesson) + " was asked for and left the queues, and the bubble says " +
+                                              Quote(text)});
+    }
+    _lessonsQueued = std::move(still);
+    return findings;
+}
+
+namespace
+{
+
+// The words of a lesson an event asks of the bubble, or empty: an empty text keeps the bubble's own
+// and asks for nothing new.
+std::string LessonOf(const CEventBase* event)
+{
+    switch (event->GetCurrentType())
+    {
+    case EEvent::CShowTextBubbleEvent:
+        return static_cast<const CShowTextBubbleEvent*>(event)->Text;
+    case EEvent::CShowArrowBubbleEvent:
+        return static_cast<const CShowArrowBubbleEvent*>(event)->Text;
+    case EEvent::CShowBubbleEvent:
+        return static_cast<const CShowBubbleEvent*>(event)->Text;
+    case EEvent::CDialogueBubbleEvent:
+        return static_cast<const CDialogueBubbleEvent*>(event)->Text;
+    case EEvent::CDialogueBubbleAtCharacterEvent:
+        return static_cast<const CDialogueBubbleAtCharacterEvent*>(event)->Text;
+    default:
+        return std::string();
+    }
+}
+
+// The lessons asked of any queue since the inspector last looked (a handler may take one in the
+// frame it is asked, before any look at the queues).
+std::vector<std::string>& LessonsAsked()
+{
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+void NoteLessonAsked(const CEventBase* event)
+{
+    std::string lesson = LessonOf(event);
+    if (!lesson.empty())
+        LessonsAsked().push_back(std::move(lesson));
+}
+
+} // namespace
+
 std::vector<SScreenFinding> CScreenInspector::WatchLessons(CMainScene* scene)
 {
+    CEventSystemBase::SetObserver(&NoteLessonAsked);
+    // What was asked before this inspector's first look belongs to no road it follows.
+    if (!_watchingQueues)
+        LessonsAsked().clear();
+    _watchingQueues = true;
     CTextBubbleWidget* bubble = scene != nullptr ? scene->GetTextBubbleWidget() : nullptr;
     if (bubble == nullptr || bubble->GetLabel() == nullptr)
         return {};
     const Node* root = bubble->GetRootNode();
     const bool standing = bubble->GetState() == CWidget::STATE_SHOWN && root != nullptr && root->isVisible() &&
                           root->getDisplayedOpacity() > 0;
-    return WatchLesson(bubble->GetAskCount(), bubble->GetLabel()->getString(), standing);
+    std::vector<SScreenFinding> findings = WatchLesson(bubble->GetAskCount(), bubble->GetLabel()->getString(), standing);
+    std::vector<std::string> queued;
+    for (CEventSystemBase* queue : {static_cast<CEventSystemBase*>(CEventSystem<CGameEventSystem>::GetInstance()),
+                                    static_cast<CEventSystemBase*>(CEventSystem<CGUIEventSystem>::GetInstance()),
+                                    static_cast<CEventSystemBase*>(CEventSystem<CDialogueEventSystem>::GetInstance())})
+        for (const CEventBase* event = queue->GetHead(); event != nullptr; event = event->next)
+            if (std::string lesson = LessonOf(event); !lesson.empty())
+                queued.push_back(std::move(lesson));
+    std::vector<std::string> asked;
+    asked.swap(LessonsAsked());
+    std::vector<SScreenFinding> dropped = WatchLessonRequests(asked, queued, bubble->GetLabel()->getString());
+    findings.insert(findings.end(), dropped.begin(), dropped.end());
+    return findings;
 }
 
 bool CScreenInspector::PopupOverAnother(const SDrawn& under, size_t lower, const SDrawn& text, size_t upper)

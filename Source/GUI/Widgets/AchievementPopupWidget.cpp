@@ -137,6 +137,7 @@ CAchievementPopupWidget::CAchievementPopupWidget()
     , _awardIcon(nullptr)
     , _hint(nullptr)
     , _panel(nullptr)
+    , _dim(nullptr)
 {
     // A tap on the panel closes the popup.
     _touchedEvent += new CWidgetDefaultCallback<CWidget, &CWidget::Hide>(this);
@@ -151,6 +152,7 @@ void CAchievementPopupWidget::Init(Node* node)
     _awardIcon = dynamic_cast<ui::ImageView*>(GetChildByName("AwardIcon"));
     _hint = dynamic_cast<ui::Text*>(GetChildByName("Hint"));
     _panel = GetChildByName("Panel");
+    _dim = GetChildByName("Dim");
     RegisterOnTouchEvent("Panel");
 }
 
@@ -162,7 +164,7 @@ void CAchievementPopupWidget::Show(const std::string& descriptionKey, int progre
     CLocalizationSystem* texts = CLocalizationSystem::GetInstance();
     SetHeader(texts->Get(progressCounter == progressGoal ? "ACHIEVEMENT_COMPLETION" : "ACHIEVEMENT_PROGRESS"));
     SetProgress(texts->Get(descriptionKey.c_str(), std::to_string(progressGoal), std::to_string(progressCounter)));
-    // The game waits behind the popup until it is tapped, and it has no veil to say so.
+    // The game waits behind the popup until it is tapped: the line says so, and the screen dims.
     if (_hint)
         _hint->setString(texts->Get("ACHIEVEMENT_POPUP_HOLD"));
     if (_awardText)
@@ -203,11 +205,13 @@ void CAchievementPopupWidget::StandClearOfTheScreens()
 {
     // The popup holds the game until it is tapped, so what the player was reading stays where it
     // was; the popup goes where it covers none of it (and as little of the screens' frames as may
-    // be), as near its own corner as it can.
+    // be), as near its own corner as it can. The dim stays over the whole window wherever it goes.
     Node* root = GetRootNode();
     if (root == nullptr || root->getParent() == nullptr || _panel == nullptr)
         return;
     root->setPosition(Vec2::ZERO);
+    if (_dim)
+        _dim->setPosition(Vec2::ZERO);
     const Size window = Director::getInstance()->getVisibleSize();
     const Rect home = DrawnBox(_panel);
     const std::vector<SShownPart> parts = ShownParts(root->getParent(), root, window);
@@ -237,4 +241,6 @@ void CAchievementPopupWidget::StandClearOfTheScreens()
         }
     }
     root->setPosition(best);
+    if (_dim)
+        _dim->setPosition(-best);
 }

@@ -13,8 +13,8 @@ class Text;
 } // namespace cocos2d
 
 // The modal popup that tells an achievement's progress or completion and its
-// award; it stays until the player taps its panel (its last line says so), and stands where it covers
-// nothing the screens under it show.
+// award; it stays until the player taps its panel (its last line says so, and the window dims behind
+// it), and stands where it covers nothing the screens under it show.
 class CAchievementPopupWidget : public CWidget
 {
 public:
@@ -35,6 +35,7 @@ public:
     cocos2d::ui::Text* GetAwardText() const { return _awardText; }
     cocos2d::ui::ImageView* GetAwardIcon() const { return _awardIcon; }
     cocos2d::ui::Text* GetHint() const { return _hint; }
+    cocos2d::Node* GetDim() const { return _dim; }
 
     static const char* const LAYOUT_FILE;
 
@@ -48,4 +49,5 @@ private:
     cocos2d::ui::ImageView* _awardIcon;
     cocos2d::ui::Text* _hint;
     cocos2d::Node* _panel;
+    cocos2d::Node* _dim;
 };

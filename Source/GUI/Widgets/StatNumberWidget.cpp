@@ -91,6 +91,17 @@ void CStatNumberWidget::Clear()
     _text->setString("0");
 }
 
+void CStatNumberWidget::GiveWay()
+{
+    // Ended as its own animations end it, so the column hears of each end it waits for.
+    StopAnim();
+    if (GetState() == STATE_SHOWING)
+        OnShowAnimEnd();
+    StopAnim();
+    if (GetState() == STATE_HIDING)
+        OnHideAnimEnd();
+}
+
 void CStatNumberWidget::OnShow()
 {
     CWidget::OnShow();

@@ -29,6 +29,10 @@ public:
     void Set(int value, const std::string& stat);
     void Clear();
     bool IsInUse() const { return _inUse; }
+    // Past the nearing of its end: it only finishes its rise and fades.
+    bool IsFinishing() const { return _inUse && _nearingEndFired; }
+    // Goes at once, its fade cut short, so a later number takes its place.
+    void GiveWay();
     void OnShowNearingEnd();
 
     EWidgetOrientation GetOrientation() const { return _orientation; }

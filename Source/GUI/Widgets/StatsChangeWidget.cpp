@@ -67,14 +67,16 @@ CStatNumberWidget* CStatsChangeWidget::GetFreeWidget()
 {
     // The places are taken in turn, top to bottom and round again: a number rises towards the
     // place above its own, so the first free place could be the one the number before is still
-    // rising through (a '+1' over a '-5'). When the next place's number is still finishing, or the
+    // rising through (a '+1' over a '-5'). When the next place's number is still rising, or the
     // one below it still rises into it (but for one pushed with it, which rises beside it), the
-    // value waits in its queue.
+    // value waits in its queue. A number past the nearing of its end has had its time: a later
+    // turn's change does not wait behind its fade (the killing blow's came under the result popup).
     const int place = (_last + 1) % NUMBER_COUNT;
     CStatNumberWidget* next = _numbers[place];
     CStatNumberWidget* below = place + 1 < NUMBER_COUNT ? _numbers[place + 1] : nullptr;
-    const bool risingInto = below != nullptr && below->IsInUse() && (_unheld & (1 << (place + 1))) == 0;
-    return next != nullptr && !next->IsInUse() && !risingInto ? next : nullptr;
+    const bool risingInto = below != nullptr && below->IsInUse() && !below->IsFinishing() &&
+                            (_unheld & (1 << (place + 1))) == 0;
+    return next != nullptr && (!next->IsInUse() || next->IsFinishing()) && !risingInto ? next : nullptr;
 }
 
 void CStatsChangeWidget::LockQueue()
@@ -97,6 +99,12 @@ bool CStatsChangeWidget::PushStat(int value, const std::string& stat)
     if (number == nullptr)
         return false;
     _last = (_last + 1) % NUMBER_COUNT;
+    // What still fades in the place, or rises into it from below, goes now.
+    CStatNumberWidget* below = _last + 1 < NUMBER_COUNT ? _numbers[_last + 1] : nullptr;
+    if (number->IsInUse())
+        number->GiveWay();
+    if (below != nullptr && below->IsFinishing() && (_unheld & (1 << (_last + 1))) == 0)
+        below->GiveWay();
     _unheld |= 1 << _last;
     number->Set(value, stat);
     number->Show();
