@@ -72,6 +72,12 @@ public:
     template <typename T>
     using FieldRule = std::function<std::string(const T& value, const CSaveData& chunk)>;
 
+    // The rule of a counter, which only ever grows from 0.
+    static std::string FindCountFault(const int& count, const CSaveData&)
+    {
+        return count < 0 ? std::string("counts below 0") : std::string();
+    }
+
     // As LoadValue below, and the save check holds the element to `rule`; a `required` field must
     // be there. The one statement of what the load takes, so the check cannot read it otherwise.
     template <typename T>

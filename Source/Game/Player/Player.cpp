@@ -193,9 +193,7 @@ void CPlayer::OnLoadData()
         return played ? std::string() : CSaveDataFile::Quote(music) + " is no track of the game";
     });
     for (const char* counter : counters)
-        NoteRule<int>(counter, [](const int& count, const CSaveData&) {
-            return count < 0 ? std::string("counts below 0") : std::string();
-        });
+        NoteRule<int>(counter, &FindCountFault);
     Reload();
     SetGarb(LoadItem(ITEM_TYPE_GARB));
     SetWeapon(LoadItem(ITEM_TYPE_WEAPON));
