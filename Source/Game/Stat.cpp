@@ -1,6 +1,7 @@
 #include "Game/Stat.h"
 
 #include <cmath>
+#include <string>
 
 #include "Game/StatsOwner.h"
 
@@ -84,19 +85,18 @@ void CStat::Apply(int& value)
     }
 }
 
-bool CStat::ReadBaseValue(const CSaveData* chunk, int& value)
-{
-    const ISaveDataElement* element = chunk != nullptr ? chunk->FindElement(BaseValueKey) : nullptr;
-    if (element == nullptr || element->GetType() != SAVE_DATA_TYPE_INT)
-        return false;
-    value = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
-    return true;
-}
-
 void CStat::OnLoadData()
 {
     int value = _baseValue;
-    LoadValue(BaseValueKey, value);
+    if (_leastBase == INT_MIN)
+        LoadValue(BaseValueKey, value);
+    else
+        LoadValue<int>(
+            BaseValueKey, value,
+            [least = _leastBase](const int& base, const CSaveData&) {
+                return base < least ? "is " + std::to_string(base) + ", less than the hero can have" : std::string();
+            },
+            true);
     SetBaseValue(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -79,8 +80,9 @@ public:
     CStatsOwner* GetOwner() const { return _owner; }
 
     int GetBaseValue() const { return _baseValue; }
-    // The base value a save's chunk of a stat holds; false when it holds none.
-    static bool ReadBaseValue(const CSaveData* chunk, int& value);
+    // Makes the stat a pool the hero cannot be without: a save must hold its base value, and at
+    // least `least`.
+    void SetLeastBase(int least) { _leastBase = least; }
     // Also written to the save chunk while the stat is registered and not loading.
     void SetBaseValue(int value);
 
@@ -109,6 +111,8 @@ public:
 
 private:
     int _baseValue;
+    // Below this a pool's save is refused; INT_MIN for a stat with no such bound.
+    int _leastBase = INT_MIN;
     int _bonusSum;
     float _multiplier;
     const char* _name;

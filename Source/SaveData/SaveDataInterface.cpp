@@ -80,9 +80,19 @@ std::string CSaveDataInterface::FindChunkFault(const CSaveData& chunk, const CSa
         const auto field = _fields.find(name);
         if (field == _fields.end())
             return CSaveDataFile::Quote(path) + " holds " + CSaveDataFile::Quote(name) + ", which the game does not have";
-        if (field->second != element->GetType())
-            return CSaveDataFile::Quote(path + "/" + name) + " is not " + KindText(field->second);
+        if (field->second.kind != element->GetType())
+            return CSaveDataFile::Quote(path + "/" + name) + " is not " + KindText(field->second.kind);
+        const std::string fault = field->second.rule ? field->second.rule(*element, chunk) : std::string();
+        if (!fault.empty())
+            return CSaveDataFile::Quote(path + "/" + name) + " " + fault;
     }
+    for (const auto& field : _fields)
+        if (field.second.required && chunk.FindElement(field.first) == nullptr)
+            return CSaveDataFile::Quote(path) + " holds no " + CSaveDataFile::Quote(field.first);
+    for (const CSaveDataInterface* child : _children)
+        for (const auto& field : child->_fields)
+            if (field.second.required && chunk.FindElement(child->GetChunkName()) == nullptr)
+                return CSaveDataFile::Quote(path) + " holds no " + CSaveDataFile::Quote(child->GetChunkName());
     return FindLoadFault(chunk, tree);
 }
 

@@ -6,6 +6,7 @@
 // (LoadData). No chunk pointer is kept between calls: every load replaces the whole tree.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,26 @@ public:
     // A sub-chunk of this participant's chunk.
     CSaveData* GetDataChunk(const std::string& name);
 
+    // What a field's value must be for the load to play it: why it cannot (the words after the
+    // field's path, "is 99, which no game has"), empty when it can. `chunk` is the field's chunk.
+    template <typename T>
+    using FieldRule = std::function<std::string(const T& value, const CSaveData& chunk)>;
+
+    // The rule of a counter, which only ever grows from 0.
+    static std::string FindCountFault(const int& count, const CSaveData&)
+    {
+        return count < 0 ? std::string("counts below 0") : std::string();
+    }
+
+    // As LoadValue below, and the save check holds the element to `rule`; a `required` field must
+    // be there. The one statement of what the load takes, so the check cannot read it otherwise.
+    template <typename T>
+    void LoadValue(const std::string& name, T& value, FieldRule<T> rule, bool required = false)
+    {
+        NoteRule<T>(name, std::move(rule), required);
+        LoadValue(name, value);
+    }
+
     // Reads the element of that name when it has T's type; otherwise `value` keeps its value.
     template <typename T>
     void LoadValue(const std::string& name, T& value)
@@ -75,11 +96,20 @@ public:
             return;
         }
         NoteField(name, SSaveDataTypeOf<T>::code);
-        const ISaveDataElement* element = GetDataChunk()->FindElement(name);
-        if (element != nullptr && element->GetType() == SSaveDataTypeOf<T>::code)
-        {
-            value = static_cast<const CSaveDataElement<T>*>(element)->GetValue();
-        }
+        ReadField(GetDataChunk(), name, value);
+    }
+
+    // How every load takes a field from its chunk: the element of that name when it has T's type
+    // (true); otherwise `value` keeps its value. A check that needs another participant's field
+    // reads it so.
+    template <typename T>
+    static bool ReadField(const CSaveData* chunk, const std::string& name, T& value)
+    {
+        const ISaveDataElement* element = chunk != nullptr ? chunk->FindElement(name) : nullptr;
+        if (element == nullptr || element->GetType() != SSaveDataTypeOf<T>::code)
+            return false;
+        value = static_cast<const CSaveDataElement<T>*>(element)->GetValue();
+        return true;
     }
 
     // Find-or-create of a typed value; dropped while unregistered or loading.
@@ -101,7 +131,19 @@ protected:
 
     // Tells that the load reads the element of that name and kind, whether the chunk holds it or
     // not (LoadValue does so itself); a save's check takes only such fields.
-    void NoteField(const std::string& name, int32_t kind) { _fields[name] = kind; }
+    void NoteField(const std::string& name, int32_t kind) { _fields[name].kind = kind; }
+    // Tells the field's kind and the rule its load holds it to (see LoadValue with a rule), for a
+    // field the load reads through a function of its own.
+    template <typename T>
+    void NoteRule(const std::string& name, FieldRule<T> rule, bool required = false)
+    {
+        SField& field = _fields[name];
+        field.kind = SSaveDataTypeOf<T>::code;
+        field.required = required;
+        field.rule = [rule = std::move(rule)](const ISaveDataElement& element, const CSaveData& chunk) {
+            return rule(static_cast<const CSaveDataElement<T>&>(element).GetValue(), chunk);
+        };
+    }
     // The first element of `chunk` that `read` (an element in, why the load cannot take it out,
     // empty when it can) does not take; empty when it takes them all.
     template <typename TRead>
@@ -127,7 +169,13 @@ protected:
     std::vector<CSaveDataInterface*> _children;
 
 private:
-    // The fields the last load read, by name, with their kinds.
-    std::map<std::string, int32_t> _fields;
+    struct SField
+    {
+        int32_t kind = 0;
+        std::function<std::string(const ISaveDataElement&, const CSaveData&)> rule;
+        bool required = false;
+    };
+    // The fields the last load read, by name, with their kinds and rules.
+    std::map<std::string, SField> _fields;
     bool _fieldsKnown = false;
 };

@@ -142,6 +142,11 @@ void CSaveDataManager::SetAutosave(bool autosave)
 
 void CSaveDataManager::Save(const std::string& name)
 {
+    // A participant that has written nothing yet (a pack still empty) still has its branch, as the
+    // check of a save asks of every participant.
+    if (_saveData != nullptr)
+        for (const CSaveDataInterface* participant : _participants)
+            _saveData->GetChunk(participant->GetChunkName());
     CSaveData empty;
     CSaveDataFile file(name, _saveData != nullptr ? _saveData : &empty);
     const ESaveResult result = file.Write();

@@ -34,7 +34,13 @@ public:
     virtual ~CLuaSaveDataObject() = default;
 
     bool GetBoolSaveDataValue(std::string name) { return ReadSaveValue<bool>(name); }
-    int GetIntSaveDataValue(std::string name) { return ReadSaveValue<int>(name, 0); }
+    // Its numbers are counters, which a game never takes below 0.
+    int GetIntSaveDataValue(std::string name)
+    {
+        int value = 0;
+        LoadValue<int>(name, value, &FindCountFault);
+        return value;
+    }
     float GetFloatSaveDataValue(std::string name) { return ReadSaveValue<float>(name); }
     std::string GetStringSaveDataValue(std::string name) { return ReadSaveValue<std::string>(name); }
     void SetBoolSaveDataValue(std::string name, bool value) { SaveValue(name, value); }
@@ -42,23 +48,13 @@ public:
     void SetFloatSaveDataValue(std::string name, float value) { SaveValue(name, value); }
     void SetStringSaveDataValue(std::string name, std::string value) { SaveValue(name, value); }
     void SaveDataChunk() { OnSaveDataChunk(); }
-    // Its numbers are counters, which a game never takes below 0.
-    std::string FindLoadFault(const CSaveData& chunk, const CSaveData&) const override
-    {
-        return FindFirstFault(chunk, [this](const ISaveDataElement* element) {
-            const bool below = element->GetType() == SAVE_DATA_TYPE_INT &&
-                               static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0;
-            return below ? GetName() + "/" + element->GetName() + " counts below 0" : std::string();
-        });
-    }
 
 private:
-    // An absent element, or one of another type, reads as `fallback` (0 for ints, not the -1 of
-    // script values: these are saved counters).
+    // An absent element, or one of another type, reads as T's default.
     template <typename T>
-    T ReadSaveValue(const std::string& name, T fallback = T())
+    T ReadSaveValue(const std::string& name)
     {
-        T value = fallback;
+        T value = T();
         LoadValue(name, value);
         return value;
     }

@@ -249,7 +249,8 @@ const SDamage Damages[] = {
     {"no Achievements", [](const std::string& text) { return WithoutChunk(text, "Achievements"); }, "it holds no \"Achievements\""},
     {"no StatisticData", [](const std::string& text) { return WithoutChunk(text, "StatisticData"); }, "it holds no \"StatisticData\""},
     {"cut just after the story",
-     [](const std::string& text) { return text.substr(0, text.find(ChunkText(text, "Plot")) + ChunkText(text, "Plot").size()); }, "it holds no \"StatisticData\""},
+     // Which chunk is told missing first depends on the order the file holds them in.
+     [](const std::string& text) { return text.substr(0, text.find(ChunkText(text, "Plot")) + ChunkText(text, "Plot").size()); }, "it holds no \""},
     {"an unknown name at the top", [](const std::string& text) { return text + ",\nStrangers = \n{\n\n}"; }, "\"Strangers\" at its top is no part of a save"},
     {"the chapter given twice", [](const std::string& text) { return Replace(text, "Chapter = 1", "Chapter = 5,\n  Chapter = 1"); }, "\"Plot\" gives \"Chapter\" twice"},
     {"a second story",
@@ -260,8 +261,13 @@ const SDamage Damages[] = {
      }, "the pack holds \"NoSuchJewel\", which is no item of the game"},
     {"stacks of exhaustion no game leaves",
      [](const std::string& text) { return Replace(text, "Player = \n{\n", "Player = \n{\n  FortitudeExhaustion = -1,\n"); },
-     "the hero carries -1 stacks of FortitudeExhaustion, which no game has"},
-    {"an unknown quest", [](const std::string& text) { return Replace(text, "Quests = \n{", "Quests = \n{\n  QuestOfNoOne = \n  {\n\n  },"); }, "\"Quests\" holds \"QuestOfNoOne\", which the game does not have"},
+     "\"Player/FortitudeExhaustion\" counts -1 stacks, which no game has"},
+    {"an unknown quest",
+     [](const std::string& text) {
+         // Parted by a comma from the quests the chunk already holds, if any.
+         const bool none = ChunkText(text, "Quests").find('=', std::string("Quests = ").size()) == std::string::npos;
+         return Replace(text, "Quests = \n{", std::string("Quests = \n{\n  QuestOfNoOne = \n  {\n\n  }") + (none ? "" : ","));
+     }, "\"Quests\" holds \"QuestOfNoOne\", which the game does not have"},
 };
 
 // Each damaged "Progress" is refused and kept aside as it was; the chapter's start is taken and

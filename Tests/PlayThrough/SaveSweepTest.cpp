@@ -4,9 +4,12 @@
 // started. Each start must refuse the file (setting it aside, which is what tells the player) or
 // take a tree equal to the undamaged one but for a single value of the same kind, which the game
 // then plays as a legal value. Anything else is a loss the player is never told of.
+// Each element renamed and each value of another kind is refused: what the check holds is what
+// the loads read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Game/GameManager.h"
 #include "Game/Plot/Plot.h"
@@ -273,6 +278,45 @@ std::string HandMadeKinds(CGameHarness& harness, const std::string& name, const 
     return lines;
 }
 
+// Every element of the save in turn renamed, and every value given another kind: each is refused,
+// since every element is a field some load reads, of one kind and held to its rule, or a name of a
+// list its load resolves. A field a load comes to read is so held with nothing else to edit; one
+// a second reader checks apart is what this finds. Each element taken is a line.
+std::string EveryElementDamaged(CGameHarness& harness, const std::string& name, const std::string& text, int& taken)
+{
+    std::string lines;
+    int starts = 0;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        const std::size_t equals = line.find(" = ");
+        if (equals != std::string::npos)
+        {
+            const std::size_t nameAt = line.find_first_not_of(' ');
+            const std::string value = line.substr(equals + 3);
+            std::vector<std::pair<std::string, std::string>> damages = {
+                {"renamed", text.substr(0, at + nameAt) + "Q" + text.substr(at + nameAt)}};
+            // A chunk's value stands on the lines below.
+            if (!value.empty())
+                damages.emplace_back("of another kind", text.substr(0, at + equals + 3) +
+                                                            (value[0] == '"' ? "0" : "\"0\"") +
+                                                            (value.back() == ',' ? "," : "") + text.substr(end));
+            for (const auto& damage : damages)
+            {
+                CSaveData tree;
+                ++starts;
+                if (StartOver(harness, name, damage.second, tree))
+                    continue;
+                ++taken;
+                lines += "  " + CSaveDataFile::Quote(line.substr(nameAt)) + " " + damage.first + ": TAKEN\n";
+            }
+        }
+        at = end + 1;
+    }
+    return lines.empty() ? "  all " + std::to_string(starts) + " refused\n" : lines;
+}
+
 // Starts the game over each damaged form of the save `name` (whose undamaged plain text is
 // `text`), alone in the writable folder, and sorts what start-up did with it.
 SSweepTable Sweep(CGameHarness& harness, const std::string& name, const std::string& text)
@@ -379,8 +423,10 @@ TEST_P(SaveSweepTest, EveryDamagedByteOfARealSaveIsRefusedOrHarmless)
         const SSweepTable table = Sweep(bot.GetHarness(), name, text);
         int taken = 0;
         const std::string kinds = HandMadeKinds(bot.GetHarness(), name, text, taken);
+        const std::string elements = EveryElementDamaged(bot.GetHarness(), name, text, taken);
         WriteFile(keep / "table.txt", table.Print(name + (polish ? " in Polish" : " in English")) + table.losses +
-                                          "Made by hand:\n" + kinds);
+                                          "Made by hand:\n" + kinds + "Each element renamed or of another kind:\n" +
+                                          elements);
         WriteFile(keep / "losses.count", std::to_string(table.silentLoss + taken));
     });
     const std::string table = ReadFile(keep / "table.txt");

@@ -116,6 +116,8 @@ TEST_F(PersistenceTest, LoadingOverTheSameGameChangesNeitherTheSaveNorTheHero)
 
 TEST_F(PersistenceTest, MissingAndMistypedElementsLeaveDefaultsAndHooksClampLoadedValues)
 {
+    // Worn only as the pack holds it.
+    _w.Give("Ring");
     CSaveData* chunk = _player.GetDataChunk();
     chunk->PushElement(new CSaveDataElement<int>("CurrentRing", 11));
     chunk->PushElement(new CSaveDataElement<int>("LocationsTier", 0));

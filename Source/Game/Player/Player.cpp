@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "Audio/AudioPlayerLink.h"
 #include "Audio/AudioSystem.h"
@@ -93,19 +94,21 @@ std::string IndexText(unsigned int index)
 // The string element of that name, or "" when it is missing or of another type.
 std::string ReadString(const CSaveData* chunk, const std::string& name)
 {
-    const ISaveDataElement* element = chunk ? chunk->FindElement(name) : nullptr;
-    if (!element || element->GetType() != SAVE_DATA_TYPE_STRING)
-        return std::string();
-    return static_cast<const CSaveDataElement<std::string>*>(element)->GetValue();
+    std::string value;
+    CSaveDataInterface::ReadField(chunk, name, value);
+    return value;
 }
 
 const CSaveData* ReadChunk(const CSaveData* chunk, const std::string& name)
 {
-    const ISaveDataElement* element = chunk ? chunk->FindElement(name) : nullptr;
-    if (!element || element->GetType() != SAVE_DATA_TYPE_CHUNK)
-        return nullptr;
-    return static_cast<const CSaveDataElement<CSaveData*>*>(element)->GetValue();
+    CSaveData* value = nullptr;
+    CSaveDataInterface::ReadField(chunk, name, value);
+    return value;
 }
+
+// The hero's counters only ever grow from 0.
+const char* const counters[] = {"ClickCount", "Ring1LocationsExplored", "Ring2LocationsExplored",
+                                "LocationsSinceLastEvent"};
 
 } // namespace
 
@@ -179,6 +182,10 @@ void CPlayer::InitGuiMainScene(CMainScene* scene)
 void CPlayer::OnRegisterSaveDataInterface()
 {
     CActor::OnRegisterSaveDataInterface();
+    // A new game sets exactly these pools, each more than empty, and the alive rule needs them.
+    for (const SStartingStat& entry : startingStats)
+        if (CStat* stat = GetStat(entry.stat))
+            stat->SetLeastBase(1);
     _availableCombatSkills.RegisterSaveDataInterface(this);
     _availablePassiveSkills.RegisterSaveDataInterface(this);
     _availableFreeSkills.RegisterSaveDataInterface(this);
@@ -192,6 +199,22 @@ bool CPlayer::IsSaveTreeLoading() const
 void CPlayer::OnLoadData()
 {
     CActor::OnLoadData();
+    // What the generated load of these properties takes, which its hooks would otherwise bend.
+    NoteRule<int>("CurrentRing", [this](const int& ring, const CSaveData&) { return FindRingFault(ring); });
+    NoteRule<int>("LocationsTier", [this](const int& tier, const CSaveData&) { return FindTierFault(tier); });
+    NoteRule<int>("Currency", [](const int& coins, const CSaveData&) {
+        return ClampCurrency(coins) != coins ? "is " + std::to_string(coins) + ", which no game has" : std::string();
+    });
+    // The music a load restores: none, or a track the game's places play (the story's own is one).
+    NoteRule<std::string>("MusicOverride", [this](const std::string& music, const CSaveData&) {
+        bool played = music.empty();
+        if (_locationsManager)
+            for (CLocation& location : _locationsManager->GetObjects())
+                played = played || location.GetMusicTrack() == music;
+        return played ? std::string() : CSaveDataFile::Quote(music) + " is no track of the game";
+    });
+    for (const char* counter : counters)
+        NoteRule<int>(counter, &FindCountFault);
     Reload();
     SetGarb(LoadItem(ITEM_TYPE_GARB));
     SetWeapon(LoadItem(ITEM_TYPE_WEAPON));
@@ -211,7 +234,10 @@ void CPlayer::LoadCarriedEffects()
     // A save written before the stacks were kept holds none: the hero comes back rested.
     ForEachCarriedEffect([this](const char* effect) {
         int stacks = 0;
-        LoadValue(std::string(effect), stacks);
+        LoadValue<int>(std::string(effect), stacks, [](const int& count, const CSaveData&) {
+            return count < 0 || count > MaxCarriedStacks ? "counts " + std::to_string(count) + " stacks, which no game has"
+                                                         : std::string();
+        });
         int locations = 0;
         LoadValue(std::string(effect) + LocationsLeftSuffix, locations);
         RemoveAllEffectStacks(effect);
@@ -235,120 +261,89 @@ void CPlayer::SaveCarriedEffects()
     });
 }
 
-bool CPlayer::ReadCurrentRing(const CSaveData* chunk, int& ring)
+std::string CPlayer::FindRingFault(int ring) const
 {
-    const ISaveDataElement* element = chunk ? chunk->FindElement("CurrentRing") : nullptr;
-    if (!element || element->GetType() != SAVE_DATA_TYPE_INT)
-        return false;
-    ring = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
-    return true;
+    return FindWorldFault(ring, ClampRing(ring), "ring", [ring](CLocation& location) { return location.IsOnRing(ring); });
+}
+
+std::string CPlayer::FindTierFault(int tier) const
+{
+    return FindWorldFault(tier, ClampTier(tier), "tier", [tier](CLocation& location) { return location.GetTier() == tier; });
+}
+
+std::string CPlayer::FindWorldFault(int value, int hooked, const char* what, const std::function<bool(CLocation&)>& has) const
+{
+    bool ofTheWorld = !_locationsManager;
+    if (_locationsManager)
+        for (CLocation& location : _locationsManager->GetObjects())
+            ofTheWorld = ofTheWorld || has(location);
+    return hooked != value || !ofTheWorld
+               ? "is " + std::to_string(value) + ", a " + what + " the world does not have"
+               : std::string();
+}
+
+CPlace* CPlayer::ReadCurrentPlace(const CSaveData* locations, std::string* fault) const
+{
+    const ISaveDataElement* current = locations ? locations->FindElement(_currentLocationElement) : nullptr;
+    std::string name;
+    CPlace* place = ReadField(locations, _currentLocationElement, name) ? FindLocationOrPlace(name) : nullptr;
+    if (fault && !current)
+        *fault = "the hero stands nowhere";
+    else if (fault && current->GetType() != SAVE_DATA_TYPE_STRING)
+        *fault = "the hero's place is not a name";
+    else if (fault && !place)
+        *fault = "the hero stands at " + CSaveDataFile::Quote(name) + ", which the game does not have";
+    return place;
+}
+
+CItem* CPlayer::ReadWornItem(const CSaveData* chunk, const CSaveData* pack, EItemType slotType,
+                             std::string* fault) const
+{
+    std::string slot;
+    TypeConverter::ToString(slotType, slot);
+    const ISaveDataElement* worn = chunk ? chunk->FindElement(slot) : nullptr;
+    std::string name;
+    ReadField(chunk, slot, name);
+    CItem* item = _itemsManager && !name.empty() ? _itemsManager->Get(name) : nullptr;
+    std::string kind;
+    if (item)
+        TypeConverter::ToString(item->GetType(), kind);
+    // Without a pack wired (a hero on its own) nothing is held to it.
+    const CSaveData* list = ReadChunk(pack, kind);
+    const bool held = !_inventory || (list && list->FindElement(name));
+    std::string why;
+    if (worn && worn->GetType() != SAVE_DATA_TYPE_STRING)
+        why = "the hero's " + slot + " is not a name";
+    else if (!name.empty() && !item)
+        why = "the hero's " + slot + " " + CSaveDataFile::Quote(name) + " is no item of the game";
+    else if (item && !FitsSlot(item, slotType))
+        why = "the hero wears " + CSaveDataFile::Quote(name) + " as his " + slot + ", which it is not";
+    else if (item && !held)
+        why = "the hero wears " + CSaveDataFile::Quote(name) + ", which the pack does not hold";
+    if (fault)
+        *fault = why;
+    return why.empty() ? item : nullptr;
 }
 
 std::string CPlayer::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const
 {
-    // A new game sets exactly these pools, each more than empty, and the alive rule needs them.
-    for (const SStartingStat& entry : startingStats)
-    {
-        int base = 0;
-        if (!CStat::ReadBaseValue(ReadChunk(&chunk, entry.stat), base) || base < 1)
-            return std::string("the hero has no ") + entry.stat;
-    }
-    // The values the hooks would change on loading.
-    const struct
-    {
-        const char* name;
-        int (*clamp)(int);
-    } clamped[] = {{"CurrentRing", &ClampRing}, {"LocationsTier", &ClampTier}, {"Currency", &ClampCurrency}};
-    for (const auto& entry : clamped)
-    {
-        const ISaveDataElement* element = chunk.FindElement(entry.name);
-        const int value = element && element->GetType() == SAVE_DATA_TYPE_INT
-                              ? static_cast<const CSaveDataElement<int>*>(element)->GetValue()
-                              : entry.clamp(0);
-        if (entry.clamp(value) != value)
-            return "the hero's " + std::string(entry.name) + " is " + std::to_string(value) + ", which no game has";
-    }
-    // The ring the hero stands on is one the world's locations are on.
-    int ring = 0;
-    bool ringOfTheWorld = !ReadCurrentRing(&chunk, ring) || !_locationsManager;
-    if (_locationsManager)
-        for (CLocation& location : _locationsManager->GetObjects())
-            ringOfTheWorld = ringOfTheWorld || location.IsOnRing(ring);
-    if (!ringOfTheWorld)
-        return "the hero stands on ring " + std::to_string(ring) + ", which the world does not have";
-    // The music a load restores: none, or a track the game's places play (the story's own is one).
-    const std::string music = ReadString(&chunk, "MusicOverride");
-    bool played = music.empty();
-    if (_locationsManager)
-        for (CLocation& location : _locationsManager->GetObjects())
-            played = played || location.GetMusicTrack() == music;
-    if (!played)
-        return "the hero's music " + CSaveDataFile::Quote(music) + " is no track of the game";
-    // The hero's counters only ever grow from 0.
-    for (const char* counter :
-         {"ClickCount", "Ring1LocationsExplored", "Ring2LocationsExplored", "LocationsSinceLastEvent"})
-    {
-        const ISaveDataElement* element = chunk.FindElement(counter);
-        if (element && element->GetType() == SAVE_DATA_TYPE_INT &&
-            static_cast<const CSaveDataElement<int>*>(element)->GetValue() < 0)
-            return "the hero's " + std::string(counter) + " counts below 0";
-    }
-    std::string carried;
-    ForEachCarriedEffect([&chunk, &carried](const char* effect) {
-        const ISaveDataElement* element = chunk.FindElement(effect);
-        const int stacks = element && element->GetType() == SAVE_DATA_TYPE_INT
-                               ? static_cast<const CSaveDataElement<int>*>(element)->GetValue()
-                               : 0;
-        if (carried.empty() && (stacks < 0 || stacks > MaxCarriedStacks))
-            carried = "the hero carries " + std::to_string(stacks) + " stacks of " + effect + ", which no game has";
-    });
-    if (!carried.empty())
-        return carried;
     // Where the hero last travelled: a location, place or merchant the game knows. Every save is
     // taken after the first journey.
     const CSaveData* locations = ReadChunk(&chunk, _locationsChunk);
-    const ISaveDataElement* current = locations ? locations->FindElement(_currentLocationElement) : nullptr;
-    if (!current)
-        return "the hero stands nowhere";
-    if (current->GetType() != SAVE_DATA_TYPE_STRING)
-        return "the hero's place is not a name";
-    const std::string& place = static_cast<const CSaveDataElement<std::string>*>(current)->GetValue();
-    if (!FindLocationOrPlace(place))
-        return "the hero stands at " + CSaveDataFile::Quote(place) + ", which the game does not have";
+    std::string fault;
+    ReadCurrentPlace(locations, &fault);
+    if (!fault.empty())
+        return fault;
     const std::string placesFault = FindLocationsFault(*locations);
     if (!placesFault.empty())
         return placesFault;
-    // What the hero wears: an item of the slot's kind that the pack holds; the load would put on
-    // nothing in its place.
-    const ISaveDataElement* packElement = tree.FindElement("Inventory");
-    const CSaveData* pack = packElement && packElement->GetType() == SAVE_DATA_TYPE_CHUNK
-                                ? static_cast<const CSaveDataElement<CSaveData*>*>(packElement)->GetValue()
-                                : nullptr;
+    // What the hero wears: an item of the slot's kind that the pack holds.
+    const CSaveData* pack = _inventory ? ReadChunk(&tree, _inventory->GetChunkName()) : nullptr;
     for (EItemType slotType : {ITEM_TYPE_GARB, ITEM_TYPE_WEAPON, ITEM_TYPE_ACCESSORY})
     {
-        std::string slot;
-        TypeConverter::ToString(slotType, slot);
-        const ISaveDataElement* worn = chunk.FindElement(slot);
-        if (!worn)
-            continue;
-        if (worn->GetType() != SAVE_DATA_TYPE_STRING)
-            return "the hero's " + slot + " is not a name";
-        const std::string& name = static_cast<const CSaveDataElement<std::string>*>(worn)->GetValue();
-        if (name.empty())
-            continue;
-        CItem* item = _itemsManager ? _itemsManager->Get(name) : nullptr;
-        if (!item)
-            return "the hero's " + slot + " " + CSaveDataFile::Quote(name) + " is no item of the game";
-        if (!FitsSlot(item, slotType))
-            return "the hero wears " + CSaveDataFile::Quote(name) + " as his " + slot + ", which it is not";
-        std::string kind;
-        TypeConverter::ToString(item->GetType(), kind);
-        const ISaveDataElement* list = pack ? pack->FindElement(kind) : nullptr;
-        const ISaveDataElement* held = list && list->GetType() == SAVE_DATA_TYPE_CHUNK
-                                           ? static_cast<const CSaveDataElement<CSaveData*>*>(list)->GetValue()->FindElement(name)
-                                           : nullptr;
-        if (!held)
-            return "the hero wears " + CSaveDataFile::Quote(name) + ", which the pack does not hold";
+        ReadWornItem(&chunk, pack, slotType, &fault);
+        if (!fault.empty())
+            return fault;
     }
     // The skills in the fight's slots and the passive and free ones: each slot's name a skill of
     // the game, as the load reads it, and no slot the hero does not have.
@@ -438,8 +433,7 @@ std::string CPlayer::FindLocationsFault(const CSaveData& locations) const
                 const ISaveDataElement* first = entry ? entry->GetNextElement(nullptr) : nullptr;
                 if (!first || first->GetNext() || first->GetType() != SAVE_DATA_TYPE_INT ||
                     !FindLocationOrPlace(first->GetName()) ||
-                    ClampRing(static_cast<const CSaveDataElement<int>*>(first)->GetValue()) !=
-                        static_cast<const CSaveDataElement<int>*>(first)->GetValue())
+                    !FindRingFault(static_cast<const CSaveDataElement<int>*>(first)->GetValue()).empty())
                     return where + " adds " + CSaveDataFile::Quote(IndexText(index)) +
                            ", which is no place of the game on a ring";
             }
@@ -551,7 +545,8 @@ std::string CPlayer::LoadItem(EItemType slotType)
     std::string element;
     TypeConverter::ToString(slotType, element);
     NoteField(element, SAVE_DATA_TYPE_STRING);
-    return ReadString(GetDataChunk(), element);
+    CItem* item = ReadWornItem(GetDataChunk(), _inventory ? _inventory->GetDataChunk() : nullptr, slotType, nullptr);
+    return item ? item->GetName() : std::string();
 }
 
 void CPlayer::ChangeSlotBonuses(CItem* item, bool apply)
@@ -1566,7 +1561,7 @@ void CPlayer::LoadLocations()
     }
 
     // While loading only the place and its background are set: no hooks run.
-    SetCurrentLocation(FindLocationOrPlace(ReadString(chunk, _currentLocationElement)), false);
+    SetCurrentLocation(ReadCurrentPlace(chunk, nullptr), false);
 
     for (unsigned int slot = 0; slot < _nextLocations.size(); ++slot)
     {

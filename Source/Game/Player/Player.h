@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class CCombatSkill;
 class CCombatSkillsManager;
 class CEncounter;
 class CItemsManager;
+class CLocation;
 class CLocationsManager;
 class CMainScene;
 class CMerchantsManager;
@@ -268,12 +270,9 @@ public:
     // Rebuilds the player from its chunk: the script afresh, equipment, skill slots, potion flags
     // and locations; the properties and the children follow in the load cascade.
     void OnLoadData() override;
-    // What a save's hero holds that its load could not resolve: a pool without its base value
-    // (an empty hero), no place or one the game does not have, a worn item or a slotted skill the
-    // game does not have.
+    // What a save's hero holds that its load could not resolve: no place or one the game does not
+    // have, a worn item or a slotted skill the game does not have.
     std::string FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const override;
-    // The ring a save's hero stands on; false when the chunk holds none.
-    static bool ReadCurrentRing(const CSaveData* chunk, int& ring);
 
     // Locations, last outcome and quests.
     CPlace* GetCurrentLocation() const { return _currentLocation; }
@@ -336,6 +335,20 @@ private:
     // A slot of the chunk of that list ("CombatSkills", "PassiveSkills", "FreeSkills") as the
     // load takes it into `name`: none, or a skill of the game at a level it has. Why not, or empty.
     std::string ReadSkillSlot(const CSaveData* slots, const char* list, unsigned int index, std::string& name) const;
+    // Why the hero cannot stand on that ring or draw locations of that tier: the hook would bend
+    // it, or no location of the world has it. Empty when it can.
+    std::string FindRingFault(int ring) const;
+    std::string FindTierFault(int tier) const;
+    // Either of them: `hooked` is what the property's hook makes of `value`, `has` whether a
+    // location has it.
+    std::string FindWorldFault(int value, int hooked, const char* what, const std::function<bool(CLocation&)>& has) const;
+    // The place the Locations chunk says the hero stands at, as the load takes it; null and why in
+    // `fault` when it names none of the game.
+    CPlace* ReadCurrentPlace(const CSaveData* locations, std::string* fault) const;
+    // The item a slot of the hero's chunk holds, as the load puts it on: an item of the game that
+    // fits the slot and that `pack` (the pack's chunk) holds; null and why in `fault` otherwise,
+    // and null with no fault for an empty slot.
+    CItem* ReadWornItem(const CSaveData* chunk, const CSaveData* pack, EItemType slotType, std::string* fault) const;
     // What of the Locations chunk the load would not take: places the game lacks in any list,
     // elements of no list.
     std::string FindLocationsFault(const CSaveData& locations) const;

@@ -23,9 +23,28 @@ void CPlot::OnLoadData()
 
 void CPlot::LoadState()
 {
-    LoadValue(std::string("Chapter"), _chapter);
-    LoadValue(std::string("Step"), _step);
-    LoadValue(std::string("LocationCounter"), _locationCounter);
+    // A chapter the story's tables do not know has no last step.
+    LoadValue<int>(
+        "Chapter", _chapter,
+        [](const int& chapter, const CSaveData&) {
+            return chapter < 0 || GetLastStep(chapter) == AnyValue ? "is " + std::to_string(chapter) + ", which the game does not have"
+                                                                   : std::string();
+        },
+        true);
+    LoadValue<int>(
+        "Step", _step,
+        [](const int& step, const CSaveData& chunk) {
+            int chapter = -1;
+            ReadField(&chunk, "Chapter", chapter);
+            const int last = chapter >= 0 ? GetLastStep(chapter) : AnyValue;
+            return step < 0 || (last != AnyValue && step > last)
+                       ? "is " + std::to_string(step) + ", which chapter " + std::to_string(chapter) + " does not have"
+                       : std::string();
+        },
+        true);
+    LoadValue<int>("LocationCounter", _locationCounter, [](const int& counter, const CSaveData&) {
+        return counter < 0 ? std::string("is not a count") : std::string();
+    });
     // A save written before the story kept this mark: its opening is due at a chapter's first step,
     // where such a save's load has always played it again.
     _openingDue = _step == 0 && _chapter >= 1 && _chapter <= LastOpenedChapter;
@@ -212,28 +231,11 @@ void CPlot::ShowSavedRest()
                            static_cast<size_t>(button) >= _savedBar.size() || _savedBar[button] != '0');
 }
 
-namespace
-{
-const ISaveDataElement* FindIn(const CSaveData* chunk, const char* name)
-{
-    return chunk != nullptr ? chunk->FindElement(name) : nullptr;
-}
-
-bool ReadInt(const CSaveData* chunk, const char* name, int& value)
-{
-    const ISaveDataElement* element = FindIn(chunk, name);
-    if (element == nullptr || element->GetType() != SAVE_DATA_TYPE_INT)
-        return false;
-    value = static_cast<const CSaveDataElement<int>*>(element)->GetValue();
-    return true;
-}
-} // namespace
-
 bool CPlot::ReadPosition(const CSaveData* chunk, int& chapter, int& step)
 {
     int readChapter = 0;
     int readStep = 0;
-    if (!ReadInt(chunk, "Chapter", readChapter) || !ReadInt(chunk, "Step", readStep))
+    if (!ReadField(chunk, "Chapter", readChapter) || !ReadField(chunk, "Step", readStep))
         return false;
     chapter = readChapter;
     step = readStep;
@@ -243,23 +245,13 @@ bool CPlot::ReadPosition(const CSaveData* chunk, int& chapter, int& step)
 std::string CPlot::FindLoadFault(const CSaveData& chunk, const CSaveData& tree) const
 {
     int chapter = 0;
-    int step = 0;
-    if (!ReadPosition(&chunk, chapter, step))
-        return "the story has no chapter and step";
-    // A chapter the story's tables do not know has no last step.
-    const int last = chapter >= 0 ? GetLastStep(chapter) : AnyValue;
-    if (step < 0 || last == AnyValue || step > last)
-        return "the story stands at chapter " + std::to_string(chapter) + ", step " + std::to_string(step) +
-               ", which the game does not have";
-    int counter = 0;
-    if (FindIn(&chunk, "LocationCounter") != nullptr && (!ReadInt(&chunk, "LocationCounter", counter) || counter < 0))
-        return "the story's location counter is not a count";
+    ReadField(&chunk, "Chapter", chapter);
     // The tutorial is played on the ring of its own and the chapters never return to it, so a
     // chapter that disagrees with the hero's ring is a damaged figure.
     const ISaveDataElement* hero = _player != nullptr ? tree.FindElement(_player->GetChunkName()) : nullptr;
     int ring = 0;
     if (hero != nullptr && hero->GetType() == SAVE_DATA_TYPE_CHUNK &&
-        CPlayer::ReadCurrentRing(static_cast<const CSaveDataElement<CSaveData*>*>(hero)->GetValue(), ring) &&
+        ReadField(static_cast<const CSaveDataElement<CSaveData*>*>(hero)->GetValue(), "CurrentRing", ring) &&
         (ring == 0) != (chapter == TutorialChapter))
         return "the story's chapter " + std::to_string(chapter) + " is not played on ring " + std::to_string(ring);
     return std::string();
