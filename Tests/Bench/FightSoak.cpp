@@ -200,6 +200,8 @@ const SStoryFight StoryFights[] = {
     {"3/10 Brigand1Enemy, Brigand2Enemy", {"Brigand1Enemy", "Brigand2Enemy"}, "tier 4", 0, 120},
     {"3/11 BanditLookoutEnemy", {"BanditLookoutEnemy"}, "tier 4", 1, 120},
     {"3/12 BanditLeaderEnemy", {"BanditLeaderEnemy"}, "tier 4", 2, 120},
+    // The witch who is chapter 3's goal, met two fights after the Inn, above the frog king's detour.
+    {"3/16 UrtanaTheWitch", {"UrtanaTheWitch"}, "tier 4", 2, 300},
     {"4/6 FrogKing", {"FrogKing"}, "tier 5", 0, 120},
     // The climb into the Wastes (5/9, and again at 7/1): the three guardians in a row, met by the
     // hero of the river country rested or two fights on, and by one who has gone on to the next tier.

@@ -294,14 +294,15 @@ TEST_F(ContentLintEnemies, TheBandsTellEachFault)
 }
 
 // A story's last fight is its hardest: Casparos on the ramparts and Vrasuga at the Eye have the
-// largest pools of the story's bosses, Vrasuga the larger, all but the goddess of chapter 1, whose
-// fight is meant to be lost; and each holds more than a regular foe of its tier, met on any road.
+// largest pools of the story's bosses, Vrasuga's larger by a tenth at least, all but the goddess
+// of chapter 1, whose fight is meant to be lost; and each holds more than a regular foe of its
+// tier, met on any road.
 TEST_F(ContentLintEnemies, TheLastFightsAreTheStorysHardest)
 {
     const std::map<std::string, SGuideEnemy> guide = GuideEnemies(ContentLint::ContentFile("Guide.md"));
     const int casparos = Total(PoolsOf(world.vm, "CasparosEnemy"));
     const int vrasuga = Total(PoolsOf(world.vm, "VrasugaEnemy"));
-    EXPECT_GE(vrasuga, casparos) << "the last fight, Vrasuga's, is weaker than Casparos's";
+    EXPECT_GE(vrasuga * 10, casparos * 11) << "the last fight, Vrasuga's, is not a tenth above Casparos's";
     for (const char* last : {"CasparosEnemy", "VrasugaEnemy"})
     {
         const int tier = std::stoi(LuaProbe::Eval(world.vm, std::string("tostring(") + last + ".Tier)"));

@@ -1,9 +1,9 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 42,
+	Fortitude = 48,
 	Defense = 6,
-	Willpower = 32,
+	Willpower = 30,
 	LootDropChance = 100,
 	Types = { "Human" },
 	GUINode = "CasparosEnemyNode",
@@ -21,9 +21,10 @@ function CasparosEnemy:AttackAction()
 	return "ShreddingSpell", 10
 end
 
--- A blow at the mind as heavy as his tier's: the spell is what wears a hero down before the fire.
+-- A blow at the mind a little under his tier's: the heroes who reach him strike with spells and
+-- have the mind to spare for few, so a heavier spell walls them before the fire comes.
 function CasparosEnemy:ShreddingSpell()
-	self:DealWillpowerRandomDamage(7, 11)
+	self:DealWillpowerRandomDamage(5, 9)
 end
 
 -- The fire answers the wounds he has taken: the lower he is, the harder it burns.

@@ -4,9 +4,11 @@ LoadGameObject("Witch")
 UrtanaTheWitch = Witch:New({
 	GUINode = "UrtanaTheWitchNode",
 	Tier = 4,
-	Fortitude = 20,
+	-- Old legs and three hundred years of craft: a frail body, a mind that outlasts the hero's
+	-- spells, and more in all than the frog king of the detour after her.
+	Fortitude = 22,
 	Defense = 5,
-	Willpower = 18,
+	Willpower = 34,
 	LootDropChance = 45,
 	PoisonChance = 30,
 	CharmChance = 25,

@@ -1,8 +1,10 @@
 -- Vrasuga: the warlord of Talonpoint, Volsic's pupil, met at the Eye of the World in the last fight of the game; she assaults without pause, bolsters herself when wounded and strips away the hero's wards.
 VrasugaEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 38,
-	Defense = 10,
+	-- The largest pools but the goddess's, grown mostly in her guard, which few blows strike: a
+	-- body much larger walls the heroes who strike the body, her blows being what they are.
+	Fortitude = 44,
+	Defense = 16,
 	Willpower = 34,
 	-- The last fight: a find shown after the game's last words would mean nothing.
 	LootDropChance = 0,
@@ -41,12 +43,12 @@ function VrasugaEnemy:AttackAction()
 end
 
 function VrasugaEnemy:FerociousAssault()
-	self:DealFortitudeRandomDamage(7, 10)
+	self:DealFortitudeRandomDamage(5, 9)
 end
 
--- A rush that leaves her poised for another blow at once.
+-- A light rush that leaves her poised for another blow at once: the follow-up is what hurts.
 function VrasugaEnemy:ImpetuousAssault()
-	self:DealFortitudeRandomDamage(4, 7)
+	self:DealFortitudeRandomDamage(2, 5)
 	self:TakeExtraTurn()
 end
 
