@@ -194,26 +194,44 @@ TEST_F(StoryHooksTest, TalonpointBlocksAndTheVaultReopensPartOfTheRiver)
     EXPECT_EQ(vault[13], "Block InnLocation");
 }
 
-TEST_F(StoryHooksTest, QuestItemsAreHandedOutOnce)
+// The six places call the check at every visit, so the story alone says when the exorcism waits:
+// its item once, at the rite's step, and the place's ordinary outcome at any other.
+TEST_F(StoryHooksTest, QuestItemsAreHandedOutOnceAndOnlyWhileTheRiteWaits)
 {
-    At(4, 29);
-    _player.SetCurrentLocation(std::string("FeyMounds"));
-    _plot.CheckQuestItems();
-    EXPECT_EQ(DrainGame(), (Events{"Found FeySpearheads modal", "NextLocation"}));
-
-    _player.AddItem(std::string("FeySpearheads"));
-    ClearQueues();
-    _plot.CheckQuestItems();
-    EXPECT_EQ(DrainGame(), Events{"ResolveCurrentLocationOutcome"});
-    _player.RemoveItem(std::string("FeySpearheads"));
-
-    // A location without an item of its own has its ordinary outcome; a plain place nothing.
-    _player.SetCurrentLocation(std::string("StoneRing"));
-    _plot.CheckQuestItems();
-    EXPECT_EQ(DrainGame(), Events{"ResolveCurrentLocationOutcome"});
-    _player.SetCurrentLocation(std::string("Inn"));
-    _plot.CheckQuestItems();
-    EXPECT_EQ(DrainGame(), Events{});
+    struct SCase
+    {
+        int chapter;
+        int step;
+        const char* place;
+        const char* held;
+        Events events;
+    };
+    const Events outcome{"ResolveCurrentLocationOutcome"};
+    const SCase cases[] = {
+        {4, 29, "FeyMounds", nullptr, {"Found FeySpearheads modal", "NextLocation"}},
+        {4, 29, "SacredHill", nullptr, {"Found ConsecratedSpringWater modal", "NextLocation"}},
+        {4, 29, "MarshlandRuins", nullptr, {"Found TabletOfPaganLore modal", "NextLocation"}},
+        {4, 29, "FeyMounds", "FeySpearheads", outcome},
+        {4, 28, "FeyMounds", nullptr, outcome},
+        {4, 30, "HolyGrove", nullptr, outcome},
+        {6, 29, "AboriginalCrypt", nullptr, outcome},
+        // A location without an item of its own has its ordinary outcome; a plain place nothing.
+        {4, 29, "StoneRing", nullptr, outcome},
+        {4, 29, "Inn", nullptr, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.chapter) + "." + std::to_string(c.step) + " at " + c.place);
+        At(c.chapter, c.step);
+        _player.SetCurrentLocation(std::string(c.place));
+        if (c.held != nullptr)
+            _player.AddItem(std::string(c.held));
+        ClearQueues();
+        _plot.CheckQuestItems();
+        EXPECT_EQ(DrainGame(), c.events);
+        if (c.held != nullptr)
+            _player.RemoveItem(std::string(c.held));
+    }
 }
 
 TEST_F(StoryHooksTest, HilltopVillageQueuesTheChoiceOfPlacesBetweenItsBeats)

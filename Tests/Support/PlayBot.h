@@ -26,6 +26,7 @@ class CItem;
 class CItemListWidget;
 class CMerchantWidget;
 class CScreenInspector;
+class CTradeWidget;
 struct SScreenFinding;
 class CWidget;
 
@@ -239,6 +240,12 @@ private:
     CItem* BetterItem(int type) const;
     // Copies of the item the hero holds and does not wear: those he can lay on a trade table.
     int FreeCopies(CItem* item) const;
+    // True when the merchant who takes the good for the story has one that serves (a trade flag of
+    // the chapter is set): the road hands over no second copy, buys none and keeps none for it.
+    bool StoryHas(const std::string& good) const;
+    // True when the table holds the good or one that serves the story alike (either silver piece):
+    // one copy a trade is enough.
+    bool ServedOnTable(CTradeWidget* table, const std::string& good) const;
     // True when a trade of the road later in this chapter hands the item over, so it is kept
     // off the hero's back.
     bool KeptForTrade(const CItem* item) const;

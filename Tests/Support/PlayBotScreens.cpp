@@ -67,6 +67,7 @@
 #include "Game/Player/Inventory.h"
 #include "Game/Player/Player.h"
 #include "Game/Plot/Plot.h"
+#include "Game/Plot/PlotAction.h"
 #include "cocos2d.h"
 
 namespace {
@@ -312,9 +313,32 @@ int CPlayBot::FreeCopies(CItem* item) const
     return inventory->GetItemSlot(item)->GetCount() - player->GetEquippedCount(item);
 }
 
+bool CPlayBot::StoryHas(const std::string& good) const
+{
+    CPlot* plot = _harness->GetGameManager()->GetPlot();
+    for (const CPlot::SStoryWant& want : CPlot::StoryWants())
+        if (want.traded != nullptr && want.chapter == plot->GetChapter() &&
+            std::find(want.goods.begin(), want.goods.end(), good) != want.goods.end() && plot->*want.traded)
+            return true;
+    return false;
+}
+
+bool CPlayBot::ServedOnTable(CTradeWidget* table, const std::string& good) const
+{
+    CItemsManager* items = _harness->GetGameManager()->GetItemsManager();
+    if (table->CountItem(items->Get(good)) > 0)
+        return true;
+    for (const CPlot::SStoryWant& want : CPlot::StoryWants())
+        if (std::find(want.goods.begin(), want.goods.end(), good) != want.goods.end())
+            for (const std::string& other : want.goods)
+                if (table->CountItem(items->Get(other)) > 0)
+                    return true;
+    return false;
+}
+
 bool CPlayBot::KeptForTrade(const CItem* item) const
 {
-    if (item == nullptr)
+    if (item == nullptr || StoryHas(item->GetName()))
         return false;
     CPlot* plot = _harness->GetGameManager()->GetPlot();
     for (const SBotNeed& need : _road.GetNeeds())
@@ -333,7 +357,7 @@ bool CPlayBot::HoldsGoodsFor(const SBotNeed& need) const
     CItemsManager* items = _harness->GetGameManager()->GetItemsManager();
     for (const std::string& name : need.give)
     {
-        if (FreeCopies(items->Get(name)) > 0)
+        if (!StoryHas(name) && FreeCopies(items->Get(name)) > 0)
             return true;
     }
     return false;
@@ -974,7 +998,7 @@ bool CPlayBot::OnMerchant(SAction& action)
                 continue;
             }
             CItem* item = manager->GetItemsManager()->Get(name);
-            if (item == nullptr || playerTable->CountItem(item) > 0 || FreeCopies(item) <= 0)
+            if (item == nullptr || FreeCopies(item) <= 0 || StoryHas(name) || ServedOnTable(playerTable, name))
                 continue;
             return OfferItem(merchant, item, action);
         }
@@ -982,7 +1006,7 @@ bool CPlayBot::OnMerchant(SAction& action)
         {
             CWaresWidget* wares = merchant->GetWaresWidget();
             CItem* item = manager->GetItemsManager()->Get(name);
-            if (item == nullptr || merchantTable->CountItem(item) > 0 || player->HasItem(name))
+            if (item == nullptr || merchantTable->CountItem(item) > 0 || player->HasItem(name) || StoryHas(name))
                 continue;
             for (int slot = 0; slot < CMerchantWidget::WARE_COUNT; ++slot)
             {

@@ -61,9 +61,10 @@ function Location:ForTier(byTier)
 end
 
 -- Starts the first story scene that waits here at the story's chapter and step (a scene without a
--- chapter waits in every chapter), else resolves the location's own outcome, so that no visit is
--- left without its next step. Each scene is { chapter = c, step = s, start = Plot.Operation }.
-function Location:EnterStoryScene(scenes)
+-- chapter waits in every chapter), else `otherwise` (the location's own outcome when none is
+-- given), so that no visit is left without its next step. Each scene is
+-- { chapter = c, step = s, start = Plot.Operation }.
+function Location:EnterStoryScene(scenes, otherwise)
 	local chapter, step = Plot:GetChapter(), Plot:GetStep()
 	for _, scene in ipairs(scenes) do
 		if (scene.chapter == nil or scene.chapter == chapter) and scene.step == step then
@@ -71,7 +72,11 @@ function Location:EnterStoryScene(scenes)
 			return
 		end
 	end
-	Game:ResolveCurrentLocationOutcome()
+	if otherwise ~= nil then
+		otherwise(Plot)
+	else
+		Game:ResolveCurrentLocationOutcome()
+	end
 end
 
 -- The outcome of a location that keeps goods the story asks for: while the story waits for one of

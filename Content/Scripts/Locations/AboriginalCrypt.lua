@@ -50,10 +50,10 @@ function AboriginalCrypt:ValuableItem()
 	return self:ForRing(self.Valuable)
 end
 
--- Chapter 2, step 7: the crypt's dead rise (the story's fight); chapter 4, step 29: the tablet of pagan lore.
+-- Chapter 2, step 7: the crypt's dead rise (the story's fight); else the tablet of pagan lore while the
+-- exorcism waits for it.
 function AboriginalCrypt:OnEnter()
 	self:EnterStoryScene({
 		{ chapter = 2, step = 7, start = Plot.TriggerCryptEvent },
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	}, Plot.CheckQuestItems)
 end

@@ -38,9 +38,7 @@ function FeyMounds:ValuableItem()
 	return { "IT_ClanheartTotem", "IT_MoonstoneComb", "IT_BlackConch" }
 end
 
--- In chapter 4, step 29 the mounds give up the fey spearheads the exorcism needs.
+-- The mounds give up the fey spearheads while the exorcism waits for them.
 function FeyMounds:OnEnter()
-	self:EnterStoryScene({
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	Plot:CheckQuestItems()
 end

@@ -41,9 +41,7 @@ function HolyGrove:UsefulItem()
 	return self:ForRing(self.Useful)
 end
 
--- In chapter 4, step 29 the grove's spring gives the consecrated water the exorcism needs.
+-- The grove's spring gives the consecrated water while the exorcism waits for it.
 function HolyGrove:OnEnter()
-	self:EnterStoryScene({
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	Plot:CheckQuestItems()
 end

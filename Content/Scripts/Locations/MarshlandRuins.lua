@@ -50,9 +50,7 @@ function MarshlandRuins:ValuableItem()
 	return self:ForRing(self.Valuable)
 end
 
--- In chapter 4, step 29 the ruins keep one of the exorcism items, which the story hands out.
+-- The ruins keep one of the exorcism items, which the story hands out while the rite waits for it.
 function MarshlandRuins:OnEnter()
-	self:EnterStoryScene({
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	Plot:CheckQuestItems()
 end

@@ -35,9 +35,7 @@ function SacredHill:ValuableItem()
 	return { "IT_TortoiseShellCenser", "IT_BlackConch", "IT_ClanheartTotem" }
 end
 
--- In chapter 4, step 29 the hill's spring gives the consecrated water the exorcism needs.
+-- The hill's spring gives the consecrated water while the exorcism waits for it.
 function SacredHill:OnEnter()
-	self:EnterStoryScene({
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	Plot:CheckQuestItems()
 end

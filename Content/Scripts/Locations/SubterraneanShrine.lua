@@ -48,9 +48,7 @@ function SubterraneanShrine:ValuableItem()
 	return self:ForRing(self.Valuable)
 end
 
--- In chapter 4, step 29 the shrine's font gives the consecrated water the exorcism needs.
+-- The shrine's font gives the consecrated water while the exorcism waits for it.
 function SubterraneanShrine:OnEnter()
-	self:EnterStoryScene({
-		{ chapter = 4, step = 29, start = Plot.CheckQuestItems },
-	})
+	Plot:CheckQuestItems()
 end
