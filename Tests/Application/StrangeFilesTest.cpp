@@ -28,6 +28,7 @@
 #include "SaveData/SaveDataManager.h"
 #include "Studio/CSLoader.h"
 #include "Support/GameHarness.h"
+#include "Support/Sanitized.h"
 #include "Text/FontCache.h"
 
 namespace
@@ -170,8 +171,12 @@ EOutcome ReadInChild(const SReader& reader, const SStrangeFile& strange, const s
         dup2(fd, 1);
         dup2(fd, 2);
         alarm(20);
-        const rlimit memory = {2ul << 30, 2ul << 30};
-        setrlimit(RLIMIT_AS, &memory);
+        // The sanitizers reserve their shadow memory beyond any such bound.
+        if (!SANITIZED_BUILD)
+        {
+            const rlimit memory = {2ul << 30, 2ul << 30};
+            setrlimit(RLIMIT_AS, &memory);
+        }
         reader.read(folder, strange.make);
         std::fflush(stdout);
         std::fflush(stderr);

@@ -1172,7 +1172,10 @@ bool CPlayBot::OnExploration(SAction& action)
         return false;
     // Before he travels on, a player puts on what he found that is better, and drinks a draught.
     CBottomPanelWidget* panel = scene->GetBottomPanelWidget();
-    if (CItem* draught = DraughtToDrink(); panel != nullptr && draught != nullptr)
+    // The button opens and closes the screen: pressed again while the screen comes in or its list
+    // scrolls, it would close it again.
+    if (CItem* draught = DraughtToDrink();
+        panel != nullptr && draught != nullptr && !IsOnScreen(scene->GetValuablesWidget()))
     {
         if (_harness->WhyUntappable(panel->GetValuablesButton()).empty())
             return Try(panel->GetValuablesButton(), "open the valuables screen to drink " + draught->GetName(), action);
