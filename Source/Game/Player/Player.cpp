@@ -42,12 +42,15 @@ namespace
 // The three exhaustion effects a fight leaves behind, in the order they are pushed.
 const char* const exhaustionEffects[] = {"FortitudeExhaustion", "DefenseExhaustion", "WillpowerExhaustion"};
 // With the exhaustions, what the hero carries from a place to the next fight that neither his gear
-// nor his skills bring back on loading: the drains a bad outcome leaves, a potion's vigour for some
-// places, a healing draught or the healer's care, and the tutorial's companion tending his wounds. Each one's stacks are saved as an
-// int element of its name.
-const char* const otherCarriedEffects[] = {"FortitudeDrain",     "DefenseDrain",     "WillpowerDrain",
-                                           "TemporaryFortitude", "TemporaryDefense", "TemporaryWillpower",
-                                           "Healing",            "VavizovuRestorationEffect"};
+// nor his skills bring back on loading: the drains a bad outcome leaves, every draught's boost (a
+// potion's vigour for some places, the golden potion's and the idol's fortune, the draughts drunk
+// for the next fight), a healing draught or the healer's care, and the tutorial's companion
+// tending his wounds. Each one's stacks are saved as an int element of its name.
+const char* const otherCarriedEffects[] = {"FortitudeDrain",       "DefenseDrain",       "WillpowerDrain",
+                                           "TemporaryFortitude",   "TemporaryDefense",   "TemporaryWillpower",
+                                           "GoldenPotionEffect",   "Firebreath",         "Invisibility",
+                                           "LightningBottle",      "WillpowerRestoration", "Healing",
+                                           "VavizovuRestorationEffect"};
 // Beside each one's stacks, the explored places its stack lasts yet, as an int element of its name
 // with this added.
 const char* const LocationsLeftSuffix = "Locations";
