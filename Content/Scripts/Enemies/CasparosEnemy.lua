@@ -1,7 +1,7 @@
 -- Casparos: the sorcerer freed from the sepulcher, fought on the ramparts in chapter 6; he shreds the mind, repays every wound with unholy fire and binds the hero's skills, and is beaten at last with the kill button.
 CasparosEnemy = Enemy:New({
 	Tier = 8,
-	Fortitude = 48,
+	Fortitude = 44,
 	Defense = 6,
 	Willpower = 30,
 	LootDropChance = 100,
